@@ -1,0 +1,29 @@
+#pragma once
+// Plain files of the program: 8-bit text (Latin-1), CR LF line ends, written atomically.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Every character contributes the low 8 bits of its code unit, as the files have always held.
+QByteArray ToLatin1Bytes(const QString& _text);
+
+// Joins the lines with CR LF, also after the last line.
+QByteArray JoinLinesCRLF(const QStringList& _lines);
+
+// Splits on CR LF, lone LF and lone CR; a final line end does not add an empty line.
+QStringList SplitLines(const QString& _text);
+
+// Writes through a temporary file and a rename; the previous file stays intact on failure.
+bool WriteFileAtomic(const QString& _path, const QByteArray& _data);
+bool WriteTextFile(const QString& _path, const QStringList& _lines);
+
+// false when the file is missing or unreadable; _lines is then left empty.
+bool ReadTextFile(const QString& _path, QStringList& _lines);
+bool ReadFileBytes(const QString& _path, QByteArray& _data);
+
+// Single-value files: the characters one byte each, no BOM and no line end. Reading cuts at the
+// first zero byte; a missing file reads as the empty string.
+QString FileParamRead(const QString& _fname);
+// Returns the number of bytes written, -1 on failure.
+int FileParamWrite(const QString& _fname, const QString& _value);
