@@ -1,9 +1,24 @@
-// kxbench NAME: runs one benchmark and prints its figures.
+// kxbench NAME [ARGS]: runs one benchmark and prints its figures.
+#include "bench_registry.h"
+
+#include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
+
+std::map<std::string, BenchFn>& BenchRegistry()
+{
+    static std::map<std::string, BenchFn> reg;
+    return reg;
+}
 
 int main(int argc, char* argv[])
 {
-    std::printf("usage: kxbench <benchmark>\n");
-    return argc > 1 ? 1 : 0;
+    QCoreApplication app(argc, argv);
+    if (argc < 2 || BenchRegistry().count(argv[1]) == 0) {
+        std::printf("usage: kxbench <benchmark> [args]\nbenchmarks:\n");
+        for (const auto& [name, fn] : BenchRegistry())
+            std::printf("  %s\n", name.c_str());
+        return argc < 2 ? 0 : 1;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    return BenchRegistry()[argv[1]](args);
 }
