@@ -1,0 +1,146 @@
+#pragma once
+// Shared pieces of every configuration area: the status flags, the edit-report sets, and the
+// reading and writing of the configuration text (tokens, single-line items, blocks).
+//
+// The text is a list of lines. Tokens are separated by runs of characters 1..32; a token that
+// starts with a double quote runs to the next lone double quote ("" inside stands for one quote),
+// or to the end of the line when that quote is missing. A block runs from its keyword line to
+// the first line that is exactly "!" (no leading or trailing space) or to the end of the list.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+// The device session; the areas only pass it through.
+class tSSHFunc;
+
+// A set of enumeration values, bit n standing for the value with ordinal n.
+template <typename E> class tEnumSet
+{
+public:
+    tEnumSet() = default;
+    tEnumSet(E _value) : bits(Bit(_value)) {}
+    tEnumSet(std::initializer_list<E> _values)
+    {
+        for (E v : _values)
+            bits |= Bit(v);
+    }
+    bool Contains(E _value) const { return (bits & Bit(_value)) != 0; }
+    bool IsEmpty() const { return bits == 0; }
+    tEnumSet& Include(E _value)
+    {
+        bits |= Bit(_value);
+        return *this;
+    }
+    tEnumSet& Exclude(E _value)
+    {
+        bits &= ~Bit(_value);
+        return *this;
+    }
+    tEnumSet operator|(tEnumSet _other) const { return FromBits(bits | _other.bits); }
+    tEnumSet operator&(tEnumSet _other) const { return FromBits(bits & _other.bits); }
+    bool operator==(tEnumSet _other) const { return bits == _other.bits; }
+    bool operator!=(tEnumSet _other) const { return bits != _other.bits; }
+    uint32_t ToBits() const { return bits; }
+    static tEnumSet FromBits(uint32_t _bits)
+    {
+        tEnumSet s;
+        s.bits = _bits;
+        return s;
+    }
+
+private:
+    static uint32_t Bit(E _value) { return uint32_t(1) << static_cast<int>(_value); }
+    uint32_t bits = 0;
+};
+
+// Per-area flags; all false after construction.
+struct tStatusSettings
+{
+    bool Differ = false;       // differs from the device's copy
+    bool Changed = false;      // unsaved edits
+    bool ApplyChanges = false; // a view holds edits not applied yet
+};
+
+// Which copies an edit goes to while a project is online.
+enum tChangemode
+{
+    coffline,
+    conline
+};
+using tChangemodes = tEnumSet<tChangemode>;
+
+// What a view reports to the main window.
+enum tActionChange
+{
+    cUpdatePanelStatus,
+    cAllUnchanged,
+    cunchanged,
+    cchanged,
+    capplyed,
+    csaved,
+    clocalsaved,
+    clocalchanged,
+    clocalapplyed,
+    cChangeMenu
+};
+using tActionChanges = tEnumSet<tActionChange>;
+
+// ---- reading -------------------------------------------------------------------------------
+
+// The tokens of a line; with _maxTokens >= 0 it stops after that many (the rest is not scanned).
+QStringList TokenizeLine(const QString& _line, int _maxTokens = -1);
+// Token _idx (from 0) of the line; empty text when the line has fewer tokens.
+QString GetToken(const QString& _line, int _idx);
+
+// A line that closes a block: exactly "!".
+inline bool IsBlockEnd(const QString& _line)
+{
+    return _line.size() == 1 && _line.at(0) == QLatin1Char('!');
+}
+
+// A top-level line that may carry an item: it has a token and its first token is not "!".
+bool LineHoldsItem(const QString& _line);
+
+// For a reader at the cursor: false when the cursor is outside the list or the line cannot carry
+// an item; otherwise the line's first _maxTokens tokens (all with -1) and true.
+bool TokensAtCursor(int _count, const QStringList& _list, QStringList& _tokens, int _maxTokens = -1);
+
+// Reads the inner lines of a block whose keyword line is at the cursor: each inner line's tokens
+// go to _inner, and the cursor is left on the closing "!" or at the end of the list. True when at
+// least one inner line followed.
+template <typename F> bool ReadBlockLines(int& _count, const QStringList& _list, F&& _inner)
+{
+    bool any = false;
+    const int n = static_cast<int>(_list.size());
+    ++_count;
+    while (_count < n && !IsBlockEnd(_list.at(_count))) {
+        any = true;
+        _inner(TokenizeLine(_list.at(_count)));
+        ++_count;
+    }
+    return any;
+}
+
+// The line loop of every configuration file: each line that may carry an item is offered to
+// _offer(int& cursor), which runs the readers in order; each reader may move the cursor.
+template <typename F> void ForEachConfigLine(const QStringList& _list, F&& _offer)
+{
+    const int n = static_cast<int>(_list.size());
+    for (int count = 0; count >= 0 && count < n; ++count) {
+        if (LineHoldsItem(_list.at(count)))
+            _offer(count);
+    }
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+// A value that must stay on one line: every character below 32 becomes a space, so no value can
+// start a line of its own when the text is sent to the device.
+QString OneLineValue(const QString& _value);
+// A value between double quotes; quotes inside are doubled so the value reads back whole.
+QString QuoteValue(const QString& _value);
+
+// Appends a single-line item and its "!".
+void AppendItem(QStringList& _list, const QString& _line);
