@@ -1,0 +1,160 @@
+#include "log/u_eventlog.h"
+
+#include "store/u_textfile.h"
+
+#include <QFile>
+#include <QLocale>
+
+tEventLog::tEventLog(int _fieldCount, QObject* _parent) : QObject(_parent), m_fieldCount(_fieldCount) {}
+
+QString tEventLog::EncodeRow(const QStringList& _fields)
+{
+    QString line;
+    for (int i = 0; i < _fields.size(); ++i) {
+        QString f = _fields.at(i);
+        f.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        f.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        f.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        f.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        if (i > 0)
+            line += QLatin1Char(';');
+        line += QLatin1Char('"') + f + QLatin1Char('"');
+    }
+    return line;
+}
+
+QStringList tEventLog::SplitDelimited(const QString& _line)
+{
+    // Same rules as the classic delimited-text reader the files were always read with.
+    QStringList fields;
+    // A zero character ends the text, as it always did for these files.
+    const qsizetype zero = _line.indexOf(QChar(0));
+    const qsizetype n = zero >= 0 ? zero : _line.size();
+    auto isBlank = [&](qsizetype i) {
+        return i < n && _line.at(i).unicode() >= 1 && _line.at(i).unicode() <= 32;
+    };
+    auto isDelim = [&](qsizetype i) {
+        return i < n && _line.at(i) == QLatin1Char(';');
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        QString field;
+        if (_line.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (_line.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && _line.at(i + 1) == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += _line.at(i++);
+            }
+        } else {
+            while (i < n && _line.at(i).unicode() > 32 && !isDelim(i))
+                field += _line.at(i++);
+        }
+        fields << field;
+        while (isBlank(i))
+            ++i;
+        if (isDelim(i)) {
+            if (i + 1 >= n)
+                fields << QString();
+            do {
+                ++i;
+            } while (isBlank(i));
+        }
+    }
+    return fields;
+}
+
+QString tEventLog::Timestamp(const QDateTime& _when)
+{
+    const QLocale loc = QLocale::system();
+    return loc.toString(_when.date(), QLocale::ShortFormat) + QLatin1Char('/') +
+           loc.toString(_when.time(), QLocale::ShortFormat);
+}
+
+QString tEventLog::OsUser()
+{
+    QString user = qEnvironmentVariable("username");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USER");
+    return user;
+}
+
+bool tEventLog::Load(const QString& _path)
+{
+    m_file = _path;
+    QStringList lines;
+    if (!ReadTextFile(_path, lines))
+        return !QFile::exists(_path);
+    if (lines.isEmpty())
+        return true;
+    if (lines.size() > MaxLoadedLines)
+        lines = lines.mid(lines.size() - MaxLoadedLines);
+    m_rows.clear();
+    for (const QString& line : lines) {
+        const QStringList fields = SplitDelimited(line);
+        if (fields.size() == m_fieldCount)
+            m_rows << fields;
+    }
+    Q_EMIT Reset();
+    // Cut the file to what was kept; new rows are appended behind it.
+    return Save(_path);
+}
+
+bool tEventLog::Save(const QString& _path)
+{
+    m_file = _path;
+    QStringList lines;
+    lines.reserve(m_rows.size());
+    for (const QStringList& r : m_rows)
+        lines << EncodeRow(r);
+    return WriteTextFile(_path, lines);
+}
+
+void tEventLog::Append(const QStringList& _fields)
+{
+    QStringList row = _fields.mid(0, m_fieldCount);
+    while (row.size() < m_fieldCount)
+        row << QString();
+    m_rows << row;
+    if (!m_file.isEmpty()) {
+        QFile f(m_file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            f.write(ToLatin1Bytes(EncodeRow(row)) + "\r\n");
+            f.flush();
+        }
+    }
+    Q_EMIT RowAppended(int(m_rows.size() - 1));
+}
+
+tEventLogs::tEventLogs(QObject* _parent) : QObject(_parent) {}
+
+void tEventLogs::LoadEvents(const QString& _eventsFolder)
+{
+    Device.Load(_eventsFolder + QStringLiteral("/device.log"));
+    Logging.Load(_eventsFolder + QStringLiteral("/logging.log"));
+}
+
+void tEventLogs::SaveEvents(const QString& _eventsFolder)
+{
+    Device.Save(_eventsFolder + QStringLiteral("/device.log"));
+    Logging.Save(_eventsFolder + QStringLiteral("/logging.log"));
+}
+
+void tEventLogs::AddDeviceRow(const QString& _device, const QString& _text)
+{
+    Device.Append({tEventLog::Timestamp(), _device, _text});
+}
+
+void tEventLogs::AddLoggingRow(const QString& _device, const QString& _text)
+{
+    Logging.Append({tEventLog::Timestamp(), tEventLog::OsUser(), _device, _text});
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The two running logs of the main window and their files in the events folder.
+// A file holds one row per line, every field in double quotes, fields separated by ";".
+// Rows reach the file as they arrive, so a run that ends abruptly loses nothing.
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class tEventLog : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxLoadedLines = 1000;
+
+    explicit tEventLog(int _fieldCount, QObject* _parent = nullptr);
+
+    int FieldCount() const { return m_fieldCount; }
+    const QList<QStringList>& Rows() const { return m_rows; }
+
+    // Reads the last 1000 lines of _path; lines that do not give exactly FieldCount() fields are
+    // skipped. A missing or empty file leaves the rows unchanged. The file is then cut to the lines
+    // used, and later rows are appended to it. Returns false when the file could not be read.
+    bool Load(const QString& _path);
+    // Writes every row to _path, replacing it, and appends later rows there.
+    bool Save(const QString& _path);
+    // Appends a row (padded or cut to FieldCount()) and, when a file is set, appends it there too.
+    void Append(const QStringList& _fields);
+    void SetFile(const QString& _path) { m_file = _path; }
+    QString File() const { return m_file; }
+
+    // One line of the file: fields quoted, quotes inside doubled, line breaks turned into blanks
+    // (a row must stay on one line).
+    static QString EncodeRow(const QStringList& _fields);
+    // Delimited-text reading: ";" and, outside quotes, blanks and control characters separate
+    // fields; a quoted field may hold doubled quotes.
+    static QStringList SplitDelimited(const QString& _line);
+    // "Date / Time" column: the short date and short time of the system joined by "/".
+    static QString Timestamp(const QDateTime& _when = QDateTime::currentDateTime());
+    // "User" column: the operating-system user.
+    static QString OsUser();
+
+Q_SIGNALS:
+    void RowAppended(int _row);
+    void Reset();
+
+private:
+    int m_fieldCount;
+    QList<QStringList> m_rows;
+    QString m_file;
+};
+
+// Both logs of the main window: "Logging" (configuration changes) and "Device".
+class tEventLogs : public QObject
+{
+    Q_OBJECT
+public:
+    explicit tEventLogs(QObject* _parent = nullptr);
+
+    tEventLog Logging{4}; // Date / Time, User, Device, Message
+    tEventLog Device{3};  // Date / Time, Device, Message
+
+    // Reads device.log and logging.log of the events folder and keeps appending there.
+    void LoadEvents(const QString& _eventsFolder);
+    // Rewrites both files from the rows in memory.
+    void SaveEvents(const QString& _eventsFolder);
+
+    void AddDeviceRow(const QString& _device, const QString& _text);
+    void AddLoggingRow(const QString& _device, const QString& _text);
+};

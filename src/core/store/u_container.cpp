@@ -1,0 +1,106 @@
+#include "store/u_container.h"
+
+#include "store/u_textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ProgressLabel(const QString& _toptext, int _position, int _max, const QString& _progrestext)
+{
+    return _toptext + QStringLiteral(" - ") + QString::number(_position) + QLatin1Char('/') +
+           QString::number(_max) + QLatin1Char(' ') + _progrestext;
+}
+
+TfrmContainer::TfrmContainer(QObject* _parent) : QObject(_parent) {}
+
+TfrmContainer::~TfrmContainer() = default;
+
+bool TfrmContainer::AddToList(const QString& _path, const QString& _name,
+                              const TCB_deviceMessage& _devicemessage)
+{
+    if (_name.isEmpty() || !QDir(_path + QLatin1Char('/') + _name).exists())
+        return false;
+    auto c = std::make_shared<tContainer>();
+    c->Name = _name;
+    c->DeviceMessage = _devicemessage;
+    Container.append(c);
+    ContainerCount = int(Container.size());
+    return true;
+}
+
+bool TfrmContainer::LoadContainers(const QString& _mainpath, const TCB_deviceMessage& _devicemessage)
+{
+    m_projectsPath = _mainpath;
+    Container.clear();
+    ContainerCount = 0;
+    bool any = false;
+    const QDir dir(_mainpath);
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        const QString cnt = dir.filePath(sub + QStringLiteral("/name.cnt"));
+        if (!QFileInfo::exists(cnt))
+            continue;
+        // The name inside name.cnt is the project's name; its files are looked for under it.
+        if (AddToList(_mainpath, FileParamRead(cnt), _devicemessage))
+            any = true;
+    }
+    return any;
+}
+
+int TfrmContainer::GetContainerIdxByName(const QString& _name) const
+{
+    for (int i = 0; i < Container.size(); ++i)
+        if (Container.at(i)->Name == _name)
+            return i;
+    return -1;
+}
+
+QStringList TfrmContainer::GetContainerList() const
+{
+    QStringList names;
+    const QDir dir(m_projectsPath);
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted))
+        if (QFileInfo::exists(dir.filePath(sub + QStringLiteral("/name.cnt"))))
+            names << sub;
+    return names;
+}
+
+void TfrmContainer::ShowProgress(int _type, int _max, int _init, const QString& _toptext,
+                                 const QString& _progrestext)
+{
+    Q_UNUSED(_type);
+    m_progressMax = _max;
+    FProgressToptext = _toptext;
+    FProgressText = _progrestext;
+    CancelCreating = false;
+    ShowFormWhileProgress = true;
+    if (m_sink) {
+        m_sink->ProgressShown(_toptext, ProgressLabel(_toptext, _init, _max, _progrestext), _max, _init);
+        m_sink->ProcessEvents();
+    }
+}
+
+void TfrmContainer::UpdateProgress(int _value)
+{
+    if (m_sink) {
+        m_sink->ProgressUpdated(ProgressLabel(FProgressToptext, _value, m_progressMax, FProgressText),
+                                _value);
+        m_sink->ProcessEvents();
+    }
+}
+
+void TfrmContainer::HideProgress()
+{
+    ShowFormWhileProgress = false;
+    if (m_sink)
+        m_sink->ProgressHidden();
+}
+
+void TfrmContainer::LoadPRGSettings(const QString& _settingsFolder)
+{
+    ::LoadPRGSettings(_settingsFolder, PrgSettings);
+}
+
+bool TfrmContainer::SavePRGSettings(const QString& _settingsFolder) const
+{
+    return ::SavePRGSettings(_settingsFolder, PrgSettings);
+}
