@@ -14,19 +14,10 @@ template <size_t N> int IndexIgnoringCase(const char* const (&_table)[N], const 
     return 0;
 }
 
-// A whole number, 0 when the text is not one.
-int NumberOr0(const QString& _text)
-{
-    bool ok = false;
-    const int v = _text.toInt(&ok);
-    return ok ? v : 0;
-}
-
 bool IsPortNumber(const QString& _text)
 {
-    bool ok = false;
-    const int port = _text.toInt(&ok);
-    return ok && port >= 1 && port <= 65535;
+    const int port = TextToInt(_text, 0);
+    return port >= 1 && port <= 65535;
 }
 
 } // namespace
@@ -146,7 +137,7 @@ bool tWizardSettings::ReadFromList(int& _count, const QStringList& _list)
         return false;
     return ReadBlockLines(_count, _list, [this](const QStringList& _tokens) {
         const QString key = _tokens.value(0).toLower();
-        const int val = NumberOr0(_tokens.value(1));
+        const int val = TextToInt(_tokens.value(1), 0);
         if (key == QLatin1String("wizardpage"))
             WizardPage = val;
         else if (key == QLatin1String("natmode"))

@@ -82,12 +82,19 @@ bool TokensAtCursor(int _count, const QStringList& _list, QStringList& _tokens, 
     return !_tokens.isEmpty() && _tokens.at(0) != QLatin1String("!");
 }
 
+int TextToInt(const QString& _text, int _default)
+{
+    bool ok = false;
+    const int v = _text.toInt(&ok);
+    return ok ? v : _default;
+}
+
 QString OneLineValue(const QString& _value)
 {
     QString out = _value;
-    for (QChar& c : out) {
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out.at(i).unicode() < 32) // detaches only when a value really holds one
+            out[i] = QLatin1Char(' ');
     }
     return out;
 }

@@ -134,6 +134,9 @@ template <typename F> void ForEachConfigLine(const QStringList& _list, F&& _offe
     }
 }
 
+// A whole number read from the text; _default when the text is not one (or does not fit an int).
+int TextToInt(const QString& _text, int _default);
+
 // ---- writing -------------------------------------------------------------------------------
 
 // A value that must stay on one line: every character below 32 becomes a space, so no value can
