@@ -2,6 +2,10 @@
 
 const std::vector<tSettingsArea>& SettingsAreas()
 {
+    // The text order. Still to join, at their places: Syslog, NetCap, Time (before Mode); after
+    // Mode: Users (the four auth readers in one entry), Network (LAN, WAN, Bridge, USB, Global in
+    // one entry), NAT.SNAT, NAT.SimpleNAT, NAT.NetworkNAT, NAT.DNAT.WAN2LAN, NAT.DNAT.LAN2WAN,
+    // Packetfilter.WAN2LAN, Packetfilter.LAN2WAN, Staticroutes.
     static const std::vector<tSettingsArea> areas = {
         MakeSettingsArea(
             QStringLiteral("Device"), [](auto& _s) -> auto& { return _s.Device; }),
