@@ -1,0 +1,138 @@
+#include "diagnostics/u_diag.h"
+#include "settings/u_settings_core.h"
+#include "store/u_textfile.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+QString ProjectFile(const QString& _mainpath, const QString& _name, const QString& _fname)
+{
+    return _mainpath + QLatin1Char('/') + _name + QLatin1Char('/') + _fname;
+}
+
+// Reads the whole file before anything is touched, so a missing or unreadable file leaves the
+// records as they were.
+bool ReadProjectFile(const QString& _path, QStringList& _lines, QString& _age)
+{
+    const QFileInfo info(_path);
+    if (!info.isFile() || !ReadTextFile(_path, _lines))
+        return false;
+    _age = DiagFileAgeText(info.lastModified());
+    return true;
+}
+
+// The locale's long time format without its zone name.
+QString TimeFormatWithSeconds(const QLocale& _loc)
+{
+    const QString fmt = _loc.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (const QChar c : fmt) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+QString DiagFileAgeText(const QDateTime& _when)
+{
+    const QLocale loc = QLocale::system();
+    return loc.toString(_when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           loc.toString(_when.time(), TimeFormatWithSeconds(loc));
+}
+
+void LoadInfoFromList(const QStringList& _list, tDiag& _diag)
+{
+    _diag.System.SetDefault();
+    _diag.Clock.SetDefault();
+    _diag.LoggedIn.SetDefault();
+    _diag.MemInfo.SetDefault();
+    _diag.Diskspace.SetDefault();
+    _diag.Interfaces.SetDefault();
+    ForEachConfigLine(_list, [&](int& _count) {
+        _diag.System.ReadFromList(_count, _list);
+        _diag.Clock.ReadFromList(_count, _list);
+        _diag.LoggedIn.ReadFromList(_count, _list);
+    });
+}
+
+void LoadDiagFromList(const QStringList& _list, tDiag& _diag)
+{
+    // Once info.cfg named the device, identity, options, clock and logins come from there only.
+    const bool identity = _diag.System.Serialnum.value.isEmpty();
+    if (identity) {
+        _diag.System.SetDefault();
+        _diag.Clock.SetDefault();
+        _diag.LoggedIn.SetDefault();
+    }
+    _diag.Syslive.SetDefault();
+    _diag.MemInfo.SetDefault();
+    _diag.Diskspace.SetDefault();
+    _diag.Interfaces.SetDefault();
+    ForEachConfigLine(_list, [&](int& _count) {
+        if (identity) {
+            _diag.System.ReadFromList(_count, _list);
+            _diag.Clock.ReadFromList(_count, _list);
+            _diag.LoggedIn.ReadFromList(_count, _list);
+        }
+        _diag.Syslive.ReadFromList(_count, _list);
+        _diag.MemInfo.ReadFromList(_count, _list);
+        _diag.Diskspace.ReadFromList(_count, _list);
+        _diag.Interfaces.ReadFromList(_count, _list);
+    });
+}
+
+int LoadInfoFromFile(const QString& _mainpath, const QString& _name, tDiag& _diag, const QString& _fname)
+{
+    QStringList lines;
+    QString age;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+        return -1;
+    LoadInfoFromList(lines, _diag);
+    _diag.FileAge = age;
+    return 1;
+}
+
+int LoadDiagFromFile(const QString& _mainpath, const QString& _name, tDiag& _diag, const QString& _fname)
+{
+    QStringList lines;
+    QString age;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+        return -1;
+    LoadDiagFromList(lines, _diag);
+    _diag.FileAge = age;
+    return 1;
+}
+
+int LoadMessageFromFile(const QString& _mainpath, const QString& _name, tDiagMessages& _messages,
+                        const QString& _fname)
+{
+    QStringList lines;
+    QString age;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+        return -1;
+    _messages.Lines = lines;
+    _messages.FileAge = age;
+    return 1;
+}
+
+void SaveDiagToList(QStringList& _list, const tDiag& _diag)
+{
+    _list.clear();
+    _list << QStringLiteral("!");
+    _diag.System.Options.WriteToList(_list);
+}
+
+int SaveDiagToFile(const QString& _mainpath, const QString& _name, const tDiag& _diag)
+{
+    QStringList lines;
+    SaveDiagToList(lines, _diag);
+    return WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("diag.cfg")), lines) ? 1 : -1;
+}
