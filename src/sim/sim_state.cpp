@@ -1,0 +1,364 @@
+#include "sim_state.h"
+
+#include "sim_tokens.h"
+#include "store/u_textfile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString Hash(const QString& _user, const QString& _password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((_user + QLatin1Char(':') + _password).toUtf8(), QCryptographicHash::Sha256)
+            .toHex());
+}
+
+bool ReadUtf8Lines(const QString& _path, QStringList& _lines)
+{
+    QByteArray data;
+    if (!ReadFileBytes(_path, data))
+        return false;
+    _lines = SplitLines(QString::fromUtf8(data));
+    return true;
+}
+
+bool WriteUtf8Lines(const QString& _path, const QStringList& _lines)
+{
+    QString text;
+    for (const QString& l : _lines)
+        text += l + QLatin1Char('\n');
+    return WriteFileAtomic(_path, text.toUtf8());
+}
+
+QString ReadValue(const QString& _path, const QString& _fallback)
+{
+    QStringList lines;
+    if (ReadUtf8Lines(_path, lines) && !lines.isEmpty() && !lines.first().trimmed().isEmpty())
+        return lines.first().trimmed();
+    return _fallback;
+}
+
+} // namespace
+
+SimState::SimState(const QString& _dir) : m_dir(_dir), m_running(std::make_unique<SimConfigText>()) {}
+
+QString SimState::Path(const QString& _name) const
+{
+    return m_dir + QLatin1Char('/') + _name;
+}
+
+QStringList SimState::FactoryConfig()
+{
+    return {"name \"zqKORVEX\"",
+            "!",
+            "description \"Automation Firewall\"",
+            "!",
+            "configlevel-usb factoryreset",
+            "!",
+            "configlevel-lan off",
+            "!",
+            "configlevel-wan off",
+            "!",
+            "configlevel-bridge off",
+            "!",
+            "extra-sets",
+            " configured no",
+            " serviceaccess no",
+            "!",
+            "syslog",
+            " active off",
+            " level 0",
+            " server 0.0.0.0 514 UDP",
+            "!",
+            "netlearn",
+            " active on",
+            " level 0",
+            " listlimit 100",
+            "!",
+            "ntp peer pool.ntp.org 2 3 inactive",
+            "!",
+            "clock",
+            " timezone \"Europe/Paris\"",
+            " default-time \"2017-05-20/15:30:00\"",
+            "!",
+            "mode bridge",
+            "!",
+            "auth admin",
+            " method key",
+            " active on",
+            " no key",
+            "!",
+            "auth operator",
+            " method key",
+            " active off",
+            " no key",
+            "!",
+            "auth viewer",
+            " method key",
+            " active off",
+            " no key",
+            "!",
+            "auth factoryreset",
+            " method pw",
+            " active on",
+            " no key",
+            "!",
+            "interface ethernet 1",
+            " hw-interface 1 2 3",
+            " ip address 192.168.0.1 255.255.255.0",
+            "!",
+            "interface ethernet 0",
+            " ip address 10.10.10.1 255.255.255.0",
+            "!",
+            "interface bridge 0",
+            " ip address 0.0.0.0 0.0.0.0",
+            "!",
+            "interface usb 0",
+            " ip address 169.254.0.1 255.255.0.0",
+            "!",
+            "ip name-server 8.8.8.8",
+            "!",
+            "nat-snat",
+            " lan inactive",
+            " wan inactive",
+            " commit",
+            "!",
+            "nat-simple",
+            " no rule all",
+            " commit",
+            "!",
+            "nat-net",
+            " no rule all",
+            " commit",
+            "!",
+            "nat-dnat-wanlan",
+            " no rule all",
+            " commit",
+            "!",
+            "nat-dnat-lanwan",
+            " no rule all",
+            " commit",
+            "!",
+            "filter-wanlan",
+            " mode white",
+            " decline-mode drop",
+            " no rule all",
+            " commit",
+            "!",
+            "filter-lanwan",
+            " mode white",
+            " decline-mode drop",
+            " no rule all",
+            " commit",
+            "!",
+            "ip-route",
+            " no route all",
+            " commit",
+            "!"};
+}
+
+bool SimState::Init(QString& _error)
+{
+    if (!QDir().mkpath(m_dir)) {
+        _error = QStringLiteral("cannot create the data folder ") + m_dir;
+        return false;
+    }
+    if (!QFileInfo::exists(Path(QStringLiteral("startup.cfg"))) &&
+        !WriteUtf8Lines(Path(QStringLiteral("startup.cfg")), FactoryConfig())) {
+        _error = QStringLiteral("cannot write to the data folder ") + m_dir;
+        return false;
+    }
+    QStringList lines;
+    if (!ReadUtf8Lines(Path(QStringLiteral("running.cfg")), lines))
+        ReadUtf8Lines(Path(QStringLiteral("startup.cfg")), lines);
+    m_running->Load(lines);
+    LoadPasswords();
+    return true;
+}
+
+QStringList SimState::StartupLines() const
+{
+    QStringList lines;
+    ReadUtf8Lines(Path(QStringLiteral("startup.cfg")), lines);
+    SimConfigText model;
+    model.Load(lines);
+    return model.Lines();
+}
+
+void SimState::SaveRunning()
+{
+    WriteUtf8Lines(Path(QStringLiteral("running.cfg")), m_running->Lines());
+}
+
+bool SimState::WriteStartup()
+{
+    return WriteUtf8Lines(Path(QStringLiteral("startup.cfg")), m_running->Lines());
+}
+
+void SimState::Reboot()
+{
+    QStringList lines;
+    ReadUtf8Lines(Path(QStringLiteral("startup.cfg")), lines);
+    m_running->Load(lines);
+    SaveRunning();
+}
+
+void SimState::FactoryReset()
+{
+    WriteUtf8Lines(Path(QStringLiteral("startup.cfg")), FactoryConfig());
+    m_passwordLines.clear();
+    SavePasswords();
+}
+
+void SimState::LoadPasswords()
+{
+    // "user:sha256" as the device keeps them, or "user=plain text" as a test seeds them.
+    QStringList lines;
+    ReadUtf8Lines(Path(QStringLiteral("passwords.txt")), lines);
+    m_passwordLines.clear();
+    for (const QString& line : lines) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (eq > 0 && (colon < 0 || eq < colon))
+            m_passwordLines << line.left(eq) + QLatin1Char(':') + Hash(line.left(eq), line.mid(eq + 1));
+        else if (colon > 0)
+            m_passwordLines << line;
+    }
+}
+
+void SimState::SavePasswords() const
+{
+    WriteUtf8Lines(Path(QStringLiteral("passwords.txt")), m_passwordLines);
+}
+
+QString SimState::DefaultPassword(const QString& _user)
+{
+    return _user;
+}
+
+bool SimState::CheckPassword(const QString& _user, const QString& _password) const
+{
+    for (const QString& line : m_passwordLines)
+        if (line.startsWith(_user + QLatin1Char(':')))
+            return line.mid(_user.size() + 1) == Hash(_user, _password);
+    return _password == DefaultPassword(_user);
+}
+
+void SimState::SetPassword(const QString& _user, const QString& _password)
+{
+    ResetPassword(_user);
+    m_passwordLines << _user + QLatin1Char(':') + Hash(_user, _password);
+    SavePasswords();
+}
+
+void SimState::ResetPassword(const QString& _user)
+{
+    m_passwordLines.removeIf([&](const QString& _l) { return _l.startsWith(_user + QLatin1Char(':')); });
+    SavePasswords();
+}
+
+bool SimState::UserActive(const QString& _user) const
+{
+    return m_running->BlockToken(QStringLiteral("auth ") + _user, QStringLiteral("active"), 1).toLower() ==
+           QLatin1String("on");
+}
+
+QString SimState::UserKey(const QString& _user) const
+{
+    return m_running->BlockToken(QStringLiteral("auth ") + _user, QStringLiteral("key"), 1);
+}
+
+bool SimState::AccessAllowed(const QString& _iface, const QString& _user, QString& _level) const
+{
+    _level = m_running->ItemToken(QStringLiteral("configlevel-") + _iface, 1).toLower();
+    if (_level.isEmpty()) // a configuration without the line has the default level
+        _level = _iface == QLatin1String("usb") ? QStringLiteral("factoryreset") : QStringLiteral("off");
+    // A level names the lowest account that may configure through the interface: "admin" admits
+    // admin, operator and viewer; "factoryreset" (USB) admits every account.
+    static const QStringList ranks = {"admin", "operator", "viewer"};
+    if (_level == QLatin1String("factoryreset"))
+        return true;
+    if (_user == QLatin1String("factoryreset"))
+        return false;
+    const int lvl = ranks.indexOf(_level);
+    const int usr = ranks.indexOf(_user);
+    return lvl >= 0 && usr >= lvl;
+}
+
+QString SimState::Serial() const
+{
+    return ReadValue(Path(QStringLiteral("serial.txt")), QStringLiteral("KX00000001"));
+}
+
+QString SimState::Version() const
+{
+    return ReadValue(Path(QStringLiteral("version.txt")), QStringLiteral("1.4.2"));
+}
+
+bool SimState::ShowText(const QStringList& _words, QStringList& _lines) const
+{
+    _lines.clear();
+    const QString what = _words.join(QLatin1Char('-')).toLower();
+    if (ReadUtf8Lines(Path(QStringLiteral("show-") + what + QStringLiteral(".txt")), _lines))
+        return true;
+    if (what == QLatin1String("info")) {
+        _lines = {"serialnumber " + Serial(),
+                  "bootbank 1",
+                  "version " + Version(),
+                  "pf-options ftp-helper di-condition",
+                  "simnat-options di-condition",
+                  "dnat-options di-condition",
+                  "sys-options multi-access",
+                  "!",
+                  "clock",
+                  " timezone Europe/Paris",
+                  " date 2026-12-12/12:00:00",
+                  "!"};
+        return true;
+    }
+    if (what == QLatin1String("cpu")) {
+        _lines = {"uptime 3600.25 0d1h0m", "cpuload 3"};
+        return true;
+    }
+    if (what == QLatin1String("users")) {
+        _lines = {"logged_in_users", " admin 2026-12-12/11:00:00 127.0.0.1", "!"};
+        return true;
+    }
+    if (what == QLatin1String("diag")) {
+        _lines = {"uptime 3600.25 0d1h0m",
+                  "cpuload 3",
+                  "din1 0",
+                  "din2 0",
+                  "!",
+                  "meminfo",
+                  " MemTotal 251232 kB",
+                  " MemFree 120000 kB",
+                  " MemAvailable 180000 kB",
+                  " Cached 40000 kB",
+                  "!",
+                  "diskspace",
+                  " /dev/root 100M 60M 40M 60%",
+                  " /ubi0:config 10M 1M 9M 10%",
+                  "!",
+                  "interface ethernet 0",
+                  " state up",
+                  " mac 00:11:22:33:44:50",
+                  " ip address 10.10.10.1 255.255.255.0",
+                  " rx 1000 0 0",
+                  " tx 2000 0 0",
+                  " collisions 0",
+                  "!"};
+        return true;
+    }
+    if (what == QLatin1String("messages")) {
+        _lines = {"Dec 12 12:00:00 zqKORVEX system started"};
+        return true;
+    }
+    static const QStringList empties = {"netlearn-list",         "netlearn-list-wan-in",
+                                        "netlearn-list-wan-out", "netlearn-list-lan-in",
+                                        "netlearn-list-lan-out", "macs"};
+    return empties.contains(what);
+}
