@@ -1,11 +1,339 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE">
 <context>
-    <name></name>
+    <name>frmMain</name>
+    <message id="frmMain.Caption">
+        <source>zqKORVEX Manager</source>
+        <translation>zqKORVEX Manager</translation>
+    </message>
+    <message id="frmMain.IDS_0">
+        <source>Failed to create Directory : </source>
+        <translation>Verzeichnis konnte nicht angelegt werden: </translation>
+    </message>
+    <message id="frmMain.IDS_1">
+        <source>Go Online to Device</source>
+        <translation>Mit dem Gerät online gehen</translation>
+    </message>
+    <message id="frmMain.IDS_2">
+        <source>Go Offline from Device</source>
+        <translation>Vom Gerät offline gehen</translation>
+    </message>
+    <message id="frmMain.IDS_3">
+        <source>Upload your Project to the Device</source>
+        <translation>Projekt auf das Gerät übertragen</translation>
+    </message>
+    <message id="frmMain.IDS_4">
+        <source>Download from your Device to your Project</source>
+        <translation>Konfiguration vom Gerät in das Projekt laden</translation>
+    </message>
+    <message id="frmMain.IDS_5">
+        <source>Redo your last Changes</source>
+        <translation>Letzte Änderungen dieser Seite verwerfen</translation>
+    </message>
+    <message id="frmMain.IDS_6">
+        <source>Redo ALL your Changes</source>
+        <translation>ALLE Änderungen verwerfen</translation>
+    </message>
+    <message id="frmMain.IDS_7">
+        <source>Save your Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message id="frmMain.IDS_8">
+        <source>Select from the Menu</source>
+        <translation>Aus dem Menü wählen</translation>
+    </message>
+    <message id="frmMain.IDS_9">
+        <source>Create a new Device Project</source>
+        <translation>Neues Geräteprojekt anlegen</translation>
+    </message>
+    <message id="frmMain.IDS_10">
+        <source>Delete the selected Device Project</source>
+        <translation>Ausgewähltes Geräteprojekt löschen</translation>
+    </message>
+    <message id="frmMain.IDS_11">
+        <source>Open/Close the Event Logging Window</source>
+        <translation>Ereignisprotokoll ein-/ausblenden</translation>
+    </message>
+    <message id="frmMain.IDS_12">
+        <source>There are unsaved changes. Would you like to save all changes of every Project?</source>
+        <translation>Es gibt ungespeicherte Änderungen. Möchten Sie alle Änderungen in allen Projekten speichern?</translation>
+    </message>
+    <message id="frmMain.IDS_13">
+        <source>Your Password is wrong</source>
+        <translation>Das Passwort ist falsch</translation>
+    </message>
+    <message id="frmMain.IDS_14">
+        <source>Could not load the Users from the Container</source>
+        <translation>Die Benutzer des Projekts konnten nicht geladen werden</translation>
+    </message>
+    <message id="frmMain.IDS_15">
+        <source>Could not load the Keys from the Container</source>
+        <translation>Die Schlüssel des Projekts konnten nicht geladen werden</translation>
+    </message>
+    <message id="frmMain.IDS_16">
+        <source>Dont found the Container Name in the List</source>
+        <translation>Das Projekt wurde in der Liste nicht gefunden</translation>
+    </message>
+    <message id="frmMain.IDS_17">
+        <source>You must select a Device before deleting it.</source>
+        <translation>Bitte wählen Sie zuerst das Gerät aus, das gelöscht werden soll.</translation>
+    </message>
+    <message id="frmMain.IDS_18">
+        <source>Do you really want to delete this Device?</source>
+        <translation>Möchten Sie dieses Gerät wirklich löschen?</translation>
+    </message>
+    <message id="frmMain.IDS_19">
+        <source>Device: </source>
+        <translation>Gerät: </translation>
+    </message>
+    <message id="frmMain.IDS_20">
+        <source>This page is not available yet.</source>
+        <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+    <message id="frmMain.IDS_21">
+        <source>, User: </source>
+        <translation>, Benutzer: </translation>
+    </message>
+    <message id="frmMain.IDS_23">
+        <source>Device overview</source>
+        <translation>Geräteübersicht</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message id="frmMain.strcMenuL1_1Wizard">
+        <source>Quick Setup</source>
+        <translation>Schnelleinrichtung</translation>
+    </message>
+    <message id="frmMain.strcMenuL2Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_1Operationmode">
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_2Interfaces">
+        <source>Interfaces</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3NAT">
+        <source>NAT</source>
+        <translation>NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_1SNAT">
+        <source>SNAT</source>
+        <translation>SNAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_2SimpleNAT">
+        <source>Simple NAT</source>
+        <translation>1:1-NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_3NetNAT">
+        <source>Network NAT</source>
+        <translation>Netzwerk-NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_4DNAT">
+        <source>DNAT</source>
+        <translation>DNAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4Packetfilter">
+        <source>Packet filter</source>
+        <translation>Paketfilter</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4_1PacketfilterSettings">
+        <source>Filter mode</source>
+        <translation>Filtermodus</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4_2PacketfilterRules">
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_5Routes">
+        <source>Routes</source>
+        <translation>Routen</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_1Access">
+        <source>Access</source>
+        <translation>Zugang</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_2Time">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_4Syslog">
+        <source>Syslog</source>
+        <translation>Syslog</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_5NetCap">
+        <source>NetCap</source>
+        <translation>NetCap</translation>
+    </message>
+    <message id="frmMain.strcMenuL3_Diagnosis">
+        <source>Diagnosis</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message id="frmMain.strcMenuL3_1Logging">
+        <source>Loggings</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message id="frmMain.mnuFile">
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message id="frmMain.mITContainer_New">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="frmMain.mITContainer_Open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="frmMain.mITContainer_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="frmMain.mITContainer_Save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="frmMain.mITContainer_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="frmMain.mITContainer_Duplicate">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="frmMain.mnuExport">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="frmMain.mnuImport">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="frmMain.mITExport_Project">
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message id="frmMain.mITExport_Configuration">
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message id="frmMain.mITProgramClose">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="frmMain.mnuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="frmMain.mITContainer_Expand">
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message id="frmMain.mITContainer_Collapse">
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message id="frmMain.mnuDevice">
+        <source>&amp;Device</source>
+        <translation>&amp;Gerät</translation>
+    </message>
+    <message id="frmMain.pmmnuDevice">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="frmMain.mITDevice_GoOnline">
+        <source>Go Online</source>
+        <translation>Online gehen</translation>
+    </message>
+    <message id="frmMain.mITDevice_GoOffline">
+        <source>Go Offline</source>
+        <translation>Offline gehen</translation>
+    </message>
+    <message id="frmMain.mITDevice_Download">
+        <source>Download from Device</source>
+        <translation>Vom Gerät laden</translation>
+    </message>
+    <message id="frmMain.mITDevice_Upload">
+        <source>Upload to Device</source>
+        <translation>Auf das Gerät übertragen</translation>
+    </message>
+    <message id="frmMain.mITDevice_FactoryReset">
+        <source>Factory reset</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message id="frmMain.mITDevice_FirmwareUpdate">
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message id="frmMain.pmITDevice_FirmwareUpdate">
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message id="frmMain.mITDevice_Reboot">
+        <source>Reboot</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="frmMain.mnuExtras">
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message id="frmMain.mITExtras_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="frmMain.mITExtras_DriverInstall">
+        <source>Install USB Driver</source>
+        <translation>USB-Treiber installieren</translation>
+    </message>
+    <message id="frmMain.mnuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="frmMain.mITHelp_CheckUpdates">
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="frmMain.mITHelp_About">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="frmMain.lblEventLogging">
+        <source>Event Logging</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message id="frmMain.tsLogging">
+        <source>Logging</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="frmMain.tsDevice">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="frmMain.colDateTime">
+        <source>Date / Time</source>
+        <translation>Datum / Uhrzeit</translation>
+    </message>
+    <message id="frmMain.colUser">
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message id="frmMain.colDevice">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="frmMain.colMessage">
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,339 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en">
+<TS version="2.1" language="en_GB">
 <context>
-    <name></name>
+    <name>frmMain</name>
+    <message id="frmMain.Caption">
+        <source>zqKORVEX Manager</source>
+        <translation>zqKORVEX Manager</translation>
+    </message>
+    <message id="frmMain.IDS_0">
+        <source>Failed to create Directory : </source>
+        <translation>Failed to create Directory : </translation>
+    </message>
+    <message id="frmMain.IDS_1">
+        <source>Go Online to Device</source>
+        <translation>Go Online to Device</translation>
+    </message>
+    <message id="frmMain.IDS_2">
+        <source>Go Offline from Device</source>
+        <translation>Go Offline from Device</translation>
+    </message>
+    <message id="frmMain.IDS_3">
+        <source>Upload your Project to the Device</source>
+        <translation>Upload your Project to the Device</translation>
+    </message>
+    <message id="frmMain.IDS_4">
+        <source>Download from your Device to your Project</source>
+        <translation>Download from your Device to your Project</translation>
+    </message>
+    <message id="frmMain.IDS_5">
+        <source>Redo your last Changes</source>
+        <translation>Redo your last Changes</translation>
+    </message>
+    <message id="frmMain.IDS_6">
+        <source>Redo ALL your Changes</source>
+        <translation>Redo ALL your Changes</translation>
+    </message>
+    <message id="frmMain.IDS_7">
+        <source>Save your Changes</source>
+        <translation>Save your Changes</translation>
+    </message>
+    <message id="frmMain.IDS_8">
+        <source>Select from the Menu</source>
+        <translation>Select from the Menu</translation>
+    </message>
+    <message id="frmMain.IDS_9">
+        <source>Create a new Device Project</source>
+        <translation>Create a new Device Project</translation>
+    </message>
+    <message id="frmMain.IDS_10">
+        <source>Delete the selected Device Project</source>
+        <translation>Delete the selected Device Project</translation>
+    </message>
+    <message id="frmMain.IDS_11">
+        <source>Open/Close the Event Logging Window</source>
+        <translation>Open/Close the Event Logging Window</translation>
+    </message>
+    <message id="frmMain.IDS_12">
+        <source>There are unsaved changes. Would you like to save all changes of every Project?</source>
+        <translation>There are unsaved changes. Would you like to save all changes of every Project?</translation>
+    </message>
+    <message id="frmMain.IDS_13">
+        <source>Your Password is wrong</source>
+        <translation>Your Password is wrong</translation>
+    </message>
+    <message id="frmMain.IDS_14">
+        <source>Could not load the Users from the Container</source>
+        <translation>Could not load the Users from the Container</translation>
+    </message>
+    <message id="frmMain.IDS_15">
+        <source>Could not load the Keys from the Container</source>
+        <translation>Could not load the Keys from the Container</translation>
+    </message>
+    <message id="frmMain.IDS_16">
+        <source>Dont found the Container Name in the List</source>
+        <translation>Dont found the Container Name in the List</translation>
+    </message>
+    <message id="frmMain.IDS_17">
+        <source>You must select a Device before deleting it.</source>
+        <translation>You must select a Device before deleting it.</translation>
+    </message>
+    <message id="frmMain.IDS_18">
+        <source>Do you really want to delete this Device?</source>
+        <translation>Do you really want to delete this Device?</translation>
+    </message>
+    <message id="frmMain.IDS_19">
+        <source>Device: </source>
+        <translation>Device: </translation>
+    </message>
+    <message id="frmMain.IDS_20">
+        <source>This page is not available yet.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message id="frmMain.IDS_21">
+        <source>, User: </source>
+        <translation>, User: </translation>
+    </message>
+    <message id="frmMain.IDS_23">
+        <source>Device overview</source>
+        <translation>Device overview</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message id="frmMain.strcMenuL1_1Wizard">
+        <source>Quick Setup</source>
+        <translation>Quick Setup</translation>
+    </message>
+    <message id="frmMain.strcMenuL2Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_1Operationmode">
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_2Interfaces">
+        <source>Interfaces</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3NAT">
+        <source>NAT</source>
+        <translation>NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_1SNAT">
+        <source>SNAT</source>
+        <translation>SNAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_2SimpleNAT">
+        <source>Simple NAT</source>
+        <translation>Simple NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_3NetNAT">
+        <source>Network NAT</source>
+        <translation>Network NAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_3_4DNAT">
+        <source>DNAT</source>
+        <translation>DNAT</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4Packetfilter">
+        <source>Packet filter</source>
+        <translation>Packet filter</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4_1PacketfilterSettings">
+        <source>Filter mode</source>
+        <translation>Filter mode</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_4_2PacketfilterRules">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_5Routes">
+        <source>Routes</source>
+        <translation>Routes</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_1Access">
+        <source>Access</source>
+        <translation>Access</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_2Time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_4Syslog">
+        <source>Syslog</source>
+        <translation>Syslog</translation>
+    </message>
+    <message id="frmMain.strcMenuL2_6_5NetCap">
+        <source>NetCap</source>
+        <translation>NetCap</translation>
+    </message>
+    <message id="frmMain.strcMenuL3_Diagnosis">
+        <source>Diagnosis</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message id="frmMain.strcMenuL3_1Logging">
+        <source>Loggings</source>
+        <translation>Loggings</translation>
+    </message>
+    <message id="frmMain.mnuFile">
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="frmMain.mITContainer_New">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="frmMain.mITContainer_Open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="frmMain.mITContainer_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="frmMain.mITContainer_Save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="frmMain.mITContainer_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="frmMain.mITContainer_Duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="frmMain.mnuExport">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="frmMain.mnuImport">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="frmMain.mITExport_Project">
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message id="frmMain.mITExport_Configuration">
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message id="frmMain.mITProgramClose">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="frmMain.mnuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message id="frmMain.mITContainer_Expand">
+        <source>Expand all</source>
+        <translation>Expand all</translation>
+    </message>
+    <message id="frmMain.mITContainer_Collapse">
+        <source>Collapse all</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message id="frmMain.mnuDevice">
+        <source>&amp;Device</source>
+        <translation>&amp;Device</translation>
+    </message>
+    <message id="frmMain.pmmnuDevice">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="frmMain.mITDevice_GoOnline">
+        <source>Go Online</source>
+        <translation>Go Online</translation>
+    </message>
+    <message id="frmMain.mITDevice_GoOffline">
+        <source>Go Offline</source>
+        <translation>Go Offline</translation>
+    </message>
+    <message id="frmMain.mITDevice_Download">
+        <source>Download from Device</source>
+        <translation>Download from Device</translation>
+    </message>
+    <message id="frmMain.mITDevice_Upload">
+        <source>Upload to Device</source>
+        <translation>Upload to Device</translation>
+    </message>
+    <message id="frmMain.mITDevice_FactoryReset">
+        <source>Factory reset</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message id="frmMain.mITDevice_FirmwareUpdate">
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message id="frmMain.pmITDevice_FirmwareUpdate">
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message id="frmMain.mITDevice_Reboot">
+        <source>Reboot</source>
+        <translation>Reboot</translation>
+    </message>
+    <message id="frmMain.mnuExtras">
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message id="frmMain.mITExtras_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="frmMain.mITExtras_DriverInstall">
+        <source>Install USB Driver</source>
+        <translation>Install USB Driver</translation>
+    </message>
+    <message id="frmMain.mnuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="frmMain.mITHelp_CheckUpdates">
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message id="frmMain.mITHelp_About">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="frmMain.lblEventLogging">
+        <source>Event Logging</source>
+        <translation>Event Logging</translation>
+    </message>
+    <message id="frmMain.tsLogging">
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message id="frmMain.tsDevice">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="frmMain.colDateTime">
+        <source>Date / Time</source>
+        <translation>Date / Time</translation>
+    </message>
+    <message id="frmMain.colUser">
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message id="frmMain.colDevice">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="frmMain.colMessage">
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 </TS>

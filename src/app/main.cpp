@@ -1,7 +1,25 @@
+// kxmanager: the desktop configuration manager for the zqKORVEX.
+#include "dialogs/u_dlg_message.h"
+#include "dialogs/u_dlg_progress.h"
+#include "shell/u_main.h"
+#include "store/u_container.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("kxmanager"));
+    QApplication::setApplicationDisplayName(QStringLiteral("zqKORVEX Manager"));
+    QApplication::setOrganizationName(QStringLiteral("zqKORVEX"));
+    QApplication::setDesktopFileName(QStringLiteral("kxmanager"));
+
+    // The main window first; the others exist before it is shown and live until the end.
+    TfrmContainer store;
+    TfrmMain frmMain(&store, QApplication::arguments());
+    TfrmProgress frmProgress(&store, &frmMain);
+    TfrmMessage frmMessage(&frmMain);
+
+    frmMain.show();
+    return app.exec();
 }

@@ -1,0 +1,369 @@
+#include "shell/u_main.h"
+
+#include "dialogs/u_dlg_message.h"
+#include "i18n/u_language.h"
+#include "shell/u_eventlogpanel.h"
+#include "shell/u_mainmenu.h"
+#include "shell/u_pages.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "ui_u_main.h"
+#include "widgets/u_placeholder.h"
+#include "widgets/u_translate.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _parent)
+    : QMainWindow(_parent), ui(std::make_unique<Ui::TfrmMain>()), m_store(_store), m_args(_args)
+{
+    // The texts of the windows come from the tables of the current language.
+    SetLanguage(CurrentLanguage());
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMain"));
+
+    BuildMainMenu(this, menuBar());
+    pmContainer = BuildProjectPopupMenu(this);
+    tbMain = BuildMainToolBar(this);
+    addToolBar(Qt::TopToolBarArea, tbMain);
+
+    pnlBottom = new TfrmEventLogPanel(ui->splMain);
+    ui->splMain->addWidget(pnlBottom);
+    ui->splMain->setStretchFactor(0, 1);
+    pnlBottom->SetLogs(&m_events);
+    pnlBottom->AttachSplitter(ui->splMain);
+
+    ui->splTop->setStretchFactor(0, 0);
+    ui->splTop->setStretchFactor(1, 1);
+    ui->splTop->setSizes({270, 900});
+    QFont f = ui->lblDescription->font();
+    f.setBold(true);
+    ui->lblDescription->setFont(f);
+
+    lblUSBStatus = new QLabel(this);
+    lblUSBStatus->setObjectName(QStringLiteral("lblUSBStatus"));
+    pbActivity = new QProgressBar(this);
+    pbActivity->setObjectName(QStringLiteral("pbActivity"));
+    pbActivity->setRange(0, 10);
+    pbActivity->setValue(0);
+    pbActivity->setTextVisible(false);
+    pbActivity->setFixedSize(110, 12);
+    statusBar()->addWidget(lblUSBStatus, 1);
+    statusBar()->addPermanentWidget(pbActivity);
+
+    m_placeholder = new TfrmPlaceholder(this);
+    m_placeholder->hide();
+    m_viewKeeper = new QWidget(this);
+    m_viewKeeper->hide();
+
+    TProjectTree* tree = Tree();
+    tree->OnBeforeSelect = [this](QTreeWidgetItem* _node) {
+        bool can = true;
+        tvContainer2BeforeExpandNode(_node, can);
+        return can;
+    };
+    tree->OnBeforeExpand = tree->OnBeforeSelect;
+
+    TimerStatus.setInterval(3000);
+    connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);
+    TimerStatusOnline.setInterval(250);
+    connect(&TimerStatusOnline, &QTimer::timeout, this, &TfrmMain::TimerStatusOnlineTimer);
+
+    FormCreate();
+    Retranslate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+TProjectTree* TfrmMain::Tree() const
+{
+    return ui->tvContainer2;
+}
+
+QWidget* TfrmMain::ContentArea() const
+{
+    return ui->pnlContent;
+}
+
+void TfrmMain::FormCreate()
+{
+    ResetSelection();
+    // Starts folded; unfolding restores the panel's designed height.
+    pnlBottom->btnPnlBottomPullDownUpClick();
+    // Tool-tips carry their ids (see BuildMainToolBar); Qt shows them without a switch.
+    BetaFlag = HasBetaFlag(m_args);
+    MinPasswordLength = 8;
+}
+
+void TfrmMain::showEvent(QShowEvent* _event)
+{
+    QMainWindow::showEvent(_event);
+    if (!m_shown)
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    Folders = tDataFolders::FromMain(ResolveDataFolder(m_args));
+    bool settingsExisted = false;
+    for (const QString& failed : CreateDataFolders(Folders, &settingsExisted))
+        ShowMessagePlain(qtTrId("frmMain.IDS_0") + failed);
+
+    ui->pnlContentPanel->hide();
+    if (QDir(Folders.Projects).exists()) {
+        m_store->LoadContainers(Folders.Projects, [this](const QString& _device, const QString& _text) {
+            CallBackDeviceMessage(_device, _text);
+        });
+        LoadContainersToTreeView();
+        StatusUpdateContainerButtonBar();
+    }
+
+    if (QDir(Folders.Settings).exists()) {
+        m_store->LoadPRGSettings(Folders.Settings);
+        if (!settingsExisted)
+            m_store->SavePRGSettings(Folders.Settings);
+    }
+    SetLanguage(m_store->PrgSettings.Language);
+    // The tables are in place now; do not wait for the posted language events.
+    Retranslate();
+    CheckSWUpdate = m_store->PrgSettings.AutoUpdate;
+
+    m_events.LoadEvents(Folders.Events);
+    TimerStatus.start();
+    TimerStatusOnline.start();
+
+    if (m_store->ContainerCount == 0)
+        NewContainer();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    bool unsaved = false;
+    for (int i = 0; i < m_store->Container.size() && !unsaved; ++i)
+        unsaved = ProjectHasUnsavedChanges(i);
+    if (unsaved) {
+        const int answer =
+            TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_12"), mtConfirmation, mbYesNoCancel, 0, mbYes);
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes)
+            for (int i = 0; i < m_store->Container.size(); ++i)
+                if (ProjectHasUnsavedChanges(i))
+                    SaveProjectChanges(i);
+    }
+    if (!vSelectedContainer.isEmpty())
+        mITContainer_CloseClick();
+    m_events.SaveEvents(Folders.Events);
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* _event)
+{
+    // A second close while the question is open must not ask again.
+    if (m_closing) {
+        _event->ignore();
+        return;
+    }
+    m_closing = true;
+    const bool canClose = !m_shown || FormCloseQuery();
+    m_closing = false;
+    if (!canClose) {
+        _event->ignore();
+        return;
+    }
+    TimerStatus.stop();
+    TimerStatusOnline.stop();
+    _event->accept();
+}
+
+void TfrmMain::changeEvent(QEvent* _event)
+{
+    if (_event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMainWindow::changeEvent(_event);
+}
+
+void TfrmMain::Retranslate()
+{
+    RetranslateTexts(this);
+    UpdateStrings();
+}
+
+void TfrmMain::UpdateStrings()
+{
+    Tree()->UpdateStrings();
+}
+
+void TfrmMain::ShowMessagePlain(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
+}
+
+void TfrmMain::ResetSelection()
+{
+    vSelectedContainer.clear();
+    vSelectedMenu = -1;
+    vSelectedMenuLevel = -1;
+    vSelectedContainerIndex = -1;
+    vSelectedGlobalIndex = -1;
+}
+
+void TfrmMain::LoadContainersToTreeView()
+{
+    QStringList names;
+    for (const auto& c : std::as_const(m_store->Container))
+        names << c->Name;
+    Tree()->LoadProjects(names);
+}
+
+void TfrmMain::StatusUpdateContainerButtonBar()
+{
+    // Command enabling and node status follow the change state of the projects; they come with
+    // the change tracking.
+}
+
+void TfrmMain::CallBackDeviceMessage(const QString& _device, const QString& _text)
+{
+    m_events.AddDeviceRow(_device, _text);
+}
+
+void TfrmMain::ControlForm(bool _enable)
+{
+    for (const char* name : {"mnuFile", "mnuEdit"})
+        if (auto* m = findChild<QMenu*>(QString::fromLatin1(name)))
+            m->menuAction()->setEnabled(_enable);
+    ui->pnlNavigation->setEnabled(_enable);
+    tbMain->setEnabled(_enable);
+    ui->pnlContentPanel->setEnabled(_enable);
+}
+
+void TfrmMain::HostView(QWidget* _view)
+{
+    if (_view == m_hosted)
+        return;
+    DetachView();
+    if (!_view)
+        return;
+    _view->setParent(ui->pnlContent);
+    ui->lytContent->addWidget(_view);
+    _view->show();
+    m_hosted = _view;
+}
+
+void TfrmMain::DetachView()
+{
+    if (!m_hosted)
+        return;
+    ui->lytContent->removeWidget(m_hosted);
+    m_hosted->hide();
+    m_hosted->setParent(m_viewKeeper);
+    m_hosted = nullptr;
+}
+
+void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return;
+    // The factory-reset user only ever sees the device overview.
+    if (ProjectUser(_idx) == QLatin1String("factoryreset"))
+        _menuidx = 0;
+    ui->pnlContentPanel->show();
+    vSelectedMenu = _menuidx;
+    vSelectedMenuLevel = _level;
+    vSelectedContainerIndex = _idx;
+
+    QString text = qtTrId("frmMain.IDS_19") + m_store->Container.at(_idx)->Name;
+    const QString serial = ProjectSerial(_idx);
+    if (!serial.isEmpty())
+        text += QStringLiteral(" (#: ") + serial + QLatin1Char(')');
+    text += qtTrId("frmMain.IDS_21") + ProjectUser(_idx);
+    ui->lblDescription->setText(text);
+
+    ShowPage(_menuidx);
+}
+
+void TfrmMain::ShowPage(int _menuidx)
+{
+    const tPageDef* page = FindPage(_menuidx);
+    if (!page) {
+        DetachView();
+        return;
+    }
+    // Views take their place here as they are built; until then the page shows its name.
+    m_placeholder->SetPage(QString::fromLatin1(page->CaptionId));
+    m_placeholder->setProperty("view", QString::fromLatin1(page->View));
+    HostView(m_placeholder);
+}
+
+void TfrmMain::TimerStatusTimer()
+{
+    // Update check and USB adapter watch run here once the update and adapter parts exist.
+}
+
+void TfrmMain::TimerStatusOnlineTimer()
+{
+    // Moves only while the selected project is connected; no connection exists yet.
+    pbActivity->setValue(0);
+}
+
+// Seams, until the store can open projects and the settings model reports changes.
+
+bool TfrmMain::GetUserAndPW(const QString& _name, QString& _user, QString& _password)
+{
+    Q_UNUSED(_name);
+    Q_UNUSED(_user);
+    Q_UNUSED(_password);
+    return false;
+}
+
+int TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
+{
+    Q_UNUSED(_name);
+    Q_UNUSED(_password);
+    Q_UNUSED(_user);
+    return -1;
+}
+
+bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
+{
+    Q_UNUSED(_idx);
+    return false;
+}
+
+void TfrmMain::SaveProjectChanges(int _idx)
+{
+    Q_UNUSED(_idx);
+}
+
+bool TfrmMain::StartsWithQuickSetup(int _idx) const
+{
+    Q_UNUSED(_idx);
+    return false;
+}
+
+QString TfrmMain::ProjectSerial(int _idx) const
+{
+    Q_UNUSED(_idx);
+    return QString();
+}
+
+QString TfrmMain::ProjectUser(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return QString();
+    return m_openUsers.value(m_store->Container.at(_idx)->Name);
+}
+
+bool TfrmMain::PageInputValid(int _menuidx) const
+{
+    Q_UNUSED(_menuidx);
+    return true;
+}

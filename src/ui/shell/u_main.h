@@ -1,0 +1,162 @@
+#pragma once
+// The main window: project tree, content area with its description label, toolbar, menus, the
+// event-log panel and the status bar. It prepares the program data folder at start, lists the
+// projects, selects pages by the menu id of the tree node and saves the event log at the end.
+
+#include "log/u_eventlog.h"
+#include "store/u_datafolder.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class QTreeWidgetItem;
+class TfrmContainer;
+class TfrmEventLogPanel;
+class TfrmPlaceholder;
+class TProjectTree;
+
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // _args: the program's command-line arguments ("--data-dir DIR", "/Beta").
+    TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _parent = nullptr);
+    ~TfrmMain() override;
+
+    TfrmContainer* Store() const { return m_store; }
+    tEventLogs& EventLogs() { return m_events; }
+    TProjectTree* Tree() const;
+    TfrmEventLogPanel* EventLogPanel() const { return pnlBottom; }
+
+    // Start-up: runs once, when the window is shown for the first time.
+    void FormShow();
+    // Stop: false when the user cancelled.
+    bool FormCloseQuery();
+
+    void LoadContainersToTreeView();
+    void ShowContainerOnPanel(int _idx, int _level, int _menuidx);
+    void OpenAndExpandContainer(const QString& _containername, const QString& _user, int _menuidx,
+                                const QString& _password);
+    // Tree's before-expand and before-select event; _ACanExpand false refuses the move.
+    void tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACanExpand);
+    void ControlForm(bool _enable);
+    void UpdateStrings();
+    void StatusUpdateContainerButtonBar();
+    // The device log callback handed to every project.
+    void CallBackDeviceMessage(const QString& _device, const QString& _text);
+
+    // The content area: a view shown there is re-parented into it; the one shown before is
+    // detached (kept alive, hidden).
+    QWidget* ContentArea() const;
+    void HostView(QWidget* _view);
+    void DetachView();
+    QWidget* HostedView() const { return m_hosted; }
+
+    // Menu, toolbar and pop-up entries.
+    void NewContainer();
+    void mITContainer_OpenClick();
+    void mITContainer_CloseClick();
+    void tbtnSaveDeviceSettingsClick();
+    void tbtnDeleteContainerClick();
+    void mITContainer_DuplicateClick();
+    void mITExport_ProjectClick();
+    void mITExport_ConfigurationClick();
+    void mITImport_ProjectClick();
+    void mITImport_ConfigurationClick();
+    void mITProgramCloseClick();
+    void mITContainer_ExpandClick();
+    void mITContainer_CollapseClick();
+    void tbtnConnectClick();
+    void tbtnDisConnectClick();
+    void tbtnDownloadClick();
+    void tbtnUploadClick();
+    void mITDevice_FactoryResetClick();
+    void mITDevice_FirmwareUpdateClick();
+    void mITDevice_RebootClick();
+    void mITExtras_SettingsClick();
+    void mITExtras_DriverInstallClick();
+    void mITHelp_CheckUpdatesClick();
+    void mITHelp_AboutClick();
+    void tbtnDeleteDeviceSettingsClick();
+    void tbtnDeleteLastDeviceSettingsClick();
+    void tbtnMenuContainerClick();
+    void btnPnlBottomPullDownUpClick();
+
+    // Program-wide values of this run.
+    tDataFolders Folders;
+    bool BetaFlag = false;
+    int MinPasswordLength = 8;
+
+    // Selection state.
+    QString vSelectedContainer;
+    int vSelectedMenu = -1;
+    int vSelectedMenuLevel = -1;
+    int vSelectedContainerIndex = -1;
+    int vSelectedGlobalIndex = -1;
+    // Apply and cancel of the view shown; the view fills them when it is shown.
+    std::function<void()> cv_apply;
+    std::function<void()> cv_cancel;
+    bool CheckSWUpdate = false;
+    bool DisplayInstallUSBDriverButton = false;
+
+    QLabel* lblUSBStatus = nullptr;
+    QProgressBar* pbActivity = nullptr;
+    QMenu* pmContainer = nullptr;
+    QToolBar* tbMain = nullptr;
+
+protected:
+    // Seams to the project store and the settings of an open project; later work (and tests)
+    // fill them.
+    virtual bool GetUserAndPW(const QString& _name, QString& _user, QString& _password);
+    virtual int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
+    virtual bool ProjectHasUnsavedChanges(int _idx) const;
+    virtual void SaveProjectChanges(int _idx);
+    // Whether the project opens on the Quick Setup page (not configured yet, wizard page set).
+    virtual bool StartsWithQuickSetup(int _idx) const;
+    // The serial number the project remembers from its last login.
+    virtual QString ProjectSerial(int _idx) const;
+    // The user the project was opened with.
+    virtual QString ProjectUser(int _idx) const;
+    // Address check of the page shown, before the user leaves it with unsaved changes.
+    virtual bool PageInputValid(int _menuidx) const;
+
+    void showEvent(QShowEvent* _event) override;
+    void closeEvent(QCloseEvent* _event) override;
+    void changeEvent(QEvent* _event) override;
+
+private:
+    void FormCreate();
+    void Retranslate();
+    void ShowMessagePlain(const QString& _text);
+    void ResetSelection();
+    // Locks and collapses the project node of the focused node (Close and Delete).
+    void LockFocusedProject();
+    void ShowPage(int _menuidx);
+    void TimerStatusTimer();
+    void TimerStatusOnlineTimer();
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    TfrmContainer* m_store;
+    QStringList m_args;
+    tEventLogs m_events;
+    TfrmEventLogPanel* pnlBottom = nullptr;
+    TfrmPlaceholder* m_placeholder = nullptr;
+    QWidget* m_viewKeeper = nullptr;
+    QWidget* m_hosted = nullptr;
+    QHash<QString, QString> m_openUsers;
+    QTimer TimerStatus;
+    QTimer TimerStatusOnline;
+    bool m_shown = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,222 @@
+// TfrmMain: opening, closing and deleting projects from the tree, and the handlers of the menu
+// entries and toolbar buttons.
+#include "dialogs/u_dlg_message.h"
+#include "shell/u_eventlogpanel.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "ui_u_main.h"
+
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString kLocked = QStringLiteral("bmpItem_locked");
+const QString kUnlocked = QStringLiteral("bmpItem_unlocked");
+} // namespace
+
+void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACanExpand)
+{
+    TProjectTree* tree = Tree();
+    int code = 0;
+    bool guardRefused = false;
+    const QString project = TProjectTree::ProjectName(_ANode);
+    const int menu = TProjectTree::MenuId(_ANode);
+
+    // 1. Leaving a page with unsaved input is refused while its addresses are invalid.
+    if (!vSelectedContainer.isEmpty() && vSelectedContainerIndex >= 0 &&
+        ProjectHasUnsavedChanges(vSelectedContainerIndex) &&
+        (project != vSelectedContainer || menu != vSelectedMenu) &&
+        (vSelectedMenu == 102 || vSelectedMenu == 1033) && !PageInputValid(vSelectedMenu)) {
+        code = -10;
+        guardRefused = true;
+    }
+
+    if (code == 0 && TProjectTree::Level(_ANode) == 0 && project != vSelectedContainer) {
+        // 2. Another project's node: open it first.
+        const int idx = m_store->GetContainerIdxByName(project);
+        QString user;
+        QString password;
+        if (idx < 0)
+            code = -11;
+        else if (TProjectTree::IconName(_ANode) == kLocked && !GetUserAndPW(project, user, password))
+            code = -12;
+        if (code == 0) {
+            const int result =
+                TProjectTree::IconName(_ANode) == kUnlocked ? 1 : OpenContainer(project, password, user);
+            if (result == 1) {
+                if (TProjectTree::IconName(_ANode) != kUnlocked)
+                    m_openUsers.insert(project, user);
+                vSelectedContainer = project;
+                vSelectedGlobalIndex = tree->NodeRow(_ANode);
+                tree->SetIcon(_ANode, kUnlocked);
+                _ANode->setExpanded(true);
+                const int page =
+                    StartsWithQuickSetup(idx) && ProjectUser(idx) != QLatin1String("factoryreset") ? 2 : 1;
+                ShowContainerOnPanel(idx, 0, page);
+            } else {
+                code = result;
+                switch (result) {
+                case -3:
+                case -5:
+                    ShowMessagePlain(qtTrId("frmMain.IDS_13"));
+                    break;
+                case -4:
+                    ShowMessagePlain(qtTrId("frmMain.IDS_14"));
+                    break;
+                case -2:
+                    ShowMessagePlain(qtTrId("frmMain.IDS_15"));
+                    break;
+                default:
+                    ShowMessagePlain(qtTrId("frmMain.IDS_16"));
+                    break;
+                }
+            }
+        }
+    } else if (code == 0 && !vSelectedContainer.isEmpty()) {
+        // 3. Any node of an open project shows its page.
+        const int idx = m_store->GetContainerIdxByName(project);
+        QTreeWidgetItem* projectNode = TProjectTree::ProjectNode(_ANode);
+        if (idx >= 0 && TProjectTree::IconName(projectNode) == kUnlocked) {
+            vSelectedContainer = project;
+            vSelectedGlobalIndex = tree->NodeRow(projectNode);
+            ShowContainerOnPanel(idx, TProjectTree::Level(_ANode), menu);
+        } else if (idx < 0 || TProjectTree::IconName(projectNode) != kUnlocked) {
+            // A page of a locked project: the project must be opened through its own node.
+            code = -13;
+        }
+    }
+
+    // 4.
+    _ACanExpand = true;
+    if (code != 0) {
+        _ACanExpand = false;
+        if (guardRefused && !vSelectedContainer.isEmpty()) {
+            // Selected without asking again, so the refusal cannot repeat.
+            if (QTreeWidgetItem* n = tree->FindByKey(vSelectedContainer + QStringLiteral("Interfaces")))
+                tree->setCurrentItem(n);
+        }
+    }
+    // 5.
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QString& _user, int _menuidx,
+                                      const QString& _password)
+{
+    if (OpenContainer(_containername, _password, _user) != 1)
+        return;
+    TProjectTree* tree = Tree();
+    QTreeWidgetItem* node = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !node; ++i)
+        if (TProjectTree::ProjectName(tree->topLevelItem(i)) == _containername)
+            node = tree->topLevelItem(i);
+    const int idx = m_store->GetContainerIdxByName(_containername);
+    if (!node || idx < 0)
+        return;
+    m_openUsers.insert(_containername, _user);
+    vSelectedContainer = _containername;
+    vSelectedGlobalIndex = tree->NodeRow(node);
+    tree->SetIcon(node, kUnlocked);
+    node->setExpanded(true);
+    int menu = _menuidx;
+    if (menu == -1)
+        menu = StartsWithQuickSetup(idx) && _user != QLatin1String("factoryreset")
+                   ? 2
+                   : TProjectTree::MenuId(node);
+    ShowContainerOnPanel(idx, TProjectTree::Level(node), menu);
+    if (node->childCount() > 0)
+        tree->setCurrentItem(node->child(0));
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::LockFocusedProject()
+{
+    TProjectTree* tree = Tree();
+    if (QTreeWidgetItem* node = TProjectTree::ProjectNode(tree->currentItem())) {
+        tree->SetIcon(node, kLocked);
+        tree->CollapseAll(node);
+        m_openUsers.remove(TProjectTree::ProjectName(node));
+    }
+    tree->clearSelection();
+    tree->setCurrentItem(nullptr);
+}
+
+void TfrmMain::mITContainer_CloseClick()
+{
+    // The device connection of the project is closed here once connections exist.
+    LockFocusedProject();
+    ResetSelection();
+    ui->lblDescription->clear();
+    DetachView();
+    ui->pnlContentPanel->hide();
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::tbtnDeleteContainerClick()
+{
+    if (!Tree()->currentItem() || vSelectedContainer.isEmpty()) {
+        TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_17"), mtInformation, mbOK, 0, mbOK);
+        return;
+    }
+    if (TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_18"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+        return;
+    // Removing the project folder and reloading the list belong to the store's delete.
+}
+
+void TfrmMain::mITContainer_ExpandClick()
+{
+    Tree()->ExpandAll(Tree()->currentItem());
+}
+
+void TfrmMain::mITContainer_CollapseClick()
+{
+    Tree()->CollapseAll(Tree()->currentItem());
+}
+
+void TfrmMain::mITProgramCloseClick()
+{
+    close();
+}
+
+void TfrmMain::btnPnlBottomPullDownUpClick()
+{
+    pnlBottom->btnPnlBottomPullDownUpClick();
+}
+
+void TfrmMain::tbtnMenuContainerClick()
+{
+    QWidget* anchor = tbMain->widgetForAction(findChild<QAction*>(QStringLiteral("tbtnMenuContainer")));
+    const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, 30)) : QCursor::pos();
+    pmContainer->popup(at);
+}
+
+void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
+{
+    if (cv_cancel)
+        cv_cancel();
+}
+
+// Handlers whose operations come with the project, transfer, update and settings work; the
+// entries exist so the window is complete.
+void TfrmMain::NewContainer() {}
+void TfrmMain::mITContainer_OpenClick() {}
+void TfrmMain::tbtnSaveDeviceSettingsClick() {}
+void TfrmMain::mITContainer_DuplicateClick() {}
+void TfrmMain::mITExport_ProjectClick() {}
+void TfrmMain::mITExport_ConfigurationClick() {}
+void TfrmMain::mITImport_ProjectClick() {}
+void TfrmMain::mITImport_ConfigurationClick() {}
+void TfrmMain::tbtnConnectClick() {}
+void TfrmMain::tbtnDisConnectClick() {}
+void TfrmMain::tbtnDownloadClick() {}
+void TfrmMain::tbtnUploadClick() {}
+void TfrmMain::mITDevice_FactoryResetClick() {}
+void TfrmMain::mITDevice_FirmwareUpdateClick() {}
+void TfrmMain::mITDevice_RebootClick() {}
+void TfrmMain::mITExtras_SettingsClick() {}
+void TfrmMain::mITExtras_DriverInstallClick() {}
+void TfrmMain::mITHelp_CheckUpdatesClick() {}
+void TfrmMain::mITHelp_AboutClick() {}
+void TfrmMain::tbtnDeleteDeviceSettingsClick() {}

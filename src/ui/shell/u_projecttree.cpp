@@ -1,0 +1,255 @@
+#include "shell/u_projecttree.h"
+
+#include "widgets/u_icons.h"
+#include "widgets/u_translate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+const QList<tTreeNodeDef>& TProjectTree::NodeTable()
+{
+    static const QList<tTreeNodeDef> table = {
+        {1, "", QT_TRID_NOOP("frmMain.strcMenuL1Start"), "Start", 1, "bmpItem_Grid"},
+        {2, "Start", QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard"), "Quick Setup", 2, "bmpItem_FastRunner"},
+        {1, "", QT_TRID_NOOP("frmMain.strcMenuL2Settings"), "Settings", 100, "bmpItem_Settings"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_1Operationmode"), "Operationmode", 101,
+         "bmpItem_opmode"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_2Interfaces"), "Interfaces", 102,
+         "bmpItem_Interface"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_3NAT"), "NAT", 103, "bmpItem_tab"},
+        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_1SNAT"), "SNAT", 1031, "bmpItem_SNAT"},
+        // The key of this node has always ended with a blank; other code looks it up that way.
+        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_2SimpleNAT"), "Simple-NAT ", 1032, "bmpItem_Simplenat"},
+        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_3NetNAT"), "Network-NAT", 1033, "bmpItem_netnat"},
+        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_4DNAT"), "DNAT", 1034, "bmpItem_dnat"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_4Packetfilter"), "Packetfilter", 104,
+         "bmpItem_firewall"},
+        {3, "Packetfilter", QT_TRID_NOOP("frmMain.strcMenuL2_4_1PacketfilterSettings"), "Filtermode", 1041,
+         "bmpItem_horzontaladjust"},
+        {3, "Packetfilter", QT_TRID_NOOP("frmMain.strcMenuL2_4_2PacketfilterRules"), "Rules", 1042,
+         "bmpItem_Rules"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_5Routes"), "Routes", 105, "bmpItem_network"},
+        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_6System"), "System", 106, "bmpItem_horzontaladjust"},
+        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_1Access"), "Access", 1061, "bmpItem_access"},
+        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_2Time"), "Time", 1062, "bmpItem_time"},
+        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_4Syslog"), "Syslog", 1064, "bmpItem_syslog"},
+        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_5NetCap"), "NetCap", 1065, "bmpItem_NetCap"},
+        {1, "", QT_TRID_NOOP("frmMain.strcMenuL3_Diagnosis"), "Diagnosis", 200, "bmpItem_support"},
+        {2, "Diagnosis", QT_TRID_NOOP("frmMain.strcMenuL3_1Logging"), "Loggings", 201, "bmpItem_syslog"},
+    };
+    return table;
+}
+
+TProjectTree::TProjectTree(QWidget* _parent) : QTreeWidget(_parent)
+{
+    setColumnCount(2);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setIconSize(QSize(18, 18));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setExpandsOnDoubleClick(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    header()->resizeSection(1, 26);
+}
+
+QTreeWidgetItem* TProjectTree::AddNode(QTreeWidgetItem* _parent, const QString& _caption,
+                                       const QString& _captionId, const QString& _project,
+                                       const QString& _key, int _menuId, const QString& _icon)
+{
+    auto* node = _parent ? new QTreeWidgetItem(_parent) : new QTreeWidgetItem(this);
+    node->setText(0, _caption);
+    node->setData(0, roleMenuId, _menuId);
+    node->setData(0, roleProject, _project);
+    node->setData(0, roleKey, _key);
+    node->setData(0, roleCaptionId, _captionId);
+    SetIcon(node, _icon);
+    if (!m_byKey.contains(_key))
+        m_byKey.insert(_key, node);
+    return node;
+}
+
+void TProjectTree::LoadProjects(const QStringList& _names)
+{
+    setUpdatesEnabled(false);
+    clear();
+    m_byKey.clear();
+    for (const QString& name : _names) {
+        QTreeWidgetItem* project =
+            AddNode(nullptr, name, QString(), name, name, 0, QStringLiteral("bmpItem_locked"));
+        // The project's name spans the status column too.
+        project->setFirstColumnSpanned(true);
+        QHash<QString, QTreeWidgetItem*> bySuffix;
+        for (const tTreeNodeDef& d : NodeTable()) {
+            const QString suffix = QString::fromLatin1(d.KeySuffix);
+            QTreeWidgetItem* parent =
+                d.Level == 1 ? project : bySuffix.value(QString::fromLatin1(d.ParentSuffix));
+            bySuffix.insert(suffix, AddNode(parent, qtTrId(d.CaptionId), QString::fromLatin1(d.CaptionId),
+                                            name, name + suffix, d.MenuId, QString::fromLatin1(d.Icon)));
+        }
+    }
+    setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* TProjectTree::FindByKey(const QString& _key) const
+{
+    return m_byKey.value(_key, nullptr);
+}
+
+void TProjectTree::UpdateStrings()
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const QString id = (*it)->data(0, roleCaptionId).toString();
+        // Project nodes have no caption id: they show the project's name.
+        if (!id.isEmpty())
+            (*it)->setText(0, TrId(id));
+    }
+}
+
+int TProjectTree::MenuId(const QTreeWidgetItem* _node)
+{
+    return _node ? _node->data(0, roleMenuId).toInt() : -1;
+}
+
+QString TProjectTree::ProjectName(const QTreeWidgetItem* _node)
+{
+    return _node ? _node->data(0, roleProject).toString() : QString();
+}
+
+QString TProjectTree::Key(const QTreeWidgetItem* _node)
+{
+    return _node ? _node->data(0, roleKey).toString() : QString();
+}
+
+QString TProjectTree::IconName(const QTreeWidgetItem* _node)
+{
+    return _node ? _node->data(0, roleIcon).toString() : QString();
+}
+
+QString TProjectTree::StatusIconName(const QTreeWidgetItem* _node)
+{
+    return _node ? _node->data(1, roleStatusIcon).toString() : QString();
+}
+
+int TProjectTree::Level(const QTreeWidgetItem* _node)
+{
+    int level = 0;
+    for (const QTreeWidgetItem* p = _node ? _node->parent() : nullptr; p; p = p->parent())
+        ++level;
+    return level;
+}
+
+QTreeWidgetItem* TProjectTree::ProjectNode(QTreeWidgetItem* _node)
+{
+    while (_node && _node->parent())
+        _node = _node->parent();
+    return _node;
+}
+
+void TProjectTree::SetIcon(QTreeWidgetItem* _node, const QString& _icon)
+{
+    if (!_node)
+        return;
+    _node->setData(0, roleIcon, _icon);
+    _node->setIcon(0, KxIcon(_icon));
+}
+
+void TProjectTree::SetStatusIcon(QTreeWidgetItem* _node, const QString& _icon)
+{
+    if (!_node)
+        return;
+    _node->setData(1, roleStatusIcon, _icon);
+    _node->setIcon(1, _icon.isEmpty() ? QIcon() : KxIcon(_icon));
+}
+
+int TProjectTree::NodeRow(const QTreeWidgetItem* _node) const
+{
+    if (!_node)
+        return -1;
+    int row = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TProjectTree*>(this)); *it; ++it, ++row)
+        if (*it == _node)
+            return row;
+    return -1;
+}
+
+void TProjectTree::ExpandAll(QTreeWidgetItem* _node)
+{
+    if (!_node)
+        return;
+    _node->setExpanded(true);
+    for (int i = 0; i < _node->childCount(); ++i)
+        ExpandAll(_node->child(i));
+}
+
+void TProjectTree::CollapseAll(QTreeWidgetItem* _node)
+{
+    if (!_node)
+        return;
+    for (int i = 0; i < _node->childCount(); ++i)
+        CollapseAll(_node->child(i));
+    _node->setExpanded(false);
+}
+
+bool TProjectTree::AskSelect(QTreeWidgetItem* _node)
+{
+    if (!_node || _node == currentItem() || !OnBeforeSelect)
+        return true;
+    return OnBeforeSelect(_node);
+}
+
+bool TProjectTree::AskExpand(QTreeWidgetItem* _node)
+{
+    if (!_node || _node->isExpanded() || _node->childCount() == 0 || !OnBeforeExpand)
+        return true;
+    return OnBeforeExpand(_node);
+}
+
+void TProjectTree::mousePressEvent(QMouseEvent* _event)
+{
+    QTreeWidgetItem* node = itemAt(_event->position().toPoint());
+    if (node && _event->button() == Qt::LeftButton) {
+        const QModelIndex idx = indexFromItem(node);
+        // Left of the item's rectangle sits the branch arrow, which only expands or collapses.
+        const bool onBranch = _event->position().toPoint().x() < visualRect(idx).x();
+        if (onBranch ? !AskExpand(node) : !AskSelect(node))
+            return;
+    }
+    QTreeWidget::mousePressEvent(_event);
+}
+
+void TProjectTree::mouseDoubleClickEvent(QMouseEvent* _event)
+{
+    QTreeWidgetItem* node = itemAt(_event->position().toPoint());
+    if (node && !AskExpand(node))
+        return;
+    QTreeWidget::mouseDoubleClickEvent(_event);
+}
+
+void TProjectTree::keyPressEvent(QKeyEvent* _event)
+{
+    QTreeWidgetItem* node = currentItem();
+    switch (_event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+    case Qt::Key_Asterisk:
+        if (node && !node->isExpanded() && !AskExpand(node))
+            return;
+        break;
+    default:
+        break;
+    }
+    QTreeWidget::keyPressEvent(_event);
+}
+
+QModelIndex TProjectTree::moveCursor(CursorAction _action, Qt::KeyboardModifiers _modifiers)
+{
+    const QModelIndex next = QTreeWidget::moveCursor(_action, _modifiers);
+    QTreeWidgetItem* node = itemFromIndex(next);
+    if (node && node != currentItem() && !AskSelect(node))
+        return currentIndex();
+    return next;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The project tree of the main window: one locked project node per project with its fixed page
+// nodes below. Every node carries its menu id, the project name and a lookup key (project name +
+// key suffix; the project node's key is the bare name). Moves the user makes with mouse or
+// keyboard ask OnBeforeSelect / OnBeforeExpand first and are dropped when refused; moves made in
+// code (setCurrentItem, expandItem) do not ask.
+
+#include <QHash>
+#include <QTreeWidget>
+#include <functional>
+
+// One page node below a project.
+struct tTreeNodeDef
+{
+    int Level;                // 1..3
+    const char* ParentSuffix; // key suffix of the parent; nullptr for the project node
+    const char* CaptionId;    // text id of the caption
+    const char* KeySuffix;
+    int MenuId;
+    const char* Icon;
+};
+
+class TProjectTree : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    enum tRole : int
+    {
+        roleMenuId = Qt::UserRole,
+        roleProject,
+        roleKey,
+        roleCaptionId,
+        roleIcon,
+        roleStatusIcon,
+    };
+
+    // The page nodes of every project, in tree order.
+    static const QList<tTreeNodeDef>& NodeTable();
+
+    explicit TProjectTree(QWidget* _parent = nullptr);
+
+    // Return true to let the move go ahead.
+    std::function<bool(QTreeWidgetItem*)> OnBeforeSelect;
+    std::function<bool(QTreeWidgetItem*)> OnBeforeExpand;
+
+    // Clears the tree and adds every project with its page nodes, in list order.
+    void LoadProjects(const QStringList& _names);
+    // The first node with that key, or nullptr.
+    QTreeWidgetItem* FindByKey(const QString& _key) const;
+    // Sets every page node's caption again from its caption id (after a language switch).
+    void UpdateStrings();
+
+    static int MenuId(const QTreeWidgetItem* _node);
+    static QString ProjectName(const QTreeWidgetItem* _node);
+    static QString Key(const QTreeWidgetItem* _node);
+    static QString IconName(const QTreeWidgetItem* _node);
+    static QString StatusIconName(const QTreeWidgetItem* _node);
+    // 0 for a project node.
+    static int Level(const QTreeWidgetItem* _node);
+    // The project node above _node (or _node itself).
+    static QTreeWidgetItem* ProjectNode(QTreeWidgetItem* _node);
+
+    void SetIcon(QTreeWidgetItem* _node, const QString& _icon);
+    void SetStatusIcon(QTreeWidgetItem* _node, const QString& _icon);
+    // Position of _node among all nodes in tree order (-1 for nullptr).
+    int NodeRow(const QTreeWidgetItem* _node) const;
+    // _node with all its descendants.
+    void ExpandAll(QTreeWidgetItem* _node);
+    void CollapseAll(QTreeWidgetItem* _node);
+
+protected:
+    void mousePressEvent(QMouseEvent* _event) override;
+    void mouseDoubleClickEvent(QMouseEvent* _event) override;
+    void keyPressEvent(QKeyEvent* _event) override;
+    QModelIndex moveCursor(CursorAction _action, Qt::KeyboardModifiers _modifiers) override;
+
+private:
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* _parent, const QString& _caption, const QString& _captionId,
+                             const QString& _project, const QString& _key, int _menuId, const QString& _icon);
+    bool AskSelect(QTreeWidgetItem* _node);
+    bool AskExpand(QTreeWidgetItem* _node);
+
+    QHash<QString, QTreeWidgetItem*> m_byKey;
+};
