@@ -201,39 +201,80 @@ QByteArray tRsaKey::ToPlainPEM() const
 
 bool tRsaKey::EncryptPKCS1(const QByteArray& _plain, QByteArray& _cipher) const
 {
+    return tRsaBlockCipher(*this).Encrypt(_plain, _cipher);
+}
+
+bool tRsaKey::DecryptPKCS1(const QByteArray& _cipher, QByteArray& _plain) const
+{
+    return tRsaBlockCipher(*this).Decrypt(_cipher, _plain);
+}
+
+struct tRsaBlockCipher::Impl
+{
+    tRsaKey key;
+    EVP_PKEY_CTX* enc = nullptr;
+    EVP_PKEY_CTX* dec = nullptr;
+    ~Impl()
+    {
+        EVP_PKEY_CTX_free(enc);
+        EVP_PKEY_CTX_free(dec);
+    }
+    // A context set up once for the direction and padding; null when that fails.
+    EVP_PKEY_CTX* Context(EVP_PKEY_CTX*& _ctx, bool _encrypt)
+    {
+        if (_ctx || key.IsNull())
+            return _ctx;
+        EVP_PKEY_CTX* c = EVP_PKEY_CTX_new_from_pkey(nullptr, key.d->pkey, nullptr);
+        const bool ok = c && (_encrypt ? EVP_PKEY_encrypt_init(c) : EVP_PKEY_decrypt_init(c)) == 1 &&
+                        EVP_PKEY_CTX_set_rsa_padding(c, _encrypt ? RSA_PKCS1_PADDING : RSA_NO_PADDING) == 1;
+        if (!ok) {
+            EVP_PKEY_CTX_free(c);
+            return nullptr;
+        }
+        _ctx = c;
+        return _ctx;
+    }
+};
+
+tRsaBlockCipher::tRsaBlockCipher(const tRsaKey& _key) : d(std::make_unique<Impl>())
+{
+    d->key = _key;
+}
+
+tRsaBlockCipher::~tRsaBlockCipher() = default;
+
+bool tRsaBlockCipher::Encrypt(const QByteArray& _plain, QByteArray& _cipher)
+{
     _cipher.clear();
-    if (!d || _plain.size() > MaxPlainBlock())
+    const int k = d->key.ModulusBytes();
+    EVP_PKEY_CTX* ctx = d->Context(d->enc, true);
+    if (!ctx || _plain.size() > d->key.MaxPlainBlock())
         return false;
-    PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, d->pkey, nullptr));
-    if (!ctx.p || EVP_PKEY_encrypt_init(ctx.p) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(ctx.p, RSA_PKCS1_PADDING) != 1)
-        return false;
-    size_t len = size_t(ModulusBytes());
-    QByteArray out(int(len), Qt::Uninitialized);
-    if (EVP_PKEY_encrypt(ctx.p, reinterpret_cast<unsigned char*>(out.data()), &len,
+    size_t len = size_t(k);
+    QByteArray out(k, Qt::Uninitialized);
+    if (EVP_PKEY_encrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
                          reinterpret_cast<const unsigned char*>(_plain.constData()),
                          size_t(_plain.size())) != 1 ||
-        len != size_t(ModulusBytes()))
+        len != size_t(k))
         return false;
     _cipher = out;
     return true;
 }
 
-bool tRsaKey::DecryptPKCS1(const QByteArray& _cipher, QByteArray& _plain) const
+bool tRsaBlockCipher::Decrypt(const QByteArray& _cipher, QByteArray& _plain)
 {
     _plain.clear();
-    const int k = ModulusBytes();
-    if (!HasPrivate() || _cipher.size() != k)
+    const int k = d->key.ModulusBytes();
+    if (!d->key.HasPrivate() || _cipher.size() != k)
         return false;
     // The raw private operation, then the padding check of RFC 8017 7.2.2 done here: OpenSSL's own
     // PKCS#1 decryption may answer a bad padding with random bytes instead of an error.
-    PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, d->pkey, nullptr));
-    if (!ctx.p || EVP_PKEY_decrypt_init(ctx.p) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(ctx.p, RSA_NO_PADDING) != 1)
+    EVP_PKEY_CTX* ctx = d->Context(d->dec, false);
+    if (!ctx)
         return false;
     size_t len = size_t(k);
     QByteArray em(k, Qt::Uninitialized);
-    if (EVP_PKEY_decrypt(ctx.p, reinterpret_cast<unsigned char*>(em.data()), &len,
+    if (EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(em.data()), &len,
                          reinterpret_cast<const unsigned char*>(_cipher.constData()), size_t(k)) != 1 ||
         len != size_t(k))
         return false;

@@ -43,7 +43,27 @@ public:
     bool DecryptPKCS1(const QByteArray& _cipher, QByteArray& _plain) const;
 
 private:
+    friend class tRsaBlockCipher;
     struct Impl;
     explicit tRsaKey(std::shared_ptr<const Impl> _d) : d(std::move(_d)) {}
     std::shared_ptr<const Impl> d;
+};
+
+// Encrypts or decrypts many blocks under one key with one OpenSSL context. Creating a context per
+// block makes threads queue on OpenSSL's internal locks, so each thread keeps its own instance.
+// Same results as tRsaKey::EncryptPKCS1 / DecryptPKCS1.
+class tRsaBlockCipher
+{
+public:
+    explicit tRsaBlockCipher(const tRsaKey& _key);
+    ~tRsaBlockCipher();
+    tRsaBlockCipher(const tRsaBlockCipher&) = delete;
+    tRsaBlockCipher& operator=(const tRsaBlockCipher&) = delete;
+
+    bool Encrypt(const QByteArray& _plain, QByteArray& _cipher);
+    bool Decrypt(const QByteArray& _cipher, QByteArray& _plain);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };

@@ -23,15 +23,16 @@ int ThreadCount(int _threads, qsizetype _blocks)
     return int(std::min<qsizetype>(n, useful));
 }
 
-// Runs _fn(i) for every block index; blocks are independent, so each thread takes one contiguous
-// range. Returns false as soon as any block fails.
-template <typename Fn> bool ForEachBlock(qsizetype _blocks, int _threads, Fn _fn)
+// Runs _fn(cipher, i) for every block index; blocks are independent, so each thread takes one
+// contiguous range with a cipher of its own. Returns false as soon as any block fails.
+template <typename Fn> bool ForEachBlock(const tRsaKey& _key, qsizetype _blocks, int _threads, Fn _fn)
 {
     const int n = ThreadCount(_threads, _blocks);
     std::atomic<bool> failed{false};
     auto run = [&](qsizetype _from, qsizetype _to) {
+        tRsaBlockCipher cipher(_key);
         for (qsizetype i = _from; i < _to && !failed.load(std::memory_order_relaxed); ++i)
-            if (!_fn(i))
+            if (!_fn(cipher, i))
                 failed = true;
     };
     if (n <= 1) {
@@ -69,9 +70,9 @@ bool EncryptProtectedData(const tRsaKey& _key, const QByteArray& _plain, QByteAr
         return false;
     const qsizetype blocks = (_plain.size() + in - 1) / in;
     QByteArray result(blocks * out, Qt::Uninitialized);
-    const bool ok = ForEachBlock(blocks, _threads, [&](qsizetype i) {
+    const bool ok = ForEachBlock(_key, blocks, _threads, [&](tRsaBlockCipher& _cipher, qsizetype i) {
         QByteArray c;
-        if (!_key.EncryptPKCS1(_plain.mid(i * in, in), c))
+        if (!_cipher.Encrypt(_plain.mid(i * in, in), c))
             return false;
         std::copy(c.cbegin(), c.cend(), result.begin() + i * out);
         return true;
@@ -89,8 +90,8 @@ bool DecryptProtectedData(const tRsaKey& _key, const QByteArray& _data, QByteArr
         return false;
     const qsizetype blocks = (_data.size() + size - 1) / size;
     std::vector<QByteArray> parts(static_cast<size_t>(blocks));
-    const bool ok = ForEachBlock(blocks, _threads, [&](qsizetype i) {
-        return _key.DecryptPKCS1(_data.mid(i * size, size), parts[size_t(i)]);
+    const bool ok = ForEachBlock(_key, blocks, _threads, [&](tRsaBlockCipher& _cipher, qsizetype i) {
+        return _cipher.Decrypt(_data.mid(i * size, size), parts[size_t(i)]);
     });
     if (!ok)
         return false;
