@@ -2,17 +2,27 @@
 
 const std::vector<tSettingsArea>& SettingsAreas()
 {
-    // The text order. Still to join, at their places: Syslog, NetCap, Time (before Mode); after
-    // Mode: Users (the four auth readers in one entry), Network (LAN, WAN, Bridge, USB, Global in
-    // one entry), NAT.SNAT, NAT.SimpleNAT, NAT.NetworkNAT, NAT.DNAT.WAN2LAN, NAT.DNAT.LAN2WAN,
-    // Packetfilter.WAN2LAN, Packetfilter.LAN2WAN, Staticroutes.
+    // The text order. Still to join after Network: NAT.SNAT, NAT.SimpleNAT, NAT.NetworkNAT,
+    // NAT.DNAT.WAN2LAN, NAT.DNAT.LAN2WAN, Packetfilter.WAN2LAN, Packetfilter.LAN2WAN, Staticroutes.
     static const std::vector<tSettingsArea> areas = {
         MakeSettingsArea(
             QStringLiteral("Device"), [](auto& _s) -> auto& { return _s.Device; }),
         MakeSettingsArea(
             QStringLiteral("ExtraSets"), [](auto& _s) -> auto& { return _s.ExtraSets; }),
         MakeSettingsArea(
+            QStringLiteral("Syslog"), [](auto& _s) -> auto& { return _s.Syslog; }),
+        MakeSettingsArea(
+            QStringLiteral("NetCap"), [](auto& _s) -> auto& { return _s.NetCap; }),
+        MakeSettingsArea(
+            QStringLiteral("Time"), [](auto& _s) -> auto& { return _s.Time; }),
+        MakeSettingsArea(
             QStringLiteral("Mode"), [](auto& _s) -> auto& { return _s.Mode; }),
+        // The four auth readers in one entry (admin, operator, viewer, factoryreset).
+        MakeSettingsArea(
+            QStringLiteral("Users"), [](auto& _s) -> auto& { return _s.Users; }),
+        // LAN, WAN, Bridge, USB, Global in one entry.
+        MakeSettingsArea(
+            QStringLiteral("Network"), [](auto& _s) -> auto& { return _s.Network; }),
     };
     return areas;
 }
