@@ -206,6 +206,10 @@ bool SimSshServer::Listen(const QList<SimListen>& _listen, QString& _error)
         ssh_bind_options_set(b, SSH_BIND_OPTIONS_BINDADDR, addr.constData());
         ssh_bind_options_set(b, SSH_BIND_OPTIONS_BINDPORT, &port);
         ssh_bind_options_set(b, SSH_BIND_OPTIONS_HOSTKEY, keyFile.constData());
+        // Older clients sign with ssh-rsa (SHA-1); the device still takes those keys.
+        ssh_bind_options_set(b, SSH_BIND_OPTIONS_PUBKEY_ACCEPTED_KEY_TYPES,
+                             "ssh-ed25519,ecdsa-sha2-nistp256,ecdsa-sha2-nistp384,ecdsa-sha2-nistp521,"
+                             "rsa-sha2-512,rsa-sha2-256,ssh-rsa");
         if (ssh_bind_listen(b) != SSH_OK) {
             _error = QStringLiteral("cannot listen on %1:%2: %3")
                          .arg(l.Addr)

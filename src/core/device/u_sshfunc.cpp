@@ -1,0 +1,394 @@
+#include "device/u_sshfunc.h"
+
+#include "device/u_sshtransport.h"
+#include "store/u_textfile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+
+namespace {
+const int kPollMs = 20;
+const char kCtrlC[] = "\x03";
+
+QString OneLine(QString _text, const QString& _glue)
+{
+    _text.replace(QLatin1String("\r\n"), _glue);
+    return _text;
+}
+
+// "Serialnumber [" … "]" then "Version [" … "]"; false unless both brackets are closed.
+bool ParseBanner(const QString& _text, QString& _serial, QString& _version)
+{
+    const QString s = QStringLiteral("Serialnumber [");
+    const QString v = QStringLiteral("Version [");
+    const int sAt = _text.indexOf(s);
+    if (sAt < 0)
+        return false;
+    const int sEnd = _text.indexOf(QLatin1Char(']'), sAt + s.size());
+    const int vAt = sEnd < 0 ? -1 : _text.indexOf(v, sEnd);
+    const int vEnd = vAt < 0 ? -1 : _text.indexOf(QLatin1Char(']'), vAt + v.size());
+    if (vEnd < 0)
+        return false;
+    _serial = _text.mid(sAt + s.size(), sEnd - sAt - s.size());
+    _version = _text.mid(vAt + v.size(), vEnd - vAt - v.size());
+    return true;
+}
+
+// The message of a whole "[err]" line in _text (after "[err]" and one separating character).
+bool FindErrorLine(const QString& _text, bool _closed, QString& _message)
+{
+    const int at = _text.indexOf(QLatin1String("[err]"));
+    if (at < 0)
+        return false;
+    int end = _text.indexOf(QLatin1Char('\n'), at);
+    const int cr = _text.indexOf(QLatin1Char('\r'), at);
+    if (cr >= 0 && (end < 0 || cr < end))
+        end = cr;
+    if (end < 0 && !_closed)
+        return false;
+    _message = _text.mid(at + 6, (end < 0 ? _text.size() : end) - at - 6);
+    if (_message.isEmpty())
+        _message = QStringLiteral("[err]");
+    return true;
+}
+} // namespace
+
+tSSHFunc::tSSHFunc() : m_transport(NewLibsshTransport()) {}
+
+tSSHFunc::~tSSHFunc()
+{
+    if (m_transport)
+        m_transport->Close();
+}
+
+void tSSHFunc::SetTransport(std::unique_ptr<tSSHTransport> _transport)
+{
+    m_transport = std::move(_transport);
+}
+
+void tSSHFunc::Log(const QString& _device, const QString& _text) const
+{
+    if (DeviceMessage)
+        DeviceMessage(_device, _text);
+}
+
+void tSSHFunc::Sync()
+{
+    LastReturn = m_reply.LastReturn;
+    LastError = m_reply.LastError;
+    PromptLine = m_reply.PromptLine;
+    LastResponse = m_reply.LastResponse;
+    LastReturnValid = m_reply.LastReturnValid;
+}
+
+void tSSHFunc::ShellClosed()
+{
+    if (!Connected)
+        return;
+    Connected = false;
+    CommInProcess = false;
+    ConnectInProgress = false;
+    m_transport->Close();
+    Log(Host, QStringLiteral("Disconnected"));
+}
+
+bool tSSHFunc::PollOnce(int _ms)
+{
+    bool closed = false;
+    const QByteArray data = m_transport->Read(_ms, closed);
+    if (!data.isEmpty()) {
+        m_reply.Feed(m_decoder.decode(data));
+        Sync();
+    }
+    if (closed)
+        ShellClosed();
+    return !closed;
+}
+
+bool tSSHFunc::WaitReply(int _ms)
+{
+    QDeadlineTimer deadline(_ms);
+    TimeOutReceive = false;
+    while (Connected) {
+        if (m_reply.IsComplete()) {
+            // Data already waiting belongs to this reply: an output line that merely looked like
+            // the prompt at a chunk boundary must not end the wait.
+            if (!PollOnce(0) || m_reply.IsComplete())
+                break;
+            continue;
+        }
+        if (deadline.hasExpired()) {
+            TimeOutReceive = true;
+            break;
+        }
+        PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
+        if (Pump)
+            Pump();
+    }
+    return m_reply.IsComplete();
+}
+
+bool tSSHFunc::WriteRaw(const QByteArray& _data)
+{
+    if (!Connected)
+        return false;
+    if (!m_transport->Write(_data)) {
+        ShellClosed();
+        return false;
+    }
+    return true;
+}
+
+int tSSHFunc::CheckHostKey(const QString& _host)
+{
+    PresentedHostKey = m_transport->ServerKeyFingerprint();
+    KnownHostKey.clear();
+    if (HostKeyFolder.isEmpty() || PresentedHostKey.isEmpty())
+        return 1;
+    const QString file = HostKeyFolder + QStringLiteral("/hostkey.txt");
+    QStringList lines;
+    if (!ReadTextFile(file, lines) || lines.isEmpty() || lines.first().trimmed().isEmpty()) {
+        // First connection to this device: remember its key without asking.
+        WriteTextFile(file, {PresentedHostKey});
+        KnownHostKey = PresentedHostKey;
+        return 1;
+    }
+    KnownHostKey = lines.first().trimmed();
+    if (KnownHostKey == PresentedHostKey)
+        return 1;
+    Log(_host, QStringLiteral("Connect: Host key changed (known ") + KnownHostKey +
+                   QStringLiteral(", presented ") + PresentedHostKey + QStringLiteral(")"));
+    return cConnectHostKeyChanged;
+}
+
+bool tSSHFunc::TrustPresentedHostKey()
+{
+    if (HostKeyFolder.isEmpty() || PresentedHostKey.isEmpty())
+        return false;
+    QDir().mkpath(HostKeyFolder);
+    if (!WriteTextFile(HostKeyFolder + QStringLiteral("/hostkey.txt"), {PresentedHostKey}))
+        return false;
+    KnownHostKey = PresentedHostKey;
+    return true;
+}
+
+int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QString& _host,
+                      const QString& _port)
+{
+    LastResponse.clear();
+    LastConnectError.clear();
+    ConnectedSerialnum.clear();
+    ConnectedDeviceVersion.clear();
+    NoCommandLog = false;
+    if (Connected)
+        DisConnect();
+    bool ok = false;
+    int port = _port.toInt(&ok);
+    if (!ok)
+        port = 22;
+
+    const auto fail = [&](int _code, const QString& _error) {
+        LastConnectError = _error;
+        Log(_host, QStringLiteral("Connect: Error connecting to Host (") +
+                       OneLine(_error, QStringLiteral(", ")) + QStringLiteral(")"));
+        m_transport->Close();
+        Local_PW.clear();
+        return _code;
+    };
+
+    QString error;
+    if (m_transport->Connect(_host, port, _user, 5, error) != 1)
+        return fail(cConnectFailed, error);
+    const int key = CheckHostKey(_host);
+    if (key != 1) {
+        LastConnectError = QStringLiteral("Host key changed");
+        m_transport->Close();
+        Local_PW.clear();
+        return key;
+    }
+
+    int auth = cConnectAuthFailed;
+    error = QStringLiteral("Authentication failed: no credentials");
+    if (_authmethod == QLatin1String("pw")) {
+        QString pw = Local_PW;
+        if (pw.isEmpty() && StoredPassword)
+            StoredPassword(_user, pw);
+        auth = m_transport->AuthPassword(pw, error);
+    } else if (_authmethod == QLatin1String("key")) {
+        QByteArray pem = Local_Key;
+        QString pass = Local_KeyPassphrase;
+        if (pem.isEmpty() && StoredKey)
+            StoredKey(_user, pem, pass);
+        if (!pem.isEmpty())
+            auth = m_transport->AuthKey(pem, pass, error);
+    }
+    if (auth != 1)
+        return fail(error.contains(QLatin1String("Authentication failed")) ? cConnectAuthFailed
+                                                                           : cConnectFailed,
+                    error);
+
+    if (!m_transport->OpenShell(QStringLiteral("xterm"), error)) {
+        LastConnectError = error;
+        Log(_host, QStringLiteral("Connect: Error opening Shell at Host"));
+        m_transport->Close();
+        Local_PW.clear();
+        return cConnectShellFailed;
+    }
+    m_decoder.resetState();
+    Host = _host;
+    User = _user;
+    AuthenticationMethod = _authmethod;
+    Port = _port;
+    Connected = true;
+    CommInProcess = false;
+    Log(Host, QStringLiteral("Connect: Established with user ") + _user);
+
+    QString serial, version;
+    int result = cConnectOK;
+    if (GetPrompt(serial, version)) {
+        ConnectedSerialnum = serial;
+        ConnectedDeviceVersion = version;
+    } else {
+        ConnectedSerialnum.clear();
+        ConnectedDeviceVersion.clear();
+        if (!LastError.isEmpty()) {
+            result = cConnectRefused;
+            DisConnect();
+        }
+    }
+    Local_PW.clear();
+    return result;
+}
+
+bool tSSHFunc::GetPrompt(QString& _serialnum, QString& _version)
+{
+    if (!Connected)
+        return false;
+    m_reply.SetBannerWait(true);
+    m_reply.Begin(QString());
+    Sync();
+    _serialnum.clear();
+    _version.clear();
+    ReceiveTimeout = 5000;
+    TimeOutReceive = false;
+    QDeadlineTimer deadline(5000);
+    bool result = false;
+    for (;;) {
+        const QString text = m_reply.Collected();
+        QString message;
+        if (FindErrorLine(text, !Connected, message)) {
+            LastError = message;
+            break;
+        }
+        // The banner is read whole once its prompt follows; a device that sends no prompt after
+        // it is still read when the wait runs out.
+        if (tReplyAssembler::IsPromptLine(tReplyAssembler::LastLineOf(text)) || !Connected) {
+            result = ParseBanner(text, _serialnum, _version);
+            break;
+        }
+        if (deadline.hasExpired()) {
+            TimeOutReceive = true;
+            result = ParseBanner(text, _serialnum, _version);
+            break;
+        }
+        PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
+        if (Pump)
+            Pump();
+    }
+    m_reply.SetBannerWait(false);
+    if (!result) {
+        _serialnum.clear();
+        _version.clear();
+    }
+    return result;
+}
+
+int tSSHFunc::Send(const QString& _str)
+{
+    if (!Connected)
+        return -1;
+    LastCommand = _str + QLatin1Char('\r');
+    m_reply.Begin(LastCommand);
+    Sync();
+    TimeOutReceive = false;
+    Log(Host, QStringLiteral("Send: ") + (NoCommandLog ? QStringLiteral("*****") : LastCommand));
+    ReceiveTimeout = 10000;
+    NoCommandLog = false;
+    return WriteRaw(LastCommand.toUtf8()) ? 1 : -1;
+}
+
+QString tSSHFunc::LastReplyText() const
+{
+    if (!m_reply.IsComplete())
+        return m_reply.Collected();
+    QStringList all = LastResponse;
+    all << LastReturn;
+    return all.join(QStringLiteral("\r\n"));
+}
+
+QString tSSHFunc::Receive()
+{
+    if (!Connected && !m_reply.IsComplete())
+        return QString();
+    WaitReply(ReceiveTimeout);
+    if (m_reply.IsComplete() && LastReturnValid) {
+        Log(Host, QStringLiteral("Receive: ") + OneLine(LastReplyText(), QStringLiteral("; ")));
+        return LastReturn;
+    }
+    if (!LastError.isEmpty())
+        Log(Host, QStringLiteral("Receive: Error = ") + LastError);
+    else if (TimeOutReceive)
+        Log(Host, QStringLiteral("Receive: Timeout"));
+    return QString();
+}
+
+int tSSHFunc::Rollback()
+{
+    if (!Connected)
+        return -1;
+    bool prompt = false;
+    for (int attempt = 0; attempt < 3 && !prompt && Connected; ++attempt) {
+        m_reply.Begin(QString::fromLatin1(kCtrlC));
+        Sync();
+        if (!WriteRaw(QByteArray(kCtrlC)))
+            break;
+        prompt = WaitReply(1000) && !PromptLine.isEmpty();
+    }
+    if (!Connected)
+        return -1;
+    if (!prompt)
+        return -2; // the device does not answer: no command can follow
+    // Leave configuration sub-modes; the factory-reset prompt stays as it is.
+    for (int depth = 0; depth < 10 && PromptLine.endsWith(QLatin1String(")# ")) &&
+                        !PromptLine.contains(QLatin1String("(reset)# "));
+         ++depth) {
+        m_reply.Begin(QStringLiteral("exit\r"));
+        Sync();
+        if (!WriteRaw(QByteArrayLiteral("exit\r")) || !WaitReply(1000) || PromptLine.isEmpty())
+            break;
+    }
+    return Connected ? 1 : -1;
+}
+
+int tSSHFunc::DisConnect()
+{
+    m_transport->Close();
+    Connected = false;
+    CommInProcess = false;
+    ConnectInProgress = false;
+    Host.clear();
+    User.clear();
+    AuthenticationMethod.clear();
+    Port.clear();
+    Log(Host, QStringLiteral("Disconnected"));
+    LastResponse.clear();
+    Local_PW.clear();
+    return 1;
+}
+
+QString tSSHFunc::GetTranslatedErrorMSG() const
+{
+    if (LastError.contains(QLatin1String("not allowed to login")))
+        return QString::fromLatin1(kMsgNotAllowedToLogin);
+    return QString();
+}

@@ -1,0 +1,148 @@
+#pragma once
+// tSSHFunc: the SSH command-line session of a project and the device commands run over it.
+// One command, one reply: Send, then Receive waits until the reply is complete (its last line
+// is the prompt), an error line arrived, the connection ended or the wait timed out. Waits poll
+// the channel in short steps and call Pump between them; they end as soon as the reply is
+// complete. Every step is reported through DeviceMessage, passwords masked.
+
+#include "device/u_netlists.h"
+#include "device/u_replyassembler.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class tSSHTransport;
+
+// A connection's log line for the event log: (device, text).
+using TCB_deviceMessage = std::function<void(const QString& _device, const QString& _text)>;
+
+// Result codes of Connect.
+enum : int
+{
+    cConnectOK = 1,
+    cConnectAuthFailed = -2,
+    cConnectShellFailed = -3,
+    cConnectFailed = -4,
+    cConnectRefused = -5,       // the device refused the login with an error line
+    cConnectHostKeyChanged = -6 // the device shows another host key than the one remembered
+};
+
+// Message keys the windows translate (English texts in docs/device-dialogue.md).
+inline const char* const kMsgNotAllowedToLogin = "SSH.NotAllowedToLogin";
+inline const char* const kTextUploading = "SSH.Uploading";
+inline const char* const kTextDataSets = "SSH.DataSets";
+inline const char* const kTextDownloadingNetworkData = "SSH.DownloadingNetworkData";
+
+// The progress window as the device commands use it (wired to the project store's).
+struct tSSHProgress
+{
+    std::function<void(int _max, const QString& _titleKey, const QString& _unitKey)> Show;
+    std::function<void(int _position)> Update;
+    std::function<void()> Hide;
+};
+
+class tSSHFunc
+{
+public:
+    tSSHFunc();
+    ~tSSHFunc();
+    tSSHFunc(const tSSHFunc&) = delete;
+    tSSHFunc& operator=(const tSSHFunc&) = delete;
+
+    QString User;
+    QString Local_PW; // for the next Connect only
+    QString AuthenticationMethod;
+    QString Host;
+    QString Port;
+    bool Connected = false;
+    TCB_deviceMessage DeviceMessage;
+    QString LastCommand;
+    QString LastReturn;
+    QString LastError;
+    QString PromptLine;
+    QString UserMSG;
+    QStringList LastResponse;
+    bool LastReturnValid = false;
+    bool TimeOutReceive = false;
+    QString LastConnectError;
+    int ReceiveTimeout = 10000;
+    bool CommInProcess = false;
+    bool ConnectInProgress = false;
+    bool NoCommandLog = false;
+    tNetLists NetLists;
+    QString ConnectedSerialnum;
+    QString ConnectedDeviceVersion;
+
+    // Credentials from the project's key storage, asked for by user name when Local_PW /
+    // Local_Key are empty. The key is an unlocked PEM (or a PEM with its passphrase).
+    std::function<bool(const QString& _user, QString& _password)> StoredPassword;
+    std::function<bool(const QString& _user, QByteArray& _pem, QString& _passphrase)> StoredKey;
+    QByteArray Local_Key;
+    QString Local_KeyPassphrase;
+
+    // Called between the short polls of every wait (the UI processes its events there).
+    std::function<void()> Pump;
+    tSSHProgress Progress;
+    std::function<void(bool _busy)> BusyCursor;
+
+    // Host key: the folder that keeps hostkey.txt (the project folder). Empty: no check.
+    QString HostKeyFolder;
+    // After cConnectHostKeyChanged: the remembered and the presented fingerprint (SHA-256).
+    QString KnownHostKey;
+    QString PresentedHostKey;
+    // Remembers PresentedHostKey as the device's key; the next Connect then succeeds.
+    bool TrustPresentedHostKey();
+
+    int Connect(const QString& _user, const QString& _authmethod, const QString& _host, const QString& _port);
+    int DisConnect();
+    int Rollback();
+    int Send(const QString& _str);
+    QString Receive();
+    bool GetPrompt(QString& _serialnum, QString& _version);
+    // The message key for LastError, or empty.
+    QString GetTranslatedErrorMSG() const;
+    // The reply as the device sent it, after echo removal: output lines and prompt.
+    QString LastReplyText() const;
+
+    // Device commands.
+    bool CMDHello();
+    bool CMDWrite();
+    bool CMDFactoryReset();
+    bool CMDReboot();
+    bool CMDFWUpdateSRC(const QString& _dlpath, const QString& _versiontype, const QString& _fwextion);
+    bool CMDFWUpdate(const QString& _name, const QString& _fwextion);
+    bool SaveRunningConfigToFile(const QString& _mainpath, const QString& _name);
+    bool SaveDiagToFile(const QString& _mainpath, const QString& _name);
+    bool SaveInfoToFile(const QString& _mainpath, const QString& _name);
+    bool SaveMessagesToFile(const QString& _mainpath, const QString& _name);
+    bool DownloadNetlists();
+    bool SaveNetlistToFile(const QString& _mainpath, const QString& _name, bool _add);
+    bool SaveNetlistWANInToFile(const QString& _mainpath, const QString& _name, bool _add);
+    bool SaveNetlistLANInToFile(const QString& _mainpath, const QString& _name, bool _add);
+    bool SaveNetlistMACsToFile(const QString& _mainpath, const QString& _name, bool _add);
+
+    // Replaces the SSH client (tests); the default is libssh.
+    void SetTransport(std::unique_ptr<tSSHTransport> _transport);
+
+private:
+    void Log(const QString& _device, const QString& _text) const;
+    // Waits for the current reply up to _ms; true when it completed.
+    bool WaitReply(int _ms);
+    // One poll of at most _ms; false when the connection has ended.
+    bool PollOnce(int _ms);
+    void Sync();
+    void ShellClosed();
+    bool WriteRaw(const QByteArray& _data);
+    int CheckHostKey(const QString& _host);
+    // The common frame of a command: busy flag, Rollback, one exchange.
+    bool Exchange(const QString& _cmd, int _timeout);
+    bool SaveReplyToFile(const QString& _cmd, const QString& _path);
+    QString ProjectFile(const QString& _mainpath, const QString& _name, const QString& _file) const;
+
+    std::unique_ptr<tSSHTransport> m_transport;
+    tReplyAssembler m_reply;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The SSH client underneath the command-line session: connect, host key, authentication, an
+// interactive shell, and short polls for data. The session is written against this interface;
+// NewLibsshTransport() gives the libssh implementation.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class tSSHTransport
+{
+public:
+    virtual ~tSSHTransport() = default;
+    // TCP and SSH handshake, at most _timeoutSec seconds. 1, or -4 with _error.
+    virtual int Connect(const QString& _host, int _port, const QString& _user, int _timeoutSec,
+                        QString& _error) = 0;
+    // The server's host key as "SHA256:<base64>", after Connect.
+    virtual QString ServerKeyFingerprint() const = 0;
+    // 1 accepted; -2 refused (_error contains "Authentication failed"); -4 other failure.
+    virtual int AuthPassword(const QString& _password, QString& _error) = 0;
+    // _pem: a private key in PEM (or OpenSSH) form, encrypted with _passphrase or plain.
+    virtual int AuthKey(const QByteArray& _pem, const QString& _passphrase, QString& _error) = 0;
+    // A pty of terminal type _term and a shell on it.
+    virtual bool OpenShell(const QString& _term, QString& _error) = 0;
+    virtual bool Write(const QByteArray& _data) = 0;
+    // Waits up to _timeoutMs for data and returns what arrived (possibly nothing). _closed is set
+    // when the shell or the connection has ended; data that arrived before the end is returned first.
+    virtual QByteArray Read(int _timeoutMs, bool& _closed) = 0;
+    virtual void Close() = 0;
+};
+
+std::unique_ptr<tSSHTransport> NewLibsshTransport();

@@ -1,0 +1,163 @@
+#include "device/u_sshtransport.h"
+
+#include <libssh/libssh.h>
+
+namespace {
+
+class tLibsshTransport : public tSSHTransport
+{
+public:
+    ~tLibsshTransport() override { Close(); }
+
+    int Connect(const QString& _host, int _port, const QString& _user, int _timeoutSec,
+                QString& _error) override
+    {
+        Close();
+        m_session = ssh_new();
+        if (!m_session) {
+            _error = QStringLiteral("SSH session could not be created");
+            return -4;
+        }
+        const QByteArray host = _host.toUtf8();
+        const QByteArray user = _user.toUtf8();
+        const unsigned int port = static_cast<unsigned int>(_port);
+        const long timeout = _timeoutSec;
+        const bool no = false;
+        ssh_options_set(m_session, SSH_OPTIONS_HOST, host.constData());
+        ssh_options_set(m_session, SSH_OPTIONS_PORT, &port);
+        ssh_options_set(m_session, SSH_OPTIONS_USER, user.constData());
+        ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT, &timeout);
+        // The user's ~/.ssh/config must not redirect a device connection.
+        ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &no);
+        if (ssh_connect(m_session) != SSH_OK) {
+            _error = QString::fromUtf8(ssh_get_error(m_session));
+            Close();
+            return -4;
+        }
+        return 1;
+    }
+
+    QString ServerKeyFingerprint() const override
+    {
+        if (!m_session)
+            return QString();
+        ssh_key key = nullptr;
+        if (ssh_get_server_publickey(m_session, &key) != SSH_OK)
+            return QString();
+        unsigned char* hash = nullptr;
+        size_t len = 0;
+        QString out;
+        if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_SHA256, &hash, &len) == SSH_OK) {
+            char* fp = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, len);
+            out = QString::fromLatin1(fp);
+            ssh_string_free_char(fp);
+            ssh_clean_pubkey_hash(&hash);
+        }
+        ssh_key_free(key);
+        return out;
+    }
+
+    int AuthPassword(const QString& _password, QString& _error) override
+    {
+        const QByteArray pw = _password.toUtf8();
+        return AuthResult(ssh_userauth_password(m_session, nullptr, pw.constData()), _error);
+    }
+
+    int AuthKey(const QByteArray& _pem, const QString& _passphrase, QString& _error) override
+    {
+        ssh_key key = nullptr;
+        const QByteArray pass = _passphrase.toUtf8();
+        const QByteArray pem = _pem;
+        if (ssh_pki_import_privkey_base64(pem.constData(), _passphrase.isEmpty() ? nullptr : pass.constData(),
+                                          nullptr, nullptr, &key) != SSH_OK) {
+            _error = QStringLiteral("Authentication failed: the private key could not be read");
+            return -2;
+        }
+        const int rc = ssh_userauth_publickey(m_session, nullptr, key);
+        ssh_key_free(key);
+        return AuthResult(rc, _error);
+    }
+
+    bool OpenShell(const QString& _term, QString& _error) override
+    {
+        m_channel = ssh_channel_new(m_session);
+        const QByteArray term = _term.toLatin1();
+        if (!m_channel || ssh_channel_open_session(m_channel) != SSH_OK ||
+            ssh_channel_request_pty_size(m_channel, term.constData(), 200, 50) != SSH_OK ||
+            ssh_channel_request_shell(m_channel) != SSH_OK) {
+            _error = QString::fromUtf8(ssh_get_error(m_session));
+            if (m_channel)
+                ssh_channel_free(m_channel);
+            m_channel = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    bool Write(const QByteArray& _data) override
+    {
+        return m_channel &&
+               ssh_channel_write(m_channel, _data.constData(), static_cast<uint32_t>(_data.size())) >= 0;
+    }
+
+    QByteArray Read(int _timeoutMs, bool& _closed) override
+    {
+        _closed = false;
+        QByteArray out;
+        if (!m_channel) {
+            _closed = true;
+            return out;
+        }
+        char buf[8192];
+        int n = ssh_channel_read_timeout(m_channel, buf, sizeof buf, 0, _timeoutMs);
+        while (n > 0) {
+            out.append(buf, n);
+            n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0);
+        }
+        if (n == SSH_ERROR || ssh_channel_is_eof(m_channel) || !ssh_channel_is_open(m_channel)) {
+            // Whatever is still buffered belongs to the last reply.
+            while ((n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0)) > 0)
+                out.append(buf, n);
+            _closed = true;
+        }
+        return out;
+    }
+
+    void Close() override
+    {
+        if (m_channel) {
+            if (ssh_channel_is_open(m_channel))
+                ssh_channel_close(m_channel);
+            ssh_channel_free(m_channel);
+            m_channel = nullptr;
+        }
+        if (m_session) {
+            ssh_disconnect(m_session);
+            ssh_free(m_session);
+            m_session = nullptr;
+        }
+    }
+
+private:
+    int AuthResult(int _rc, QString& _error)
+    {
+        if (_rc == SSH_AUTH_SUCCESS)
+            return 1;
+        if (_rc == SSH_AUTH_DENIED || _rc == SSH_AUTH_PARTIAL) {
+            _error = QStringLiteral("Authentication failed");
+            return -2;
+        }
+        _error = QString::fromUtf8(ssh_get_error(m_session));
+        return -4;
+    }
+
+    ssh_session m_session = nullptr;
+    ssh_channel m_channel = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<tSSHTransport> NewLibsshTransport()
+{
+    return std::make_unique<tLibsshTransport>();
+}

@@ -1,0 +1,242 @@
+// The SSH command-line session against kxdevice on 127.0.0.1.
+#include "crypto/u_rsakey.h"
+#include "device/u_sshfunc.h"
+#include "support/kx_device_process.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kxtest::DeviceProcess;
+
+struct Session
+{
+    Session()
+    {
+        ssh.DeviceMessage = [this](const QString& _device, const QString& _text) {
+            log << _device + QLatin1Char('|') + _text;
+        };
+    }
+    int Login(const DeviceProcess& _dev, const QString& _pw = QStringLiteral("admin"),
+              const QString& _user = QStringLiteral("admin"), const QString& _iface = QStringLiteral("usb"))
+    {
+        ssh.Local_PW = _pw;
+        return ssh.Connect(_user, QStringLiteral("pw"), QStringLiteral("127.0.0.1"), _dev.PortText(_iface));
+    }
+    bool Command(const QString& _cmd)
+    {
+        if (ssh.Send(_cmd) != 1)
+            return false;
+        ssh.Receive();
+        return ssh.LastReturnValid;
+    }
+    tSSHFunc ssh;
+    QStringList log;
+};
+
+TEST(Session, PasswordLoginReadsTheBanner)
+{
+    DeviceProcess dev;
+    dev.Seed(QStringLiteral("serial.txt"), {"A1"});
+    dev.Seed(QStringLiteral("version.txt"), {"2.1"});
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    ASSERT_EQ(s.Login(dev), cConnectOK) << s.ssh.LastConnectError.toStdString();
+    EXPECT_TRUE(s.ssh.Connected);
+    EXPECT_EQ(s.ssh.ConnectedSerialnum, QStringLiteral("A1"));
+    EXPECT_EQ(s.ssh.ConnectedDeviceVersion, QStringLiteral("2.1"));
+    EXPECT_EQ(s.ssh.User, QStringLiteral("admin"));
+    EXPECT_TRUE(s.ssh.Local_PW.isEmpty());
+    EXPECT_TRUE(s.log.contains(QStringLiteral("127.0.0.1|Connect: Established with user admin")));
+    EXPECT_FALSE(s.log.join(QLatin1Char('\n')).contains(QLatin1String("admin|"))); // no password in the log
+
+    ASSERT_TRUE(s.Command(QStringLiteral("show cpu")));
+    EXPECT_EQ(s.ssh.LastReturn, QStringLiteral("zqKORVEX# "));
+    EXPECT_FALSE(s.ssh.LastResponse.isEmpty());
+    EXPECT_FALSE(s.Command(QStringLiteral("nonsense")));
+    EXPECT_TRUE(s.ssh.LastError.startsWith(QLatin1String("Syntax")));
+    EXPECT_EQ(s.ssh.DisConnect(), 1);
+    EXPECT_FALSE(s.ssh.Connected);
+    EXPECT_EQ(s.ssh.Send(QStringLiteral("show cpu")), -1);
+    EXPECT_EQ(s.ssh.Rollback(), -1);
+}
+
+TEST(Session, ConnectFailures)
+{
+    DeviceProcess dev;
+    dev.Seed(QStringLiteral("startup.cfg"), {"configlevel-usb factoryreset", "!", "configlevel-lan off", "!",
+                                             "auth admin", " active on", "!"});
+    ASSERT_TRUE(dev.Start({QStringLiteral("usb"), QStringLiteral("lan")}));
+    Session s;
+    EXPECT_EQ(s.Login(dev, QStringLiteral("wrong")), cConnectAuthFailed);
+    EXPECT_TRUE(s.ssh.LastConnectError.contains(QLatin1String("Authentication failed")));
+    EXPECT_FALSE(s.ssh.Connected);
+
+    EXPECT_EQ(s.Login(dev, QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("lan")),
+              cConnectRefused);
+    EXPECT_TRUE(s.ssh.LastError.contains(QLatin1String("not allowed to login")));
+    EXPECT_EQ(s.ssh.GetTranslatedErrorMSG(), QString::fromLatin1(kMsgNotAllowedToLogin));
+    EXPECT_FALSE(s.ssh.Connected);
+
+    const int closed = kxtest::FreePort();
+    s.ssh.Local_PW = QStringLiteral("admin");
+    EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("127.0.0.1"),
+                            QString::number(closed)),
+              cConnectFailed);
+    EXPECT_TRUE(s.log.last().contains(QLatin1String("Connect: Error connecting to Host (")));
+}
+
+TEST(Session, KeyLoginWithAnEncryptedPem)
+{
+    const tRsaKey key = tRsaKey::Generate(2048);
+    const tRsaKey other = tRsaKey::Generate(2048);
+    ASSERT_FALSE(key.IsNull());
+    DeviceProcess dev;
+    dev.Seed(QStringLiteral("startup.cfg"),
+             {"auth admin", " method key", " active on",
+              QStringLiteral(" key \"%1\"").arg(key.PublicKeyOpenSSH(QStringLiteral("engineer# laptop"))),
+              "!"});
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    s.ssh.Local_Key = key.ToEncryptedPEM("secret", 1000);
+    s.ssh.Local_KeyPassphrase = QStringLiteral("secret");
+    ASSERT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                            dev.PortText()),
+              cConnectOK)
+        << s.ssh.LastConnectError.toStdString();
+    EXPECT_EQ(s.ssh.AuthenticationMethod, QStringLiteral("key"));
+    s.ssh.DisConnect();
+
+    // The key storage's hook is asked when no key was handed over.
+    s.ssh.Local_Key.clear();
+    s.ssh.StoredKey = [&](const QString& _user, QByteArray& _pem, QString& _pass) {
+        EXPECT_EQ(_user, QStringLiteral("admin"));
+        _pem = other.ToPlainPEM();
+        _pass.clear();
+        return true;
+    };
+    EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                            dev.PortText()),
+              cConnectAuthFailed);
+}
+
+TEST(Session, RollbackLeavesConfigurationSubModes)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    ASSERT_TRUE(s.Command(QStringLiteral("config")));
+    ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
+    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
+    EXPECT_EQ(s.ssh.Rollback(), 1);
+    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+    EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+}
+
+TEST(Session, RollbackStaysAtTheResetPrompt)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    ASSERT_EQ(s.Login(dev, QStringLiteral("factoryreset"), QStringLiteral("factoryreset")), cConnectOK);
+    EXPECT_EQ(s.ssh.Rollback(), 1);
+    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(reset)# "));
+}
+
+TEST(Session, ADroppedConnectionEndsTheWaitAtOnce)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--drop-after"), QStringLiteral("2")}));
+    Session s;
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+    s.ssh.CommInProcess = true;
+    ASSERT_EQ(s.ssh.Send(QStringLiteral("show running-config")), 1);
+    s.ssh.ReceiveTimeout = 60000; // would hang the test if the end went unnoticed
+    EXPECT_TRUE(s.ssh.Receive().isEmpty());
+    EXPECT_FALSE(s.ssh.Connected);
+    EXPECT_FALSE(s.ssh.TimeOutReceive);
+    EXPECT_FALSE(s.ssh.CommInProcess);
+    EXPECT_FALSE(s.ssh.LastReturnValid);
+}
+
+TEST(Session, TrickyConfigurationReadsWholeInTinyChunks)
+{
+    const QStringList config = {"name \"lab\"",
+                                "!",
+                                "description \"Hall # 3 )# [err] Syntax Welcome password: \"",
+                                "!",
+                                "auth admin",
+                                " method pw",
+                                " active on",
+                                " key \"ssh-rsa AAAAB3Nza x# y)# \"",
+                                "!",
+                                "nat-simple",
+                                " rule 0 1.1.1.1 2.2.2.2 \"# \" active ",
+                                " rule 1 1.1.1.3 2.2.2.3 \"Syntax\" active ",
+                                " commit",
+                                "!"};
+    for (const char* chunk : {"1", "3", "16"}) {
+        DeviceProcess dev;
+        dev.Seed(QStringLiteral("startup.cfg"), config);
+        ASSERT_TRUE(
+            dev.Start({QStringLiteral("usb")}, {QStringLiteral("--chunk"), QString::fromLatin1(chunk)}));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK) << chunk;
+        EXPECT_FALSE(s.ssh.ConnectedSerialnum.isEmpty());
+        ASSERT_TRUE(s.Command(QStringLiteral("show running-config"))) << chunk;
+        EXPECT_EQ(s.ssh.LastResponse, config) << chunk;
+        EXPECT_EQ(s.ssh.LastReturn, QStringLiteral("lab# "));
+    }
+}
+
+TEST(Session, DevicesWithoutBannerOrWithGarbage)
+{
+    {
+        DeviceProcess dev;
+        ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--no-banner")}));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        EXPECT_TRUE(s.ssh.ConnectedSerialnum.isEmpty());
+        EXPECT_FALSE(s.ssh.TimeOutReceive); // the prompt ended the wait, not the timer
+        EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+    }
+    {
+        DeviceProcess dev;
+        ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--garbage"),
+                                                        QStringLiteral("--delay-ms"), QStringLiteral("30")}));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        EXPECT_EQ(s.ssh.ConnectedSerialnum, QStringLiteral("KX00000001"));
+        ASSERT_TRUE(s.Command(QStringLiteral("show cpu")));
+        EXPECT_TRUE(s.ssh.LastResponse.join(QLatin1Char(' ')).contains(QLatin1String("cpuload")));
+    }
+}
+
+TEST(Session, HostKeyIsRememberedAndAChangeRefused)
+{
+    QTemporaryDir project;
+    DeviceProcess first;
+    ASSERT_TRUE(first.Start());
+    Session s;
+    s.ssh.HostKeyFolder = project.path();
+    ASSERT_EQ(s.Login(first), cConnectOK);
+    const QString known = s.ssh.PresentedHostKey;
+    EXPECT_TRUE(known.startsWith(QLatin1String("SHA256:")));
+    s.ssh.DisConnect();
+    ASSERT_EQ(s.Login(first), cConnectOK); // the same key again
+
+    DeviceProcess replaced; // another data folder: another host key
+    ASSERT_TRUE(replaced.Start());
+    s.ssh.DisConnect();
+    EXPECT_EQ(s.Login(replaced), cConnectHostKeyChanged);
+    EXPECT_FALSE(s.ssh.Connected);
+    EXPECT_EQ(s.ssh.KnownHostKey, known);
+    EXPECT_NE(s.ssh.PresentedHostKey, known);
+    ASSERT_TRUE(s.ssh.TrustPresentedHostKey());
+    EXPECT_EQ(s.Login(replaced), cConnectOK);
+}
+
+} // namespace
