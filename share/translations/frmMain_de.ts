@@ -247,7 +247,7 @@
         <source>&amp;Device</source>
         <translation>&amp;Gerät</translation>
     </message>
-    <message id="frmMain.pmmnuDevice">
+    <message id="frmMain.pmnuDevice">
         <source>Device</source>
         <translation>Gerät</translation>
     </message>

@@ -247,7 +247,7 @@
         <source>&amp;Device</source>
         <translation>&amp;Device</translation>
     </message>
-    <message id="frmMain.pmmnuDevice">
+    <message id="frmMain.pmnuDevice">
         <source>Device</source>
         <translation>Device</translation>
     </message>

@@ -135,12 +135,13 @@ int TfrmMessage::Execute(const QString& _message, int _DlgType, int _DlgButtons,
             }
     def->setDefault(true);
 
-    // Sized to the message: label, button panel and a fixed margin of 100.
+    // As high as the message, the button panel and a margin of 100.
     const int width = 460;
-    const int labelWidth = width - 48 - 16 - 40;
-    const int labelHeight = qMax(48, ui->lblMessage->heightForWidth(labelWidth));
-    const int height = labelHeight + ui->pnlButtons->sizeHint().height() + 100;
     setMinimumSize(0, 0);
+    resize(width, height());
+    layout()->activate();
+    const int labelHeight = ui->lblMessage->heightForWidth(ui->lblMessage->width());
+    const int height = labelHeight + ui->pnlButtons->sizeHint().height() + 100;
     resize(width, height);
     if (QWidget* w = parentWidget() ? parentWidget()->window() : QApplication::activeWindow())
         if (w != this)

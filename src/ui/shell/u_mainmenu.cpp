@@ -137,12 +137,12 @@ QMenu* BuildProjectPopupMenu(TfrmMain* _main)
     AddEntry(pm, _main, "pmITContainer_Duplicate", "frmMain.mITContainer_Duplicate",
              &TfrmMain::mITContainer_DuplicateClick);
     pm->addSeparator();
-    AddExportImport(pm, _main, "pm");
+    AddExportImport(pm, _main, "p");
     pm->addSeparator();
-    AddExpandCollapse(pm, _main, "pm");
+    AddExpandCollapse(pm, _main, "p");
     pm->addSeparator();
-    QMenu* device = AddSubMenu(pm, "pmmnuDevice", "frmMain.pmmnuDevice");
-    AddDeviceEntries(device, _main, "pm", "frmMain.pmITDevice_FirmwareUpdate");
+    QMenu* device = AddSubMenu(pm, "pmnuDevice", "frmMain.pmnuDevice");
+    AddDeviceEntries(device, _main, "p", "frmMain.pmITDevice_FirmwareUpdate");
     pm->addMenu(device);
     return pm;
 }

@@ -1,0 +1,63 @@
+#pragma once
+// Shared pieces of the GUI tests: a temporary program data folder with projects, and waiting for
+// posted events without fixed sleeps.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+class tTempDataFolder
+{
+public:
+    QString Path() const { return m_dir.path(); }
+    QStringList Args() const { return {QStringLiteral("kxmanager"), QStringLiteral("--data-dir"), Path()}; }
+
+    // A project folder with its name.cnt (the name's bytes, no line end).
+    void AddProject(const QString& _name) const
+    {
+        const QString folder = Path() + QStringLiteral("/projects/") + _name;
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/name.cnt"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(_name.toLatin1());
+    }
+
+    void WriteFile(const QString& _relative, const QByteArray& _bytes) const
+    {
+        const QString path = Path() + QLatin1Char('/') + _relative;
+        QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(_bytes);
+    }
+
+    QByteArray ReadFile(const QString& _relative) const
+    {
+        QFile f(Path() + QLatin1Char('/') + _relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs pending events until _done holds or five seconds passed; returns _done().
+inline bool WaitFor(const std::function<bool()>& _done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!_done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return _done();
+}
+
+// Lets posted events (language change, layout) run once.
+inline void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}

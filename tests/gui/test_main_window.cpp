@@ -1,0 +1,458 @@
+// The main window on a temporary program data folder: start-up, project tree, language switch,
+// event-log panel, event-log files, program settings and the stop question.
+#include "dialogs/u_dlg_message.h"
+#include "i18n/u_language.h"
+#include "shell/u_eventlogpanel.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TfrmMessage::ClearQueue();
+        TfrmMessage::ClearCalls();
+        SetLanguage(QStringLiteral("EN"));
+        Settle();
+    }
+    void TearDown() override
+    {
+        SetLanguage(QStringLiteral("EN"));
+        Settle();
+        TfrmMessage::ClearQueue();
+    }
+    tTempDataFolder data;
+};
+
+struct tExpectedNode
+{
+    const char* Suffix;
+    int MenuId;
+    int Level;
+    const char* English;
+};
+const tExpectedNode kNodes[] = {
+    {"Start", 1, 1, "Start"},
+    {"Quick Setup", 2, 2, "Quick Setup"},
+    {"Settings", 100, 1, "Settings"},
+    {"Operationmode", 101, 2, "Operation mode"},
+    {"Interfaces", 102, 2, "Interfaces"},
+    {"NAT", 103, 2, "NAT"},
+    {"SNAT", 1031, 3, "SNAT"},
+    {"Simple-NAT ", 1032, 3, "Simple NAT"},
+    {"Network-NAT", 1033, 3, "Network NAT"},
+    {"DNAT", 1034, 3, "DNAT"},
+    {"Packetfilter", 104, 2, "Packet filter"},
+    {"Filtermode", 1041, 3, "Filter mode"},
+    {"Rules", 1042, 3, "Rules"},
+    {"Routes", 105, 2, "Routes"},
+    {"System", 106, 2, "System"},
+    {"Access", 1061, 3, "Access"},
+    {"Time", 1062, 3, "Time"},
+    {"Syslog", 1064, 3, "Syslog"},
+    {"NetCap", 1065, 3, "NetCap"},
+    {"Diagnosis", 200, 1, "Diagnosis"},
+    {"Loggings", 201, 2, "Loggings"},
+};
+
+// A main window whose project store answers the login: every project opens for "admin".
+class TfrmMainOpening : public TfrmMain
+{
+public:
+    using TfrmMain::TfrmMain;
+    int Opened = 0;
+    bool UnsavedChanges = false;
+    QList<int> Saved;
+
+protected:
+    bool GetUserAndPW(const QString&, QString& _user, QString& _password) override
+    {
+        _user = QStringLiteral("admin");
+        _password = QStringLiteral("secret12");
+        return true;
+    }
+    int OpenContainer(const QString&, const QString&, const QString&) override
+    {
+        ++Opened;
+        return 1;
+    }
+    bool ProjectHasUnsavedChanges(int) const override { return UnsavedChanges; }
+    void SaveProjectChanges(int _idx) override { Saved << _idx; }
+};
+
+void ClickNode(TProjectTree* _tree, QTreeWidgetItem* _node)
+{
+    _tree->scrollToItem(_node);
+    QTest::mouseClick(_tree->viewport(), Qt::LeftButton, {}, _tree->visualItemRect(_node).center());
+}
+} // namespace
+
+TEST_F(MainWindowTest, StartListsLockedProjectsWithAllPageNodes)
+{
+    data.AddProject(QStringLiteral("Plant A"));
+    data.AddProject(QStringLiteral("Lab B"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args() << QStringLiteral("/Beta"));
+    w.show();
+
+    for (const char* sub : {"projects", "updates", "events", "settings"})
+        EXPECT_TRUE(QDir(data.Path() + QLatin1Char('/') + QLatin1String(sub)).exists()) << sub;
+    EXPECT_TRUE(w.BetaFlag);
+    EXPECT_EQ(w.MinPasswordLength, 8);
+    EXPECT_EQ(w.vSelectedMenu, -1);
+    EXPECT_TRUE(w.vSelectedContainer.isEmpty());
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+
+    auto* tree = w.findChild<TProjectTree*>(QStringLiteral("tvContainer2"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->columnCount(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    for (const QString& name : {QStringLiteral("Plant A"), QStringLiteral("Lab B")}) {
+        QTreeWidgetItem* project = tree->FindByKey(name);
+        ASSERT_NE(project, nullptr) << name.toStdString();
+        EXPECT_EQ(project->text(0), name);
+        EXPECT_EQ(TProjectTree::MenuId(project), 0);
+        EXPECT_EQ(TProjectTree::IconName(project), QStringLiteral("bmpItem_locked"));
+        EXPECT_TRUE(project->isFirstColumnSpanned());
+        int count = 0;
+        for (QTreeWidgetItemIterator it(project); *it && TProjectTree::ProjectNode(*it) == project; ++it)
+            ++count;
+        EXPECT_EQ(count, 1 + int(std::size(kNodes)));
+        for (const tExpectedNode& n : kNodes) {
+            QTreeWidgetItem* node = tree->FindByKey(name + QLatin1String(n.Suffix));
+            ASSERT_NE(node, nullptr) << n.Suffix;
+            EXPECT_EQ(TProjectTree::MenuId(node), n.MenuId) << n.Suffix;
+            EXPECT_EQ(TProjectTree::Level(node), n.Level) << n.Suffix;
+            EXPECT_EQ(TProjectTree::ProjectName(node), name);
+            EXPECT_EQ(node->text(0), QLatin1String(n.English)) << n.Suffix;
+            EXPECT_TRUE(node->text(1).isEmpty());
+            EXPECT_FALSE(node->icon(0).isNull()) << n.Suffix;
+        }
+        // The simple NAT key ends with a blank.
+        EXPECT_EQ(tree->FindByKey(name + QStringLiteral("Simple-NAT")), nullptr);
+    }
+    EXPECT_EQ(tree->FindByKey(QStringLiteral("Plant A")),
+              tree->topLevelItem(tree->indexOfTopLevelItem(tree->FindByKey(QStringLiteral("Plant A")))));
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("pnlContentPanel"))->isHidden());
+}
+
+TEST_F(MainWindowTest, EmptyDataFolderStartsWithoutProjects)
+{
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(store.ContainerCount, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchChangesTreeAndMenusAtOnce)
+{
+    data.AddProject(QStringLiteral("P1"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    TProjectTree* tree = w.Tree();
+    auto* file = w.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    auto* expand = w.findChild<QAction*>(QStringLiteral("mITContainer_Expand"));
+    auto* popupOnline = w.findChild<QAction*>(QStringLiteral("pmITDevice_GoOnline"));
+    auto* connect = w.findChild<QAction*>(QStringLiteral("tbtnConnect"));
+    ASSERT_TRUE(file && expand && popupOnline && connect);
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(connect->toolTip(), QStringLiteral("Go Online to Device"));
+
+    struct tCase
+    {
+        const char* Lang;
+        const char* Settings;
+        const char* Interfaces;
+        const char* File;
+        const char* Expand;
+        const char* Online;
+        const char* Tip;
+        const char* Tab;
+    };
+    const tCase cases[] = {
+        {"DE", "Einstellungen", "Schnittstellen", "&Datei", "Alle aufklappen", "Online gehen",
+         "Mit dem Gerät online gehen", "Protokoll"},
+        {"EN", "Settings", "Interfaces", "&File", "Expand all", "Go Online", "Go Online to Device",
+         "Logging"},
+    };
+    for (const tCase& c : cases) {
+        ASSERT_TRUE(SetLanguage(QLatin1String(c.Lang)));
+        Settle();
+        EXPECT_EQ(CurrentLanguage(), QLatin1String(c.Lang));
+        EXPECT_EQ(tree->FindByKey(QStringLiteral("P1Settings"))->text(0), QString::fromUtf8(c.Settings));
+        EXPECT_EQ(tree->FindByKey(QStringLiteral("P1Interfaces"))->text(0), QString::fromUtf8(c.Interfaces));
+        EXPECT_EQ(tree->FindByKey(QStringLiteral("P1"))->text(0), QStringLiteral("P1"));
+        EXPECT_EQ(file->title(), QString::fromUtf8(c.File));
+        EXPECT_EQ(expand->text(), QString::fromUtf8(c.Expand));
+        EXPECT_EQ(popupOnline->text(), QString::fromUtf8(c.Online));
+        EXPECT_EQ(connect->toolTip(), QString::fromUtf8(c.Tip));
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("pcEventLog"));
+        EXPECT_EQ(tabs->tabText(0), QString::fromUtf8(c.Tab));
+    }
+}
+
+TEST_F(MainWindowTest, EventLogPanelFoldsTo25AndBack)
+{
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.resize(1100, 760);
+    w.show();
+    TfrmEventLogPanel* panel = w.EventLogPanel();
+    auto* fold = w.findChild<QToolButton*>(QStringLiteral("btnPnlBottomPullDownUp"));
+    ASSERT_NE(fold, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return panel->height() == 25; }));
+    EXPECT_EQ(panel->FoldImage(), QStringLiteral("menupullup"));
+    const int saved = panel->pnlBottomHeightSaved;
+    EXPECT_GT(saved, 25);
+
+    fold->click();
+    EXPECT_EQ(panel->height(), saved);
+    EXPECT_EQ(panel->FoldImage(), QStringLiteral("menupulldown"));
+    fold->click();
+    EXPECT_EQ(panel->height(), 25);
+    EXPECT_EQ(panel->FoldImage(), QStringLiteral("menupullup"));
+
+    // Dragging the splitter up unfolds the panel and turns the image.
+    auto* split = w.findChild<QSplitter*>(QStringLiteral("splMain"));
+    QWidget* handle = split->handle(1);
+    const QPoint start(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle, start - QPoint(0, 120));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, start - QPoint(0, 120));
+    EXPECT_GT(panel->height(), 25);
+    EXPECT_EQ(panel->FoldImage(), QStringLiteral("menupulldown"));
+    const int dragged = panel->height();
+    fold->click();
+    EXPECT_EQ(panel->height(), 25);
+    EXPECT_EQ(panel->pnlBottomHeightSaved, dragged);
+}
+
+TEST_F(MainWindowTest, EventLogFilesSurviveARestart)
+{
+    const QString message = QStringLiteral("sent \"show info\"; got 3 lines");
+    {
+        TfrmContainer store;
+        TfrmMain w(&store, data.Args());
+        w.show();
+        w.CallBackDeviceMessage(QStringLiteral("192.168.0.1"), message);
+        w.EventLogs().AddLoggingRow(QStringLiteral("Plant A"), QStringLiteral("all changes saved"));
+        auto* table = w.findChild<QTableView*>(QStringLiteral("tvDevice"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->model()->rowCount(), 1);
+        EXPECT_EQ(table->model()->index(0, 2).data().toString(), message);
+        EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Message"));
+        EXPECT_TRUE(w.close());
+    }
+    const QByteArray onDisk = data.ReadFile(QStringLiteral("events/device.log"));
+    EXPECT_TRUE(onDisk.contains("\"sent \"\"show info\"\"; got 3 lines\"")) << onDisk.constData();
+
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    ASSERT_EQ(w.EventLogs().Device.Rows().size(), 1);
+    EXPECT_EQ(w.EventLogs().Device.Rows().at(0).at(1), QStringLiteral("192.168.0.1"));
+    EXPECT_EQ(w.EventLogs().Device.Rows().at(0).at(2), message);
+    ASSERT_EQ(w.EventLogs().Logging.Rows().size(), 1);
+    EXPECT_EQ(w.EventLogs().Logging.Rows().at(0).at(3), QStringLiteral("all changes saved"));
+    auto* table = w.findChild<QTableView*>(QStringLiteral("tvLogging"));
+    EXPECT_EQ(table->model()->rowCount(), 1);
+}
+
+TEST_F(MainWindowTest, ProgramSettingsWrittenOnFirstStartAndAppliedOnNext)
+{
+    {
+        TfrmContainer store;
+        TfrmMain w(&store, data.Args());
+        w.show();
+        EXPECT_TRUE(w.CheckSWUpdate);
+    }
+    EXPECT_EQ(data.ReadFile(QStringLiteral("settings/autoupdate.cfg")), QByteArray("1"));
+    EXPECT_EQ(data.ReadFile(QStringLiteral("settings/language.cfg")), QByteArray("EN"));
+
+    data.WriteFile(QStringLiteral("settings/language.cfg"), "DE");
+    data.WriteFile(QStringLiteral("settings/autoupdate.cfg"), "0");
+    data.AddProject(QStringLiteral("P1"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    EXPECT_EQ(CurrentLanguage(), QStringLiteral("DE"));
+    EXPECT_FALSE(w.CheckSWUpdate);
+    EXPECT_EQ(w.Tree()->FindByKey(QStringLiteral("P1Diagnosis"))->text(0), QStringLiteral("Diagnose"));
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuEdit"))->title(), QStringLiteral("&Bearbeiten"));
+    // An existing settings folder is not rewritten.
+    EXPECT_EQ(data.ReadFile(QStringLiteral("settings/autoupdate.cfg")), QByteArray("0"));
+}
+
+TEST_F(MainWindowTest, FolderThatCannotBeCreatedIsReported)
+{
+    // A plain file where the data folder should go: no folder below it can be made.
+    data.WriteFile(QStringLiteral("blocker"), "x");
+    const QString main = data.Path() + QStringLiteral("/blocker/data");
+    for (int i = 0; i < 6; ++i)
+        TfrmMessage::QueueAnswer(mrOk);
+    TfrmContainer store;
+    TfrmMain w(&store, {QStringLiteral("kxmanager"), QStringLiteral("--data-dir"), main});
+    w.show();
+    const auto& calls = TfrmMessage::Calls();
+    ASSERT_GE(calls.size(), 5);
+    const QStringList order = {main, main + QStringLiteral("/updates"), main + QStringLiteral("/events"),
+                               main + QStringLiteral("/projects"), main + QStringLiteral("/settings")};
+    for (int i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(calls.at(i).Message, QStringLiteral("Failed to create Directory : ") + order.at(i));
+        EXPECT_EQ(calls.at(i).DlgButtons, int(mbOK));
+    }
+    EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, StopAsksOnlyWithUnsavedChanges)
+{
+    data.AddProject(QStringLiteral("P1"));
+    data.AddProject(QStringLiteral("P2"));
+    TfrmContainer store;
+    TfrmMainOpening w(&store, data.Args());
+    w.show();
+
+    EXPECT_TRUE(w.FormCloseQuery());
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+
+    w.UnsavedChanges = true;
+    TfrmMessage::QueueAnswer(mrCancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    const auto& q = TfrmMessage::Calls().at(0);
+    EXPECT_EQ(
+        q.Message,
+        QStringLiteral("There are unsaved changes. Would you like to save all changes of every Project?"));
+    EXPECT_EQ(q.DlgButtons, int(mbYesNoCancel));
+    EXPECT_EQ(q.DefaultButton, int(mbYes));
+    EXPECT_TRUE(w.Saved.isEmpty());
+
+    TfrmMessage::QueueAnswer(mrYes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(w.Saved, (QList<int>{0, 1}));
+    EXPECT_TRUE(QFile::exists(data.Path() + QStringLiteral("/events/device.log")));
+}
+
+TEST_F(MainWindowTest, LockedProjectStaysLockedWithoutLogin)
+{
+    data.AddProject(QStringLiteral("P1"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    TProjectTree* tree = w.Tree();
+    QTreeWidgetItem* p1 = tree->FindByKey(QStringLiteral("P1"));
+    ClickNode(tree, p1);
+    EXPECT_EQ(tree->currentItem(), nullptr);
+    EXPECT_FALSE(p1->isExpanded());
+    EXPECT_EQ(TProjectTree::IconName(p1), QStringLiteral("bmpItem_locked"));
+    EXPECT_TRUE(w.vSelectedContainer.isEmpty());
+    EXPECT_EQ(w.HostedView(), nullptr);
+}
+
+TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
+{
+    data.AddProject(QStringLiteral("P1"));
+    data.AddProject(QStringLiteral("P2"));
+    TfrmContainer store;
+    TfrmMainOpening w(&store, data.Args());
+    w.show();
+    TProjectTree* tree = w.Tree();
+    QTreeWidgetItem* p2 = tree->FindByKey(QStringLiteral("P2"));
+    ClickNode(tree, p2);
+    EXPECT_EQ(w.Opened, 1);
+    EXPECT_EQ(TProjectTree::IconName(p2), QStringLiteral("bmpItem_unlocked"));
+    EXPECT_TRUE(p2->isExpanded());
+    EXPECT_EQ(tree->currentItem(), p2);
+    EXPECT_EQ(w.vSelectedContainer, QStringLiteral("P2"));
+    EXPECT_EQ(w.vSelectedGlobalIndex, tree->NodeRow(p2));
+    EXPECT_EQ(w.vSelectedContainerIndex, store.GetContainerIdxByName(QStringLiteral("P2")));
+    EXPECT_EQ(w.vSelectedMenu, 1);
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("pnlContentPanel"))->isHidden());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+              QStringLiteral("Device: P2, User: admin"));
+    auto* title = w.findChild<QLabel*>(QStringLiteral("lblPlaceholderTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Start"));
+
+    // A page node of the open project shows its page; the project is not opened again.
+    ClickNode(tree, tree->FindByKey(QStringLiteral("P2Settings")));
+    EXPECT_EQ(w.vSelectedMenu, 100);
+    EXPECT_EQ(w.vSelectedMenuLevel, 1);
+    EXPECT_EQ(title->text(), QStringLiteral("Operation mode"));
+    EXPECT_EQ(w.Opened, 1);
+
+    struct tCase
+    {
+        int Menu;
+        const char* Title; // nullptr: no page
+    };
+    const tCase cases[] = {{0, "Device overview"}, {2, "Quick Setup"},   {102, "Interfaces"},
+                           {103, "SNAT"},          {1032, "Simple NAT"}, {104, "Packet filter"},
+                           {106, "System"},        {200, "Diagnosis"},   {201, "Loggings"},
+                           {1065, "NetCap"},       {1042, "Rules"},      {7, nullptr}};
+    const int idx = store.GetContainerIdxByName(QStringLiteral("P2"));
+    for (const tCase& c : cases) {
+        w.ShowContainerOnPanel(idx, 2, c.Menu);
+        EXPECT_EQ(w.vSelectedMenu, c.Menu);
+        if (c.Title) {
+            ASSERT_NE(w.HostedView(), nullptr) << c.Menu;
+            EXPECT_EQ(w.HostedView()->parentWidget(), w.ContentArea());
+            EXPECT_EQ(title->text(), QLatin1String(c.Title)) << c.Menu;
+        } else {
+            EXPECT_EQ(w.HostedView(), nullptr) << c.Menu;
+        }
+    }
+
+    // Expand all and Collapse all work on the focused node and everything below it.
+    tree->setCurrentItem(p2);
+    w.mITContainer_ExpandClick();
+    for (QTreeWidgetItemIterator it(p2); *it && TProjectTree::ProjectNode(*it) == p2; ++it) {
+        if ((*it)->childCount() > 0) {
+            EXPECT_TRUE((*it)->isExpanded()) << TProjectTree::Key(*it).toStdString();
+        }
+    }
+    w.mITContainer_CollapseClick();
+    EXPECT_FALSE(p2->isExpanded());
+    EXPECT_FALSE(tree->FindByKey(QStringLiteral("P2NAT"))->isExpanded());
+
+    // Close locks the project again and clears the selection.
+    w.mITContainer_CloseClick();
+    EXPECT_EQ(TProjectTree::IconName(p2), QStringLiteral("bmpItem_locked"));
+    EXPECT_TRUE(w.vSelectedContainer.isEmpty());
+    EXPECT_EQ(w.vSelectedMenu, -1);
+    EXPECT_EQ(w.vSelectedGlobalIndex, -1);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("pnlContentPanel"))->isHidden());
+    EXPECT_EQ(w.HostedView(), nullptr);
+}
+
+TEST_F(MainWindowTest, DeleteWithoutSelectionExplains)
+{
+    data.AddProject(QStringLiteral("P1"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    TfrmMessage::QueueAnswer(mrOk);
+    w.findChild<QAction*>(QStringLiteral("tbtnDeleteContainer"))->trigger();
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls().at(0).Message,
+              QStringLiteral("You must select a Device before deleting it."));
+    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtInformation));
+}
