@@ -68,6 +68,11 @@ QString Authenticate(ssh_session _s, SimState& _state)
                 ok = known && _state.CheckPassword(user, QString::fromUtf8(ssh_message_auth_password(m)));
                 break;
             case SSH_AUTH_METHOD_PUBLICKEY:
+                if (qEnvironmentVariableIsSet("KXDEVICE_DEBUG"))
+                    std::fprintf(stderr, "kxdevice: key auth for %s: known %d match %d state %d\n",
+                                 qPrintable(user), known,
+                                 KeyMatches(_state.UserKey(user), ssh_message_auth_pubkey(m)),
+                                 static_cast<int>(ssh_message_auth_publickey_state(m)));
                 if (known && KeyMatches(_state.UserKey(user), ssh_message_auth_pubkey(m))) {
                     if (ssh_message_auth_publickey_state(m) == SSH_PUBLICKEY_STATE_VALID)
                         ok = true;

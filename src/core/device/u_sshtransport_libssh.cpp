@@ -73,6 +73,15 @@ public:
             _error = QStringLiteral("Authentication failed: the private key could not be read");
             return -2;
         }
+        // The "none" request lets the server's signature-algorithm list arrive first; a device
+        // that announces none still gets ssh-rsa signatures as the last resort.
+        ssh_options_set(m_session, SSH_OPTIONS_PUBLICKEY_ACCEPTED_TYPES,
+                        "ssh-ed25519,ecdsa-sha2-nistp256,ecdsa-sha2-nistp384,ecdsa-sha2-nistp521,"
+                        "rsa-sha2-512,rsa-sha2-256,ssh-rsa");
+        if (ssh_userauth_none(m_session, nullptr) == SSH_AUTH_SUCCESS) {
+            ssh_key_free(key);
+            return 1;
+        }
         const int rc = ssh_userauth_publickey(m_session, nullptr, key);
         ssh_key_free(key);
         return AuthResult(rc, _error);
@@ -144,7 +153,8 @@ private:
         if (_rc == SSH_AUTH_SUCCESS)
             return 1;
         if (_rc == SSH_AUTH_DENIED || _rc == SSH_AUTH_PARTIAL) {
-            _error = QStringLiteral("Authentication failed");
+            _error = QStringLiteral("Authentication failed (") + QString::fromUtf8(ssh_get_error(m_session)) +
+                     QLatin1Char(')');
             return -2;
         }
         _error = QString::fromUtf8(ssh_get_error(m_session));
