@@ -1,0 +1,30 @@
+#pragma once
+// Small text helpers for the configuration-area tests; failures print lines, not bytes.
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <ostream>
+
+inline QString S(const char* _utf8)
+{
+    return QString::fromUtf8(_utf8);
+}
+
+inline QStringList L(std::initializer_list<const char*> _lines)
+{
+    QStringList out;
+    for (const char* l : _lines)
+        out << S(l);
+    return out;
+}
+
+inline void PrintTo(const QString& _s, std::ostream* _os)
+{
+    *_os << '"' << _s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& _l, std::ostream* _os)
+{
+    *_os << "\n  [" << _l.join(QStringLiteral("]\n  [")).toStdString() << "]";
+}
