@@ -2,27 +2,34 @@
 
 const std::vector<tSettingsArea>& SettingsAreas()
 {
-    // The text order. Still to join after Network: NAT.SNAT, NAT.SimpleNAT, NAT.NetworkNAT,
-    // NAT.DNAT.WAN2LAN, NAT.DNAT.LAN2WAN, Packetfilter.WAN2LAN, Packetfilter.LAN2WAN, Staticroutes.
+    // The text order. Still to join, at their places: Syslog, NetCap, Time (before Mode); after
+    // Mode: Users (the four auth readers in one entry), Network (LAN, WAN, Bridge, USB, Global in
+    // one entry).
     static const std::vector<tSettingsArea> areas = {
         MakeSettingsArea(
             QStringLiteral("Device"), [](auto& _s) -> auto& { return _s.Device; }),
         MakeSettingsArea(
             QStringLiteral("ExtraSets"), [](auto& _s) -> auto& { return _s.ExtraSets; }),
         MakeSettingsArea(
-            QStringLiteral("Syslog"), [](auto& _s) -> auto& { return _s.Syslog; }),
-        MakeSettingsArea(
-            QStringLiteral("NetCap"), [](auto& _s) -> auto& { return _s.NetCap; }),
-        MakeSettingsArea(
-            QStringLiteral("Time"), [](auto& _s) -> auto& { return _s.Time; }),
-        MakeSettingsArea(
             QStringLiteral("Mode"), [](auto& _s) -> auto& { return _s.Mode; }),
-        // The four auth readers in one entry (admin, operator, viewer, factoryreset).
         MakeSettingsArea(
-            QStringLiteral("Users"), [](auto& _s) -> auto& { return _s.Users; }),
-        // LAN, WAN, Bridge, USB, Global in one entry.
+            QStringLiteral("NAT.SNAT"), [](auto& _s) -> auto& { return _s.NAT.SNAT; }),
         MakeSettingsArea(
-            QStringLiteral("Network"), [](auto& _s) -> auto& { return _s.Network; }),
+            QStringLiteral("NAT.SimpleNAT"), [](auto& _s) -> auto& { return _s.NAT.SimpleNAT; }),
+        MakeSettingsArea(
+            QStringLiteral("NAT.NetworkNAT"), [](auto& _s) -> auto& { return _s.NAT.NetworkNAT; }),
+        MakeSettingsArea(
+            QStringLiteral("NAT.DNAT.WAN2LAN"), [](auto& _s) -> auto& { return _s.NAT.DNAT.WAN2LAN; }),
+        MakeSettingsArea(
+            QStringLiteral("NAT.DNAT.LAN2WAN"), [](auto& _s) -> auto& { return _s.NAT.DNAT.LAN2WAN; }),
+        MakeSettingsArea(
+            QStringLiteral("Packetfilter.WAN2LAN"),
+            [](auto& _s) -> auto& { return _s.Packetfilter.WAN2LAN; }),
+        MakeSettingsArea(
+            QStringLiteral("Packetfilter.LAN2WAN"),
+            [](auto& _s) -> auto& { return _s.Packetfilter.LAN2WAN; }),
+        MakeSettingsArea(
+            QStringLiteral("Staticroutes"), [](auto& _s) -> auto& { return _s.Staticroutes; }),
     };
     return areas;
 }
