@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -29,7 +30,13 @@ struct Times
 {
     qint64 write = -1;
     qint64 read = -1;
+    qint64 readCpu = -1; // CPU time of all threads: shows lock contention when the machine is busy
 };
+
+qint64 CpuMs()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
 
 bool Measure(const QString& _path, const QStringList& _lines, tKeyStorage& _store, int _threads, Times& _t)
 {
@@ -41,14 +48,19 @@ bool Measure(const QString& _path, const QStringList& _lines, tKeyStorage& _stor
             return false;
         const qint64 w = timer.elapsed();
         timer.restart();
+        const qint64 cpu = CpuMs();
         QStringList back;
         if (ReadProtectedFile(_path, back, &_store, _threads) != 1)
             return false;
         const qint64 rd = timer.elapsed();
+        const qint64 rdCpu = CpuMs() - cpu;
         if (back != _lines)
             return false;
         _t.write = _t.write < 0 ? w : std::min(_t.write, w);
-        _t.read = _t.read < 0 ? rd : std::min(_t.read, rd);
+        if (_t.read < 0 || rd < _t.read) {
+            _t.read = rd;
+            _t.readCpu = rdCpu;
+        }
     }
     return true;
 }
@@ -87,10 +99,12 @@ int Run(const std::vector<std::string>& _args)
     }
     std::printf("protected_file: %lld bytes of text, %lld blocks, best of 3\n", static_cast<long long>(bytes),
                 static_cast<long long>((bytes + 244) / 245));
-    std::printf("  1 thread : write %6lld ms  read %6lld ms\n", static_cast<long long>(one.write),
-                static_cast<long long>(one.read));
-    std::printf("  %d threads: write %6lld ms  read %6lld ms\n", cores, static_cast<long long>(all.write),
-                static_cast<long long>(all.read));
+    std::printf("  1 thread : write %6lld ms  read %6lld ms (cpu %lld ms)\n",
+                static_cast<long long>(one.write), static_cast<long long>(one.read),
+                static_cast<long long>(one.readCpu));
+    std::printf("  %d threads: write %6lld ms  read %6lld ms (cpu %lld ms)\n", cores,
+                static_cast<long long>(all.write), static_cast<long long>(all.read),
+                static_cast<long long>(all.readCpu));
     std::printf("  speed-up : write %.2fx  read %.2fx\n", Ratio(one.write, all.write),
                 Ratio(one.read, all.read));
     return 0;

@@ -82,7 +82,8 @@ public:
     QString PublicKeyOpenSSH(const QString& _name, const QString& _comment = QString()) const;
     // The encrypted PKCS#8 PEM file of the key (passphrase: the storage password); empty when absent.
     QString KeyFilePath(const QString& _name) const;
-    // Unencrypted PKCS#8 PEM of an unlocked key, for interoperability checks; empty otherwise.
+    // Unencrypted PKCS#8 PEM of an unlocked key (for an SSH library that imports PEM text, and for
+    // interoperability tests); empty otherwise. Keep it in memory only.
     QByteArray ExportPrivateKeyPEM(const QString& _name) const;
 
     // Ok with the entries in storage order; otherwise State() (WrongPassword, Damaged, Missing...).
