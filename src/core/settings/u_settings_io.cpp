@@ -2,16 +2,26 @@
 
 const std::vector<tSettingsArea>& SettingsAreas()
 {
-    // The text order. Still to join, at their places: Syslog, NetCap, Time (before Mode); after
-    // Mode: Users (the four auth readers in one entry), Network (LAN, WAN, Bridge, USB, Global in
-    // one entry).
+    // The text order.
     static const std::vector<tSettingsArea> areas = {
         MakeSettingsArea(
             QStringLiteral("Device"), [](auto& _s) -> auto& { return _s.Device; }),
         MakeSettingsArea(
             QStringLiteral("ExtraSets"), [](auto& _s) -> auto& { return _s.ExtraSets; }),
         MakeSettingsArea(
+            QStringLiteral("Syslog"), [](auto& _s) -> auto& { return _s.Syslog; }),
+        MakeSettingsArea(
+            QStringLiteral("NetCap"), [](auto& _s) -> auto& { return _s.NetCap; }),
+        MakeSettingsArea(
+            QStringLiteral("Time"), [](auto& _s) -> auto& { return _s.Time; }),
+        MakeSettingsArea(
             QStringLiteral("Mode"), [](auto& _s) -> auto& { return _s.Mode; }),
+        // The four auth readers in one entry (admin, operator, viewer, factoryreset).
+        MakeSettingsArea(
+            QStringLiteral("Users"), [](auto& _s) -> auto& { return _s.Users; }),
+        // LAN, WAN, Bridge, USB, Global in one entry.
+        MakeSettingsArea(
+            QStringLiteral("Network"), [](auto& _s) -> auto& { return _s.Network; }),
         MakeSettingsArea(
             QStringLiteral("NAT.SNAT"), [](auto& _s) -> auto& { return _s.NAT.SNAT; }),
         MakeSettingsArea(
