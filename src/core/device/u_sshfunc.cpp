@@ -307,14 +307,16 @@ int tSSHFunc::Send(const QString& _str)
 {
     if (!Connected)
         return -1;
-    LastCommand = _str + QLatin1Char('\r');
-    m_reply.Begin(LastCommand);
+    const QString line = _str + QLatin1Char('\r');
+    // A secret never stays in LastCommand, which callers put into their messages.
+    LastCommand = NoCommandLog ? QStringLiteral("*****") : line;
+    m_reply.Begin(line);
     Sync();
     TimeOutReceive = false;
-    Log(Host, QStringLiteral("Send: ") + (NoCommandLog ? QStringLiteral("*****") : LastCommand));
+    Log(Host, QStringLiteral("Send: ") + LastCommand);
     ReceiveTimeout = 10000;
     NoCommandLog = false;
-    return WriteRaw(LastCommand.toUtf8()) ? 1 : -1;
+    return WriteRaw(line.toUtf8()) ? 1 : -1;
 }
 
 QString tSSHFunc::LastReplyText() const

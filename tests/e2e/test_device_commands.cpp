@@ -1,0 +1,219 @@
+// Device commands against kxdevice: every command and the file it writes, the confirmations,
+// the learned-traffic lists and their merging.
+#include "device/u_sshfunc.h"
+#include "device/u_sshtransport.h"
+#include "store/u_textfile.h"
+#include "support/kx_device_process.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kxtest::DeviceProcess;
+
+class DeviceCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(m_main.path()).mkpath(QStringLiteral("P1")));
+        m_dev.Seed(QStringLiteral("show-netlearn-list.txt"),
+                   {"1|00-11-22-33-44-55|192.168.0.10|1024|00-11-22-33-44-66|10.0.0.1|80|6|1500|3", "0|a|b|c",
+                    "1|1|2|3|4|5|6|7|8|9|10|11|12"});
+        m_dev.Seed(QStringLiteral("show-netlearn-list-wan-in.txt"),
+                   {"7,dir=1,src=10.0.0.1", "  8, dir = 0 ,\"src=10 .0\"  "});
+        m_dev.Seed(QStringLiteral("show-netlearn-list-lan-in.txt"), {"9,dir=0,src=192.168.0.2"});
+        m_dev.Seed(QStringLiteral("show-macs.txt"),
+                   {"1|00:11:22:33:44:55|yes|extra", "", "2 00:11:22:33:44:66 yes"});
+    }
+    void Start(const QStringList& _extra = {})
+    {
+        ASSERT_TRUE(m_dev.Start({QStringLiteral("usb")}, _extra));
+        m_ssh.Local_PW = QStringLiteral("admin");
+        ASSERT_EQ(m_ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("127.0.0.1"),
+                                m_dev.PortText()),
+                  cConnectOK);
+    }
+    QStringList File(const QString& _name) const
+    {
+        QStringList lines;
+        ReadTextFile(m_main.filePath(QStringLiteral("P1/") + _name), lines);
+        return lines;
+    }
+    QString Main() const { return m_main.path(); }
+
+    QTemporaryDir m_main;
+    DeviceProcess m_dev;
+    tSSHFunc m_ssh;
+};
+
+TEST_F(DeviceCommands, EveryCommandSucceedsAndWritesItsFile)
+{
+    Start();
+    const QString P = QStringLiteral("P1");
+    EXPECT_TRUE(m_ssh.CMDHello());
+    EXPECT_TRUE(m_ssh.SaveRunningConfigToFile(Main(), P));
+    EXPECT_TRUE(m_ssh.LastResponse.contains(QStringLiteral("configlevel-usb factoryreset")));
+    EXPECT_TRUE(m_ssh.CMDWrite());
+
+    EXPECT_TRUE(m_ssh.SaveDiagToFile(Main(), P));
+    EXPECT_TRUE(File(QStringLiteral("diag.cfg")).contains(QStringLiteral("meminfo")));
+    EXPECT_TRUE(m_ssh.SaveInfoToFile(Main(), P));
+    const QStringList info = File(QStringLiteral("info.cfg"));
+    EXPECT_TRUE(info.contains(QStringLiteral("serialnumber KX00000001")));
+    EXPECT_TRUE(info.contains(QStringLiteral("cpuload 3")));
+    EXPECT_TRUE(info.contains(QStringLiteral("logged_in_users")));
+    EXPECT_TRUE(m_ssh.SaveMessagesToFile(Main(), P));
+    EXPECT_FALSE(File(QStringLiteral("msg.txt")).isEmpty());
+    EXPECT_FALSE(m_ssh.CommInProcess);
+
+    ASSERT_TRUE(m_ssh.DownloadNetlists());
+    EXPECT_EQ(*m_ssh.NetLists.Netlist,
+              (QStringList{"1|00-11-22-33-44-55|192.168.0.10|1024|00-11-22-33-44-66|10.0.0.1|80|6|1500|3",
+                           "0|a|b|c|", "1|1|2|3|4|5|6|7|8|9"}));
+    EXPECT_EQ(*m_ssh.NetLists.WAN_IN, (QStringList{"dir=1,src=10.0.0.1,", "dir,=,0,src=10 .0,"}));
+    EXPECT_TRUE(m_ssh.NetLists.WAN_OUT->isEmpty());
+    EXPECT_EQ(*m_ssh.NetLists.MACs, (QStringList{"1|00:11:22:33:44:55|yes", "2|00:11:22:33:44:66|yes"}));
+    EXPECT_TRUE(m_ssh.SaveNetlistToFile(Main(), P, false));
+    EXPECT_TRUE(m_ssh.SaveNetlistWANInToFile(Main(), P, false));
+    EXPECT_TRUE(m_ssh.SaveNetlistLANInToFile(Main(), P, false));
+    EXPECT_TRUE(m_ssh.SaveNetlistMACsToFile(Main(), P, false));
+    EXPECT_EQ(File(QStringLiteral("netlist_lanin.txt")), QStringList{"dir=0,src=192.168.0.2,"});
+    EXPECT_TRUE(TestListFile(m_main.filePath(QStringLiteral("P1/netlist_macs.txt"))));
+
+    // The firmware source and an update fetched through libcurl from a local file.
+    QTemporaryDir images;
+    ASSERT_TRUE(WriteFileAtomic(images.filePath(QStringLiteral("1-4-2-fwkx.swu")), QByteArray(4096, 'x')));
+    QList<int> progress;
+    m_ssh.Progress.Update = [&](int _p) {
+        progress << _p;
+    };
+    EXPECT_TRUE(m_ssh.CMDFWUpdateSRC(QStringLiteral("file://") + images.path(), QStringLiteral("stable"),
+                                     QStringLiteral("swu")));
+    EXPECT_EQ(progress, (QList<int>{1, 2}));
+    EXPECT_TRUE(m_ssh.CMDFWUpdate(QStringLiteral("1-4-2-fwkx"), QStringLiteral(".swu")));
+    EXPECT_TRUE(m_ssh.LastResponse.join(QLatin1Char('\n')).contains(QLatin1String("[4/4]")));
+    EXPECT_FALSE(m_ssh.CMDFWUpdate(QStringLiteral("missing"), QStringLiteral(".swu")));
+
+    EXPECT_TRUE(m_ssh.CMDFactoryReset());
+    EXPECT_TRUE(m_ssh.CMDReboot());
+    EXPECT_FALSE(m_ssh.CMDHello()); // the device went down
+    EXPECT_FALSE(m_ssh.Connected);
+}
+
+TEST_F(DeviceCommands, AFailedReadWritesNothing)
+{
+    Start({QStringLiteral("--drop-after"), QStringLiteral("2")});
+    ASSERT_TRUE(WriteTextFile(m_main.filePath(QStringLiteral("P1/info.cfg")), {"old"}));
+    EXPECT_FALSE(m_ssh.SaveInfoToFile(Main(), QStringLiteral("P1"))); // the second command gets no reply
+    EXPECT_EQ(File(QStringLiteral("info.cfg")), QStringList{"old"});
+    EXPECT_FALSE(m_ssh.CommInProcess);
+    EXPECT_FALSE(m_ssh.SaveDiagToFile(Main(), QStringLiteral("P1")));
+}
+
+TEST_F(DeviceCommands, ListsMergeWhenAdding)
+{
+    const QString wanin = m_main.filePath(QStringLiteral("P1/netlist_wanin.txt"));
+    const QString conn = m_main.filePath(QStringLiteral("P1/netlist.txt"));
+    ASSERT_TRUE(WriteTextFile(wanin, {"b=2", "D=4", "a=1"}));
+    ASSERT_TRUE(WriteTextFile(conn, {"old|1|", "same|"}));
+    m_ssh.NetLists.WAN_IN = std::make_unique<QStringList>(QStringList{"c=3", "B=2", "a=1"});
+    m_ssh.NetLists.Netlist = std::make_unique<QStringList>(QStringList{"same|", "new|"});
+    EXPECT_TRUE(m_ssh.SaveNetlistWANInToFile(Main(), QStringLiteral("P1"), true));
+    EXPECT_EQ(File(QStringLiteral("netlist_wanin.txt")), (QStringList{"a=1", "B=2", "c=3", "D=4"}));
+    EXPECT_EQ(*m_ssh.NetLists.WAN_IN, File(QStringLiteral("netlist_wanin.txt")));
+    EXPECT_TRUE(m_ssh.SaveNetlistToFile(Main(), QStringLiteral("P1"), true));
+    EXPECT_EQ(File(QStringLiteral("netlist.txt")), (QStringList{"same|", "new|", "old|1|", "same|"}));
+    // Without adding the file is replaced; a missing or empty list writes nothing.
+    EXPECT_TRUE(m_ssh.SaveNetlistToFile(Main(), QStringLiteral("P1"), false));
+    EXPECT_EQ(File(QStringLiteral("netlist.txt")), (QStringList{"same|", "new|", "old|1|", "same|"}));
+    m_ssh.NetLists.Netlist->clear();
+    EXPECT_FALSE(m_ssh.SaveNetlistToFile(Main(), QStringLiteral("P1"), false));
+    EXPECT_FALSE(m_ssh.SaveNetlistMACsToFile(Main(), QStringLiteral("P1"), false));
+    EXPECT_FALSE(QFileInfo::exists(m_main.filePath(QStringLiteral("P1/netlist_macs.txt"))));
+}
+
+TEST(NetListLines, Normalisation)
+{
+    struct
+    {
+        const char* in;
+        tNetListKind kind;
+        const char* out;
+    } cases[] = {
+        {"1|2|3|4|5|6|7|8|9|10|11|12", tNetListKind::Connections, "1|2|3|4|5|6|7|8|9|10"},
+        {"1|2|3|4", tNetListKind::Connections, "1|2|3|4|"},
+        {"1|a b|3", tNetListKind::Connections, "1|a|b|3|"},        // a blank splits a field
+        {"1|\"a b\"|3", tNetListKind::Connections, "1|a b|3|"},    // quotes group
+        {"x,second,third", tNetListKind::WANLAN, "second,third,"}, // first field dropped
+        {"0,1,2,3,4,5,6,7,8,9,10,11,12", tNetListKind::WANLAN, "1,2,3,4,5,6,7,8,9,10"},
+        {"1|m|yes|x", tNetListKind::MACs, "1|m|yes"},
+        {"  1||3|  ", tNetListKind::Connections, "1||3||"},
+        {"1|2|", tNetListKind::Connections, "1|2||"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormaliseNetListLine(QString::fromLatin1(c.in), c.kind), QString::fromLatin1(c.out))
+            << c.in;
+}
+
+// A device that answers every command with fixed text: for confirmations a real device never
+// leaves out.
+class ScriptedTransport : public tSSHTransport
+{
+public:
+    explicit ScriptedTransport(QByteArray _output) : m_output(std::move(_output)) {}
+    int Connect(const QString&, int, const QString&, int, QString&) override { return 1; }
+    QString ServerKeyFingerprint() const override { return QString(); }
+    int AuthPassword(const QString&, QString&) override { return 1; }
+    int AuthKey(const QByteArray&, const QString&, QString&) override { return 1; }
+    bool OpenShell(const QString&, QString&) override
+    {
+        m_pending = "Welcome\r\nSerialnumber [S]\r\nVersion [V]\r\nkx# ";
+        return true;
+    }
+    bool Write(const QByteArray& _data) override
+    {
+        m_pending += _data == "\x03" ? QByteArray("^C\r\nkx# ") : _data + "\n" + m_output;
+        return true;
+    }
+    QByteArray Read(int, bool& _closed) override
+    {
+        _closed = false;
+        QByteArray out;
+        out.swap(m_pending);
+        return out;
+    }
+    void Close() override {}
+
+private:
+    QByteArray m_output;
+    QByteArray m_pending;
+};
+
+TEST(DeviceConfirmations, RebootAndResetNeedTheirConfirmationText)
+{
+    struct
+    {
+        const char* output;
+        bool reboot;
+        bool reset;
+    } cases[] = {{"OK\r\nkx# ", false, false},
+                 {"The system is going down for reboot NOW!\r\nkx# ", true, false},
+                 {"Done - Please reboot\r\nkx# ", false, true},
+                 {"Done - Please reboot\r\n[err] flash busy\r\nkx# ", false, false}};
+    for (const auto& c : cases) {
+        tSSHFunc ssh;
+        ssh.SetTransport(std::make_unique<ScriptedTransport>(QByteArray(c.output)));
+        ASSERT_EQ(ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
+                              QStringLiteral("22")),
+                  cConnectOK);
+        EXPECT_EQ(ssh.CMDReboot(), c.reboot) << c.output;
+        EXPECT_EQ(ssh.CMDFactoryReset(), c.reset) << c.output;
+        EXPECT_FALSE(ssh.CommInProcess);
+    }
+}
+
+} // namespace
