@@ -264,6 +264,35 @@ TEST_F(KeyStorageTest, UsersAndKeysAreEdited)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/admin.pub")));
 }
 
+// The open project's storage and a short-lived one on the same folder: neither writes back a stale copy.
+TEST_F(KeyStorageTest, TwoObjectsOnOneFolder)
+{
+    tKeyStorage open(folder, kPassword), other(folder, kPassword);
+    ASSERT_EQ(open.Reload(), tKeyStorage::Ok);
+    ASSERT_EQ(open.UnlockKey(QStringLiteral("admin")), tKeyStorage::Ok);
+    ASSERT_EQ(other.Reload(), tKeyStorage::Ok);
+
+    const tKeyStorageUser viewer{
+        QStringLiteral("viewer"), QString(), {QStringLiteral("password")}, QString()};
+    ASSERT_EQ(other.AddUser(viewer), tKeyStorage::Ok);
+    tKeyStorageUser admin = AdminUser();
+    admin.Password = QStringLiteral("device-pw");
+    ASSERT_EQ(open.AddUser(admin), tKeyStorage::Ok); // re-reads first: the viewer entry stays
+    QList<tKeyStorageUser> users;
+    tKeyStorage check(folder, kPassword);
+    check.Reload();
+    ASSERT_EQ(check.Users(users), tKeyStorage::Ok);
+    EXPECT_EQ(users, (QList<tKeyStorageUser>{admin, viewer}));
+
+    // After a password change elsewhere the old object can no longer write, and breaks nothing.
+    ASSERT_EQ(other.ChangePassword(QStringLiteral("new one")), tKeyStorage::Ok);
+    EXPECT_EQ(open.AddUser(AdminUser()), tKeyStorage::WrongPassword);
+    ASSERT_EQ(check.Open(folder, QStringLiteral("new one")), tKeyStorage::Ok);
+    EXPECT_EQ(check.UnlockKey(QStringLiteral("admin")), tKeyStorage::Ok);
+    ASSERT_EQ(check.Users(users), tKeyStorage::Ok);
+    EXPECT_EQ(users, (QList<tKeyStorageUser>{admin, viewer}));
+}
+
 TEST_F(KeyStorageTest, DeleteRemovesTheFolder)
 {
     ASSERT_TRUE(WriteFileAtomic(folder + QStringLiteral("/admin.pub"), "ssh-rsa x"));

@@ -150,6 +150,7 @@ void tKeyStorage::Forget()
     m_salt.clear();
     m_verifier.clear();
     m_master.clear();
+    m_fileHash.clear();
 }
 
 QString tKeyStorage::FilePath(const QString& _file) const
@@ -201,6 +202,7 @@ int tKeyStorage::Reload()
         QByteArray data;
         if (!ReadFileBytes(file, data))
             return Error;
+        m_fileHash = kxcrypto::Sha256(data);
         // The last line is a plain checksum of everything before it: damage is found without the
         // password and is never taken for a wrong password.
         if (data.size() < 2 || !data.endsWith('\n'))
@@ -288,8 +290,17 @@ int tKeyStorage::VerifyPassword()
     return Ok;
 }
 
+bool tKeyStorage::ChangedOnDisk() const
+{
+    QByteArray data;
+    return !ReadFileBytes(FilePath(QLatin1String(StorageFileName)), data) ||
+           kxcrypto::Sha256(data) != m_fileHash;
+}
+
 int tKeyStorage::RequireOpen()
 {
+    if (m_state == Ok && ChangedOnDisk())
+        Reload();
     return m_state != Ok ? m_state : VerifyPassword();
 }
 
@@ -536,6 +547,7 @@ int tKeyStorage::Save()
     text += "sum SHA-256 " + kxcrypto::Sha256(text).toHex() + '\n';
     if (!WriteFileAtomic(FilePath(QLatin1String(StorageFileName)), text))
         return WriteFailed;
+    m_fileHash = kxcrypto::Sha256(text);
     RemoveUnusedKeyFiles();
     return Ok;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A key storage: one folder, protected by one password, holding named RSA key pairs and named user
 // entries. The file format is described in docs/keystorage.md. Errors are reported by result code.
+// Several objects may work on one folder: a change first re-reads a storage file that another object
+// has rewritten, so no object writes back a stale copy.
 
 #include "crypto/u_rsakey.h"
 
@@ -114,6 +116,7 @@ private:
     void Forget();
     int VerifyPassword();
     int RequireOpen();
+    bool ChangedOnDisk() const;
     int Save();
     int WriteKeyFile(const tRsaKey& _key, const QString& _name, const QString& _password,
                      KeyEntry& _entry) const;
@@ -128,5 +131,6 @@ private:
     int m_iterations = 0;
     QByteArray m_salt;
     QByteArray m_verifier;
-    QByteArray m_master; // derived from m_password and m_salt, checked against m_verifier
+    QByteArray m_master;   // derived from m_password and m_salt, checked against m_verifier
+    QByteArray m_fileHash; // SHA-256 of the storage file as last read or written
 };
