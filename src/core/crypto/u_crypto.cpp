@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -9,6 +10,13 @@
 namespace kxcrypto {
 
 namespace {
+// Expected failures (a wrong passphrase, a damaged block) must not leave entries in OpenSSL's
+// per-thread error queue, where other users of OpenSSL in the process would find them.
+struct ErrorQueueGuard
+{
+    ~ErrorQueueGuard() { ERR_clear_error(); }
+};
+
 const unsigned char* U(const QByteArray& _b)
 {
     return reinterpret_cast<const unsigned char*>(_b.constData());
@@ -45,6 +53,7 @@ bool RunTripleDes(bool _encrypt, const QByteArray& _key, const QByteArray& _iv, 
 
 QByteArray RandomBytes(int _count)
 {
+    ErrorQueueGuard clearErrors;
     if (_count <= 0)
         return QByteArray();
     QByteArray out(_count, Qt::Uninitialized);
@@ -63,6 +72,7 @@ void AddRandomSeed(const QByteArray& _data)
 
 QByteArray Sha256(const QByteArray& _data)
 {
+    ErrorQueueGuard clearErrors;
     QByteArray out(32, Qt::Uninitialized);
     unsigned int len = 0;
     if (EVP_Digest(_data.constData(), size_t(_data.size()), reinterpret_cast<unsigned char*>(out.data()),
@@ -73,6 +83,7 @@ QByteArray Sha256(const QByteArray& _data)
 
 QByteArray HmacSha256(const QByteArray& _key, const QByteArray& _data)
 {
+    ErrorQueueGuard clearErrors;
     QByteArray out(32, Qt::Uninitialized);
     unsigned int len = 0;
     if (!HMAC(EVP_sha256(), _key.constData(), int(_key.size()), U(_data), size_t(_data.size()),
@@ -84,6 +95,7 @@ QByteArray HmacSha256(const QByteArray& _key, const QByteArray& _data)
 
 QByteArray Pbkdf2Sha256(const QByteArray& _password, const QByteArray& _salt, int _iterations, int _length)
 {
+    ErrorQueueGuard clearErrors;
     if (_iterations < 1 || _length < 1)
         return QByteArray();
     QByteArray out(_length, Qt::Uninitialized);
@@ -97,12 +109,14 @@ QByteArray Pbkdf2Sha256(const QByteArray& _password, const QByteArray& _salt, in
 bool TripleDesCbcEncrypt(const QByteArray& _key, const QByteArray& _iv, const QByteArray& _plain,
                          QByteArray& _cipher)
 {
+    ErrorQueueGuard clearErrors;
     return RunTripleDes(true, _key, _iv, _plain, _cipher);
 }
 
 bool TripleDesCbcDecrypt(const QByteArray& _key, const QByteArray& _iv, const QByteArray& _cipher,
                          QByteArray& _plain)
 {
+    ErrorQueueGuard clearErrors;
     return RunTripleDes(false, _key, _iv, _cipher, _plain);
 }
 

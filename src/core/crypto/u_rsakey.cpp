@@ -2,6 +2,7 @@
 
 #include <openssl/bio.h>
 #include <openssl/core_names.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -16,6 +17,13 @@ struct tRsaKey::Impl
 };
 
 namespace {
+// Expected failures (a wrong passphrase, a damaged block) must not leave entries in OpenSSL's
+// per-thread error queue, where other users of OpenSSL in the process would find them.
+struct ErrorQueueGuard
+{
+    ~ErrorQueueGuard() { ERR_clear_error(); }
+};
+
 struct PkeyCtx
 {
     EVP_PKEY_CTX* p;
@@ -67,6 +75,7 @@ tRsaKey::tRsaKey() = default;
 
 tRsaKey tRsaKey::Generate(int _bits)
 {
+    ErrorQueueGuard clearErrors;
     PkeyCtx ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     if (!ctx.p || EVP_PKEY_keygen_init(ctx.p) != 1 || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx.p, _bits) != 1)
         return tRsaKey();
@@ -81,6 +90,7 @@ tRsaKey tRsaKey::Generate(int _bits)
 
 tRsaKey tRsaKey::FromPublicDER(const QByteArray& _der)
 {
+    ErrorQueueGuard clearErrors;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(_der.constData());
     EVP_PKEY* key = d2i_PUBKEY(nullptr, &p, long(_der.size()));
     if (!IsRsa(key)) {
@@ -94,6 +104,7 @@ tRsaKey tRsaKey::FromPublicDER(const QByteArray& _der)
 
 int tRsaKey::FromEncryptedPEM(const QByteArray& _pem, const QByteArray& _passphrase, tRsaKey& _key)
 {
+    ErrorQueueGuard clearErrors;
     _key = tRsaKey();
     Bio in(BIO_new_mem_buf(_pem.constData(), int(_pem.size())));
     if (!in.p)
@@ -148,6 +159,7 @@ QByteArray tRsaKey::PublicDER() const
 
 QString tRsaKey::PublicKeyOpenSSH(const QString& _comment) const
 {
+    ErrorQueueGuard clearErrors;
     if (!d)
         return QString();
     BIGNUM* n = nullptr;
@@ -170,6 +182,7 @@ QString tRsaKey::PublicKeyOpenSSH(const QString& _comment) const
 
 QByteArray tRsaKey::ToEncryptedPEM(const QByteArray& _passphrase, int _iterations) const
 {
+    ErrorQueueGuard clearErrors;
     if (!HasPrivate())
         return QByteArray();
     PKCS8_PRIV_KEY_INFO* info = EVP_PKEY2PKCS8(d->pkey);
@@ -191,6 +204,7 @@ QByteArray tRsaKey::ToEncryptedPEM(const QByteArray& _passphrase, int _iteration
 
 QByteArray tRsaKey::ToPlainPEM() const
 {
+    ErrorQueueGuard clearErrors;
     if (!HasPrivate())
         return QByteArray();
     Bio out(BIO_new(BIO_s_mem()));
@@ -245,6 +259,7 @@ tRsaBlockCipher::~tRsaBlockCipher() = default;
 
 bool tRsaBlockCipher::Encrypt(const QByteArray& _plain, QByteArray& _cipher)
 {
+    ErrorQueueGuard clearErrors;
     _cipher.clear();
     const int k = d->key.ModulusBytes();
     EVP_PKEY_CTX* ctx = d->Context(d->enc, true);
@@ -263,6 +278,7 @@ bool tRsaBlockCipher::Encrypt(const QByteArray& _plain, QByteArray& _cipher)
 
 bool tRsaBlockCipher::Decrypt(const QByteArray& _cipher, QByteArray& _plain)
 {
+    ErrorQueueGuard clearErrors;
     _plain.clear();
     const int k = d->key.ModulusBytes();
     if (!d->key.HasPrivate() || _cipher.size() != k)
