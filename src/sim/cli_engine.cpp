@@ -23,6 +23,14 @@ CliEngine::CliEngine(SimState& _state, const QString& _user, const QString& _ifa
     : m_state(_state), m_user(_user), m_iface(_iface), m_faults(_faults)
 {}
 
+CliEngine::~CliEngine()
+{
+    // The running configuration reaches running.cfg when the session ends, not on every line.
+    std::lock_guard<std::recursive_mutex> lock(m_state.Mutex());
+    if (m_dirty)
+        m_state.SaveRunning();
+}
+
 QString CliEngine::Prompt() const
 {
     const QString host = PromptHost(m_state.Running().ItemToken(QStringLiteral("name"), 1));
@@ -284,7 +292,7 @@ void CliEngine::ConfigLine(const QString& _line, const QStringList& _t)
         m_mode = Mode::Block;
         m_block = block;
     }
-    m_state.SaveRunning();
+    m_dirty = true;
 }
 
 void CliEngine::BlockLine(const QString& _line, const QStringList& _t)
@@ -297,7 +305,7 @@ void CliEngine::BlockLine(const QString& _line, const QStringList& _t)
         return Error(QStringLiteral("[err] line rejected"));
     if (cmd == QLatin1String("!") || cmd == QLatin1String("exit") || cmd == QLatin1String("end")) {
         m_state.Running().LeaveBlock(m_block);
-        m_state.SaveRunning();
+        m_dirty = true;
         m_mode = cmd == QLatin1String("end") ? Mode::Exec : Mode::Config;
         m_block.clear();
         return;
@@ -320,7 +328,7 @@ void CliEngine::BlockLine(const QString& _line, const QStringList& _t)
     const QString err = m_state.Running().ApplyInner(m_block, _line);
     if (!err.isEmpty())
         return Error(err);
-    m_state.SaveRunning();
+    m_dirty = true;
 }
 
 void CliEngine::StartChpasswd(const QString& _user)

@@ -15,6 +15,9 @@ class CliEngine
 {
 public:
     CliEngine(SimState& _state, const QString& _user, const QString& _iface, const SimFaults& _faults = {});
+    ~CliEngine();
+    CliEngine(const CliEngine&) = delete;
+    CliEngine& operator=(const CliEngine&) = delete;
 
     // The login: banner and prompt, or the refusal line (the session then ends).
     QByteArray Start();
@@ -61,6 +64,7 @@ private:
     QByteArray m_line;
     bool m_lastWasCR = false;
     bool m_closed = false;
+    bool m_dirty = false;
     Mode m_mode = Mode::Exec;
     QString m_block;
     Pw m_pw = Pw::None;

@@ -220,6 +220,7 @@ TEST_F(CliEngineTest, WriteKeepsChangesOverRebootAndResetRestoresFactory)
     const tReplyAssembler reboot = Send(*e, QStringLiteral("reboot"));
     EXPECT_TRUE(reboot.LastResponse.contains(QStringLiteral("The system is going down for reboot NOW!")));
     EXPECT_TRUE(e->Closed());
+    e.reset();
     Boot();
     e = Login();
     EXPECT_TRUE(Send(*e, QStringLiteral("show running-config"))
