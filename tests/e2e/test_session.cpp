@@ -162,6 +162,21 @@ TEST(Session, ADroppedConnectionEndsTheWaitAtOnce)
     EXPECT_FALSE(s.ssh.LastReturnValid);
 }
 
+TEST(Session, WaitsCallThePumpAndEndWithTheReply)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--delay-ms"), QStringLiteral("150")}));
+    Session s;
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    int pumped = 0;
+    s.ssh.Pump = [&] {
+        ++pumped;
+    };
+    EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+    EXPECT_GT(pumped, 0);
+    EXPECT_FALSE(s.ssh.TimeOutReceive);
+}
+
 TEST(Session, TrickyConfigurationReadsWholeInTinyChunks)
 {
     const QStringList config = {"name \"lab\"",

@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             true,
             "kx# "},
+        ReplyCase{"erase and bells mixed in",
+                  "show x",
+                  "show x\r\nab\x1b[1D\x1b[Jc\x07\nd\x07\r\n\x07kx(config)# ",
+                  {"ac", "d"},
+                  "",
+                  true,
+                  "kx(config)# "},
         ReplyCase{"reset prompt", "", "\r\nkx(reset)# ", {}, "", true, "kx(reset)# "}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return "case" + std::to_string(info.index); });
 
