@@ -99,6 +99,10 @@
         <source>Device overview</source>
         <translation>Device overview</translation>
     </message>
+    <message id="frmMain.IDS_24">
+        <source>Select a project in the tree and log in to open it.</source>
+        <translation>Select a project in the tree and log in to open it.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

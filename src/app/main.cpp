@@ -5,6 +5,7 @@
 #include "store/u_container.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,11 @@ int main(int argc, char* argv[])
     TfrmProgress frmProgress(&store, &frmMain);
     TfrmMessage frmMessage(&frmMain);
 
+    // Starts at its designed size, but never larger than the screen.
+    if (const QScreen* screen = frmMain.screen()) {
+        const QSize avail = screen->availableSize();
+        frmMain.resize(frmMain.size().boundedTo(avail));
+    }
     frmMain.show();
     return app.exec();
 }

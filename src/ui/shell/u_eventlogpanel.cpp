@@ -41,8 +41,10 @@ void TfrmEventLogPanel::SetupTable(QTableView* _view, TEventLogModel* _model)
     _view->verticalHeader()->setDefaultSectionSize(_view->fontMetrics().height() + 6);
     _view->horizontalHeader()->setStretchLastSection(true);
     _view->horizontalHeader()->setHighlightSections(false);
+    // The date column fits a time stamp of this system's format.
+    const int dateWidth = _view->fontMetrics().horizontalAdvance(tEventLog::Timestamp()) + 24;
     for (int c = 0; c + 1 < _model->columnCount(); ++c)
-        _view->setColumnWidth(c, c == 0 ? 140 : 120);
+        _view->setColumnWidth(c, c == 0 ? qMax(140, dateWidth) : 130);
     // New rows stay in sight while the user is looking at the end of the log.
     connect(_model, &QAbstractItemModel::rowsInserted, _view, [_view] {
         QScrollBar* bar = _view->verticalScrollBar();

@@ -41,6 +41,7 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     ui->splTop->setStretchFactor(0, 0);
     ui->splTop->setStretchFactor(1, 1);
     ui->splTop->setSizes({270, 900});
+    ui->lblNoProject->setStyleSheet(QStringLiteral("color: palette(mid);"));
     QFont f = ui->lblDescription->font();
     f.setBold(true);
     ui->lblDescription->setFont(f);
@@ -117,7 +118,7 @@ void TfrmMain::FormShow()
     for (const QString& failed : CreateDataFolders(Folders, &settingsExisted))
         ShowMessagePlain(qtTrId("frmMain.IDS_0") + failed);
 
-    ui->pnlContentPanel->hide();
+    SetContentVisible(false);
     if (QDir(Folders.Projects).exists()) {
         m_store->LoadContainers(Folders.Projects, [this](const QString& _device, const QString& _text) {
             CallBackDeviceMessage(_device, _text);
@@ -207,6 +208,12 @@ void TfrmMain::ShowMessagePlain(const QString& _text)
     TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
 }
 
+void TfrmMain::SetContentVisible(bool _visible)
+{
+    ui->pnlContentPanel->setVisible(_visible);
+    ui->lblNoProject->setVisible(!_visible);
+}
+
 void TfrmMain::ResetSelection()
 {
     vSelectedContainer.clear();
@@ -275,7 +282,7 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
     // The factory-reset user only ever sees the device overview.
     if (ProjectUser(_idx) == QLatin1String("factoryreset"))
         _menuidx = 0;
-    ui->pnlContentPanel->show();
+    SetContentVisible(true);
     vSelectedMenu = _menuidx;
     vSelectedMenuLevel = _level;
     vSelectedContainerIndex = _idx;

@@ -139,6 +139,8 @@ private:
     void FormCreate();
     void Retranslate();
     void ShowMessagePlain(const QString& _text);
+    // The content panel, or in its place a hint how to open a project.
+    void SetContentVisible(bool _visible);
     void ResetSelection();
     // Locks and collapses the project node of the focused node (Close and Delete).
     void LockFocusedProject();

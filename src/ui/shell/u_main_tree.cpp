@@ -150,7 +150,7 @@ void TfrmMain::mITContainer_CloseClick()
     ResetSelection();
     ui->lblDescription->clear();
     DetachView();
-    ui->pnlContentPanel->hide();
+    SetContentVisible(false);
     StatusUpdateContainerButtonBar();
 }
 

@@ -18,6 +18,18 @@ QAction* AddEntry(QMenu* _menu, TfrmMain* _main, const QByteArray& _name, const 
     auto* a = new QAction(_menu);
     a->setObjectName(QString::fromLatin1(_name));
     SetTrId(a, _trId);
+    // Entries that have a toolbar twin show its icon.
+    static const struct
+    {
+        const char* Suffix;
+        const char* Icon;
+    } kIcons[] = {{"Container_New", "new_project"},   {"Container_Delete", "delete_project"},
+                  {"Container_Save", "save"},         {"Device_GoOnline", "go_online"},
+                  {"Device_GoOffline", "go_offline"}, {"Device_Download", "download"},
+                  {"Device_Upload", "upload"}};
+    for (const auto& i : kIcons)
+        if (_name.endsWith(i.Suffix))
+            a->setIcon(KxIcon(QString::fromLatin1(i.Icon)));
     QObject::connect(a, &QAction::triggered, _main, [_main, _handler] { (_main->*_handler)(); });
     _menu->addAction(a);
     return a;

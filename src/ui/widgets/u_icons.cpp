@@ -34,8 +34,11 @@ QIcon KxIcon(const QString& _name)
     if (it != cache.constEnd())
         return *it;
     QIcon icon;
-    if (KxHasIcon(_name))
-        icon = QIcon(IconPath(_name));
+    if (KxHasIcon(_name)) {
+        // Selected rows keep the icon's own colours instead of a tinted copy.
+        icon.addFile(IconPath(_name), QSize(), QIcon::Normal);
+        icon.addFile(IconPath(_name), QSize(), QIcon::Selected);
+    }
     cache.insert(_name, icon);
     return icon;
 }
