@@ -12,23 +12,18 @@ const tRuleListText kTextWAN2LAN{QLatin1String("nat-dnat-wanlan"), QLatin1String
 const tRuleListText kTextLAN2WAN{QLatin1String("nat-dnat-lanwan"), QLatin1String("rule"), true,
                                  QLatin1String("commit")};
 
-tRuleField Low(const tTextValue& _v)
-{
-    return {_v.value.toLower()};
-}
-
 // rule {i} {SrcIP} {SrcPort} {WANPort} {Protocol} {LANIP} {LANPort} "{Comment}" {Active} {Condition}
 QString LineWAN2LAN(const tDNATItemWAN2LAN& _r, int _i, bool _withCondition)
 {
     return RuleLine(kTextWAN2LAN.RuleWord, _i,
-                    {Low(_r.SrcIP),
-                     Low(_r.SrcPort),
-                     Low(_r.WANPort),
-                     Low(_r.Protocol),
-                     Low(_r.LANIP),
-                     Low(_r.LANPort),
+                    {LowerField(_r.SrcIP.value),
+                     LowerField(_r.SrcPort.value),
+                     LowerField(_r.WANPort.value),
+                     LowerField(_r.Protocol.value),
+                     LowerField(_r.LANIP.value),
+                     LowerField(_r.LANPort.value),
                      {_r.Comment.value, true},
-                     {_r.Active.value.toLower()},
+                     LowerField(_r.Active.value),
                      {_withCondition ? _r.Condition.value : QString()}});
 }
 
@@ -36,14 +31,14 @@ QString LineWAN2LAN(const tDNATItemWAN2LAN& _r, int _i, bool _withCondition)
 QString LineLAN2WAN(const tDNATItemLAN2WAN& _r, int _i, bool _withCondition)
 {
     return RuleLine(kTextLAN2WAN.RuleWord, _i,
-                    {Low(_r.SrcIP),
-                     Low(_r.SrcPort),
-                     Low(_r.LANPort),
-                     Low(_r.Protocol),
-                     Low(_r.WANIP),
-                     Low(_r.WANPort),
+                    {LowerField(_r.SrcIP.value),
+                     LowerField(_r.SrcPort.value),
+                     LowerField(_r.LANPort.value),
+                     LowerField(_r.Protocol.value),
+                     LowerField(_r.WANIP.value),
+                     LowerField(_r.WANPort.value),
                      {_r.Comment.value, true},
-                     {_r.Active.value.toLower()},
+                     LowerField(_r.Active.value),
                      {_withCondition ? _r.Condition.value : QString()}});
 }
 

@@ -34,27 +34,22 @@ const std::array<const char*, 3> kProtocols{"ICMP", "UDP", "TCP"};
 const std::array<const char*, 3> kModes{"white", "black", "off"};
 const std::array<const char*, 2> kDeclineModes{"drop", "reject"};
 
-tRuleField Low(const QString& _v)
-{
-    return {_v.toLower()};
-}
-
 // rule {i} {SrcMAC} {SrcIP} {SrcPort} {DstMAC} {DstIP} {DstPort} {Protocol} {Filter} "{Comment}"
 //   {Active} {Option} {Condition}
 QString Line(const tPFItem& _r, int _i, bool _withOption, bool _withCondition)
 {
     return RuleLine(QLatin1String("rule"), _i,
-                    {Low(_r.SrcMAC.value),
-                     Low(_r.SrcIP.value),
-                     Low(_r.SrcPort.value),
-                     Low(_r.DstMAC.value),
-                     Low(_r.DstIP.value),
-                     Low(_r.DstPort.value),
-                     Low(_r.Protocol.value),
-                     Low(_r.Filter.value),
+                    {LowerField(_r.SrcMAC.value),
+                     LowerField(_r.SrcIP.value),
+                     LowerField(_r.SrcPort.value),
+                     LowerField(_r.DstMAC.value),
+                     LowerField(_r.DstIP.value),
+                     LowerField(_r.DstPort.value),
+                     LowerField(_r.Protocol.value),
+                     LowerField(_r.Filter.value),
                      {_r.Comment.value, true},
-                     Low(_r.Active.value),
-                     Low(_withOption ? _r.Option.value : QString()),
+                     LowerField(_r.Active.value),
+                     LowerField(_withOption ? _r.Option.value : QString()),
                      {_withCondition ? _r.Condition.value : QString()}});
 }
 

@@ -40,6 +40,12 @@ struct tRuleField
     bool quoted = false;
 };
 
+// A bare field written in lower case (port forwarding and filter rules).
+inline tRuleField LowerField(const QString& _text)
+{
+    return {_text.toLower()};
+}
+
 // " {word} {pos} {field} {field} ...". Bare fields are written as held, with two exceptions that
 // keep every later field at its place when the line is read back: an empty field followed by a
 // non-empty one is written as "", and a field holding a separator (or starting with a quote) is
