@@ -162,6 +162,23 @@ TEST(Session, ADroppedConnectionEndsTheWaitAtOnce)
     EXPECT_FALSE(s.ssh.LastReturnValid);
 }
 
+TEST(Session, RebootDropsTheConnectionAndBringsTheStartupConfiguration)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    for (const char* line : {"config", "mode gateway", "exit", "write", "config", "description \"unsaved\""})
+        ASSERT_TRUE(s.Command(QString::fromLatin1(line))) << line;
+    ASSERT_TRUE(s.ssh.CMDReboot());
+    EXPECT_FALSE(s.ssh.CMDHello());
+    EXPECT_FALSE(s.ssh.Connected);
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    ASSERT_TRUE(s.Command(QStringLiteral("show running-config")));
+    EXPECT_TRUE(s.ssh.LastResponse.contains(QStringLiteral("mode gateway")));
+    EXPECT_TRUE(s.ssh.LastResponse.contains(QStringLiteral("description \"Automation Firewall\"")));
+}
+
 TEST(Session, WaitsCallThePumpAndEndWithTheReply)
 {
     DeviceProcess dev;
