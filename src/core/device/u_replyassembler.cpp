@@ -53,14 +53,16 @@ bool tReplyAssembler::IsPasswordPrompt(const QString& _line)
 
 void tReplyAssembler::Feed(const QString& _chunk)
 {
-    m_raw += _chunk;
+    QString chunk = _chunk;
+    chunk.remove(kBell);
     // The erase sequence may arrive inside a larger chunk or split over two; it is applied once
-    // whole, so a partial sequence simply waits in the collected text.
-    for (int at = m_raw.indexOf(kErase); at >= 0; at = m_raw.indexOf(kErase, std::max(0, at - 1))) {
-        const int from = at > 0 ? at - 1 : at;
-        m_raw.remove(from, at - from + kErase.size());
+    // whole, so a partial sequence simply waits in the collected text. Only the new end is searched.
+    const int from = std::max<int>(0, m_raw.size() - (kErase.size() - 1));
+    m_raw += chunk;
+    for (int at = m_raw.indexOf(kErase, from); at >= 0; at = m_raw.indexOf(kErase, std::max(0, at - 1))) {
+        const int cut = at > 0 ? at - 1 : at;
+        m_raw.remove(cut, at - cut + kErase.size());
     }
-    m_raw.remove(kBell);
     Evaluate();
 }
 
