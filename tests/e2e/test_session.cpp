@@ -108,14 +108,20 @@ TEST(Session, KeyLoginWithAnEncryptedPem)
     EXPECT_EQ(s.ssh.AuthenticationMethod, QStringLiteral("key"));
     s.ssh.DisConnect();
 
-    // The key storage's hook is asked when no key was handed over.
+    // The key storage's hook is asked when no key was handed over; a plain PEM works too.
     s.ssh.Local_Key.clear();
+    const tRsaKey* offered = &key;
     s.ssh.StoredKey = [&](const QString& _user, QByteArray& _pem, QString& _pass) {
         EXPECT_EQ(_user, QStringLiteral("admin"));
-        _pem = other.ToPlainPEM();
+        _pem = offered->ToPlainPEM();
         _pass.clear();
         return true;
     };
+    EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                            dev.PortText()),
+              cConnectOK);
+    s.ssh.DisConnect();
+    offered = &other;
     EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
                             dev.PortText()),
               cConnectAuthFailed);
