@@ -1,6 +1,7 @@
 // The SSH command-line session against kxdevice on 127.0.0.1.
 #include "crypto/u_rsakey.h"
 #include "device/u_sshfunc.h"
+#include "store/u_keystorage.h"
 #include "support/kx_device_process.h"
 
 #include <QTemporaryDir>
@@ -125,6 +126,35 @@ TEST(Session, KeyLoginWithAnEncryptedPem)
     EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
                             dev.PortText()),
               cConnectAuthFailed);
+}
+
+TEST(Session, CredentialsFromTheProjectKeyStorage)
+{
+    QTemporaryDir folder;
+    tKeyStorage storage(folder.filePath(QStringLiteral("keys")), QStringLiteral("storage-pw"));
+    ASSERT_EQ(storage.Create(), tKeyStorage::Ok);
+    ASSERT_EQ(storage.GenerateKey(QStringLiteral("admin")), tKeyStorage::Ok);
+    ASSERT_EQ(
+        storage.AddUser({QStringLiteral("operator"), QStringLiteral("operator"), {"password"}, QString()}),
+        tKeyStorage::Ok);
+    DeviceProcess dev;
+    dev.Seed(QStringLiteral("startup.cfg"),
+             {"auth admin", " active on",
+              QStringLiteral(" key \"%1\"").arg(storage.PublicKeyOpenSSH(QStringLiteral("admin"))), "!",
+              "auth operator", " active on", "!"});
+    ASSERT_TRUE(dev.Start());
+    Session s;
+    s.ssh.Storage = &storage;
+    EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
+                            dev.PortText()),
+              cConnectOK)
+        << s.ssh.LastConnectError.toStdString();
+    s.ssh.DisConnect();
+    EXPECT_EQ(s.ssh.Connect(QStringLiteral("operator"), QStringLiteral("pw"), QStringLiteral("127.0.0.1"),
+                            dev.PortText()),
+              cConnectOK)
+        << s.ssh.LastConnectError.toStdString();
+    EXPECT_EQ(s.ssh.User, QStringLiteral("operator"));
 }
 
 TEST(Session, RollbackLeavesConfigurationSubModes)
