@@ -3,6 +3,7 @@
 #include "dialogs/u_dlg_progress.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
+#include "widgets/u_icons.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("zqKORVEX Manager"));
     QApplication::setOrganizationName(QStringLiteral("zqKORVEX"));
     QApplication::setDesktopFileName(QStringLiteral("kxmanager"));
+    QApplication::setWindowIcon(KxIcon(QStringLiteral("kxmanager")));
 
     // The main window first; the others exist before it is shown and live until the end.
     TfrmContainer store;

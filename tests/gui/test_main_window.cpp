@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -365,6 +366,13 @@ TEST_F(MainWindowTest, LockedProjectStaysLockedWithoutLogin)
     EXPECT_EQ(TProjectTree::IconName(p1), QStringLiteral("bmpItem_locked"));
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
     EXPECT_EQ(w.HostedView(), nullptr);
+
+    // The keyboard asks the same question.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Right);
+    EXPECT_EQ(tree->currentItem(), nullptr);
+    EXPECT_FALSE(p1->isExpanded());
 }
 
 TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
@@ -420,6 +428,24 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
             EXPECT_EQ(w.HostedView(), nullptr) << c.Menu;
         }
     }
+
+    // The keyboard moves to the next page node and shows its page.
+    tree->setCurrentItem(p2);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), tree->FindByKey(QStringLiteral("P2Start")));
+    EXPECT_EQ(w.vSelectedMenu, 1);
+
+    // Long operations disable menus, tree, toolbar and content together.
+    w.ControlForm(false);
+    EXPECT_FALSE(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
+    EXPECT_FALSE(w.findChild<QMenu*>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+    EXPECT_TRUE(w.findChild<QMenu*>(QStringLiteral("mnuDevice"))->menuAction()->isEnabled());
+    EXPECT_FALSE(tree->isEnabled());
+    EXPECT_FALSE(w.tbMain->isEnabled());
+    w.ControlForm(true);
+    EXPECT_TRUE(tree->isEnabled());
+    EXPECT_TRUE(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()->isEnabled());
 
     // Expand all and Collapse all work on the focused node and everything below it.
     tree->setCurrentItem(p2);
