@@ -5,7 +5,9 @@
 #include "support/kx_device_process.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 namespace {
 
@@ -305,6 +307,51 @@ TEST(Session, HostKeyIsRememberedAndAChangeRefused)
     EXPECT_NE(s.ssh.PresentedHostKey, known);
     ASSERT_TRUE(s.ssh.TrustPresentedHostKey());
     EXPECT_EQ(s.Login(replaced), cConnectOK);
+}
+
+TEST(Session, StdioModeSpeaksTheSameDialogue)
+{
+    QTemporaryDir data;
+    int in[2], out[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::execl(KX_BIN_DIR "/kxdevice", "kxdevice", "--stdio", "--user", "admin", "--data",
+                data.path().toLocal8Bit().constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    tReplyAssembler reply;
+    const auto exchange = [&](const QByteArray& _line) {
+        reply.SetBannerWait(_line.isEmpty());
+        reply.Begin(QString::fromUtf8(_line));
+        if (!_line.isEmpty())
+            EXPECT_EQ(::write(in[1], _line.constData(), _line.size()), _line.size());
+        char buf[4096];
+        pollfd p{out[0], POLLIN, 0};
+        while (!tReplyAssembler::IsPromptLine(tReplyAssembler::LastLineOf(reply.Collected())) &&
+               ::poll(&p, 1, 5000) > 0) {
+            const ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            reply.Feed(QString::fromUtf8(buf, static_cast<int>(n)));
+        }
+    };
+    exchange(QByteArray());
+    EXPECT_TRUE(reply.Collected().contains(QLatin1String("Serialnumber [KX00000001]")));
+    exchange("show cpu\r");
+    EXPECT_TRUE(reply.LastReturnValid);
+    EXPECT_EQ(reply.LastResponse, (QStringList{"uptime 3600.25 0d1h0m", "cpuload 3"}));
+    exchange("exit\r");
+    ::close(in[1]);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace
