@@ -95,11 +95,11 @@
         <source>, User: </source>
         <translation>, User: </translation>
     </message>
-    <message id="frmMain.IDS_23">
+    <message id="frmMain.IDS_22">
         <source>Device overview</source>
         <translation>Device overview</translation>
     </message>
-    <message id="frmMain.IDS_24">
+    <message id="frmMain.IDS_23">
         <source>Select a project in the tree and log in to open it.</source>
         <translation>Select a project in the tree and log in to open it.</translation>
     </message>

@@ -469,6 +469,37 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
     EXPECT_EQ(w.HostedView(), nullptr);
 }
 
+TEST_F(MainWindowTest, OpenAndExpandContainerSelectsStartNode)
+{
+    data.AddProject(QStringLiteral("P1"));
+    data.AddProject(QStringLiteral("P2"));
+    TfrmContainer store;
+    TfrmMainOpening w(&store, data.Args());
+    w.show();
+    TProjectTree* tree = w.Tree();
+    struct tCase
+    {
+        const char* Project;
+        int Menu;
+        int Shown;
+    };
+    for (const tCase& c : {tCase{"P1", -1, 0}, tCase{"P2", 102, 102}}) {
+        const QString name = QLatin1String(c.Project);
+        w.OpenAndExpandContainer(name, QStringLiteral("operator"), c.Menu, QStringLiteral("secret12"));
+        QTreeWidgetItem* node = tree->FindByKey(name);
+        EXPECT_EQ(TProjectTree::IconName(node), QStringLiteral("bmpItem_unlocked"));
+        EXPECT_TRUE(node->isExpanded());
+        EXPECT_EQ(tree->currentItem(), tree->FindByKey(name + QStringLiteral("Start")));
+        EXPECT_EQ(w.vSelectedContainer, name);
+        EXPECT_EQ(w.vSelectedMenu, c.Shown);
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
+                  QStringLiteral("Device: ") + name + QStringLiteral(", User: operator"));
+    }
+    // Both stay open; only the selection moved.
+    EXPECT_EQ(TProjectTree::IconName(tree->FindByKey(QStringLiteral("P1"))),
+              QStringLiteral("bmpItem_unlocked"));
+}
+
 TEST_F(MainWindowTest, DeleteWithoutSelectionExplains)
 {
     data.AddProject(QStringLiteral("P1"));

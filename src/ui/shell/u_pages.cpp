@@ -4,7 +4,7 @@
 
 namespace {
 const tPageDef kPages[] = {
-    {0, "TfrmDeviceMain", QT_TRID_NOOP("frmMain.IDS_23"), -1},
+    {0, "TfrmDeviceMain", QT_TRID_NOOP("frmMain.IDS_22"), -1},
     {1, "TfrmStart", QT_TRID_NOOP("frmMain.strcMenuL1Start"), -1},
     {2, "TfrmWizard", QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard"), -1},
     {100, "TfrmOperationmode", QT_TRID_NOOP("frmMain.strcMenuL2_1Operationmode"), -1},
