@@ -2,6 +2,9 @@
 // The project store: the list of projects found in the projects folder, the program settings
 // and the state of the progress window.
 
+#include "diagnostics/u_diag.h"
+#include "settings/u_settings.h"
+#include "store/u_keystorage.h"
 #include "store/u_prgsettings.h"
 #include "store/u_progress.h"
 
@@ -20,7 +23,26 @@ struct tContainer
 {
     QString Name;
     TCB_deviceMessage DeviceMessage;
+    // The opened user's key storage (the connection logs in with its key and password).
+    tKeyStorage UserStorage;
+    // The settings key storage; Settings and OnlineSettings both point at it.
+    tKeyStorage SettingsStorage;
+    tSettings Settings;
+    tSettings OnlineSettings;
+    tDiag Diag;
+    tDiagMessages Messages;
+
+    tContainer()
+    {
+        Settings.SettingsStore = &SettingsStorage;
+        OnlineSettings.SettingsStore = &SettingsStorage;
+    }
+    tContainer(const tContainer&) = delete;
+    tContainer& operator=(const tContainer&) = delete;
 };
+
+// The project users, in the order they are always listed.
+extern const char* const ContainerUsers[4];
 
 class TfrmContainer : public QObject
 {
@@ -55,6 +77,52 @@ public:
     void HideProgress();
     void LoadPRGSettings(const QString& _settingsFolder);
     bool SavePRGSettings(const QString& _settingsFolder) const;
+
+    // ---- opening, creating and deleting projects (u_container_open.cpp) ----
+    // 1 opened; -1 not in the list; -2 a key stays locked; -3 unlocking failed (wrong password);
+    // -4 a user entry without a name (or no user storage at all); -5 the user entries cannot be read.
+    int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
+    // 1 created; -3 folder or list; -2 key storage or cancelled; -4 a file could not be saved.
+    int AddContainer(const QString& _path, const QString& _name, const QString& _description,
+                     const QString& _adminpw, const QString& _viewerpw, const QString& _operpw,
+                     const QString& _factpw, const TCB_deviceMessage& _devicemessage);
+    int DeleteContainer(const QString& _path, const QString& _name, const QString& _description = QString());
+    // Mixed into the generator before each key of AddContainer/CreaterUserStorage; the new-project
+    // dialog puts its gathered mouse data here.
+    QByteArray KeySeed;
+
+    // ---- project files (u_container_files.cpp) ----
+    // 1 saved; -1 a file could not be written (the previous files stay intact).
+    int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
+    int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
+    // The full configuration text (changes-only mode comes with the comparison).
+    int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
+                           tSettings* _compare, tSettings& _settings, bool _changesOnly);
+    // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
+    int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
+    // 1 read, -1 missing. With an empty _mainpath or _name, _fname is the full path.
+    int LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
+                             const QString& _fname);
+    int LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
+                                  const QString& _fname);
+    // The users' public-key files become their key values.
+    void RefreshUserKeys(const QString& _mainpath, const QString& _name, tSettings& _settings) const;
+
+    // ---- project users (u_container_users.cpp) ----
+    QStringList GetContainerUserList(const QString& _name) const;
+    bool CreaterUserStorage(const QString& _path, const QString& _name, const QString& _user,
+                            const QString& _password, const QString& _extradata,
+                            const QStringList& _authmethod);
+    bool CheckUserStorageExists(const QString& _path, const QString& _name, const QString& _user) const;
+    int DeleteUserStorage(const QString& _path, const QString& _name, const QString& _user);
+    int CheckContainerUserPW(const QString& _name, const QString& _user, const QString& _password) const;
+    bool CheckContainerUserPWLocal(int _idx, const QString& _password) const;
+    // 1 changed; -1 no such storage; -2 wrong old password or unsuitable storage.
+    int SetContainerUserPW(const QString& _name, const QString& _user, const QString& _newpw,
+                           const QString& _oldpw);
+    // 1 changed; -1 the storage could not be re-protected (it keeps the old password).
+    int SetContainerUserPWlocal(int _idx, const QString& _newpw);
+    QString GetAuthmethodFromUsername(const QString& _username, const tSettings& _settings) const;
 
 protected:
     // Appends a project when its folder exists and the name is not empty.

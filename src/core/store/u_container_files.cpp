@@ -1,0 +1,105 @@
+// The files of a project: the protected configurations, local.cfg and the key refresh.
+#include "settings/u_settings_io.h"
+#include "store/u_container.h"
+#include "store/u_protectedfile.h"
+#include "store/u_textfile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString ProjectFile(const QString& _mainpath, const QString& _name, const QString& _fname)
+{
+    return _mainpath + QLatin1Char('/') + _name + QLatin1Char('/') + _fname;
+}
+
+void ClearChangedFlags(tSetSystem& _s)
+{
+    for (const tSettingsArea& a : SettingsAreas())
+        a.Status(_s).Changed = false;
+}
+
+} // namespace
+
+void TfrmContainer::RefreshUserKeys(const QString& _mainpath, const QString& _name,
+                                    tSettings& _settings) const
+{
+    for (const char* u : ContainerUsers) {
+        const QString user = QLatin1String(u);
+        const QString pub =
+            ProjectFile(_mainpath, _name, user + QLatin1Char('/') + user + QStringLiteral(".pub"));
+        if (!QFileInfo::exists(pub))
+            continue;
+        if (tSetUser* rec = _settings.System.Users.values.Find(user))
+            rec->key.value = FileParamRead(pub);
+    }
+}
+
+int TfrmContainer::SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
+                                      tSettings* _compare, tSettings& _settings, bool _changesOnly)
+{
+    Q_UNUSED(_compare);
+    Q_UNUSED(_changesOnly);
+    RefreshUserKeys(_mainpath, _name, _settings);
+    WriteSettingsToList(_settings, _list);
+    return 1;
+}
+
+int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
+{
+    QStringList lines;
+    SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
+    if (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("settings.cfg")), lines,
+                           _settings.SettingsStore) < 0)
+        return -1;
+    QStringList local;
+    SaveLocalSettingsToList(_settings.System.LocalSettings, local);
+    if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
+        return -1;
+    // Saved: no area holds unsaved edits any more. The wizard's flag belongs to local.cfg saves.
+    ClearChangedFlags(_settings.System);
+    return 1;
+}
+
+int TfrmContainer::SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name,
+                                           tSettings& _settings)
+{
+    QStringList local;
+    SaveLocalSettingsToList(_settings.System.LocalSettings, local);
+    if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
+        return -1;
+    _settings.System.LocalSettings.Wizard.Status.Changed = false;
+    return 1;
+}
+
+int TfrmContainer::WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name,
+                                           const QStringList& _lines)
+{
+    const int idx = GetContainerIdxByName(_name);
+    if (idx < 0)
+        return -1;
+    return WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("online.cfg")), _lines,
+                              &Container.at(idx)->SettingsStorage);
+}
+
+int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
+                                        const QString& _fname)
+{
+    const QString path =
+        (_mainpath.isEmpty() || _name.isEmpty()) ? _fname : ProjectFile(_mainpath, _name, _fname);
+    QStringList lines;
+    if (ReadProtectedFile(path, lines, _settings.SettingsStore) < 0)
+        return -1;
+    ReadSettingsFromList(lines, _settings);
+    return 1;
+}
+
+int TfrmContainer::LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name,
+                                             tSettings& _settings, const QString& _fname)
+{
+    QStringList lines;
+    if (!ReadTextFile(ProjectFile(_mainpath, _name, _fname), lines))
+        return -1;
+    ReadLocalSettingsFromList(lines, _settings.System.LocalSettings);
+    return 1;
+}

@@ -1,0 +1,174 @@
+// Opening (unlocking), creating and deleting projects.
+#include "diagnostics/u_diag.h"
+#include "settings/u_settings_io.h"
+#include "store/u_container.h"
+#include "store/u_random.h"
+#include "store/u_textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QStringList kPublicKeyAuth{QLatin1String(tKeyStorage::AuthPublicKey)};
+const QStringList kPasswordAuth{QLatin1String(tKeyStorage::AuthPassword)};
+
+// Removes the files directly inside _folder and then the folder when it is empty.
+void RemoveFilesAndFolder(const QString& _folder)
+{
+    QDir dir(_folder);
+    if (!dir.exists())
+        return;
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(f);
+    QDir().rmdir(_folder);
+}
+
+} // namespace
+
+int TfrmContainer::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
+{
+    const int idx = GetContainerIdxByName(_name);
+    if (idx < 0)
+        return -1;
+    tContainer& c = *Container[idx];
+    const QString folder = ContainerPath(_name);
+
+    tKeyStorage& store = c.UserStorage;
+    const int state = store.Open(folder + QLatin1Char('/') + _user, _password);
+    // A user without a storage folder does not exist in this project: never open it for him.
+    if (state == tKeyStorage::Missing)
+        return -4;
+
+    if (_user != QLatin1String("factoryreset")) {
+        for (const QString& key : store.KeyNames()) {
+            const int r = store.UnlockKey(key);
+            if (r == tKeyStorage::WrongPassword)
+                return -3;
+            if (r != tKeyStorage::Ok)
+                return -2;
+        }
+    }
+
+    QList<tKeyStorageUser> users;
+    const int ur = store.Users(users);
+    if (ur != tKeyStorage::Ok)
+        return -5;
+    for (const tKeyStorageUser& u : users)
+        if (u.Name.isEmpty())
+            return -4;
+    if (!users.isEmpty() && !users.first().ExtraData.isEmpty())
+        c.SettingsStorage.Open(folder + QStringLiteral("/settings"), users.first().ExtraData);
+
+    RefreshUserKeys(m_projectsPath, _name, c.Settings);
+    c.Settings.System.LiveSettings.user = _user;
+
+    LoadSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("settings.cfg"));
+    // The keys on disk win over what settings.cfg carried.
+    RefreshUserKeys(m_projectsPath, _name, c.Settings);
+    LoadLocalSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("local.cfg"));
+    LoadInfoFromFile(m_projectsPath, _name, c.Diag, QStringLiteral("info.cfg"));
+    LoadDiagFromFile(m_projectsPath, _name, c.Diag, QStringLiteral("diag.cfg"));
+    LoadMessageFromFile(m_projectsPath, _name, c.Messages, QStringLiteral("msg.txt"));
+    return 1;
+}
+
+int TfrmContainer::AddContainer(const QString& _path, const QString& _name, const QString& _description,
+                                const QString& _adminpw, const QString& _viewerpw, const QString& _operpw,
+                                const QString& _factpw, const TCB_deviceMessage& _devicemessage)
+{
+    m_projectsPath = _path;
+    const QString folder = _path + QLatin1Char('/') + _name;
+    if (_name.isEmpty() || !QDir().mkpath(folder))
+        return -3;
+    if (FileParamWrite(folder + QStringLiteral("/name.cnt"), _name) < 0)
+        return -3;
+    if (GetContainerIdxByName(_name) < 0 && !AddToList(_path, _name, _devicemessage))
+        return -3;
+    tContainer& c = *Container[GetContainerIdxByName(_name)];
+
+    //% "Creating Project"
+    ShowProgress(0, 100, 0, qtTrId("frmContainer.IDS_1"), QString());
+
+    tSetSystem& s = c.Settings.System;
+    SetDefaultDeviceAreas(s);
+    s.Device.Name.value = _name;
+    s.Device.Description.value = _description;
+    s.LocalSettings.ConnectSets.SetDefault();
+    s.LocalSettings.Wizard.SetDefault();
+    tSetUsers& u = s.Users.values;
+    u.admin.authmethod.value = _adminpw.isEmpty() ? QStringLiteral("pw") : QStringLiteral("key");
+    u.viewer.authmethod.value = _viewerpw.isEmpty() ? QStringLiteral("pw") : QStringLiteral("key");
+    u.operator_.authmethod.value = _operpw.isEmpty() ? QStringLiteral("pw") : QStringLiteral("key");
+    c.Diag.System.Options.SetNewProjectValues();
+
+    QString settingsPw = RandomPassword(20);
+    if (settingsPw.isEmpty()) {
+        HideProgress();
+        return -2;
+    }
+    UpdateProgress(10);
+
+    auto fail = [this, &settingsPw]() {
+        settingsPw.fill(QLatin1Char('0'));
+        HideProgress();
+        return -2;
+    };
+    struct Step
+    {
+        const char* user;
+        const QString* pw;
+        bool key;
+        bool always;
+        int progress;
+    };
+    const Step steps[] = {{"admin", &_adminpw, true, true, 25},
+                          {"operator", &_operpw, true, false, 50},
+                          {"viewer", &_viewerpw, true, false, 75},
+                          {"factoryreset", &_factpw, false, true, 100}};
+    for (const Step& st : steps) {
+        if (CancelCreating)
+            return fail();
+        if (!st.always && st.pw->isEmpty())
+            continue;
+        if (!CreaterUserStorage(_path, _name, QLatin1String(st.user), *st.pw, settingsPw,
+                                st.key ? kPublicKeyAuth : kPasswordAuth))
+            return fail();
+        if (st.progress < 100)
+            UpdateProgress(st.progress);
+        if (CancelCreating)
+            return fail();
+    }
+    if (!CreaterUserStorage(_path, _name, QStringLiteral("settings"), settingsPw, QString(), kPublicKeyAuth))
+        return fail();
+    UpdateProgress(100);
+    // Protect the first settings.cfg right away instead of leaving it plain until the next save.
+    c.SettingsStorage.Open(folder + QStringLiteral("/settings"), settingsPw);
+    settingsPw.fill(QLatin1Char('0'));
+    HideProgress();
+
+    if (SaveSettingsToFile(_path, _name, c.Settings) != 1)
+        return -4;
+    if (SaveDiagToFile(_path, _name, c.Diag) != 1)
+        return -4;
+    // Not open yet: the caller opens it with a user and password.
+    c.SettingsStorage.SetPath(QString());
+    return 1;
+}
+
+int TfrmContainer::DeleteContainer(const QString& _path, const QString& _name, const QString& _description)
+{
+    Q_UNUSED(_description);
+    const QString folder = _path + QLatin1Char('/') + _name;
+    if (_name.isEmpty() || !QDir(folder).exists())
+        return 1;
+    QDir dir(folder);
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(f);
+    for (const char* sub : {"admin", "operator", "viewer", "factoryreset", "settings"})
+        RemoveFilesAndFolder(folder + QLatin1Char('/') + QLatin1String(sub));
+    // Only one level deep: a folder that still holds anything else stays.
+    QDir().rmdir(folder);
+    return 1;
+}
