@@ -51,9 +51,9 @@ int main(int argc, char* argv[])
         if (a == QLatin1String("--data"))
             ok = next(dir);
         else if (a == QLatin1String("--listen")) {
-            QString spec;
+            QString text;
             SimListen l;
-            ok = next(spec) && ParseListen(spec, l);
+            ok = next(text) && ParseListen(text, l);
             listen << l;
         } else if (a == QLatin1String("--stdio"))
             stdio = true;

@@ -157,10 +157,10 @@ void RunSession(ssh_session _s, SimState* _state, SimFaults _faults, QString _if
 
 } // namespace
 
-bool ParseListen(const QString& _spec, SimListen& _out)
+bool ParseListen(const QString& _text, SimListen& _out)
 {
     static const QRegularExpression rx(QStringLiteral("^(usb|lan|wan|bridge)=([^:]+):(\\d+)$"));
-    const QRegularExpressionMatch m = rx.match(_spec);
+    const QRegularExpressionMatch m = rx.match(_text);
     if (!m.hasMatch())
         return false;
     _out.Iface = m.captured(1);

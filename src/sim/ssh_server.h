@@ -18,7 +18,7 @@ struct SimListen
 };
 
 // Parses "NAME=ADDR:PORT"; false when malformed.
-bool ParseListen(const QString& _spec, SimListen& _out);
+bool ParseListen(const QString& _text, SimListen& _out);
 
 class SimSshServer
 {
