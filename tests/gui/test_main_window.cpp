@@ -148,6 +148,12 @@ TEST_F(MainWindowTest, StartListsLockedProjectsWithAllPageNodes)
     EXPECT_EQ(tree->FindByKey(QStringLiteral("Plant A")),
               tree->topLevelItem(tree->indexOfTopLevelItem(tree->FindByKey(QStringLiteral("Plant A")))));
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("pnlContentPanel"))->isHidden());
+
+    // Every project reports its connection's lines to the device log.
+    ASSERT_TRUE(store.Container.at(0)->DeviceMessage);
+    store.Container.at(0)->DeviceMessage(QStringLiteral("10.0.0.1"), QStringLiteral("connected"));
+    ASSERT_EQ(w.EventLogs().Device.Rows().size(), 1);
+    EXPECT_EQ(w.EventLogs().Device.Rows().at(0).at(2), QStringLiteral("connected"));
 }
 
 TEST_F(MainWindowTest, EmptyDataFolderStartsWithoutProjects)

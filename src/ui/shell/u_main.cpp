@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -120,8 +121,11 @@ void TfrmMain::FormShow()
 
     SetContentVisible(false);
     if (QDir(Folders.Projects).exists()) {
-        m_store->LoadContainers(Folders.Projects, [this](const QString& _device, const QString& _text) {
-            CallBackDeviceMessage(_device, _text);
+        // The store may outlive the window (a connection closing at the very end still logs).
+        QPointer<TfrmMain> self(this);
+        m_store->LoadContainers(Folders.Projects, [self](const QString& _device, const QString& _text) {
+            if (self)
+                self->CallBackDeviceMessage(_device, _text);
         });
         LoadContainersToTreeView();
         StatusUpdateContainerButtonBar();
