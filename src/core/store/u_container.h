@@ -4,6 +4,7 @@
 
 #include "diagnostics/u_diag.h"
 #include "settings/u_settings.h"
+#include "store/u_importexport.h"
 #include "store/u_keystorage.h"
 #include "store/u_prgsettings.h"
 #include "store/u_progress.h"
@@ -95,7 +96,9 @@ public:
     // 1 saved; -1 a file could not be written (the previous files stay intact).
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
-    // The full configuration text (changes-only mode comes with the comparison).
+    // The configuration text: every area in full, or with _changesOnly the upload lines of the
+    // differing areas the session's user may write, against the device's copy _compare (which is
+    // brought up to date; see settings/u_changes.h). The users' keys are refreshed first.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
     // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
@@ -123,6 +126,21 @@ public:
     // 1 changed; -1 the storage could not be re-protected (it keeps the old password).
     int SetContainerUserPWlocal(int _idx, const QString& _newpw);
     QString GetAuthmethodFromUsername(const QString& _username, const tSettings& _settings) const;
+
+    // ---- import and export (u_importexport.cpp); result codes in u_importexport.h ----
+    // The project folder of _name as one Deflate ZIP archive at _exportname_path, replaced atomically.
+    int ExportContainer(const QString& _exportname_path, const QString& _name);
+    // Unpacks a project archive into a new project folder after checking every entry; the caller
+    // reloads the project list (LoadContainers) when it returns icImported.
+    int ImportContainer(const QString& _file, QString& _importedName,
+                        const tArchiveLimits& _limits = tArchiveLimits());
+    // The full configuration text (users' keys refreshed) as a plain text file.
+    int ExportConfig(const QString& _mainpath, const QString& _name, tSettings& _settings,
+                     const QString& _exportfile);
+    // Reads a configuration file into _settings keeping the users area, sets Configured to "yes" and
+    // saves the project. The caller copies System to Backup as after any save.
+    int ImportConfig(const QString& _mainpath, const QString& _name, tSettings& _settings,
+                     const QString& _importfile);
 
 protected:
     // Appends a project when its folder exists and the name is not empty.
