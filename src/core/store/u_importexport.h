@@ -20,7 +20,7 @@ enum tImportContainerResult : int
 {
     icImported = 1,       // _importedName holds the new project; reload the project list
     icFileMissing = -1,   // the chosen file does not exist: end silently
-    icNotAProject = -2,   // a readable archive without name.cnt
+    icNotAProject = -2,   // a readable archive without name.cnt, or an empty one
     icAlreadyExists = -3, // _importedName holds the name; nothing was changed
     icBrokenArchive = -4, // not a ZIP archive, truncated, CRC or data error, encrypted entry,
                           // or entries that contradict each other (a file used as a folder)
