@@ -2,6 +2,7 @@
 
 #include "store/u_textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -83,8 +84,12 @@ QString tEventLog::OsUser()
     QString user = qEnvironmentVariable("username");
     if (user.isEmpty())
         user = qEnvironmentVariable("USERNAME");
+    for (const char* var : {"USER", "LOGNAME"})
+        if (user.isEmpty())
+            user = qEnvironmentVariable(var);
+    // Services and CI runs may set none of them; the home folder still names the account.
     if (user.isEmpty())
-        user = qEnvironmentVariable("USER");
+        user = QDir::home().dirName();
     return user;
 }
 
