@@ -165,7 +165,10 @@ class ScriptedTransport : public tSSHTransport
 {
 public:
     explicit ScriptedTransport(QByteArray _output) : m_output(std::move(_output)) {}
-    int Connect(const QString&, int, const QString&, int, QString&) override { return 1; }
+    int Connect(const QString&, int, const QString&, int, const std::function<void()>&, QString&) override
+    {
+        return 1;
+    }
     QString ServerKeyFingerprint() const override { return QString(); }
     int AuthPassword(const QString&, QString&) override { return 1; }
     int AuthKey(const QByteArray&, const QString&, QString&) override { return 1; }

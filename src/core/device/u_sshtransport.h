@@ -5,15 +5,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class tSSHTransport
 {
 public:
     virtual ~tSSHTransport() = default;
-    // TCP and SSH handshake, at most _timeoutSec seconds. 1, or -4 with _error.
+    // TCP and SSH handshake, at most _timeoutSec seconds; _pump runs between short polls while
+    // it waits. 1, or -4 with _error.
     virtual int Connect(const QString& _host, int _port, const QString& _user, int _timeoutSec,
-                        QString& _error) = 0;
+                        const std::function<void()>& _pump, QString& _error) = 0;
     // The server's host key as "SHA256:<base64>", after Connect.
     virtual QString ServerKeyFingerprint() const = 0;
     // 1 accepted; -2 refused (_error contains "Authentication failed"); -4 other failure.

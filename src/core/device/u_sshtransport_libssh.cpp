@@ -1,6 +1,8 @@
 #include "device/u_sshtransport.h"
 
+#include <QDeadlineTimer>
 #include <libssh/libssh.h>
+#include <poll.h>
 
 namespace {
 
@@ -10,7 +12,7 @@ public:
     ~tLibsshTransport() override { Close(); }
 
     int Connect(const QString& _host, int _port, const QString& _user, int _timeoutSec,
-                QString& _error) override
+                const std::function<void()>& _pump, QString& _error) override
     {
         Close();
         m_session = ssh_new();
@@ -29,8 +31,25 @@ public:
         ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT, &timeout);
         // The user's ~/.ssh/config must not redirect a device connection.
         ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &no);
-        if (ssh_connect(m_session) != SSH_OK) {
-            _error = QString::fromUtf8(ssh_get_error(m_session));
+        // Non-blocking, so the caller's window stays alive while a device does not answer.
+        ssh_set_blocking(m_session, 0);
+        QDeadlineTimer deadline(static_cast<qint64>(_timeoutSec) * 1000);
+        int rc = ssh_connect(m_session);
+        while (rc == SSH_AGAIN && !deadline.hasExpired()) {
+            const socket_t fd = ssh_get_fd(m_session);
+            pollfd p{static_cast<int>(fd), POLLIN | POLLOUT, 0};
+            if (fd != SSH_INVALID_SOCKET)
+                ::poll(&p, 1, 20);
+            else
+                ::poll(nullptr, 0, 20);
+            if (_pump)
+                _pump();
+            rc = ssh_connect(m_session);
+        }
+        ssh_set_blocking(m_session, 1);
+        if (rc != SSH_OK) {
+            _error = rc == SSH_AGAIN ? QStringLiteral("Timeout connecting to ") + _host
+                                     : QString::fromUtf8(ssh_get_error(m_session));
             Close();
             return -4;
         }
