@@ -1,4 +1,5 @@
 // The files of a project: the protected configurations, local.cfg and the key refresh.
+#include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_protectedfile.h"
@@ -38,10 +39,11 @@ void TfrmContainer::RefreshUserKeys(const QString& _mainpath, const QString& _na
 int TfrmContainer::SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                                       tSettings* _compare, tSettings& _settings, bool _changesOnly)
 {
-    Q_UNUSED(_compare);
-    Q_UNUSED(_changesOnly);
     RefreshUserKeys(_mainpath, _name, _settings);
-    WriteSettingsToList(_settings, _list);
+    if (_changesOnly)
+        WriteChangesOnlyToList(_settings, _compare, _list);
+    else
+        WriteSettingsToList(_settings, _list);
     return 1;
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The sixteen device areas as the comparison, the changes writers and the online write see them:
+// one table entry per area with its comparison, its two writers, its upload writer and a copy of
+// its record. Comparison (u_compare), the changes-only list and the per-area lines (u_changes)
+// are loops over this table, so a per-area online write can be written once for all areas.
+
+#include "settings/u_settings.h"
+
+#include <functional>
+#include <vector>
+
+// Who may write an area to the device.
+enum class tAreaAccess
+{
+    AdminOnly,      // device, extra settings, syslog, netlearn, time, mode, users, network
+    AdminOrOperator // NAT, packet filter, static routes
+};
+
+struct tChangeArea
+{
+    QString Name; // the field path in tSetSystem, as in SettingsAreas(), e.g. "NAT.SNAT"
+    tAreaAccess Access = tAreaAccess::AdminOnly;
+
+    std::function<tStatusSettings&(tSetSystem&)> Status;
+    std::function<const tStatusSettings&(const tSetSystem&)> ConstStatus;
+
+    // The comparison of CompareSettings: true when the first differs from the second (exact,
+    // case-sensitive; only the fields the comparison names).
+    std::function<bool(const tSetSystem&, const tSetSystem&)> Differs;
+
+    // The area's complete lines.
+    std::function<void(const tSetSystem&, QStringList&)> WriteToList;
+
+    // The area's changes writer against the device's copy _CompareSets: only what differs, and the
+    // device's copy receives what was written. Appends nothing without _CompareSets. The users have
+    // no changes writer: their whole blocks are written, and (with _CompareSets) the device's copy
+    // receives them too, so it never lags behind what was sent.
+    std::function<void(tSetSystem&, QStringList&, tSettings*)> WriteChangesToList;
+
+    // The area's part of the changes-only (upload) list: the complete lines for most areas, the
+    // changes writer for port forwarding LAN to WAN and the packet filter, and for the network the
+    // interfaces in full with the global part's changes. Whatever is written also goes to the
+    // device's copy _CompareSets (when given): afterwards it holds what the device will hold.
+    std::function<void(tSetSystem&, QStringList&, tSettings*)> WriteUpload;
+
+    // Copies the area's whole record (status included) from one tSetSystem to another: the
+    // snapshot of the device's copy before a write, and its restoring after a failed one.
+    std::function<void(const tSetSystem& _from, tSetSystem& _to)> CopyArea;
+};
+
+// The sixteen areas in the order of the configuration text (the order of SettingsAreas() and of
+// the changes-only list).
+const std::vector<tChangeArea>& ChangeAreas();
+
+// The entry of the area named _name (e.g. "Packetfilter.WAN2LAN"); null when there is none.
+const tChangeArea* FindChangeArea(const QString& _name);
+
+// Whether the device user _user may write the area: "admin" every area, "operator" the NAT,
+// packet-filter and static-route areas, anyone else none. Names compared exactly.
+bool UserMayWriteArea(const QString& _user, const tChangeArea& _area);
