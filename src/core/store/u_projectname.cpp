@@ -1,0 +1,35 @@
+#include "store/u_projectname.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+tContainerNameCheck CheckContainerName(const QString& _name)
+{
+    if (_name.isEmpty())
+        return cnEmpty;
+    for (const QChar c : _name)
+        if (c.unicode() > 0xFF)
+            return cnNotLatin1;
+    if (_name == QLatin1String(".") || _name == QLatin1String(".."))
+        return cnBadFolderName;
+    // Blanks at the ends get lost or confuse the comparison with the folder list.
+    if (_name.front().isSpace() || _name.back().isSpace())
+        return cnBadFolderName;
+    for (const QChar c : _name) {
+        // Below U+0100 the control characters are C0, DEL and C1.
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            return cnBadFolderName;
+    }
+    return cnOk;
+}
+
+QString ProposeContainerName(const QString& _projectsPath, const QString& _base)
+{
+    const QDir dir(_projectsPath);
+    for (int n = 1;; ++n) {
+        const QString name = _base + QString::number(n);
+        if (!QFileInfo(dir.filePath(name)).exists())
+            return name;
+    }
+}
