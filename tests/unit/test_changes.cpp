@@ -351,6 +351,18 @@ TEST(Store, ChangesOnlyListTakesTheUsersKeyFiles)
     EXPECT_TRUE(lines.contains(S(" key \"ssh-rsa KEYFILE admin@pc\"")));
     EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QLatin1String("OLD")));
 
+    // The upload's line building takes the key files too, and clears the flags.
+    ASSERT_TRUE(WriteFileAtomic(dir.filePath(QStringLiteral("p1/name.cnt")), "p1"));
+    ASSERT_TRUE(store.LoadContainers(dir.path(), {}));
+    tPair u;
+    u.Project.System.Users.values.admin.key.value = S("ssh-rsa OLD");
+    CompareSettings(u.Project.System, u.Device.System);
+    tUploadLines up;
+    EXPECT_EQ(store.PrepareUpLoadSettings(-1, u.Project, u.Device, up), -1);
+    EXPECT_EQ(store.PrepareUpLoadSettings(store.GetContainerIdxByName(S("p1")), u.Project, u.Device, up), 1);
+    EXPECT_TRUE(up.Lines.contains(S(" key \"ssh-rsa KEYFILE admin@pc\"")));
+    EXPECT_FALSE(u.Project.System.Users.Status.Differ);
+
     // The full mode writes everything, whatever the flags say.
     QStringList full;
     EXPECT_EQ(store.SaveSettingsToList(dir.path(), S("p1"), full, &p.Device, p.Project, false), 1);

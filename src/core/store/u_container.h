@@ -3,6 +3,7 @@
 // and the state of the progress window.
 
 #include "diagnostics/u_diag.h"
+#include "settings/u_changes.h"
 #include "settings/u_settings.h"
 #include "store/u_importexport.h"
 #include "store/u_keystorage.h"
@@ -101,6 +102,9 @@ public:
     // brought up to date; see settings/u_changes.h). The users' keys are refreshed first.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
+    // The line building of UpLoadSettingsToDevice for project _idx: the users' keys refreshed, then
+    // PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such project.
+    int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
     // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
     // 1 read, -1 missing. With an empty _mainpath or _name, _fname is the full path.

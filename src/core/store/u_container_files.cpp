@@ -47,6 +47,16 @@ int TfrmContainer::SaveSettingsToList(const QString& _mainpath, const QString& _
     return 1;
 }
 
+int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings,
+                                         tUploadLines& _out)
+{
+    if (_idx < 0 || _idx >= Container.size())
+        return -1;
+    RefreshUserKeys(m_projectsPath, Container.at(_idx)->Name, _settings);
+    PrepareUpload(_settings, _onlsettings, _out);
+    return 1;
+}
+
 int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
 {
     QStringList lines;
