@@ -202,9 +202,10 @@ TEST_F(ChangesOnDevice, StoppedUploadLeavesNoClaimTheDeviceLacks)
             for (const tChangeArea& a : ChangeAreas()) {
                 const bool claimedEqual = !a.Status(m_project.System).Differ;
                 anyDiffer = anyDiffer || !claimedEqual;
-                if (claimedEqual)
+                if (claimedEqual) {
                     EXPECT_FALSE(a.Differs(m_project.System, now))
                         << Seed(seed) << (cancel ? " cancel " : " reject ") << a.Name.toStdString();
+                }
             }
             // Some area was not completely sent, so the failed upload still shows a difference.
             EXPECT_TRUE(anyDiffer) << Seed(seed);

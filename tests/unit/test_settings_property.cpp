@@ -123,12 +123,13 @@ TEST(SettingsProperty, OperatorUploadWritesOnlyItsAreas)
         for (const tAreaLines& r : ranges)
             EXPECT_EQ(ChangeAreas().at(r.Area).Access, tAreaAccess::AdminOrOperator) << Seed(seed);
         for (const tChangeArea& a : ChangeAreas()) {
-            if (a.Access == tAreaAccess::AdminOrOperator)
+            if (a.Access == tAreaAccess::AdminOrOperator) {
                 EXPECT_FALSE(a.Differs(p.Project.System, p.Device.System))
                     << Seed(seed) << " " << a.Name.toStdString();
-            else
+            } else {
                 EXPECT_FALSE(a.Differs(p.Device.System, p.DeviceBefore))
                     << Seed(seed) << " " << a.Name.toStdString();
+            }
         }
     }
 }
@@ -146,15 +147,17 @@ TEST(SettingsProperty, AreaLinesBringOnlyTheirAreaInLine)
             EXPECT_FALSE(a.Differs(p.Project.System, p.Device.System))
                 << Seed(seed) << " " << a.Name.toStdString();
             for (const tChangeArea& other : ChangeAreas()) {
-                if (&other != &a)
+                if (&other != &a) {
                     EXPECT_FALSE(other.Differs(p.Device.System, p.DeviceBefore))
                         << Seed(seed) << " " << a.Name.toStdString() << " touched "
                         << other.Name.toStdString();
+                }
             }
             QStringList again;
             BuildAreaLines(a, p.Project.System, &p.Device, again);
-            if (a.Name != QLatin1String("Users")) // the users are always written whole
+            if (a.Name != QLatin1String("Users")) { // the users are always written whole
                 EXPECT_LT(again.size(), 2) << Seed(seed) << " " << a.Name.toStdString();
+            }
         }
     }
 }
