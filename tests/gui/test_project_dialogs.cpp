@@ -530,3 +530,19 @@ TEST_F(ProjectDialogs, TextsFollowTheLanguage)
     EXPECT_EQ(Ctl<QLabel>(&newpw, "lblOldPassword")->text(), S("Altes Passwort:"));
     EXPECT_EQ(Ctl<QPushButton>(&prompt, "btnCancel")->text(), S("Abbrechen"));
 }
+
+TEST_F(ProjectDialogs, ProjectWithoutUsersCannotBeOpened)
+{
+    tTempDataFolder data;
+    data.AddProject(S("Bare"));
+    TfrmContainer store;
+    store.LoadContainers(data.Path() + S("/projects"), nullptr);
+    Tfrm_OpenProject dlg(&store);
+    bool okEnabled = true;
+    WhenShown(&dlg, [&] {
+        okEnabled = Ctl<QPushButton>(&dlg, "btnOK")->isEnabled();
+        Click(&dlg, "btnOK");
+    });
+    EXPECT_FALSE(dlg.GetUserAndPW(S("Bare")));
+    EXPECT_FALSE(okEnabled);
+}

@@ -90,7 +90,6 @@ void Tfrm_OpenProject::cbxProjectChange()
         ui->btnOK->setEnabled(false);
         return;
     }
-    ui->btnOK->setEnabled(true);
     ui->cbxUser->setEnabled(true);
     ShowPasswordField(true);
     {
@@ -99,6 +98,8 @@ void Tfrm_OpenProject::cbxProjectChange()
         ui->cbxUser->addItems(m_store->GetContainerUserList(name));
         ui->cbxUser->setCurrentIndex(ui->cbxUser->count() > 0 ? 0 : -1);
     }
+    // A project folder without any user storage cannot be opened by anyone.
+    ui->btnOK->setEnabled(ui->cbxUser->count() > 0);
     cbxUserChange();
 }
 
