@@ -332,6 +332,18 @@ TEST(AreaLines, DeletingAllOneToOneRulesWhileConnected)
     EXPECT_EQ(lines, L({"nat-simple", " no rule all", "commit", "!"}));
 }
 
+TEST(AreaLines, NetworkNATCommentIsSentThoughItIsNoDifference)
+{
+    tPair p;
+    p.Device.System.NAT.NetworkNAT.AppendRule({{S("10.1.0.0/24")}, {S("hall")}, {S("active")}});
+    p.Project.System.NAT.NetworkNAT.AppendRule({{S("10.1.0.0/24")}, {S("Hall 2")}, {S("active")}});
+    EXPECT_TRUE(CompareSettings(p.Project.System, p.Device.System));
+    QStringList lines;
+    BuildAreaLines(*FindChangeArea(S("NAT.NetworkNAT")), p.Project.System, &p.Device, lines);
+    EXPECT_EQ(lines, L({"nat-net", " rule 0 10.1.0.0/24 \"Hall 2\" active", "commit", "!"}));
+    EXPECT_EQ(p.Device.System.NAT.NetworkNAT.List.at(0).Comment.value, S("Hall 2"));
+}
+
 TEST(Store, ChangesOnlyListTakesTheUsersKeyFiles)
 {
     QTemporaryDir dir;
