@@ -367,6 +367,8 @@ TEST_F(ProjectDialogs, OpenProjectHidesThePasswordFieldWhereNoneIsNeeded)
         EXPECT_TRUE(project->isEnabled());
         project->setCurrentIndex(project->findText(S("Plant")));
         shownAdmin = pw->isVisible() && Ctl<QLabel>(&dlg, "lblPassword")->isVisible();
+        // Typed for Plant's admin; must not count for a user without a password.
+        pw->setText(S("adminpass1"));
         user->setCurrentIndex(user->findText(S("factoryreset")));
         hiddenFactory = !pw->isVisible() && !Ctl<QLabel>(&dlg, "lblPassword")->isVisible();
         project->setCurrentIndex(project->findText(S("Plant1")));

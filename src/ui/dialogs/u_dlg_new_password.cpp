@@ -68,8 +68,9 @@ bool TfrmDLGNewPassword::Run(bool _withOld, QString* _oldpw, QString& _newpw)
 
 bool TfrmDLGNewPassword::OldPasswordMatches(const QString& _oldpw) const
 {
+    // A project that is not in the list has nothing to compare with: never accept blindly.
     if (!m_store || vContainerIDX < 0 || vContainerIDX >= m_store->Container.size())
-        return true;
+        return false;
     const tContainer& c = *m_store->Container[vContainerIDX];
     // The opened user's storage is unlocked already; another user's is checked on disk.
     if (vUser == c.Settings.System.LiveSettings.user)

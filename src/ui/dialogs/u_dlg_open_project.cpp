@@ -71,6 +71,9 @@ QString Tfrm_OpenProject::ChosenProject() const
 
 void Tfrm_OpenProject::ShowPasswordField(bool _show)
 {
+    // A hidden field must not carry text typed for another user into the check.
+    if (!_show)
+        ui->edtPassword->clear();
     ui->edtPassword->setVisible(_show);
     ui->lblPassword->setVisible(_show);
 }
