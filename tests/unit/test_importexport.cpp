@@ -235,6 +235,7 @@ TEST_F(ImportExport, CraftedArchivesAreRefusedAndLeaveNothing)
         {"name dot dot", {{"name.cnt", ".."}}, icInvalidName},
         {"name with zero", {{"name.cnt", QByteArray("a\0b", 3)}}, icInvalidName},
         {"name with line end", {{"name.cnt", "a\r\nb"}}, icInvalidName},
+        {"name too long", {{"name.cnt", QByteArray(256, 'n')}}, icInvalidName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,16 +355,8 @@ TEST_F(ImportExport, StagingFolderLeftOverOrAProjectCalledTmp)
               (QStringList{S("Plant"), S("Second"), S("tmp")}));
 }
 
-TEST(ProjectNames, ValidNamesAndSafePaths)
+TEST(ArchivePaths, SafePathsOnly)
 {
-    for (const char* ok : {"Plant", "Line 4 (hall)", "a.b", "..x"})
-        EXPECT_TRUE(IsValidProjectName(S(ok))) << ok;
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a\tb"})
-        EXPECT_FALSE(IsValidProjectName(S(bad))) << bad;
-    EXPECT_TRUE(IsValidProjectName(QString(QChar(0xE9))));    // é fits 8 bits
-    EXPECT_FALSE(IsValidProjectName(QString(QChar(0x20AC)))); // € does not
-    EXPECT_FALSE(IsValidProjectName(QString(256, QLatin1Char('a'))));
-
     const struct
     {
         const char* entry;

@@ -4,6 +4,7 @@
 
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_projectname.h"
 #include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
 #include "store/u_zip.h"
@@ -166,7 +167,8 @@ int ReadImportedName(const QString& _folder, QString& _name)
     _name = QString::fromLatin1(raw);
     if (raw.isEmpty())
         return icNotAProject;
-    if (raw.contains('\0') || !IsValidProjectName(_name))
+    if (raw.contains('\0') || CheckContainerName(_name) != cnOk ||
+        QFile::encodeName(_name).size() > kMaxFileNameBytes)
         return icInvalidName;
     return icImported;
 }
@@ -182,17 +184,6 @@ bool LooksLikeText(const QStringList& _lines)
 }
 
 } // namespace
-
-bool IsValidProjectName(const QString& _name)
-{
-    if (_name.isEmpty() || _name == QLatin1String(".") || _name == QLatin1String(".."))
-        return false;
-    for (QChar c : _name) {
-        if (c.unicode() > 0xFF || IsControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return QFile::encodeName(_name).size() <= kMaxFileNameBytes;
-}
 
 bool SafeArchivePath(const QString& _entry, QString& _path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Project archives (.kxp) and configuration files: the result codes of the four operations of
-// TfrmContainer (declared in u_container.h) and the checks every imported name must pass.
+// TfrmContainer (declared in u_container.h) and the check of an archive entry's path.
 // The archive format and the checks are described in docs/project-archive.md.
 
 #include <QString>
@@ -57,10 +57,6 @@ struct tArchiveLimits
     quint64 MaxTotalBytes = quint64(512) * 1024 * 1024;
     qint64 MaxEntries = 10000;
 };
-
-// A name fit for a project folder and for name.cnt: not empty, not "." or "..", no "/" or "\",
-// no control character, every character within 8 bits, at most 255 bytes as a file name.
-bool IsValidProjectName(const QString& _name);
 
 // The path of an archive entry inside the project folder with "/" separators in _path ("\" counts as
 // a separator too; empty and "." parts are dropped, so "./" gives the folder itself, an empty path).
