@@ -1,5 +1,7 @@
 #include "settings/u_setuservals.h"
 
+#include "device/u_pwdialogs.h"
+
 QString tSetUserEnabled::GetFromBool(bool _bool)
 {
     return _bool ? QStringLiteral("on") : QStringLiteral("off");
@@ -74,6 +76,16 @@ int tSetUser::ReadOnline(tSSHFunc* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
+}
+
+int tSetUser::WriteOnlineChangePWD(tSSHFunc* _onl, const QString& _old, const QString& _new)
+{
+    return DeviceChangePassword(_onl, _old, _new);
+}
+
+int tSetUser::WriteOnlineNoPWHash(tSSHFunc* _onl, const QString& _user)
+{
+    return DeviceRemovePasswordHash(_onl, _user);
 }
 
 void tSetUsers::SetDefault()

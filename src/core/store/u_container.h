@@ -46,6 +46,9 @@ struct tContainer
 // The project users, in the order they are always listed.
 extern const char* const ContainerUsers[4];
 
+class tSSHFunc;
+struct tSendReport;
+
 class TfrmContainer : public QObject
 {
     Q_OBJECT
@@ -105,6 +108,11 @@ public:
     // The line building of UpLoadSettingsToDevice for project _idx: the users' keys refreshed, then
     // PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such project.
     int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
+    // Sends the changes-only configuration of project _idx over _onl (its session), with the
+    // progress display and Cancel (CancelCreating). Result codes and the restoring after a stopped
+    // upload: store/u_upload.h. _report receives how the sending ended.
+    int UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings, tSSHFunc* _onl,
+                               tSendReport* _report = nullptr);
     // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
     // 1 read, -1 missing. With an empty _mainpath or _name, _fname is the full path.

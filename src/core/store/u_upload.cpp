@@ -1,0 +1,35 @@
+// The sending of an upload: the lines PrepareUpLoadSettings built, through the one sending loop
+// every online write uses.
+#include "store/u_upload.h"
+
+#include "settings/u_writeonline.h"
+#include "store/u_container.h"
+
+int TfrmContainer::UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings,
+                                          tSSHFunc* _onl, tSendReport* _report)
+{
+    tSendReport report;
+    tUploadLines up;
+    if (PrepareUpLoadSettings(_idx, _settings, _onlsettings, up) != 1) {
+        if (_report)
+            *_report = report;
+        return cUploadNothingSent;
+    }
+    if (up.Lines.isEmpty()) {
+        report.Result = up.ResultWithoutLines();
+        if (_report)
+            *_report = report;
+        return report.Result;
+    }
+    // A new progress display: an earlier Cancel does not stop this upload.
+    CancelCreating = false;
+    report = SendConfigLines(_onl, up.Lines, SessionSendHooks(_onl, [this] { return CancelCreating; }));
+    if (_report)
+        *_report = report;
+    if (report.Result == cWriteOnlineOK)
+        return up.ResultWhenSent();
+    // Nothing sent (FirstUnconfirmed 0) or stopped part-way: the copy keeps only the areas whose
+    // lines were all accepted, and Differ is set again where the project and the copy differ.
+    up.RestoreAfterFailure(_settings.System, _onlsettings.System, report.FirstUnconfirmed);
+    return report.Result == cWriteOnlineNothingSent ? cUploadNothingSent : cUploadStopped;
+}
