@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <libssh/libssh.h>
 #include <libssh/server.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <thread>
 #include <vector>
@@ -244,6 +246,10 @@ int SimSshServer::Run()
                 ssh_free(s);
                 continue;
             }
+            // Small replies (and the pieces of --chunk) go out at once instead of waiting for the
+            // client's delayed acknowledgement.
+            const int one = 1;
+            setsockopt(ssh_get_fd(s), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             std::thread(RunSession, s, d->state, d->faults, d->binds[i].second).detach();
         }
     }
