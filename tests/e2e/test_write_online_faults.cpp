@@ -184,4 +184,21 @@ TEST_F(WriteOnlineNothingSent, RefusedConfigModePutsTheCopyBack)
     EXPECT_FALSE(c.area->Differs(c.device.System, s_factory->device.System));
 }
 
+TEST_F(WriteOnlineNothingSent, UnansweredConfigPutsTheCopyBack)
+{
+    // The connection drops on "config", the session's first line.
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--drop-after"), QStringLiteral("1")}));
+    FactoryCase c = *s_factory;
+    LoggedSession s;
+    ASSERT_EQ(s.Login(dev), cConnectOK);
+    tSendReport report;
+    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.ssh, &c.device, {}, &report),
+              cWriteOnlineNothingSent);
+    EXPECT_EQ(report.FailedCommand, QStringLiteral("config"));
+    EXPECT_TRUE(report.Error.isEmpty());
+    EXPECT_FALSE(s.ssh.Connected);
+    EXPECT_FALSE(c.area->Differs(c.device.System, s_factory->device.System));
+}
+
 } // namespace
