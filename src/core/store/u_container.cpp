@@ -23,6 +23,9 @@ bool TfrmContainer::AddToList(const QString& _path, const QString& _name,
     auto c = std::make_shared<tContainer>();
     c->Name = _name;
     c->DeviceMessage = _devicemessage;
+    c->SSH.DeviceMessage = _devicemessage;
+    // The device's host key is remembered per project.
+    c->SSH.HostKeyFolder = _path + QLatin1Char('/') + _name;
     Container.append(c);
     ContainerCount = int(Container.size());
     return true;

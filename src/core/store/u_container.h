@@ -2,6 +2,7 @@
 // The project store: the list of projects found in the projects folder, the program settings
 // and the state of the progress window.
 
+#include "device/u_sshfunc.h"
 #include "diagnostics/u_diag.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings.h"
@@ -17,14 +18,14 @@
 #include <functional>
 #include <memory>
 
-// A connection's log line for the event log: (device, text).
-using TCB_deviceMessage = std::function<void(const QString& _device, const QString& _text)>;
 
 // One project in memory. Only Name is known until the project is opened.
 struct tContainer
 {
     QString Name;
     TCB_deviceMessage DeviceMessage;
+    // The project's device connection; it logs in with the opened user's storage.
+    tSSHFunc SSH;
     // The opened user's key storage (the connection logs in with its key and password).
     tKeyStorage UserStorage;
     // The settings key storage; Settings and OnlineSettings both point at it.
@@ -38,6 +39,7 @@ struct tContainer
     {
         Settings.SettingsStore = &SettingsStorage;
         OnlineSettings.SettingsStore = &SettingsStorage;
+        SSH.Storage = &UserStorage;
     }
     tContainer(const tContainer&) = delete;
     tContainer& operator=(const tContainer&) = delete;
