@@ -103,6 +103,66 @@
         <source>Select a project in the tree and log in to open it.</source>
         <translation>Wählen Sie links ein Projekt und melden Sie sich an, um es zu öffnen.</translation>
     </message>
+    <message id="frmMain.IDS_24">
+        <source>This Project file already exists. Do you want to overwrite?</source>
+        <translation>Diese Projektdatei existiert bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message id="frmMain.IDS_25">
+        <source>This Project file seems to be corrupted or not a Project file for this application. Import is aborted.</source>
+        <translation>Diese Projektdatei scheint beschädigt zu sein oder ist keine Projektdatei dieses Programms. Der Import wurde abgebrochen.</translation>
+    </message>
+    <message id="frmMain.IDS_26">
+        <source>This Project </source>
+        <translation>Das Projekt </translation>
+    </message>
+    <message id="frmMain.IDS_27">
+        <source> already exists. If you want to Import it, delete the current one.</source>
+        <translation> existiert bereits. Wenn Sie es importieren möchten, löschen Sie zuerst das vorhandene.</translation>
+    </message>
+    <message id="frmMain.IDS_28">
+        <source>This Configuration file already exists. Do you want to overwrite?</source>
+        <translation>Diese Konfigurationsdatei existiert bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message id="frmMain.IDS_29">
+        <source>Project file</source>
+        <translation>Projektdatei</translation>
+    </message>
+    <message id="frmMain.IDS_30">
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message id="frmMain.IDS_31">
+        <source>Export Project</source>
+        <translation>Projekt exportieren</translation>
+    </message>
+    <message id="frmMain.IDS_32">
+        <source>Import Project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message id="frmMain.IDS_33">
+        <source>Export Configuration</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message id="frmMain.IDS_34">
+        <source>Import Configuration</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message id="frmMain.IDS_35">
+        <source>The file could not be written: </source>
+        <translation>Die Datei konnte nicht geschrieben werden: </translation>
+    </message>
+    <message id="frmMain.IDS_36">
+        <source>This file is not a Configuration file of this Project. Import is aborted.</source>
+        <translation>Diese Datei ist keine Konfigurationsdatei dieses Projekts. Der Import wurde abgebrochen.</translation>
+    </message>
+    <message id="frmMain.IDS_37">
+        <source>The imported Configuration could not be saved to the Project.</source>
+        <translation>Die importierte Konfiguration konnte nicht im Projekt gespeichert werden.</translation>
+    </message>
+    <message id="frmMain.IDS_38">
+        <source>The Project could not be imported: the projects folder cannot be written.</source>
+        <translation>Das Projekt konnte nicht importiert werden: In den Projektordner kann nicht geschrieben werden.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

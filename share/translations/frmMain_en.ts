@@ -103,6 +103,66 @@
         <source>Select a project in the tree and log in to open it.</source>
         <translation>Select a project in the tree and log in to open it.</translation>
     </message>
+    <message id="frmMain.IDS_24">
+        <source>This Project file already exists. Do you want to overwrite?</source>
+        <translation>This Project file already exists. Do you want to overwrite?</translation>
+    </message>
+    <message id="frmMain.IDS_25">
+        <source>This Project file seems to be corrupted or not a Project file for this application. Import is aborted.</source>
+        <translation>This Project file seems to be corrupted or not a Project file for this application. Import is aborted.</translation>
+    </message>
+    <message id="frmMain.IDS_26">
+        <source>This Project </source>
+        <translation>This Project </translation>
+    </message>
+    <message id="frmMain.IDS_27">
+        <source> already exists. If you want to Import it, delete the current one.</source>
+        <translation> already exists. If you want to Import it, delete the current one.</translation>
+    </message>
+    <message id="frmMain.IDS_28">
+        <source>This Configuration file already exists. Do you want to overwrite?</source>
+        <translation>This Configuration file already exists. Do you want to overwrite?</translation>
+    </message>
+    <message id="frmMain.IDS_29">
+        <source>Project file</source>
+        <translation>Project file</translation>
+    </message>
+    <message id="frmMain.IDS_30">
+        <source>Configuration file</source>
+        <translation>Configuration file</translation>
+    </message>
+    <message id="frmMain.IDS_31">
+        <source>Export Project</source>
+        <translation>Export Project</translation>
+    </message>
+    <message id="frmMain.IDS_32">
+        <source>Import Project</source>
+        <translation>Import Project</translation>
+    </message>
+    <message id="frmMain.IDS_33">
+        <source>Export Configuration</source>
+        <translation>Export Configuration</translation>
+    </message>
+    <message id="frmMain.IDS_34">
+        <source>Import Configuration</source>
+        <translation>Import Configuration</translation>
+    </message>
+    <message id="frmMain.IDS_35">
+        <source>The file could not be written: </source>
+        <translation>The file could not be written: </translation>
+    </message>
+    <message id="frmMain.IDS_36">
+        <source>This file is not a Configuration file of this Project. Import is aborted.</source>
+        <translation>This file is not a Configuration file of this Project. Import is aborted.</translation>
+    </message>
+    <message id="frmMain.IDS_37">
+        <source>The imported Configuration could not be saved to the Project.</source>
+        <translation>The imported Configuration could not be saved to the Project.</translation>
+    </message>
+    <message id="frmMain.IDS_38">
+        <source>The Project could not be imported: the projects folder cannot be written.</source>
+        <translation>The Project could not be imported: the projects folder cannot be written.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

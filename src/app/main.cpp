@@ -1,6 +1,5 @@
 // kxmanager: the desktop configuration manager for the zqKORVEX.
 #include "dialogs/u_dlg_message.h"
-#include "dialogs/u_dlg_progress.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
 #include "widgets/u_icons.h"
@@ -17,10 +16,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("kxmanager"));
     QApplication::setWindowIcon(KxIcon(QStringLiteral("kxmanager")));
 
-    // The main window first; the others exist before it is shown and live until the end.
+    // The main window first; the others exist before it is shown and live until the end. The
+    // main window makes its dialogs, among them the progress window that the store reports to.
     TfrmContainer store;
     TfrmMain frmMain(&store, QApplication::arguments());
-    TfrmProgress frmProgress(&store, &frmMain);
     TfrmMessage frmMessage(&frmMain);
 
     // Starts at its designed size, but never larger than the screen.

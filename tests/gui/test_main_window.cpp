@@ -85,13 +85,33 @@ protected:
         _password = QStringLiteral("secret12");
         return true;
     }
-    int OpenContainer(const QString&, const QString&, const QString&) override
+    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         ++Opened;
+        // As the store does: the project remembers who opened it. These projects are configured
+        // already, so they open on their Start page.
+        tSetSystem& s = Store()->Container[Store()->GetContainerIdxByName(_name)]->Settings.System;
+        s.LiveSettings.user = _user;
+        s.ExtraSets.Configured.value = QStringLiteral("yes");
         return 1;
     }
     bool ProjectHasUnsavedChanges(int) const override { return UnsavedChanges; }
     void SaveProjectChanges(int _idx) override { Saved << _idx; }
+};
+
+// A main window whose login is always cancelled.
+class TfrmMainCancelling : public TfrmMain
+{
+public:
+    using TfrmMain::TfrmMain;
+    int Asked = 0;
+
+protected:
+    bool GetUserAndPW(const QString&, QString&, QString&) override
+    {
+        ++Asked;
+        return false;
+    }
 };
 
 void ClickNode(TProjectTree* _tree, QTreeWidgetItem* _node)
@@ -216,6 +236,8 @@ TEST_F(MainWindowTest, LanguageSwitchChangesTreeAndMenusAtOnce)
 
 TEST_F(MainWindowTest, EventLogPanelFoldsTo25AndBack)
 {
+    // A project, so that no new-project dialog comes up while events run.
+    data.AddProject(QStringLiteral("P1"));
     TfrmContainer store;
     TfrmMain w(&store, data.Args());
     w.resize(1100, 760);
@@ -362,11 +384,17 @@ TEST_F(MainWindowTest, LockedProjectStaysLockedWithoutLogin)
 {
     data.AddProject(QStringLiteral("P1"));
     TfrmContainer store;
-    TfrmMain w(&store, data.Args());
+    TfrmMainCancelling w(&store, data.Args());
     w.show();
     TProjectTree* tree = w.Tree();
     QTreeWidgetItem* p1 = tree->FindByKey(QStringLiteral("P1"));
+    // Getting the focus alone asks nothing.
+    tree->setFocus(Qt::OtherFocusReason);
+    Settle();
+    EXPECT_EQ(w.Asked, 0);
+    EXPECT_EQ(tree->currentItem(), nullptr);
     ClickNode(tree, p1);
+    EXPECT_EQ(w.Asked, 1);
     EXPECT_EQ(tree->currentItem(), nullptr);
     EXPECT_FALSE(p1->isExpanded());
     EXPECT_EQ(TProjectTree::IconName(p1), QStringLiteral("bmpItem_locked"));

@@ -1,6 +1,9 @@
 #include "shell/u_main.h"
 
 #include "dialogs/u_dlg_message.h"
+#include "dialogs/u_dlg_open_project.h"
+#include "dialogs/u_dlg_progress.h"
+#include "dialogs/u_newcontainer.h"
 #include "i18n/u_language.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_mainmenu.h"
@@ -57,6 +60,15 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     pbActivity->setFixedSize(110, 12);
     statusBar()->addWidget(lblUSBStatus, 1);
     statusBar()->addPermanentWidget(pbActivity);
+
+    // The dialogs live as long as the window; the progress window is the store's progress sink.
+    frm_OpenProject = new Tfrm_OpenProject(m_store, this);
+    frm_OpenProject->IsConnected = [this](const QString& _name) {
+        const int idx = m_store->GetContainerIdxByName(_name);
+        return idx >= 0 && m_store->Container.at(idx)->Settings.System.LiveSettings.connected;
+    };
+    frmNewContainer = new TfrmNewContainer(m_store, this);
+    frmProgress = new TfrmProgress(m_store, this);
 
     m_placeholder = new TfrmPlaceholder(this);
     m_placeholder->hide();
@@ -121,12 +133,7 @@ void TfrmMain::FormShow()
 
     SetContentVisible(false);
     if (QDir(Folders.Projects).exists()) {
-        // The store may outlive the window (a connection closing at the very end still logs).
-        QPointer<TfrmMain> self(this);
-        m_store->LoadContainers(Folders.Projects, [self](const QString& _device, const QString& _text) {
-            if (self)
-                self->CallBackDeviceMessage(_device, _text);
-        });
+        m_store->LoadContainers(Folders.Projects, DeviceMessageCallback());
         LoadContainersToTreeView();
         StatusUpdateContainerButtonBar();
     }
@@ -145,8 +152,12 @@ void TfrmMain::FormShow()
     TimerStatus.start();
     TimerStatusOnline.start();
 
+    // The new-project dialog comes up over the main window once that is on the screen.
     if (m_store->ContainerCount == 0)
-        NewContainer();
+        QTimer::singleShot(0, this, [this] {
+            if (m_store->ContainerCount == 0)
+                NewContainer();
+        });
 }
 
 bool TfrmMain::FormCloseQuery()
@@ -246,6 +257,16 @@ void TfrmMain::CallBackDeviceMessage(const QString& _device, const QString& _tex
     m_events.AddDeviceRow(_device, _text);
 }
 
+TCB_deviceMessage TfrmMain::DeviceMessageCallback()
+{
+    // The store may outlive the window (a connection closing at the very end still logs).
+    QPointer<TfrmMain> self(this);
+    return [self](const QString& _device, const QString& _text) {
+        if (self)
+            self->CallBackDeviceMessage(_device, _text);
+    };
+}
+
 void TfrmMain::ControlForm(bool _enable)
 {
     for (const char* name : {"mnuFile", "mnuEdit"})
@@ -323,58 +344,4 @@ void TfrmMain::TimerStatusOnlineTimer()
 {
     // Moves only while the selected project is connected; no connection exists yet.
     pbActivity->setValue(0);
-}
-
-// Seams, until the store can open projects and the settings model reports changes.
-
-bool TfrmMain::GetUserAndPW(const QString& _name, QString& _user, QString& _password)
-{
-    Q_UNUSED(_name);
-    Q_UNUSED(_user);
-    Q_UNUSED(_password);
-    return false;
-}
-
-int TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
-{
-    Q_UNUSED(_name);
-    Q_UNUSED(_password);
-    Q_UNUSED(_user);
-    return -1;
-}
-
-bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
-{
-    Q_UNUSED(_idx);
-    return false;
-}
-
-void TfrmMain::SaveProjectChanges(int _idx)
-{
-    Q_UNUSED(_idx);
-}
-
-bool TfrmMain::StartsWithQuickSetup(int _idx) const
-{
-    Q_UNUSED(_idx);
-    return false;
-}
-
-QString TfrmMain::ProjectSerial(int _idx) const
-{
-    Q_UNUSED(_idx);
-    return QString();
-}
-
-QString TfrmMain::ProjectUser(int _idx) const
-{
-    if (_idx < 0 || _idx >= m_store->Container.size())
-        return QString();
-    return m_openUsers.value(m_store->Container.at(_idx)->Name);
-}
-
-bool TfrmMain::PageInputValid(int _menuidx) const
-{
-    Q_UNUSED(_menuidx);
-    return true;
 }

@@ -4,6 +4,7 @@
 // projects, selects pages by the menu id of the tree node and saves the event log at the end.
 
 #include "log/u_eventlog.h"
+#include "store/u_container.h"
 #include "store/u_datafolder.h"
 
 #include <QHash>
@@ -23,6 +24,9 @@ class QToolBar;
 class QTreeWidgetItem;
 class TfrmContainer;
 class TfrmEventLogPanel;
+class TfrmNewContainer;
+class TfrmProgress;
+class Tfrm_OpenProject;
 class TfrmPlaceholder;
 class TProjectTree;
 
@@ -69,11 +73,12 @@ public:
     void mITContainer_CloseClick();
     void tbtnSaveDeviceSettingsClick();
     void tbtnDeleteContainerClick();
-    void mITContainer_DuplicateClick();
-    void mITExport_ProjectClick();
-    void mITExport_ConfigurationClick();
-    void mITImport_ProjectClick();
-    void mITImport_ConfigurationClick();
+    void mItm_DuplicateClick();
+    // Export › Project, Export › Configuration, Import › Project, Import › Configuration.
+    void mITContainer_ExportClick();
+    void mItm_Export_ConfigfileClick();
+    void mITContainer_ImportClick();
+    void mITContainer_Import_ConfigClick();
     void mITProgramCloseClick();
     void mITContainer_ExpandClick();
     void mITContainer_CollapseClick();
@@ -114,10 +119,14 @@ public:
     QProgressBar* pbActivity = nullptr;
     QMenu* pmContainer = nullptr;
     QToolBar* tbMain = nullptr;
+    // Dialogs of the main window, made once with it.
+    Tfrm_OpenProject* frm_OpenProject = nullptr;
+    TfrmNewContainer* frmNewContainer = nullptr;
+    TfrmProgress* frmProgress = nullptr;
 
 protected:
-    // Seams to the project store and the settings of an open project; later work (and tests)
-    // fill them.
+    // Seams to the project store, the open-project dialog and the settings of an open project;
+    // tests may replace them.
     virtual bool GetUserAndPW(const QString& _name, QString& _user, QString& _password);
     virtual int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
     virtual bool ProjectHasUnsavedChanges(int _idx) const;
@@ -147,6 +156,20 @@ private:
     void ShowPage(int _menuidx);
     void TimerStatusTimer();
     void TimerStatusOnlineTimer();
+    // The device-log callback handed to the store; safe when the window is gone first.
+    TCB_deviceMessage DeviceMessageCallback();
+    // Reloads the project list from disk and rebuilds the tree; projects that are open stay open
+    // (their data in memory and their unlocked nodes), so a reload never drops unsaved edits.
+    void ReloadContainers();
+    // Rebuilds the tree from the list; open projects keep their unlocked node and the selected
+    // project its selected page node.
+    void RebuildTreeKeepingOpen();
+    // The file chosen in a save dialog with the default extension added; empty on Cancel or when
+    // the user refused to overwrite an existing file (_overwriteId: the question).
+    QString ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
+                             const char* _overwriteId);
+    QString ChooseImportFile(const char* _captionId, const char* _filterId, const QString& _ext);
+    QString FileFilter(const char* _filterId, const QString& _ext) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     TfrmContainer* m_store;
@@ -156,7 +179,10 @@ private:
     TfrmPlaceholder* m_placeholder = nullptr;
     QWidget* m_viewKeeper = nullptr;
     QWidget* m_hosted = nullptr;
+    // The projects whose node is unlocked, with the user they were opened with.
     QHash<QString, QString> m_openUsers;
+    // The folder of the last file chosen for import or export.
+    QString m_transferDir;
     QTimer TimerStatus;
     QTimer TimerStatusOnline;
     bool m_shown = false;

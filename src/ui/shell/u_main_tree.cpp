@@ -105,7 +105,10 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
 void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QString& _user, int _menuidx,
                                       const QString& _password)
 {
-    if (OpenContainer(_containername, _password, _user) != 1)
+    // A project that is open already is only shown: opening it again would read its files anew
+    // and drop the edits not saved yet.
+    const bool alreadyOpen = m_openUsers.contains(_containername);
+    if (!alreadyOpen && OpenContainer(_containername, _password, _user) != 1)
         return;
     TProjectTree* tree = Tree();
     QTreeWidgetItem* node = nullptr;
@@ -115,14 +118,15 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
     const int idx = m_store->GetContainerIdxByName(_containername);
     if (!node || idx < 0)
         return;
-    m_openUsers.insert(_containername, _user);
+    if (!alreadyOpen)
+        m_openUsers.insert(_containername, _user);
     vSelectedContainer = _containername;
     vSelectedGlobalIndex = tree->NodeRow(node);
     tree->SetIcon(node, kUnlocked);
     node->setExpanded(true);
     int menu = _menuidx;
     if (menu == -1)
-        menu = StartsWithQuickSetup(idx) && _user != QLatin1String("factoryreset")
+        menu = StartsWithQuickSetup(idx) && ProjectUser(idx) != QLatin1String("factoryreset")
                    ? 2
                    : TProjectTree::MenuId(node);
     ShowContainerOnPanel(idx, TProjectTree::Level(node), menu);
@@ -152,17 +156,6 @@ void TfrmMain::mITContainer_CloseClick()
     DetachView();
     SetContentVisible(false);
     StatusUpdateContainerButtonBar();
-}
-
-void TfrmMain::tbtnDeleteContainerClick()
-{
-    if (!Tree()->currentItem() || vSelectedContainer.isEmpty()) {
-        TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_17"), mtInformation, mbOK, 0, mbOK);
-        return;
-    }
-    if (TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_18"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
-        return;
-    // Removing the project folder and reloading the list belong to the store's delete.
 }
 
 void TfrmMain::mITContainer_ExpandClick()
@@ -200,14 +193,7 @@ void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
 
 // Handlers whose operations come with the project, transfer, update and settings work; the
 // entries exist so the window is complete.
-void TfrmMain::NewContainer() {}
-void TfrmMain::mITContainer_OpenClick() {}
 void TfrmMain::tbtnSaveDeviceSettingsClick() {}
-void TfrmMain::mITContainer_DuplicateClick() {}
-void TfrmMain::mITExport_ProjectClick() {}
-void TfrmMain::mITExport_ConfigurationClick() {}
-void TfrmMain::mITImport_ProjectClick() {}
-void TfrmMain::mITImport_ConfigurationClick() {}
 void TfrmMain::tbtnConnectClick() {}
 void TfrmMain::tbtnDisConnectClick() {}
 void TfrmMain::tbtnDownloadClick() {}

@@ -49,15 +49,15 @@ void AddExportImport(QMenu* _menu, TfrmMain* _main, const char* _prefix)
     const QByteArray p(_prefix);
     QMenu* exp = AddSubMenu(_menu, p + "mnuExport", "frmMain.mnuExport");
     AddEntry(exp, _main, p + "mITExport_Project", "frmMain.mITExport_Project",
-             &TfrmMain::mITExport_ProjectClick);
+             &TfrmMain::mITContainer_ExportClick);
     AddEntry(exp, _main, p + "mITExport_Configuration", "frmMain.mITExport_Configuration",
-             &TfrmMain::mITExport_ConfigurationClick);
+             &TfrmMain::mItm_Export_ConfigfileClick);
     _menu->addMenu(exp);
     QMenu* imp = AddSubMenu(_menu, p + "mnuImport", "frmMain.mnuImport");
     AddEntry(imp, _main, p + "mITImport_Project", "frmMain.mITExport_Project",
-             &TfrmMain::mITImport_ProjectClick);
+             &TfrmMain::mITContainer_ImportClick);
     AddEntry(imp, _main, p + "mITImport_Configuration", "frmMain.mITExport_Configuration",
-             &TfrmMain::mITImport_ConfigurationClick);
+             &TfrmMain::mITContainer_Import_ConfigClick);
     _menu->addMenu(imp);
 }
 
@@ -105,7 +105,7 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     AddEntry(file, _main, "mITContainer_Delete", "frmMain.mITContainer_Delete",
              &TfrmMain::tbtnDeleteContainerClick);
     AddEntry(file, _main, "mITContainer_Duplicate", "frmMain.mITContainer_Duplicate",
-             &TfrmMain::mITContainer_DuplicateClick);
+             &TfrmMain::mItm_DuplicateClick);
     file->addSeparator();
     AddExportImport(file, _main, "");
     file->addSeparator();
@@ -147,7 +147,7 @@ QMenu* BuildProjectPopupMenu(TfrmMain* _main)
     AddEntry(pm, _main, "pmITContainer_Delete", "frmMain.mITContainer_Delete",
              &TfrmMain::tbtnDeleteContainerClick);
     AddEntry(pm, _main, "pmITContainer_Duplicate", "frmMain.mITContainer_Duplicate",
-             &TfrmMain::mITContainer_DuplicateClick);
+             &TfrmMain::mItm_DuplicateClick);
     pm->addSeparator();
     AddExportImport(pm, _main, "p");
     pm->addSeparator();

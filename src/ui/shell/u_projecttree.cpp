@@ -245,8 +245,19 @@ void TProjectTree::keyPressEvent(QKeyEvent* _event)
     QTreeWidget::keyPressEvent(_event);
 }
 
+void TProjectTree::focusInEvent(QFocusEvent* _event)
+{
+    // Qt makes the first node current when the tree gets the focus without one; that would open
+    // (ask the password of) the first project merely because the window was activated.
+    m_inFocusIn = true;
+    QTreeWidget::focusInEvent(_event);
+    m_inFocusIn = false;
+}
+
 QModelIndex TProjectTree::moveCursor(CursorAction _action, Qt::KeyboardModifiers _modifiers)
 {
+    if (m_inFocusIn && !currentIndex().isValid())
+        return QModelIndex();
     const QModelIndex next = QTreeWidget::moveCursor(_action, _modifiers);
     QTreeWidgetItem* node = itemFromIndex(next);
     if (node && node != currentItem() && !AskSelect(node))

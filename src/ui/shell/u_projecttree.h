@@ -72,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent* _event) override;
     void mouseDoubleClickEvent(QMouseEvent* _event) override;
     void keyPressEvent(QKeyEvent* _event) override;
+    void focusInEvent(QFocusEvent* _event) override;
     QModelIndex moveCursor(CursorAction _action, Qt::KeyboardModifiers _modifiers) override;
 
 private:
@@ -81,4 +82,5 @@ private:
     bool AskExpand(QTreeWidgetItem* _node);
 
     QHash<QString, QTreeWidgetItem*> m_byKey;
+    bool m_inFocusIn = false;
 };

@@ -40,7 +40,9 @@ QString TFileDialog::GetSaveFileName(QWidget* _parent, const QString& _caption, 
     QString answer;
     if (TakeQueued(true, _caption, _dir, _filter, &answer))
         return answer;
-    return QFileDialog::getSaveFileName(_parent, _caption, _dir, _filter);
+    // The callers ask their own overwrite question (and add the default extension first).
+    return QFileDialog::getSaveFileName(_parent, _caption, _dir, _filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void TFileDialog::QueueAnswer(const QString& _file)

@@ -1,0 +1,218 @@
+// TfrmMain: the project operations of the File menu (new, open, duplicate, delete), the reload of
+// the project list, and the seams to the project store and the open-project dialog.
+#include "dialogs/u_dlg_message.h"
+#include "dialogs/u_dlg_open_project.h"
+#include "dialogs/u_newcontainer.h"
+#include "settings/u_compare.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "ui_u_main.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+const QString kUnlocked = QStringLiteral("bmpItem_unlocked");
+const QString kFactoryReset = QStringLiteral("factoryreset");
+
+void Wipe(QString& _secret)
+{
+    _secret.fill(QLatin1Char('0'));
+    _secret.clear();
+}
+} // namespace
+
+void TfrmMain::NewContainer()
+{
+    // Without a projects folder there is nowhere to put the project.
+    if (Folders.Projects.isEmpty() || !QDir(Folders.Projects).exists())
+        return;
+    m_store->SetProjectsPath(Folders.Projects);
+    frmNewContainer->MinPasswordLength = MinPasswordLength;
+    const int before = int(m_store->Container.size());
+    if (!frmNewContainer->NewContainer(DeviceMessageCallback())) {
+        // A failed creation may have left a listed, half-made project behind: show the list as it is.
+        if (m_store->Container.size() != before)
+            RebuildTreeKeepingOpen();
+        return;
+    }
+    const QString name = frmNewContainer->Name;
+    QString password = frmNewContainer->Password;
+    Wipe(frmNewContainer->Password);
+    RebuildTreeKeepingOpen();
+    // A new project opens at once as admin on its Quick Setup page.
+    OpenAndExpandContainer(name, QStringLiteral("admin"), 2, password);
+    Wipe(password);
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::mITContainer_OpenClick()
+{
+    if (!frm_OpenProject->GetUserAndPW())
+        return;
+    const QString name = frm_OpenProject->Containername;
+    const QString user = frm_OpenProject->User;
+    QString password = frm_OpenProject->PW;
+    Wipe(frm_OpenProject->PW);
+    OpenAndExpandContainer(name, user, -1, password);
+    Wipe(password);
+}
+
+void TfrmMain::mItm_DuplicateClick()
+{
+    // The copy takes the configuration of the project shown, which is only known once it is open.
+    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+        return;
+    frmNewContainer->MinPasswordLength = MinPasswordLength;
+    const int before = int(m_store->Container.size());
+    const bool created =
+        frmNewContainer->DuplicateContainer(vSelectedContainerIndex, DeviceMessageCallback());
+    // The copy stays locked until someone logs in to it.
+    if (created || m_store->Container.size() != before)
+        RebuildTreeKeepingOpen();
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::tbtnDeleteContainerClick()
+{
+    if (!Tree()->currentItem() || vSelectedContainer.isEmpty()) {
+        TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_17"), mtInformation, mbOK, 0, mbOK);
+        return;
+    }
+    if (TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_18"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+        return;
+    const QString name = vSelectedContainer;
+    // The device connection of the project is closed here once connections exist.
+    LockFocusedProject();
+    m_openUsers.remove(name);
+    ResetSelection();
+    ui->lblDescription->clear();
+    DetachView();
+    SetContentVisible(false);
+    m_store->DeleteContainer(Folders.Projects, name);
+    ReloadContainers();
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::ReloadContainers()
+{
+    // The open projects keep their data in memory: a reload must not drop unsaved edits.
+    QHash<QString, std::shared_ptr<tContainer>> open;
+    for (auto it = m_openUsers.cbegin(); it != m_openUsers.cend(); ++it) {
+        const int idx = m_store->GetContainerIdxByName(it.key());
+        if (idx >= 0)
+            open.insert(it.key(), m_store->Container.at(idx));
+    }
+    m_store->LoadContainers(Folders.Projects, DeviceMessageCallback());
+    for (auto& c : m_store->Container)
+        if (const auto kept = open.value(c->Name))
+            c = kept;
+    for (const QString& name : m_openUsers.keys())
+        if (m_store->GetContainerIdxByName(name) < 0)
+            m_openUsers.remove(name);
+    RebuildTreeKeepingOpen();
+}
+
+void TfrmMain::RebuildTreeKeepingOpen()
+{
+    TProjectTree* tree = Tree();
+    LoadContainersToTreeView();
+    for (auto it = m_openUsers.cbegin(); it != m_openUsers.cend(); ++it)
+        if (QTreeWidgetItem* node = tree->FindByKey(it.key()))
+            tree->SetIcon(node, kUnlocked);
+    if (vSelectedContainer.isEmpty())
+        return;
+    QTreeWidgetItem* project = tree->FindByKey(vSelectedContainer);
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (!project || idx < 0 || !m_openUsers.contains(vSelectedContainer)) {
+        ResetSelection();
+        ui->lblDescription->clear();
+        DetachView();
+        SetContentVisible(false);
+        return;
+    }
+    // The list may have changed order: the page is bound to the project's new index.
+    vSelectedGlobalIndex = tree->NodeRow(project);
+    project->setExpanded(true);
+    QTreeWidgetItem* current = project;
+    for (QTreeWidgetItemIterator it(project); *it && TProjectTree::ProjectNode(*it) == project; ++it)
+        if (TProjectTree::MenuId(*it) == vSelectedMenu && TProjectTree::Level(*it) == vSelectedMenuLevel) {
+            current = *it;
+            break;
+        }
+    for (QTreeWidgetItem* p = current->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    // Selected in code, so the move is not asked for again.
+    tree->setCurrentItem(current);
+    if (idx != vSelectedContainerIndex)
+        ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+}
+
+// ---- seams ----
+
+bool TfrmMain::GetUserAndPW(const QString& _name, QString& _user, QString& _password)
+{
+    if (!frm_OpenProject->GetUserAndPW(_name))
+        return false;
+    _user = frm_OpenProject->User;
+    _password = frm_OpenProject->PW;
+    Wipe(frm_OpenProject->PW);
+    return true;
+}
+
+int TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
+{
+    return m_store->OpenContainer(_name, _password, _user);
+}
+
+bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    const tSettings& s = m_store->Container.at(_idx)->Settings;
+    return GetSettingsChanged(s) || GetLocalSettingsChanged(s);
+}
+
+void TfrmMain::SaveProjectChanges(int _idx)
+{
+    // Saves the files of the project at the end of the run; the change callback takes this over
+    // with the change tracking of the views.
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return;
+    tContainer& c = *m_store->Container[_idx];
+    if (GetSettingsChanged(c.Settings))
+        m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
+    if (GetLocalSettingsChanged(c.Settings))
+        m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings);
+}
+
+bool TfrmMain::StartsWithQuickSetup(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    const tSetSystem& s = m_store->Container.at(_idx)->Settings.System;
+    return !tExtraSetsYesNo::GetFromString(s.ExtraSets.Configured.value) &&
+           s.LocalSettings.Wizard.WizardPage >= 0 && s.LiveSettings.user != kFactoryReset;
+}
+
+QString TfrmMain::ProjectSerial(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return QString();
+    return m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.Serialnum.value;
+}
+
+QString TfrmMain::ProjectUser(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return QString();
+    return m_store->Container.at(_idx)->Settings.System.LiveSettings.user;
+}
+
+bool TfrmMain::PageInputValid(int _menuidx) const
+{
+    // The address checks of the interfaces and network NAT pages come with those views.
+    Q_UNUSED(_menuidx);
+    return true;
+}

@@ -1,0 +1,142 @@
+// TfrmMain: export and import of whole projects (.kxp) and of configurations (.cfg).
+#include "dialogs/u_dlg_message.h"
+#include "shell/u_main.h"
+#include "store/u_container.h"
+#include "store/u_importexport.h"
+#include "widgets/u_filedialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kProjectExt = QStringLiteral("kxp");
+const QString kConfigExt = QStringLiteral("cfg");
+
+void ShowError(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
+}
+} // namespace
+
+QString TfrmMain::FileFilter(const char* _filterId, const QString& _ext) const
+{
+    return qtTrId(_filterId) + QStringLiteral(" (*.") + _ext + QLatin1Char(')');
+}
+
+QString TfrmMain::ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
+                                   const char* _overwriteId)
+{
+    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    const QString dir = m_transferDir.isEmpty() ? QDir::homePath() : m_transferDir;
+    QString file = TFileDialog::GetSaveFileName(this, qtTrId(_captionId),
+                                                dir + QLatin1Char('/') + name + QLatin1Char('.') + _ext,
+                                                FileFilter(_filterId, _ext));
+    if (file.isEmpty())
+        return QString();
+    // The default extension, as the save dialog of the platform does not add one.
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + _ext;
+    m_transferDir = QFileInfo(file).absolutePath();
+    if (QFileInfo::exists(file) &&
+        TfrmMessage::MessageDLG(qtTrId(_overwriteId), mtConfirmation, mbYesNo, 0, mbYes) != mrYes)
+        return QString();
+    return file;
+}
+
+QString TfrmMain::ChooseImportFile(const char* _captionId, const char* _filterId, const QString& _ext)
+{
+    const QString dir = m_transferDir.isEmpty() ? QDir::homePath() : m_transferDir;
+    const QString file =
+        TFileDialog::GetOpenFileName(this, qtTrId(_captionId), dir, FileFilter(_filterId, _ext));
+    if (!file.isEmpty())
+        m_transferDir = QFileInfo(file).absolutePath();
+    return file;
+}
+
+void TfrmMain::mITContainer_ExportClick()
+{
+    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+        return;
+    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    //% "Export Project" / "Project file" / "This Project file already exists. Do you want to overwrite?"
+    const QString file = ChooseExportFile("frmMain.IDS_31", "frmMain.IDS_29", kProjectExt, "frmMain.IDS_24");
+    if (file.isEmpty())
+        return;
+    if (m_store->ExportContainer(file, name) != ecExported)
+        //% "The file could not be written: "
+        ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
+}
+
+void TfrmMain::mITContainer_ImportClick()
+{
+    //% "Import Project"
+    const QString file = ChooseImportFile("frmMain.IDS_32", "frmMain.IDS_29", kProjectExt);
+    if (file.isEmpty())
+        return;
+    QString name;
+    switch (m_store->ImportContainer(file, name)) {
+    case icImported:
+        ReloadContainers();
+        StatusUpdateContainerButtonBar();
+        break;
+    case icFileMissing:
+        break;
+    case icAlreadyExists:
+        //% "This Project " name " already exists. If you want to Import it, delete the current one."
+        ShowError(qtTrId("frmMain.IDS_26") + name + qtTrId("frmMain.IDS_27"));
+        break;
+    case icCannotWrite:
+        //% "The Project could not be imported: the projects folder cannot be written."
+        ShowError(qtTrId("frmMain.IDS_38"));
+        break;
+    default:
+        // No name.cnt, a broken or unsafe archive, too much data, or an unusable name.
+        //% "This Project file seems to be corrupted or not a Project file for this application. ..."
+        ShowError(qtTrId("frmMain.IDS_25"));
+        break;
+    }
+}
+
+void TfrmMain::mItm_Export_ConfigfileClick()
+{
+    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+        return;
+    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    //% "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
+    const QString file = ChooseExportFile("frmMain.IDS_33", "frmMain.IDS_30", kConfigExt, "frmMain.IDS_28");
+    if (file.isEmpty())
+        return;
+    // Online with edits going to the device, the device's configuration is the one that counts.
+    const tLiveSettings& live = c.Settings.System.LiveSettings;
+    tSettings& settings = live.connected && live.changemode.Contains(conline) ? c.OnlineSettings : c.Settings;
+    if (m_store->ExportConfig(Folders.Projects, c.Name, settings, file) != ecfgExported)
+        ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
+}
+
+void TfrmMain::mITContainer_Import_ConfigClick()
+{
+    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+        return;
+    //% "Import Configuration"
+    const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
+    if (file.isEmpty())
+        return;
+    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    switch (m_store->ImportConfig(Folders.Projects, c.Name, c.Settings, file)) {
+    case icfgImported:
+        // Saved: the snapshot the views restore from is the imported configuration.
+        c.Settings.Backup = c.Settings.System;
+        StatusUpdateContainerButtonBar();
+        break;
+    case icfgFileMissing:
+        break;
+    case icfgNotAConfig:
+        //% "This file is not a Configuration file of this Project. Import is aborted."
+        ShowError(qtTrId("frmMain.IDS_36"));
+        break;
+    default:
+        //% "The imported Configuration could not be saved to the Project."
+        ShowError(qtTrId("frmMain.IDS_37"));
+        break;
+    }
+}
