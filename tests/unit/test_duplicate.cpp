@@ -250,4 +250,6 @@ TEST(ContainerName, Check)
     for (const tCase& c : cases)
         EXPECT_EQ(CheckContainerName(S(c.name)), c.expected) << c.name;
     EXPECT_EQ(CheckContainerName(QString(QChar(0)) + S("x")), cnBadFolderName);
+    EXPECT_EQ(CheckContainerName(QString(255, QLatin1Char('a'))), cnOk);
+    EXPECT_EQ(CheckContainerName(QString(256, QLatin1Char('a'))), cnBadFolderName);
 }

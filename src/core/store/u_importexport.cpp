@@ -167,8 +167,7 @@ int ReadImportedName(const QString& _folder, QString& _name)
     _name = QString::fromLatin1(raw);
     if (raw.isEmpty())
         return icNotAProject;
-    if (raw.contains('\0') || CheckContainerName(_name) != cnOk ||
-        QFile::encodeName(_name).size() > kMaxFileNameBytes)
+    if (raw.contains('\0') || CheckContainerName(_name) != cnOk)
         return icInvalidName;
     return icImported;
 }

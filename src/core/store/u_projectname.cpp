@@ -1,7 +1,13 @@
 #include "store/u_projectname.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+// The longest file name the usual file systems take.
+constexpr int kMaxFileNameBytes = 255;
+} // namespace
 
 tContainerNameCheck CheckContainerName(const QString& _name)
 {
@@ -21,6 +27,8 @@ tContainerNameCheck CheckContainerName(const QString& _name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || u < 0x20 || (u >= 0x7F && u <= 0x9F))
             return cnBadFolderName;
     }
+    if (QFile::encodeName(_name).size() > kMaxFileNameBytes)
+        return cnBadFolderName;
     return cnOk;
 }
 

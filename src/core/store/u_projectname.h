@@ -10,10 +10,13 @@ enum tContainerNameCheck : int
     cnEmpty = 0,
     // A character above U+00FF: name.cnt holds one byte per character and would lose it.
     cnNotLatin1 = -1,
-    // "/", "\", a control character, "." or "..", or a blank at either end: no usable folder name.
+    // "/", "\", a control character, "." or "..", a blank at either end, or longer than 255 bytes
+    // as a file name: no usable folder name.
     cnBadFolderName = -2
 };
 
+// The one check of a project name: the new-project and duplicate dialogs and the import of a
+// project archive all use it.
 tContainerNameCheck CheckContainerName(const QString& _name);
 
 // _base + n for the smallest n from 1 upward whose folder does not exist in _projectsPath.
