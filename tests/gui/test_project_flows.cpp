@@ -312,6 +312,16 @@ TEST_F(ProjectFlows, LockedProjectAsksForThePassword)
     EXPECT_EQ(w.vSelectedContainer, S("Plant"));
     EXPECT_TRUE(plant->isExpanded());
     EXPECT_EQ(Description(&w), S("Device: Plant, User: admin"));
+
+    // Expanding a page node by its arrow shows that page and selects the node with it.
+    QTreeWidgetItem* settings = w.Tree()->FindByKey(S("PlantSettings"));
+    w.Tree()->scrollToItem(settings);
+    const QRect r = w.Tree()->visualItemRect(settings);
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, QPoint(r.x() - 8, r.center().y()));
+    EXPECT_TRUE(settings->isExpanded());
+    EXPECT_EQ(w.vSelectedMenu, 100);
+    EXPECT_EQ(PageTitle(w), S("Operation mode"));
+    EXPECT_EQ(w.Tree()->currentItem(), settings);
 }
 
 TEST_F(ProjectFlows, WrongPasswordFromTheStoreKeepsTheProjectLocked)

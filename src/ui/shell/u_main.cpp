@@ -1,5 +1,6 @@
 #include "shell/u_main.h"
 
+#include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_dlg_progress.h"
@@ -65,7 +66,8 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     frm_OpenProject = new Tfrm_OpenProject(m_store, this);
     frm_OpenProject->IsConnected = [this](const QString& _name) {
         const int idx = m_store->GetContainerIdxByName(_name);
-        return idx >= 0 && m_store->Container.at(idx)->Settings.System.LiveSettings.connected;
+        return idx >= 0 && (m_store->Container.at(idx)->SSH.Connected ||
+                            m_store->Container.at(idx)->Settings.System.LiveSettings.connected);
     };
     frmNewContainer = new TfrmNewContainer(m_store, this);
     frmProgress = new TfrmProgress(m_store, this);
@@ -81,7 +83,16 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
         tvContainer2BeforeExpandNode(_node, can);
         return can;
     };
-    tree->OnBeforeExpand = tree->OnBeforeSelect;
+    tree->OnBeforeExpand = [this, tree](QTreeWidgetItem* _node) {
+        bool can = true;
+        tvContainer2BeforeExpandNode(_node, can);
+        // Expanding a page node shows its page: the node becomes the selected one too, so tree
+        // and content never disagree (selected in code, not asked again).
+        if (can && TProjectTree::ProjectName(_node) == vSelectedContainer && tree->currentItem() != _node &&
+            TProjectTree::MenuId(_node) == vSelectedMenu && TProjectTree::Level(_node) == vSelectedMenuLevel)
+            tree->setCurrentItem(_node);
+        return can;
+    };
 
     TimerStatus.setInterval(3000);
     connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);

@@ -156,6 +156,8 @@ private:
     void ShowPage(int _menuidx);
     void TimerStatusTimer();
     void TimerStatusOnlineTimer();
+    // Closes the device connection of project _name when it is connected.
+    void DisconnectProject(const QString& _name);
     // The device-log callback handed to the store; safe when the window is gone first.
     TCB_deviceMessage DeviceMessageCallback();
     // Reloads the project list from disk and rebuilds the tree; projects that are open stay open

@@ -83,7 +83,7 @@ void TfrmMain::tbtnDeleteContainerClick()
     if (TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_18"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
         return;
     const QString name = vSelectedContainer;
-    // The device connection of the project is closed here once connections exist.
+    DisconnectProject(name);
     LockFocusedProject();
     m_openUsers.remove(name);
     ResetSelection();

@@ -1,5 +1,6 @@
 // TfrmMain: opening, closing and deleting projects from the tree, and the handlers of the menu
 // entries and toolbar buttons.
+#include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
@@ -147,9 +148,16 @@ void TfrmMain::LockFocusedProject()
     tree->setCurrentItem(nullptr);
 }
 
+void TfrmMain::DisconnectProject(const QString& _name)
+{
+    const int idx = m_store->GetContainerIdxByName(_name);
+    if (idx >= 0 && m_store->Container.at(idx)->SSH.Connected)
+        m_store->Container.at(idx)->SSH.DisConnect();
+}
+
 void TfrmMain::mITContainer_CloseClick()
 {
-    // The device connection of the project is closed here once connections exist.
+    DisconnectProject(vSelectedContainer);
     LockFocusedProject();
     ResetSelection();
     ui->lblDescription->clear();
