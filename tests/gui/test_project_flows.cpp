@@ -162,6 +162,7 @@ struct tSuite
     QString USBStatusName;
     QString USBStatusText;
     bool ProgressIsSink = false;
+    bool EnabledAfterCreate = false;
     // Duplicate of the open project.
     QString DupProposal;
     QString DupDescription;
@@ -205,6 +206,8 @@ protected:
             g->USBStatusText = usb->text();
         }
         g->ProgressIsSink = w.frmProgress != nullptr;
+        // The window is disabled only while the keys are made.
+        g->EnabledAfterCreate = w.Tree()->isEnabled() && w.tbMain->isEnabled();
 
         // The copy of the open project; no password for its admin.
         OnceShown(dlg, [dlg] {
@@ -264,6 +267,7 @@ TEST_F(ProjectFlows, EmptyDataFolderCreatesTheFirstProjectAndOpensItAsAdmin)
     EXPECT_EQ(g->USBStatusName, S("lblUSBStatus"));
     EXPECT_TRUE(g->USBStatusText.isEmpty());
     EXPECT_TRUE(g->ProgressIsSink);
+    EXPECT_TRUE(g->EnabledAfterCreate);
 }
 
 TEST_F(ProjectFlows, DuplicateProposesNameAndDescriptionAndStaysLocked)

@@ -31,7 +31,11 @@ void TfrmMain::NewContainer()
     m_store->SetProjectsPath(Folders.Projects);
     frmNewContainer->MinPasswordLength = MinPasswordLength;
     const int before = int(m_store->Container.size());
-    if (!frmNewContainer->NewContainer(DeviceMessageCallback())) {
+    // The keys are made after the dialog closed, while the progress window lets events run.
+    ControlForm(false);
+    const bool created = frmNewContainer->NewContainer(DeviceMessageCallback());
+    ControlForm(true);
+    if (!created) {
         // A failed creation may have left a listed, half-made project behind: show the list as it is.
         if (m_store->Container.size() != before)
             RebuildTreeKeepingOpen();
@@ -66,8 +70,10 @@ void TfrmMain::mItm_DuplicateClick()
         return;
     frmNewContainer->MinPasswordLength = MinPasswordLength;
     const int before = int(m_store->Container.size());
+    ControlForm(false);
     const bool created =
         frmNewContainer->DuplicateContainer(vSelectedContainerIndex, DeviceMessageCallback());
+    ControlForm(true);
     // The copy stays locked until someone logs in to it.
     if (created || m_store->Container.size() != before)
         RebuildTreeKeepingOpen();
