@@ -58,18 +58,18 @@ void TfrmMain::mITContainer_ExportClick()
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
     const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
-    //% "Export Project" / "Project file" / "This Project file already exists. Do you want to overwrite?"
+    // "Export Project" / "Project file" / "This Project file already exists. Do you want to overwrite?"
     const QString file = ChooseExportFile("frmMain.IDS_31", "frmMain.IDS_29", kProjectExt, "frmMain.IDS_24");
     if (file.isEmpty())
         return;
     if (m_store->ExportContainer(file, name) != ecExported)
-        //% "The file could not be written: "
+        // "The file could not be written: "
         ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
 }
 
 void TfrmMain::mITContainer_ImportClick()
 {
-    //% "Import Project"
+    // "Import Project"
     const QString file = ChooseImportFile("frmMain.IDS_32", "frmMain.IDS_29", kProjectExt);
     if (file.isEmpty())
         return;
@@ -82,16 +82,16 @@ void TfrmMain::mITContainer_ImportClick()
     case icFileMissing:
         break;
     case icAlreadyExists:
-        //% "This Project " name " already exists. If you want to Import it, delete the current one."
+        // "This Project " name " already exists. If you want to Import it, delete the current one."
         ShowError(qtTrId("frmMain.IDS_26") + name + qtTrId("frmMain.IDS_27"));
         break;
     case icCannotWrite:
-        //% "The Project could not be imported: the projects folder cannot be written."
+        // "The Project could not be imported: the projects folder cannot be written."
         ShowError(qtTrId("frmMain.IDS_38"));
         break;
     default:
         // No name.cnt, a broken or unsafe archive, too much data, or an unusable name.
-        //% "This Project file seems to be corrupted or not a Project file for this application. ..."
+        // "This Project file seems to be corrupted or not a Project file for this application. ..."
         ShowError(qtTrId("frmMain.IDS_25"));
         break;
     }
@@ -102,7 +102,7 @@ void TfrmMain::mItm_Export_ConfigfileClick()
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
     tContainer& c = *m_store->Container[vSelectedContainerIndex];
-    //% "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
+    // "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
     const QString file = ChooseExportFile("frmMain.IDS_33", "frmMain.IDS_30", kConfigExt, "frmMain.IDS_28");
     if (file.isEmpty())
         return;
@@ -117,7 +117,7 @@ void TfrmMain::mITContainer_Import_ConfigClick()
 {
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
-    //% "Import Configuration"
+    // "Import Configuration"
     const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
     if (file.isEmpty())
         return;
@@ -131,11 +131,11 @@ void TfrmMain::mITContainer_Import_ConfigClick()
     case icfgFileMissing:
         break;
     case icfgNotAConfig:
-        //% "This file is not a Configuration file of this Project. Import is aborted."
+        // "This file is not a Configuration file of this Project. Import is aborted."
         ShowError(qtTrId("frmMain.IDS_36"));
         break;
     default:
-        //% "The imported Configuration could not be saved to the Project."
+        // "The imported Configuration could not be saved to the Project."
         ShowError(qtTrId("frmMain.IDS_37"));
         break;
     }
