@@ -455,6 +455,36 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     const int idx = store.GetContainerIdxByName(S("Plant"));
     EXPECT_EQ(store.Container.at(idx)->Settings.System.Device.Description.value, S("Line 4"));
 
+    // Another import reloads the list; the open project keeps its unsaved edit, its unlocked node
+    // and its page.
+    store.Container.at(idx)->Settings.System.Device.Description.value = S("edited, not saved");
+    const QString extra = g->Data.Path() + S("/out/extra.kxp");
+    {
+        QFile cnt(g->Data.Path() + S("/out/extra-name"));
+        ASSERT_TRUE(cnt.open(QIODevice::WriteOnly));
+        cnt.write("Extra");
+        cnt.close();
+        QByteArray bytes;
+        ASSERT_TRUE(ZipFilesToBuffer({{S("name.cnt"), cnt.fileName()}}, bytes));
+        QFile f(extra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const int menuBefore = w.vSelectedMenu;
+    TFileDialog::QueueAnswer(extra);
+    Trigger(&w, "mITImport_Project");
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    ASSERT_NE(w.Tree()->FindByKey(S("Extra")), nullptr);
+    EXPECT_EQ(TProjectTree::IconName(w.Tree()->FindByKey(S("Extra"))), S("bmpItem_locked"));
+    plant = w.Tree()->FindByKey(S("Plant"));
+    EXPECT_EQ(TProjectTree::IconName(plant), S("bmpItem_unlocked"));
+    const int after = store.GetContainerIdxByName(S("Plant"));
+    EXPECT_EQ(store.Container.at(after)->Settings.System.Device.Description.value, S("edited, not saved"));
+    EXPECT_EQ(w.vSelectedContainer, S("Plant"));
+    EXPECT_EQ(w.vSelectedContainerIndex, after);
+    EXPECT_EQ(w.vSelectedMenu, menuBefore);
+    EXPECT_EQ(TProjectTree::ProjectNode(w.Tree()->currentItem()), plant);
+
     // A second import of the same file is refused.
     TfrmMessage::ClearCalls();
     TFileDialog::QueueAnswer(archive + S(".kxp"));
@@ -476,8 +506,9 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     TfrmMessage::QueueAnswer(mrYes);
     Trigger(&w, "mITContainer_Delete");
     EXPECT_FALSE(QFileInfo::exists(other.Path() + S("/projects/Plant")));
-    EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
-    EXPECT_EQ(store.ContainerCount, 0);
+    ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(TProjectTree::ProjectName(w.Tree()->topLevelItem(0)), S("Extra"));
+    EXPECT_EQ(store.ContainerCount, 1);
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
     EXPECT_EQ(w.vSelectedContainerIndex, -1);
     EXPECT_TRUE(Description(&w).isEmpty());
