@@ -203,3 +203,26 @@ TEST(ContainerStoreAdd, CancelStopsCreation)
     EXPECT_FALSE(QDir(dir.path() + S("/Half/operator")).exists());
     EXPECT_FALSE(store.ShowFormWhileProgress);
 }
+
+TEST_F(ContainerStore, DamagedConfigurationIsKeptAside)
+{
+    const QString cfg = s_dir->path() + S("/Plant/settings.cfg");
+    QByteArray good;
+    ASSERT_TRUE(ReadFileBytes(cfg, good));
+    QByteArray bad = good;
+    for (int i = 0; i < bad.size(); i += 7)
+        bad[i] = char(bad[i] ^ 0x5A);
+    ASSERT_TRUE(WriteFileAtomic(cfg, bad));
+
+    ASSERT_EQ(store.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+    tContainer& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    // Defaults instead of garbage, and the damaged bytes are still on disk for whoever can mend them.
+    EXPECT_EQ(c.Settings.System.Device.Name.value, S("zqKORVEX"));
+    QByteArray aside;
+    ASSERT_TRUE(ReadFileBytes(cfg + S(".damaged"), aside));
+    EXPECT_EQ(aside, bad);
+    EXPECT_EQ(store.LoadSettingsFromFile(s_dir->path(), S("Plant"), c.Settings, S("settings.cfg")), -2);
+
+    ASSERT_TRUE(WriteFileAtomic(cfg, good));
+    QFile::remove(cfg + S(".damaged"));
+}

@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 
-
 // One project in memory. Only Name is known until the project is opened.
 struct tContainer
 {
@@ -117,7 +116,8 @@ public:
                                tSendReport* _report = nullptr);
     // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
-    // 1 read, -1 missing. With an empty _mainpath or _name, _fname is the full path.
+    // 1 read, -1 missing, -2 damaged (defaults taken; the file is kept aside as <file>.damaged).
+    // With an empty _mainpath or _name, _fname is the full path.
     int LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
                              const QString& _fname);
     int LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,

@@ -5,6 +5,7 @@
 #include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -100,8 +101,18 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
     const QString path =
         (_mainpath.isEmpty() || _name.isEmpty()) ? _fname : ProjectFile(_mainpath, _name, _fname);
     QStringList lines;
-    if (ReadProtectedFile(path, lines, _settings.SettingsStore) < 0)
+    const int read = ReadProtectedFile(path, lines, _settings.SettingsStore);
+    if (read < 0)
         return -1;
+    if (read == 0 && !LooksLikeText(lines)) {
+        // Neither decryptable nor plain text: the file is damaged (or another project's). Keep it
+        // aside before the defaults are taken, so the next save cannot destroy what is left of it.
+        const QString aside = path + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        QFile::copy(path, aside);
+        ReadSettingsFromList(QStringList(), _settings);
+        return -2;
+    }
     ReadSettingsFromList(lines, _settings);
     return 1;
 }

@@ -172,16 +172,6 @@ int ReadImportedName(const QString& _folder, QString& _name)
     return icImported;
 }
 
-// Plain text has no control character but the tab (the line ends are gone already).
-bool LooksLikeText(const QStringList& _lines)
-{
-    for (const QString& l : _lines)
-        for (QChar c : l)
-            if (IsControl(c) && c != QLatin1Char('\t'))
-                return false;
-    return true;
-}
-
 } // namespace
 
 bool SafeArchivePath(const QString& _entry, QString& _path)

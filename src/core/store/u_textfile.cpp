@@ -45,6 +45,15 @@ QStringList SplitLines(const QString& _text)
     return lines;
 }
 
+bool LooksLikeText(const QStringList& _lines)
+{
+    for (const QString& l : _lines)
+        for (QChar c : l)
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
+                return false;
+    return true;
+}
+
 bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
 {
     QSaveFile f(_path);

@@ -14,6 +14,10 @@ QByteArray JoinLinesCRLF(const QStringList& _lines);
 // Splits on CR LF, lone LF and lone CR; a final line end does not add an empty line.
 QStringList SplitLines(const QString& _text);
 
+// Plain text has no control character but the tab (line ends are split off already); a protected
+// file that could not be decrypted does not pass.
+bool LooksLikeText(const QStringList& _lines);
+
 // Writes through a temporary file and a rename; the previous file stays intact on failure.
 bool WriteFileAtomic(const QString& _path, const QByteArray& _data);
 bool WriteTextFile(const QString& _path, const QStringList& _lines);
