@@ -4,25 +4,13 @@
 #include "store/u_container.h"
 #include "store/u_duplicate.h"
 #include "store/u_projectname.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 // Every area differs from the defaults.
 const QStringList kSourceText = L({"name \"Plant\"",

@@ -1,23 +1,11 @@
 // local.cfg: the connection and wizard blocks, their converters, and the live session state.
 #include "settings/u_localsettings.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 const QStringList kDefaultFile =
     L({"!", "connectsets", " if2connect USB", " user2connect admin", " remember no", " serialized no",

@@ -1,23 +1,11 @@
 // The shared rule-list mechanism: rule lines that read back field for field, the framing of the
 // changes writer, and lists of ten thousand rules through every list area.
 #include "settings/u_settings_io.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 TEST(RuleLine, KeepsEveryFieldAtItsPlaceWhenReadBack)
 {

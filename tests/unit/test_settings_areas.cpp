@@ -1,22 +1,10 @@
 // The device identity, extra-sets and operation-mode areas: reading, writing, changes, converters.
 #include "settings/u_settings.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 tSetDevice DefaultDevice()
 {

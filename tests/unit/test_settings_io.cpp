@@ -1,24 +1,12 @@
 // Whole configurations: defaults, reading in table order, full writing, round trips, bad input.
 #include "settings/u_settings_io.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 // The whole default configuration, every area in the order of the text.
 const QStringList kDefaultText = L({"name \"zqKORVEX\"",

@@ -1,22 +1,10 @@
 // The NAT areas: source NAT switches, 1:1 NAT, network NAT and port forwarding both ways.
 #include "settings/u_settings_io.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 tSimpleNATItem SN(const char* _wan, const char* _lan, const char* _comment = "",
                   const char* _active = "active", const char* _condition = "")

@@ -1,22 +1,10 @@
 // The packet filter, both directions: converters, reading, full and changes writing.
 #include "settings/u_settings_io.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 tPFItem Rule(const char* _srcIP, const char* _dstPort, const char* _filter = "ACCEPT",
              const char* _comment = "")

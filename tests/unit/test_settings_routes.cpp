@@ -1,22 +1,10 @@
 // Static routes: the "ip-route" block with "route" lines.
 #include "settings/u_settings_io.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 tSRItem Route(const char* _net, const char* _gateway, const char* _comment = "")
 {

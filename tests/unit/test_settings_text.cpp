@@ -1,14 +1,10 @@
 // The token and block rules that every configuration area reads and writes by.
 #include "settings/u_settings_core.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
 
 struct TokenCase
 {

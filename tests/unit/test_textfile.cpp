@@ -18,8 +18,9 @@ TEST(TextFile, LinesRoundTripWithCRLF)
 
 TEST(TextFile, SplitsEveryKindOfLineEnd)
 {
-    EXPECT_EQ(SplitLines(QStringLiteral("a\rb\nc\r\nd")),
-              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(
+        SplitLines(QStringLiteral("a\rb\nc\r\nd")),
+        (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
     EXPECT_EQ(SplitLines(QStringLiteral("a\r\n\r\n")), (QStringList{QStringLiteral("a"), QString()}));
     EXPECT_TRUE(SplitLines(QString()).isEmpty());
 }

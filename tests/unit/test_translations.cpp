@@ -74,10 +74,10 @@ QHash<QString, tTable> ReadAll(const QString& _suffix)
 // and any string literal "<window>.<key>" of a window that has a table.
 QSet<QString> UsedIds(const QSet<QString>& _windows)
 {
-    static const QRegularExpression call(
-        QStringLiteral(R"re((?:qtTrId|QT_TRID_NOOP|SetTrId|SetTrTab|SetTrTitle|SetTrToolTip)\s*\((?:[^"();]*,\s*)?"([^"]+)")re"));
-    static const QRegularExpression uiProp(
-        QStringLiteral(R"re(<property name="tr(?:Id|Tab|Title|ToolTip)" stdset="0">\s*<string>([^<]+)</string>)re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re((?:qtTrId|QT_TRID_NOOP|SetTrId|SetTrTab|SetTrTitle|SetTrToolTip)\s*\((?:[^"();]*,\s*)?"([^"]+)")re"));
+    static const QRegularExpression uiProp(QStringLiteral(
+        R"re(<property name="tr(?:Id|Tab|Title|ToolTip)" stdset="0">\s*<string>([^<]+)</string>)re"));
     static const QRegularExpression literal(QStringLiteral(R"re("([A-Za-z_]\w*)\.([A-Za-z_]\w*)")re"));
     QSet<QString> ids;
     QDirIterator it(QStringLiteral(KX_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
