@@ -29,14 +29,6 @@ QString S(const char* _utf8)
     return QString::fromUtf8(_utf8);
 }
 
-template <typename T> T* Ctl(QWidget* _dlg, const char* _name)
-{
-    T* w = _dlg->findChild<T*>(QLatin1String(_name));
-    if (!w)
-        ADD_FAILURE() << "no control " << _name;
-    return w;
-}
-
 void SetText(QWidget* _dlg, const char* _name, const QString& _text)
 {
     Ctl<QLineEdit>(_dlg, _name)->setText(_text);
@@ -45,30 +37,6 @@ void SetText(QWidget* _dlg, const char* _name, const QString& _text)
 void Click(QWidget* _dlg, const char* _name)
 {
     Ctl<QPushButton>(_dlg, _name)->click();
-}
-
-// Runs _steps once _dlg is up; a dialog still open afterwards is cancelled, so no test can hang.
-void WhenShown(QDialog* _dlg, std::function<void()> _steps)
-{
-    QPointer<QDialog> dlg(_dlg);
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto left = std::make_shared<int>(1000);
-    QObject::connect(poll, &QTimer::timeout, [poll, dlg, _steps, left] {
-        if (!dlg || --*left < 0) {
-            poll->deleteLater();
-            poll->stop();
-            return;
-        }
-        if (!dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        _steps();
-        if (dlg && dlg->isVisible())
-            dlg->reject();
-    });
-    poll->start();
 }
 
 // A pointer move over _w at _pos, as the window system delivers it.

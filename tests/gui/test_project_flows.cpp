@@ -36,38 +36,6 @@ QString S(const char* _utf8)
     return QString::fromUtf8(_utf8);
 }
 
-template <typename T> T* Ctl(QWidget* _w, const char* _name)
-{
-    T* c = _w->findChild<T*>(QLatin1String(_name));
-    if (!c)
-        ADD_FAILURE() << "no control " << _name;
-    return c;
-}
-
-// Runs _steps once _dlg is up; a dialog still open afterwards is cancelled, so no test can hang.
-void OnceShown(QDialog* _dlg, std::function<void()> _steps)
-{
-    QPointer<QDialog> dlg(_dlg);
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto left = std::make_shared<int>(2000);
-    QObject::connect(poll, &QTimer::timeout, [poll, dlg, _steps, left] {
-        if (!dlg || --*left < 0) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        if (!dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        _steps();
-        if (dlg && dlg->isVisible())
-            dlg->reject();
-    });
-    poll->start();
-}
-
 // Fills the new-project dialog and presses OK; the ignore box spares the mouse data.
 void FillNewProject(TfrmNewContainer* _dlg, const QString& _name, const QString& _pw, bool _noPassword)
 {
@@ -189,7 +157,7 @@ protected:
         TfrmMain w(&store, g->Data.Args());
         w.resize(1100, 760);
         TfrmNewContainer* dlg = w.frmNewContainer;
-        OnceShown(dlg, [dlg] {
+        WhenShown(dlg, [dlg] {
             g->DialogAtStart = true;
             g->NewProposal = Ctl<QLineEdit>(dlg, "edtName")->text();
             Ctl<QLineEdit>(dlg, "edtDescription")->setText(S("Line 4"));
@@ -211,7 +179,7 @@ protected:
         g->EnabledAfterCreate = w.Tree()->isEnabled() && w.tbMain->isEnabled();
 
         // The copy of the open project; no password for its admin.
-        OnceShown(dlg, [dlg] {
+        WhenShown(dlg, [dlg] {
             g->DupProposal = Ctl<QLineEdit>(dlg, "edtName")->text();
             g->DupDescription = Ctl<QLineEdit>(dlg, "edtDescription")->text();
             FillNewProject(dlg, QString(), QString(), true);
@@ -296,7 +264,7 @@ TEST_F(ProjectFlows, LockedProjectAsksForThePassword)
     // the project locked.
     bool fixed = false;
     QString preselected;
-    OnceShown(w.frm_OpenProject, [&] {
+    WhenShown(w.frm_OpenProject, [&] {
         auto* project = Ctl<QComboBox>(w.frm_OpenProject, "cbxProject");
         fixed = !project->isEnabled();
         preselected = project->currentText();
@@ -311,7 +279,7 @@ TEST_F(ProjectFlows, LockedProjectAsksForThePassword)
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
 
     // The right one opens it.
-    OnceShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
+    WhenShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
     ClickNode(tree, plant);
     EXPECT_EQ(TProjectTree::IconName(plant), S("bmpItem_unlocked"));
     EXPECT_EQ(w.vSelectedContainer, S("Plant"));
@@ -369,7 +337,7 @@ TEST_F(ProjectFlows, FactoryResetOpensWithoutPasswordOnTheOverview)
     w.resize(1100, 760);
     w.show();
     bool pwHidden = false;
-    OnceShown(w.frm_OpenProject, [&] {
+    WhenShown(w.frm_OpenProject, [&] {
         auto* project = Ctl<QComboBox>(w.frm_OpenProject, "cbxProject");
         project->setCurrentIndex(project->findText(S("Plant")));
         auto* user = Ctl<QComboBox>(w.frm_OpenProject, "cbxUser");
@@ -431,7 +399,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     TfrmMain w(&store, other.Args());
     w.resize(1100, 760);
     bool asked = false;
-    OnceShown(w.frmNewContainer, [&] { asked = true; });
+    WhenShown(w.frmNewContainer, [&] { asked = true; });
     w.show();
     ASSERT_TRUE(WaitFor([&] { return asked && !w.frmNewContainer->isVisible(); }));
     EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
@@ -449,7 +417,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     EXPECT_EQ(Snapshot(other.Path() + S("/projects/Plant")), Snapshot(g->Projects + S("/Plant")));
 
     // The same password opens it, with the same configuration.
-    OnceShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
+    WhenShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
     ClickNode(w.Tree(), plant);
     ASSERT_EQ(w.vSelectedContainer, S("Plant"));
     const int idx = store.GetContainerIdxByName(S("Plant"));
@@ -654,7 +622,7 @@ TEST_F(ProjectFlows, ConfigurationExportAndImportKeepTheUsers)
     AnswerOk();
     TfrmMain w(&store, g->Data.Args());
     w.show();
-    OnceShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
+    WhenShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
     ClickNode(w.Tree(), w.Tree()->FindByKey(S("Plant")));
     EXPECT_EQ(w.vSelectedMenu, 1);
 }

@@ -4,12 +4,18 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 class tTempDataFolder
 {
@@ -60,4 +66,38 @@ inline void Settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// The child control _name of _w; a missing one fails the test.
+template <typename T> T* Ctl(QWidget* _w, const char* _name)
+{
+    T* c = _w->findChild<T*>(QLatin1String(_name));
+    if (!c)
+        ADD_FAILURE() << "no control " << _name;
+    return c;
+}
+
+// Runs _steps once the modal _dlg is up; a dialog still open afterwards is cancelled, so no test
+// can hang on it.
+inline void WhenShown(QDialog* _dlg, std::function<void()> _steps)
+{
+    QPointer<QDialog> dlg(_dlg);
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto left = std::make_shared<int>(2000);
+    QObject::connect(poll, &QTimer::timeout, [poll, dlg, _steps, left] {
+        if (!dlg || --*left < 0) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (!dlg->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        _steps();
+        if (dlg && dlg->isVisible())
+            dlg->reject();
+    });
+    poll->start();
 }
