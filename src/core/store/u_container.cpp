@@ -26,6 +26,20 @@ bool TfrmContainer::AddToList(const QString& _path, const QString& _name,
     c->SSH.DeviceMessage = _devicemessage;
     // The device's host key is remembered per project.
     c->SSH.HostKeyFolder = _path + QLatin1Char('/') + _name;
+    // The connection's long commands report to the store's progress window; they name their
+    // texts by key ("SSH.Uploading"), the connection's table translates them.
+    c->SSH.Progress.Show = [this](int _max, const QString& _titleKey, const QString& _unitKey) {
+        auto text = [](const QString& _key) {
+            return _key.isEmpty() ? QString() : qtTrId(_key.toLatin1().constData());
+        };
+        ShowProgress(0, _max, 0, text(_titleKey), text(_unitKey));
+    };
+    c->SSH.Progress.Update = [this](int _position) {
+        UpdateProgress(_position);
+    };
+    c->SSH.Progress.Hide = [this] {
+        HideProgress();
+    };
     Container.append(c);
     ContainerCount = int(Container.size());
     return true;
