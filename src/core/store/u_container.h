@@ -23,12 +23,12 @@ struct tContainer
 {
     QString Name;
     TCB_deviceMessage DeviceMessage;
-    // The project's device connection; it logs in with the opened user's storage.
-    tSSHFunc SSH;
     // The opened user's key storage (the connection logs in with its key and password).
     tKeyStorage UserStorage;
     // The settings key storage; Settings and OnlineSettings both point at it.
     tKeyStorage SettingsStorage;
+    // The project's device connection; declared after the storage it uses, so it goes first.
+    tSSHFunc SSH;
     tSettings Settings;
     tSettings OnlineSettings;
     tDiag Diag;
@@ -47,7 +47,6 @@ struct tContainer
 // The project users, in the order they are always listed.
 extern const char* const ContainerUsers[4];
 
-class tSSHFunc;
 struct tSendReport;
 
 class TfrmContainer : public QObject
