@@ -127,6 +127,20 @@ TEST(Reply, EraseSequenceRemovesOneCharacter)
     EXPECT_EQ(b.LastResponse, QStringList{"abc"});
 }
 
+TEST(Reply, EraseJoinedTextIsNoNewSequenceInAnyChunking)
+{
+    // Removing "b" and its erase joins "\x1b[" with "1D\x1b[J": literal text, not a second erase.
+    const QString text = QStringLiteral("x\x1b[b") + kErase + QStringLiteral("1D\x1b[Jy\r\nkx# ");
+    const QString expected = QStringLiteral("x\x1b[1D\x1b[Jy\r\nkx# ");
+    for (int size = 1; size <= text.size(); ++size) {
+        tReplyAssembler a;
+        a.Begin(QString());
+        for (int at = 0; at < text.size(); at += size)
+            a.Feed(text.mid(at, size));
+        EXPECT_EQ(a.Collected(), expected) << "chunk size " << size;
+    }
+}
+
 TEST(Reply, BellCharactersAreDropped)
 {
     tReplyAssembler a;

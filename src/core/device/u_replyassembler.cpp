@@ -16,6 +16,7 @@ void tReplyAssembler::Begin(const QString& _command)
 void tReplyAssembler::Clear()
 {
     m_raw.clear();
+    m_eraseFrom = 0;
     m_complete = false;
     LastReturn.clear();
     LastError.clear();
@@ -56,12 +57,15 @@ void tReplyAssembler::Feed(const QString& _chunk)
     QString chunk = _chunk;
     chunk.remove(kBell);
     // The erase sequence may arrive inside a larger chunk or split over two; it is applied once
-    // whole, so a partial sequence simply waits in the collected text. Only the new end is searched.
-    const int from = std::max<int>(0, m_raw.size() - (kErase.size() - 1));
+    // whole, so a partial sequence simply waits in the collected text. Only the new end is searched,
+    // and never before the last erase: text joined by a removal does not form a sequence, however
+    // the output was cut into chunks.
+    const int from = std::max<int>(m_eraseFrom, m_raw.size() - (kErase.size() - 1));
     m_raw += chunk;
-    for (int at = m_raw.indexOf(kErase, from); at >= 0; at = m_raw.indexOf(kErase, std::max(0, at - 1))) {
+    for (int at = m_raw.indexOf(kErase, from); at >= 0; at = m_raw.indexOf(kErase, m_eraseFrom)) {
         const int cut = at > 0 ? at - 1 : at;
         m_raw.remove(cut, at - cut + kErase.size());
+        m_eraseFrom = cut;
     }
     Evaluate();
 }

@@ -49,6 +49,7 @@ private:
     void Evaluate();
 
     QString m_raw;
+    int m_eraseFrom = 0; // where the last erase joined the text; no sequence is searched before it
     bool m_complete = false;
     bool m_bannerWait = false;
 };

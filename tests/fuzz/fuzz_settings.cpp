@@ -1,0 +1,50 @@
+// The configuration reader on any text: reading must not crash, and what it wrote once must read
+// back to the same text (a second write equals the first).
+//
+// What the text cannot carry is left out of the comparison:
+// - binary input (LooksLikeText fails, the gate every configuration file passes): a zero byte is an
+//   ordinary token character but is written as a blank;
+// - quoted tokens in the input: values the writer puts without quotes come back only up to their
+//   first blank, or not at all when empty. With quotes, the text must be stable after one
+//   normalising round (the third write equals the second); without, right away;
+// - a top-level "no ..." line that clears a device list (written when the text held an item more
+//   than once) is not read back as data, so it may be missing from the second write.
+
+#include "fuzz_common.h"
+#include "settings/u_settings_io.h"
+#include "store/u_textfile.h"
+
+namespace {
+QStringList ReadWrite(const QStringList& _lines)
+{
+    tSetSystem system;
+    ReadSettingsFromList(_lines, system);
+    QStringList out;
+    WriteSettingsToList(system, out);
+    return out;
+}
+
+QStringList WithoutClearLines(QStringList _lines)
+{
+    _lines.removeIf([](const QString& _l) { return _l.startsWith(QLatin1String("no ")); });
+    return _lines;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
+{
+    const QString text = FuzzLatin1(_data, _size);
+    const QStringList lines = SplitLines(text);
+    const QStringList written = ReadWrite(lines);
+    if (!LooksLikeText(lines))
+        return 0;
+    const QStringList rewritten = ReadWrite(written);
+    if (text.contains(QLatin1Char('"'))) {
+        const QStringList third = ReadWrite(rewritten);
+        if (third != rewritten)
+            FuzzFail("configuration text still changes on the second round", rewritten, third);
+    } else if (WithoutClearLines(rewritten) != WithoutClearLines(written)) {
+        FuzzFail("configuration text changes when read back", written, rewritten);
+    }
+    return 0;
+}
