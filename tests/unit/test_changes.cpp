@@ -6,32 +6,14 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Readable lines in failure messages.
-void PrintTo(const QString& _s, std::ostream* _os)
-{
-    *_os << '"' << _s.toStdString() << '"';
-}
-
 namespace {
-
-QString S(const char* _text)
-{
-    return QString::fromUtf8(_text);
-}
-
-QStringList L(std::initializer_list<const char*> _lines)
-{
-    QStringList out;
-    for (const char* l : _lines)
-        out << S(l);
-    return out;
-}
 
 tSRItem Route(const char* _net, const char* _comment = "plant")
 {

@@ -2,16 +2,12 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
+#include "support/kx_text.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* _text)
-{
-    return QString::fromUtf8(_text);
-}
 
 // Defaults and one rule in every list, so that rule fields can be changed.
 tSetSystem Base()

@@ -2,6 +2,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
 QStringList Tree(const QString& root)
 {
     QStringList out;

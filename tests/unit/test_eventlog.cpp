@@ -1,15 +1,9 @@
 #include "log/u_eventlog.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-} // namespace
 
 TEST(EventLog, DelimitedReading)
 {

@@ -5,6 +5,7 @@
 #include "store/u_importexport.h"
 #include "store/u_textfile.h"
 #include "store/u_zip.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,11 +15,6 @@
 #include <zip.h>
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
 // Every entry below root (files, folders, links) with its bytes, so two trees compare byte for byte.
 QMap<QString, QByteArray> Snapshot(const QString& root)
 {

@@ -1,12 +1,9 @@
 #include "net/u_iptools.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 QString Bytes(const QString& ip)
 {
     const auto b = IPToBytes(ip);

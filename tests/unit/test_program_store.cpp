@@ -3,6 +3,7 @@
 #include "store/u_datafolder.h"
 #include "store/u_prgsettings.h"
 #include "store/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
 void MakeProject(const QString& projects, const QString& folder, const QString& name)
 {
     QDir().mkpath(projects + S("/") + folder);

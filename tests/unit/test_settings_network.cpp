@@ -1,6 +1,6 @@
 // The network area: LAN, WAN, bridge, USB and global parts; reading, writing, changes, converters.
 #include "settings/u_settings.h"
-#include "test_settings_network_text.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Whole configurations with the syslog, netlearn, time, users and network areas.
 #include "settings/u_settings_io.h"
-#include "test_settings_network_text.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,6 +1,6 @@
 // The users area: the four auth blocks, their key line and converters.
 #include "settings/u_settings.h"
-#include "test_settings_network_text.h"
+#include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 

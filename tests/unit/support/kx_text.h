@@ -1,9 +1,11 @@
 #pragma once
 // Short spellings for text in tests: S("…") is a QString from UTF-8, L({…}) a list of lines.
+// Failures print lines, not bytes.
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 
 inline QString S(const char* _utf8)
 {
@@ -16,4 +18,14 @@ inline QStringList L(std::initializer_list<const char*> _lines)
     for (const char* l : _lines)
         out << S(l);
     return out;
+}
+
+inline void PrintTo(const QString& _s, std::ostream* _os)
+{
+    *_os << '"' << _s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& _l, std::ostream* _os)
+{
+    *_os << "\n  [" << _l.join(QStringLiteral("]\n  [")).toStdString() << "]";
 }
