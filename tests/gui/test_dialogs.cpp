@@ -15,21 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class DialogTest : public ::testing::Test
+class DialogTest : public tGuiTest
 {
-protected:
-    void SetUp() override
-    {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
-        SetLanguage(QStringLiteral("EN"));
-        Settle();
-    }
-    void TearDown() override
-    {
-        SetLanguage(QStringLiteral("EN"));
-        Settle();
-    }
 };
 
 struct tSeen

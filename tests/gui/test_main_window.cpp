@@ -19,22 +19,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public tGuiTest
 {
 protected:
-    void SetUp() override
-    {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
-        SetLanguage(QStringLiteral("EN"));
-        Settle();
-    }
-    void TearDown() override
-    {
-        SetLanguage(QStringLiteral("EN"));
-        Settle();
-        TfrmMessage::ClearQueue();
-    }
     tTempDataFolder data;
 };
 

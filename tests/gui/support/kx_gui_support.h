@@ -2,6 +2,9 @@
 // Shared pieces of the GUI tests: a temporary program data folder with projects, and waiting for
 // posted events without fixed sleeps.
 
+#include "dialogs/u_dlg_message.h"
+#include "i18n/u_language.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -101,3 +104,23 @@ inline void WhenShown(QDialog* _dlg, std::function<void()> _steps)
     });
     poll->start();
 }
+
+// Every GUI test starts in English with no queued dialog answers and no recorded calls, and leaves
+// English behind.
+class tGuiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TfrmMessage::ClearQueue();
+        TfrmMessage::ClearCalls();
+        SetLanguage(QStringLiteral("EN"));
+        Settle();
+    }
+    void TearDown() override
+    {
+        SetLanguage(QStringLiteral("EN"));
+        Settle();
+        TfrmMessage::ClearQueue();
+    }
+};
