@@ -2,45 +2,14 @@
 // tSSHFunc (Send/Receive) and through a bare libssh loop; exchanges per second of both.
 #include "bench_registry.h"
 #include "device/u_sshfunc.h"
+#include "support/kx_device_process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <arpa/inet.h>
-#include <csignal>
 #include <cstdio>
 #include <libssh/libssh.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-int FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
-bool Listening(int _port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(_port));
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(fd);
-    return ok;
-}
 
 QString Line(int _i)
 {
@@ -123,28 +92,19 @@ double Session(int _port, int _lines)
 int Run(const std::vector<std::string>& _args)
 {
     const int lines = _args.empty() ? 1000 : std::max(1, std::atoi(_args.front().c_str()));
-    QTemporaryDir dir;
-    const int port = FreePort();
-    const QByteArray exe =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/kxdevice")).toLocal8Bit();
-    const QByteArray data = dir.path().toLocal8Bit();
-    const QByteArray listen = QStringLiteral("usb=127.0.0.1:%1").arg(port).toLatin1();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl(exe.constData(), exe.constData(), "--data", data.constData(), "--listen", listen.constData(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
+    kxtest::DeviceProcess device;
+    if (!device.Start()) {
+        std::printf("session_roundtrip: kxdevice did not start\n");
+        return 1;
     }
-    for (int i = 0; i < 500 && !Listening(port); ++i)
-        ::usleep(10000);
+    const int port = device.Port();
     // Each side runs twice, alternating, and keeps its better run.
     double session = 0, bare = 0;
     for (int round = 0; round < 2; ++round) {
         bare = std::max(bare, BareLibssh(port, lines));
         session = std::max(session, Session(port, lines));
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    device.Kill();
     std::printf("session_roundtrip: %d configuration lines\n", lines);
     std::printf("  tSSHFunc Send/Receive : %10.1f exchanges/s\n", session);
     std::printf("  bare libssh loop      : %10.1f exchanges/s\n", bare);
