@@ -1,7 +1,7 @@
 #include "cli_engine.h"
 
+#include "settings/u_settings_core.h"
 #include "sim_state.h"
-#include "sim_tokens.h"
 #include "sim_update.h"
 
 #include <QRegularExpression>
@@ -154,7 +154,7 @@ void CliEngine::Line(const QString& _line)
     }
     if (m_faults.Garbage && !_line.isEmpty())
         m_out += kGarbage;
-    const QStringList t = SimTokens(_line);
+    const QStringList t = TokenizeLine(_line);
     switch (m_mode) {
     case Mode::Exec:
         ExecLine(_line, t);
@@ -184,7 +184,7 @@ bool CliEngine::MayConfigure(const QString& _key) const
 
 void CliEngine::ExecLine(const QString& _line, const QStringList& _t)
 {
-    const QString cmd = SimToken(_t, 0).toLower();
+    const QString cmd = _t.value(0).toLower();
     if (cmd.isEmpty())
         return;
     const bool reset = m_user == QLatin1String("factoryreset");
@@ -242,7 +242,7 @@ void CliEngine::ExecLine(const QString& _line, const QStringList& _t)
     if (cmd == QLatin1String("update")) {
         if (m_user != QLatin1String("admin"))
             return Error(QStringLiteral("[err] permission denied"));
-        return Update(SimToken(_t, 1));
+        return Update(_t.value(1));
     }
     if (cmd == QLatin1String("help") || cmd == QLatin1String("?")) {
         for (const char* h : {"show running-config | startup-config | diag | info | cpu | users | messages",
@@ -251,13 +251,13 @@ void CliEngine::ExecLine(const QString& _line, const QStringList& _t)
             OutLine(QString::fromLatin1(h));
         return;
     }
-    Error(QStringLiteral("Syntax error: unknown command \"%1\"").arg(SimToken(_t, 0)));
+    Error(QStringLiteral("Syntax error: unknown command \"%1\"").arg(_t.value(0)));
     Q_UNUSED(_line);
 }
 
 void CliEngine::ConfigLine(const QString& _line, const QStringList& _t)
 {
-    const QString cmd = SimToken(_t, 0).toLower();
+    const QString cmd = _t.value(0).toLower();
     if (cmd.isEmpty())
         return;
     ++m_configLines;
@@ -272,9 +272,9 @@ void CliEngine::ConfigLine(const QString& _line, const QStringList& _t)
     if (cmd == QLatin1String("update-src")) {
         if (m_user != QLatin1String("admin"))
             return Error(QStringLiteral("[err] permission denied"));
-        if (SimToken(_t, 1).toLower() != QLatin1String("swu") || SimToken(_t, 2).isEmpty())
+        if (_t.value(1).toLower() != QLatin1String("swu") || _t.value(2).isEmpty())
             return Error(QStringLiteral("Syntax error: update-src swu <url> <stable|beta>"));
-        m_state.SetUpdateSource(SimToken(_t, 2));
+        m_state.SetUpdateSource(_t.value(2));
         return;
     }
     QString key = SimConfigText::BlockKeyOf(_line);
@@ -297,7 +297,7 @@ void CliEngine::ConfigLine(const QString& _line, const QStringList& _t)
 
 void CliEngine::BlockLine(const QString& _line, const QStringList& _t)
 {
-    const QString cmd = SimToken(_t, 0).toLower();
+    const QString cmd = _t.value(0).toLower();
     if (cmd.isEmpty())
         return;
     ++m_configLines;
@@ -317,7 +317,7 @@ void CliEngine::BlockLine(const QString& _line, const QStringList& _t)
             return Error(QStringLiteral("[err] permission denied"));
         return StartChpasswd(target);
     }
-    if (auth && cmd == QLatin1String("no") && SimToken(_t, 1).toLower() == QLatin1String("pw-hash")) {
+    if (auth && cmd == QLatin1String("no") && _t.value(1).toLower() == QLatin1String("pw-hash")) {
         if (m_user != QLatin1String("admin"))
             return Error(QStringLiteral("[err] permission denied"));
         m_state.ResetPassword(target);

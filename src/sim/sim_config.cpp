@@ -1,6 +1,6 @@
 #include "sim_config.h"
 
-#include "sim_tokens.h"
+#include "settings/u_settings_core.h"
 
 #include <QRegularExpression>
 
@@ -106,9 +106,9 @@ QString StripLeft(const QString& _line)
 // The inner key of a value line: its keyword, or the word after "no".
 QString ValueKey(const QStringList& _tokens)
 {
-    const QString t0 = SimToken(_tokens, 0).toLower();
+    const QString t0 = _tokens.value(0).toLower();
     if (t0 == QLatin1String("no"))
-        return SimToken(_tokens, 1).toLower();
+        return _tokens.value(1).toLower();
     return t0;
 }
 
@@ -116,18 +116,18 @@ QString ValueKey(const QStringList& _tokens)
 
 QString SimConfigText::BlockKeyOf(const QString& _line)
 {
-    const QStringList t = SimTokens(_line);
-    const QString t0 = SimToken(t, 0).toLower();
+    const QStringList t = TokenizeLine(_line);
+    const QString t0 = t.value(0).toLower();
     static const QStringList single = {"extra-sets",      "syslog",        "netlearn",      "clock",
                                        "nat-snat",        "nat-simple",    "nat-net",       "nat-dnat-wanlan",
                                        "nat-dnat-lanwan", "filter-wanlan", "filter-lanwan", "ip-route"};
     if (t.size() == 1 && single.contains(t0))
         return t0;
-    const QString t1 = SimToken(t, 1).toLower();
+    const QString t1 = t.value(1).toLower();
     if (t0 == QLatin1String("auth") && t.size() == 2 && kUsers.contains(t1))
         return t0 + QLatin1Char(' ') + t1;
     if (t0 == QLatin1String("interface") && t.size() == 3) {
-        const QString t2 = SimToken(t, 2);
+        const QString t2 = t.value(2);
         const bool ok =
             (t1 == QLatin1String("ethernet") && (t2 == QLatin1String("0") || t2 == QLatin1String("1") ||
                                                  t2 == QLatin1String("2") || t2 == QLatin1String("3"))) ||
@@ -140,9 +140,9 @@ QString SimConfigText::BlockKeyOf(const QString& _line)
 
 QString SimConfigText::ItemKeyOf(const QString& _line)
 {
-    const QStringList t = SimTokens(_line);
-    const QString t0 = SimToken(t, 0).toLower();
-    const QString t1 = SimToken(t, 1).toLower();
+    const QStringList t = TokenizeLine(_line);
+    const QString t0 = t.value(0).toLower();
+    const QString t1 = t.value(1).toLower();
     static const QStringList plain = {"name",
                                       "description",
                                       "version",
@@ -158,7 +158,7 @@ QString SimConfigText::ItemKeyOf(const QString& _line)
     if (t0 == QLatin1String("ip") && t1 == QLatin1String("default-gateway") && t.size() >= 3)
         return QStringLiteral("ip default-gateway");
     if (t0 == QLatin1String("ip") && t1 == QLatin1String("name-server") && t.size() >= 3)
-        return QStringLiteral("ip name-server ") + SimToken(t, 2).toLower();
+        return QStringLiteral("ip name-server ") + t.value(2).toLower();
     return QString();
 }
 
@@ -202,7 +202,7 @@ void SimConfigText::Load(const QStringList& _lines)
     m_entries.clear();
     for (int i = 0; i < _lines.size(); ++i) {
         const QString line = StripLeft(_lines.at(i));
-        const QStringList t = SimTokens(line);
+        const QStringList t = TokenizeLine(line);
         if (t.isEmpty() || t.first() == QLatin1String("!"))
             continue;
         const QString blockKey = BlockKeyOf(line);
@@ -210,15 +210,15 @@ void SimConfigText::Load(const QStringList& _lines)
             Entry& e = Obtain(blockKey, line, true);
             for (++i; i < _lines.size() && _lines.at(i) != QLatin1String("!"); ++i) {
                 const QString inner = StripLeft(_lines.at(i));
-                const QStringList it = SimTokens(inner);
-                const QString w0 = SimToken(it, 0).toLower();
+                const QStringList it = TokenizeLine(inner);
+                const QString w0 = it.value(0).toLower();
                 if (it.isEmpty())
                     continue;
                 if (w0 == QLatin1String("commit"))
                     e.commit = true;
                 else if (!e.ruleWord.isEmpty() && w0 == e.ruleWord)
                     ApplyInner(blockKey, inner);
-                else if (!(w0 == QLatin1String("no") && SimToken(it, 1).toLower() == e.ruleWord))
+                else if (!(w0 == QLatin1String("no") && it.value(1).toLower() == e.ruleWord))
                     e.inner << QLatin1Char(' ') + inner;
             }
             continue;
@@ -253,34 +253,34 @@ QString SimConfigText::ApplyTop(const QString& _line, QString& _blockKey)
 {
     _blockKey.clear();
     const QString line = StripLeft(_line);
-    const QStringList t = SimTokens(line);
-    const QString t0 = SimToken(t, 0).toLower();
+    const QStringList t = TokenizeLine(line);
+    const QString t0 = t.value(0).toLower();
     const QString blockKey = BlockKeyOf(line);
     if (!blockKey.isEmpty()) {
         Obtain(blockKey, line, true);
         _blockKey = blockKey;
         return QString();
     }
-    if (t0 == QLatin1String("no") && t.size() == 3 && SimToken(t, 1).toLower() == QLatin1String("ip")) {
-        const QString what = QStringLiteral("ip ") + SimToken(t, 2).toLower();
+    if (t0 == QLatin1String("no") && t.size() == 3 && t.value(1).toLower() == QLatin1String("ip")) {
+        const QString what = QStringLiteral("ip ") + t.value(2).toLower();
         if (what != QLatin1String("ip name-server") && what != QLatin1String("ip default-gateway"))
-            return QStringLiteral("Syntax error: unknown parameter \"%1\"").arg(SimToken(t, 2));
+            return QStringLiteral("Syntax error: unknown parameter \"%1\"").arg(t.value(2));
         m_entries.removeIf(
             [&](const Entry& _e) { return _e.key == what || _e.key.startsWith(what + QLatin1Char(' ')); });
         return QString();
     }
     const QString itemKey = ItemKeyOf(line);
     if (itemKey.isEmpty())
-        return QStringLiteral("Syntax error: unknown command \"%1\"").arg(SimToken(t, 0));
+        return QStringLiteral("Syntax error: unknown command \"%1\"").arg(t.value(0));
     if (itemKey == QLatin1String("version"))
         return QStringLiteral("[err] version is read-only");
-    const QString value = SimToken(t, 1).toLower();
+    const QString value = t.value(1).toLower();
     if (itemKey.startsWith(QLatin1String("configlevel-")) &&
         !QStringList{"off", "admin", "operator", "viewer", "factoryreset"}.contains(value))
-        return QStringLiteral("[err] invalid access level \"%1\"").arg(SimToken(t, 1));
+        return QStringLiteral("[err] invalid access level \"%1\"").arg(t.value(1));
     if (itemKey == QLatin1String("mode") && value != QLatin1String("bridge") &&
         value != QLatin1String("gateway"))
-        return QStringLiteral("[err] invalid mode \"%1\"").arg(SimToken(t, 1));
+        return QStringLiteral("[err] invalid mode \"%1\"").arg(t.value(1));
     Obtain(itemKey, line, false).head = line;
     return QString();
 }
@@ -292,8 +292,8 @@ QString SimConfigText::ApplyInner(const QString& _blockKey, const QString& _line
         return QStringLiteral("[err] no such block");
     Entry& e = m_entries[at];
     const QString line = StripLeft(_line);
-    const QStringList t = SimTokens(line);
-    const QString t0 = SimToken(t, 0).toLower();
+    const QStringList t = TokenizeLine(line);
+    const QString t0 = t.value(0).toLower();
     if (t.isEmpty())
         return QString();
     if (t0 == QLatin1String("commit") && t.size() == 1) {
@@ -319,8 +319,8 @@ QString SimConfigText::ApplyInner(const QString& _blockKey, const QString& _line
                 e.rules[n] = rest;
             return QString();
         }
-        if (t0 == QLatin1String("no") && SimToken(t, 1).toLower() == e.ruleWord) {
-            const QString which = SimToken(t, 2).toLower();
+        if (t0 == QLatin1String("no") && t.value(1).toLower() == e.ruleWord) {
+            const QString which = t.value(2).toLower();
             if (which == QLatin1String("all")) {
                 e.rules.clear();
                 return QString();
@@ -335,10 +335,10 @@ QString SimConfigText::ApplyInner(const QString& _blockKey, const QString& _line
     }
     const QString key = ValueKey(t);
     if (!InnerKeys(_blockKey).contains(key))
-        return QStringLiteral("Syntax error: unknown parameter \"%1\"").arg(SimToken(t, 0));
+        return QStringLiteral("Syntax error: unknown parameter \"%1\"").arg(t.value(0));
     const QString stored = QLatin1Char(' ') + line;
     for (QString& existing : e.inner)
-        if (ValueKey(SimTokens(existing)) == key) {
+        if (ValueKey(TokenizeLine(existing)) == key) {
             existing = stored;
             return QString();
         }
@@ -356,7 +356,7 @@ void SimConfigText::LeaveBlock(const QString& _blockKey)
 QString SimConfigText::ItemToken(const QString& _key, int _idx) const
 {
     const int at = Find(_key);
-    return at < 0 ? QString() : SimToken(SimTokens(m_entries.at(at).head), _idx);
+    return at < 0 ? QString() : TokenizeLine(m_entries.at(at).head).value(_idx);
 }
 
 QString SimConfigText::BlockToken(const QString& _blockKey, const QString& _innerKey, int _idx) const
@@ -365,9 +365,9 @@ QString SimConfigText::BlockToken(const QString& _blockKey, const QString& _inne
     if (at < 0)
         return QString();
     for (const QString& line : m_entries.at(at).inner) {
-        const QStringList t = SimTokens(line);
-        if (SimToken(t, 0).toLower() == _innerKey)
-            return SimToken(t, _idx);
+        const QStringList t = TokenizeLine(line);
+        if (t.value(0).toLower() == _innerKey)
+            return t.value(_idx);
     }
     return QString();
 }

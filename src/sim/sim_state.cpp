@@ -1,7 +1,7 @@
 #include "sim_state.h"
 
+#include "settings/u_settings_core.h"
 #include "settings/u_settings_io.h"
-#include "sim_tokens.h"
 #include "store/u_textfile.h"
 
 #include <QCryptographicHash>
