@@ -14,17 +14,6 @@ namespace {
 const QStringList kPublicKeyAuth{QLatin1String(tKeyStorage::AuthPublicKey)};
 const QStringList kPasswordAuth{QLatin1String(tKeyStorage::AuthPassword)};
 
-// Removes the files directly inside _folder and then the folder when it is empty.
-void RemoveFilesAndFolder(const QString& _folder)
-{
-    QDir dir(_folder);
-    if (!dir.exists())
-        return;
-    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(f);
-    QDir().rmdir(_folder);
-}
-
 } // namespace
 
 int TfrmContainer::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
@@ -166,8 +155,9 @@ int TfrmContainer::DeleteContainer(const QString& _path, const QString& _name, c
     QDir dir(folder);
     for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(f);
+    // The key-storage folders go the way a storage is deleted: their files, then the folder.
     for (const char* sub : {"admin", "operator", "viewer", "factoryreset", "settings"})
-        RemoveFilesAndFolder(folder + QLatin1Char('/') + QLatin1String(sub));
+        DeleteUserStorage(_path, _name, QLatin1String(sub));
     // Only one level deep: a folder that still holds anything else stays.
     QDir().rmdir(folder);
     return 1;
