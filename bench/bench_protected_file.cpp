@@ -44,13 +44,13 @@ bool Measure(const QString& _path, const QStringList& _lines, tKeyStorage& _stor
     for (int r = 0; r < kRounds; ++r) {
         QElapsedTimer timer;
         timer.start();
-        if (WriteProtectedFile(_path, _lines, &_store, _threads) != 1)
+        if (WriteProtectedFile(_path, _lines, &_store, _threads) != tProtectedWrite::Protected)
             return false;
         const qint64 w = timer.elapsed();
         timer.restart();
         const qint64 cpu = CpuMs();
         QStringList back;
-        if (ReadProtectedFile(_path, back, &_store, _threads) != 1)
+        if (ReadProtectedFile(_path, back, &_store, tPlainText::Legacy, _threads) != tProtectedRead::Verified)
             return false;
         const qint64 rd = timer.elapsed();
         const qint64 rdCpu = CpuMs() - cpu;
@@ -97,8 +97,8 @@ int Run(const std::vector<std::string>& _args)
         std::printf("protected_file: the round trip failed\n");
         return 1;
     }
-    std::printf("protected_file: %lld bytes of text, %lld blocks, best of 3\n", static_cast<long long>(bytes),
-                static_cast<long long>((bytes + 244) / 245));
+    std::printf("protected_file: %lld bytes of text, %lld blocks and the signed end block, best of 3\n",
+                static_cast<long long>(bytes), static_cast<long long>((bytes + 244) / 245));
     std::printf("  1 thread : write %6lld ms  read %6lld ms (cpu %lld ms)\n",
                 static_cast<long long>(one.write), static_cast<long long>(one.read),
                 static_cast<long long>(one.readCpu));

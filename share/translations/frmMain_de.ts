@@ -163,6 +163,10 @@
         <source>The Project could not be imported: the projects folder cannot be written.</source>
         <translation>Das Projekt konnte nicht importiert werden: In den Projektordner kann nicht geschrieben werden.</translation>
     </message>
+    <message id="frmMain.IDS_39">
+        <source>The key storage of this project user is damaged; the password was not tested.</source>
+        <translation>Der Schlüsselspeicher dieses Projektbenutzers ist beschädigt; das Passwort wurde nicht geprüft.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

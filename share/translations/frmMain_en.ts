@@ -163,6 +163,10 @@
         <source>The Project could not be imported: the projects folder cannot be written.</source>
         <translation>The Project could not be imported: the projects folder cannot be written.</translation>
     </message>
+    <message id="frmMain.IDS_39">
+        <source>The key storage of this project user is damaged; the password was not tested.</source>
+        <translation>The key storage of this project user is damaged; the password was not tested.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

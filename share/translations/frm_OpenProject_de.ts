@@ -11,6 +11,10 @@
         <source>Your Password does not match.</source>
         <translation>Ihr Passwort ist nicht korrekt.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_1">
+        <source>The key storage of this user is damaged; the password was not tested.</source>
+        <translation>Der Schlüsselspeicher dieses Benutzers ist beschädigt; das Passwort wurde nicht geprüft.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

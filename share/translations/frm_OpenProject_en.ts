@@ -11,6 +11,10 @@
         <source>Your Password does not match.</source>
         <translation>Your Password does not match.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_1">
+        <source>The key storage of this user is damaged; the password was not tested.</source>
+        <translation>The key storage of this user is damaged; the password was not tested.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

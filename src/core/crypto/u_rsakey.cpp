@@ -223,6 +223,53 @@ bool tRsaKey::DecryptPKCS1(const QByteArray& _cipher, QByteArray& _plain) const
     return tRsaBlockCipher(*this).Decrypt(_cipher, _plain);
 }
 
+namespace {
+struct MdCtx
+{
+    EVP_MD_CTX* p = EVP_MD_CTX_new();
+    MdCtx() = default;
+    ~MdCtx() { EVP_MD_CTX_free(p); }
+    MdCtx(const MdCtx&) = delete;
+    MdCtx& operator=(const MdCtx&) = delete;
+};
+} // namespace
+
+bool tRsaKey::SignSha256(const QByteArray& _message, QByteArray& _signature) const
+{
+    ErrorQueueGuard clearErrors;
+    _signature.clear();
+    if (!HasPrivate())
+        return false;
+    MdCtx md;
+    EVP_PKEY_CTX* pctx = nullptr; // owned by md
+    size_t len = size_t(ModulusBytes());
+    QByteArray out(qsizetype(len), Qt::Uninitialized);
+    if (!md.p || EVP_DigestSignInit(md.p, &pctx, EVP_sha256(), nullptr, d->pkey) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1 ||
+        EVP_DigestSign(md.p, reinterpret_cast<unsigned char*>(out.data()), &len,
+                       reinterpret_cast<const unsigned char*>(_message.constData()),
+                       size_t(_message.size())) != 1 ||
+        len != size_t(ModulusBytes()))
+        return false;
+    _signature = out;
+    return true;
+}
+
+bool tRsaKey::VerifySha256(const QByteArray& _message, const QByteArray& _signature) const
+{
+    ErrorQueueGuard clearErrors;
+    if (IsNull() || _signature.size() != ModulusBytes())
+        return false;
+    MdCtx md;
+    EVP_PKEY_CTX* pctx = nullptr; // owned by md
+    return md.p && EVP_DigestVerifyInit(md.p, &pctx, EVP_sha256(), nullptr, d->pkey) == 1 &&
+           EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) == 1 &&
+           EVP_DigestVerify(md.p, reinterpret_cast<const unsigned char*>(_signature.constData()),
+                            size_t(_signature.size()),
+                            reinterpret_cast<const unsigned char*>(_message.constData()),
+                            size_t(_message.size())) == 1;
+}
+
 struct tRsaBlockCipher::Impl
 {
     tRsaKey key;

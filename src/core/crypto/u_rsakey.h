@@ -42,6 +42,11 @@ public:
     // random bytes. Safe to call from several threads on the same key.
     bool DecryptPKCS1(const QByteArray& _cipher, QByteArray& _plain) const;
 
+    // RSASSA-PKCS1-v1_5 with SHA-256 over _message (the form `openssl dgst -sha256 -sign` makes).
+    // Signing needs the private half; the signature has ModulusBytes() bytes.
+    bool SignSha256(const QByteArray& _message, QByteArray& _signature) const;
+    bool VerifySha256(const QByteArray& _message, const QByteArray& _signature) const;
+
 private:
     friend class tRsaBlockCipher;
     struct Impl;

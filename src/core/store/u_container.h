@@ -85,7 +85,9 @@ public:
 
     // ---- opening, creating and deleting projects (u_container_open.cpp) ----
     // 1 opened; -1 not in the list; -2 a key stays locked; -3 unlocking failed (wrong password);
-    // -4 a user entry without a name (or no user storage at all); -5 the user entries cannot be read.
+    // -4 a user entry without a name (or no user storage at all); -5 the user entries cannot be read;
+    // -6 the user's key storage is damaged (cut or altered storage file, or a key file that differs
+    // from its record): the password was not tested or is not the fault.
     int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
     // 1 created; -3 folder or list; -2 key storage or cancelled; -4 a file could not be saved.
     int AddContainer(const QString& _path, const QString& _name, const QString& _description,
@@ -97,7 +99,10 @@ public:
     QByteArray KeySeed;
 
     // ---- project files (u_container_files.cpp) ----
-    // 1 saved; -1 a file could not be written (the previous files stay intact).
+    // 1 saved; -1 a file could not be written (the previous files stay intact); -2 not saved: the
+    // project has a settings key storage (folder settings/) whose key cannot be used (storage
+    // missing, locked or damaged, or not opened), and such a project is never written in plain
+    // text. With -1 and -2 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // The configuration text: every area in full, or with _changesOnly the upload lines of the
@@ -113,7 +118,8 @@ public:
     // upload: store/u_upload.h. _report receives how the sending ended.
     int UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings, tSSHFunc* _onl,
                                tSendReport* _report = nullptr);
-    // online.cfg from the lines the device sent: 1 protected, 0 plain, -1 failed.
+    // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
+    // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
     // 1 read, -1 missing, -2 damaged (defaults taken; the file is kept aside as <file>.damaged).
     // With an empty _mainpath or _name, _fname is the full path.
@@ -131,6 +137,8 @@ public:
                             const QStringList& _authmethod);
     bool CheckUserStorageExists(const QString& _path, const QString& _name, const QString& _user) const;
     int DeleteUserStorage(const QString& _path, const QString& _name, const QString& _user);
+    // 1 the storage opens fully with _password; 0 it does not (wrong password, no such user, no key);
+    // -2 the storage is damaged, whatever the password.
     int CheckContainerUserPW(const QString& _name, const QString& _user, const QString& _password) const;
     bool CheckContainerUserPWLocal(int _idx, const QString& _password) const;
     // 1 changed; -1 no such storage; -2 wrong old password or unsuitable storage.

@@ -15,6 +15,19 @@ QString ProjectFile(const QString& _mainpath, const QString& _name, const QStrin
     return _mainpath + QLatin1Char('/') + _name + QLatin1Char('/') + _fname;
 }
 
+// The storage a protected file of the project is written with; null where plain text is allowed,
+// which is only where the project has no settings key storage at all. _refused: the project has
+// one, but the given object is not set to it.
+tKeyStorage* StorageForWrite(const QString& _mainpath, const QString& _name, tKeyStorage* _store,
+                             bool& _refused)
+{
+    _refused = false;
+    if (_store && !_store->Path().isEmpty())
+        return _store;
+    _refused = QFileInfo(ProjectFile(_mainpath, _name, QStringLiteral("settings"))).isDir();
+    return nullptr;
+}
+
 void ClearChangedFlags(tSetSystem& _s)
 {
     for (const tSettingsArea& a : SettingsAreas())
@@ -60,11 +73,21 @@ int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettin
 
 int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
 {
+    bool refused = false;
+    tKeyStorage* store = StorageForWrite(_mainpath, _name, _settings.SettingsStore, refused);
+    if (refused)
+        return -2;
     QStringList lines;
     SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
-    if (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("settings.cfg")), lines,
-                           _settings.SettingsStore) < 0)
+    switch (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("settings.cfg")), lines, store)) {
+    case tProtectedWrite::Protected:
+    case tProtectedWrite::Plain:
+        break;
+    case tProtectedWrite::NoKey:
+        return -2;
+    case tProtectedWrite::Failed:
         return -1;
+    }
     QStringList local;
     SaveLocalSettingsToList(_settings.System.LocalSettings, local);
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
@@ -91,8 +114,21 @@ int TfrmContainer::WriteOnlineSettingsFile(const QString& _mainpath, const QStri
     const int idx = GetContainerIdxByName(_name);
     if (idx < 0)
         return -1;
-    return WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("online.cfg")), _lines,
-                              &Container.at(idx)->SettingsStorage);
+    bool refused = false;
+    tKeyStorage* store = StorageForWrite(_mainpath, _name, &Container.at(idx)->SettingsStorage, refused);
+    if (refused)
+        return -2;
+    switch (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("online.cfg")), _lines, store)) {
+    case tProtectedWrite::Protected:
+        return 1;
+    case tProtectedWrite::Plain:
+        return 0;
+    case tProtectedWrite::NoKey:
+        return -2;
+    case tProtectedWrite::Failed:
+        break;
+    }
+    return -1;
 }
 
 int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
@@ -101,11 +137,11 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
     const QString path =
         (_mainpath.isEmpty() || _name.isEmpty()) ? _fname : ProjectFile(_mainpath, _name, _fname);
     QStringList lines;
-    const int read = ReadProtectedFile(path, lines, _settings.SettingsStore);
-    if (read < 0)
+    const tProtectedRead read = ReadProtectedFile(path, lines, _settings.SettingsStore);
+    if (read == tProtectedRead::Missing)
         return -1;
-    if (read == 0 && !LooksLikeText(lines)) {
-        // Neither decryptable nor plain text: the file is damaged (or another project's). Keep it
+    if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked) {
+        // Cut, altered, forged, another project's, or not readable with the key at hand. Keep it
         // aside before the defaults are taken, so the next save cannot destroy what is left of it.
         const QString aside = path + QStringLiteral(".damaged");
         QFile::remove(aside);

@@ -29,12 +29,17 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     // A user without a storage folder does not exist in this project: never open it for him.
     if (state == tKeyStorage::Missing)
         return -4;
+    // Found without the password: never reported as a wrong one.
+    if (state == tKeyStorage::Damaged)
+        return -6;
 
     if (_user != QLatin1String("factoryreset")) {
         for (const QString& key : store.KeyNames()) {
             const int r = store.UnlockKey(key);
             if (r == tKeyStorage::WrongPassword)
                 return -3;
+            if (r == tKeyStorage::Damaged)
+                return -6;
             if (r != tKeyStorage::Ok)
                 return -2;
         }

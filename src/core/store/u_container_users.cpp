@@ -30,6 +30,17 @@ bool StorageOpensFully(tKeyStorage& _store)
     return true;
 }
 
+// Damage of the storage file or of a key file, found with any password.
+bool StorageDamaged(tKeyStorage& _store)
+{
+    if (_store.State() == tKeyStorage::Damaged)
+        return true;
+    for (const QString& k : _store.KeyNames())
+        if (_store.UnlockKey(k) == tKeyStorage::Damaged)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QStringList TfrmContainer::GetContainerUserList(const QString& _name) const
@@ -92,7 +103,9 @@ int TfrmContainer::CheckContainerUserPW(const QString& _name, const QString& _us
         return 0;
     tKeyStorage store;
     store.Open(folder, _password);
-    return StorageOpensFully(store) ? 1 : 0;
+    if (StorageOpensFully(store))
+        return 1;
+    return StorageDamaged(store) ? -2 : 0;
 }
 
 bool TfrmContainer::CheckContainerUserPWLocal(int _idx, const QString& _password) const

@@ -298,12 +298,13 @@ int TfrmContainer::ImportConfig(const QString& _mainpath, const QString& _name, 
         return icfgFileMissing;
     // Protected files of this project and plain configuration files are both accepted.
     QStringList lines;
-    const int read = ReadProtectedFile(_importfile, lines, _settings.SettingsStore);
-    if (read < 0)
+    const tProtectedRead read =
+        ReadProtectedFile(_importfile, lines, _settings.SettingsStore, tPlainText::Accepted);
+    if (read == tProtectedRead::Missing)
         return icfgFileMissing;
-    // What could not be decrypted and is not text (another project's protected file, a binary)
-    // would reset every area to its defaults: refuse it before anything changes.
-    if (read == 0 && !LooksLikeText(lines))
+    // What could not be decrypted or checked and is not text (another project's protected file, a
+    // damaged one, a binary) would reset every area to its defaults: refuse it before anything changes.
+    if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked)
         return icfgNotAConfig;
 
     // Users, their authentication methods and keys never come from an imported file.

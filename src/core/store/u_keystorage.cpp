@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 // Chosen so that opening a storage costs some tens of milliseconds on a desktop computer.
@@ -72,7 +73,7 @@ bool ValidKeyFile(const QString& _file)
     return re.match(_file).hasMatch();
 }
 
-QByteArray UsersToJson(const QList<tKeyStorageUser>& _users)
+QByteArray UsersToJson(const QList<tKeyStorageUser>& _users, const QStringList& _marks)
 {
     QJsonArray arr;
     for (const tKeyStorageUser& u : _users) {
@@ -85,10 +86,13 @@ QByteArray UsersToJson(const QList<tKeyStorageUser>& _users)
     }
     QJsonObject root;
     root.insert(QStringLiteral("users"), arr);
+    // Only when there are any: a storage without marks stays byte-compatible with older versions.
+    if (!_marks.isEmpty())
+        root.insert(QStringLiteral("marks"), QJsonArray::fromStringList(_marks));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-bool UsersFromJson(const QByteArray& _json, QList<tKeyStorageUser>& _users)
+bool UsersFromJson(const QByteArray& _json, QList<tKeyStorageUser>& _users, QStringList& _marks)
 {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(_json, &err);
@@ -108,6 +112,16 @@ bool UsersFromJson(const QByteArray& _json, QList<tKeyStorageUser>& _users)
         for (const QJsonValue& m : o.value(QStringLiteral("auth")).toArray())
             u.AuthMethods << m.toString();
         _users << u;
+    }
+    const QJsonValue marks = doc.object().value(QStringLiteral("marks"));
+    if (!marks.isUndefined()) {
+        if (!marks.isArray())
+            return false;
+        for (const QJsonValue& m : marks.toArray()) {
+            if (!m.isString() || !ValidKeyName(m.toString()))
+                return false;
+            _marks << m.toString();
+        }
     }
     return true;
 }
@@ -146,6 +160,7 @@ void tKeyStorage::Forget()
     m_state = Missing;
     m_keys.clear();
     m_users.clear();
+    m_marks.clear();
     m_iterations = 0;
     m_salt.clear();
     m_verifier.clear();
@@ -197,8 +212,13 @@ int tKeyStorage::Reload()
     Forget();
     m_state = [this]() -> int {
         const QString file = FilePath(QLatin1String(StorageFileName));
-        if (m_path.isEmpty() || !QFileInfo(file).isFile())
+        if (m_path.isEmpty())
             return Missing;
+        if (!QFileInfo(file).isFile()) {
+            // Key files without the storage file that names them: the storage lost its file.
+            const QStringList keys = QDir(m_path).entryList({QStringLiteral("key-*.pem")}, QDir::Files);
+            return std::any_of(keys.cbegin(), keys.cend(), ValidKeyFile) ? Damaged : Missing;
+        }
         QByteArray data;
         if (!ReadFileBytes(file, data))
             return Error;
@@ -263,7 +283,7 @@ int tKeyStorage::Reload()
             return Damaged;
         QByteArray plain;
         if (!kxcrypto::TripleDesCbcDecrypt(EncKey(m_master), iv, cipher, plain) ||
-            !UsersFromJson(plain, m_users))
+            !UsersFromJson(plain, m_users, m_marks))
             return Damaged;
         return Ok;
     }();
@@ -480,6 +500,22 @@ int tKeyStorage::RemoveUser(const QString& _name)
     return s;
 }
 
+int tKeyStorage::AddMark(const QString& _name)
+{
+    if (!ValidKeyName(_name))
+        return Error;
+    const int r = RequireOpen();
+    if (r != Ok)
+        return r;
+    if (m_marks.contains(_name))
+        return Ok;
+    m_marks << _name;
+    const int s = Save();
+    if (s != Ok)
+        m_marks.removeLast();
+    return s;
+}
+
 int tKeyStorage::ChangePassword(const QString& _newpassword)
 {
     int r = RequireOpen();
@@ -534,7 +570,7 @@ int tKeyStorage::Save()
     const QByteArray iv = kxcrypto::RandomBytes(8);
     QByteArray cipher;
     if (m_master.isEmpty() || iv.isEmpty() ||
-        !kxcrypto::TripleDesCbcEncrypt(EncKey(m_master), iv, UsersToJson(m_users), cipher))
+        !kxcrypto::TripleDesCbcEncrypt(EncKey(m_master), iv, UsersToJson(m_users, m_marks), cipher))
         return Error;
     QByteArray text = kMagic + ' ' + kVersion + '\n';
     text += "kdf PBKDF2-HMAC-SHA256 " + QByteArray::number(m_iterations) + ' ' + m_salt.toBase64() + '\n';

@@ -35,7 +35,8 @@ public:
         Ok = 1,
         WrongPassword = 0, // the password does not open the storage; its keys stay locked
         Error = -1,        // bad argument (e.g. a key name), unsupported format, key generation failed
-        Damaged = -2,      // a file of the storage is damaged or does not fit the others
+        Damaged = -2,      // a file of the storage is damaged or does not fit the others, or key
+                           // files lie in the folder without the storage file
         Missing = -3,      // no storage in the folder, or no key of that name
         WriteFailed = -4,  // a file could not be written; the storage on disk is unchanged
     };
@@ -94,6 +95,12 @@ public:
     int AddUser(const tKeyStorageUser& _user);
     int RemoveUser(const QString& _name);
 
+    // Named marks kept with the user entries, so encrypted and covered by the MAC: nobody without
+    // the password can add or remove one. Readable once the storage is open (State() Ok); names as
+    // key names. AddMark saves at once (Ok also when the mark was there already).
+    bool HasMark(const QString& _name) const { return m_state == Ok && m_marks.contains(_name); }
+    int AddMark(const QString& _name);
+
     // Re-protects the users and every key under _newpassword. Needs the storage open with the right
     // password; on failure the storage keeps the old password.
     int ChangePassword(const QString& _newpassword);
@@ -128,6 +135,7 @@ private:
     int m_state = Missing;
     QList<KeyEntry> m_keys;
     QList<tKeyStorageUser> m_users;
+    QStringList m_marks;
     int m_iterations = 0;
     QByteArray m_salt;
     QByteArray m_verifier;

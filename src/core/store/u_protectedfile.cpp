@@ -1,5 +1,6 @@
 #include "store/u_protectedfile.h"
 
+#include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
 #include "store/u_keystorage.h"
 #include "store/u_textfile.h"
@@ -104,33 +105,126 @@ bool DecryptProtectedData(const tRsaKey& _key, const QByteArray& _data, QByteArr
     return true;
 }
 
-int WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store, int _threads)
+namespace {
+// The end block: magic, text length (8 bytes, big-endian), SHA-256 of the blocks before it, then
+// the signature over those 48 bytes. Its size is no multiple of the block size, so a file with
+// an end block is never taken for one without.
+const QByteArray kEndMagic = QByteArrayLiteral("KXPFEND1");
+constexpr qsizetype kEndHeader = 8 + 8 + 32;
+
+QByteArray EndHeader(qsizetype _textLength, const QByteArray& _blocks)
 {
-    const QByteArray plain = JoinLinesCRLF(_lines);
-    if (!plain.isEmpty()) {
-        const tRsaKey key = UnlockedKey(_store);
-        QByteArray data;
-        if (!key.IsNull() && EncryptProtectedData(key, plain, data, _threads))
-            return WriteFileAtomic(_path, data) ? 1 : -1;
-    }
-    return WriteFileAtomic(_path, plain) ? 0 : -1;
+    QByteArray h = kEndMagic;
+    const quint64 n = quint64(_textLength);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        h.append(char((n >> shift) & 0xFF));
+    h += kxcrypto::Sha256(_blocks);
+    return h;
 }
 
-int ReadProtectedFile(const QString& _path, QStringList& _lines, tKeyStorage* _store, int _threads)
+quint64 HeaderLength(const QByteArray& _header)
+{
+    quint64 n = 0;
+    for (int i = 8; i < 16; ++i)
+        n = (n << 8) | quint8(_header.at(i));
+    return n;
+}
+
+bool HasEndBlock(const QByteArray& _data, qsizetype _modulus)
+{
+    const qsizetype trailer = kEndHeader + _modulus;
+    return _data.size() >= trailer && (_data.size() - trailer) % _modulus == 0 &&
+           _data.mid(_data.size() - trailer, kEndMagic.size()) == kEndMagic;
+}
+
+// The text of a file with an end block; false when anything does not fit.
+bool ReadSigned(const tRsaKey& _key, const QByteArray& _data, QByteArray& _plain, int _threads)
+{
+    const qsizetype k = _key.ModulusBytes();
+    const qsizetype blocksSize = _data.size() - kEndHeader - k;
+    const QByteArray blocks = _data.left(blocksSize);
+    const QByteArray header = _data.mid(blocksSize, kEndHeader);
+    // One signature check and one digest: the blocks are bound as a whole, so no block is
+    // decrypted before the file is known to be complete and this key's.
+    if (!_key.VerifySha256(header, _data.right(k)) || header.mid(16) != kxcrypto::Sha256(blocks))
+        return false;
+    const quint64 length = HeaderLength(header);
+    const qsizetype in = _key.MaxPlainBlock();
+    if (length > quint64(blocks.size()) || qsizetype(length + in - 1) / in * k != blocks.size())
+        return false;
+    if (blocks.isEmpty()) {
+        _plain.clear();
+        return true;
+    }
+    return DecryptProtectedData(_key, blocks, _plain, _threads) && quint64(_plain.size()) == length;
+}
+
+QStringList TextLines(QByteArray _plain)
+{
+    _plain.replace('\0', QByteArray());
+    return SplitLines(QString::fromLatin1(_plain));
+}
+} // namespace
+
+tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
+                                   int _threads)
+{
+    const QByteArray plain = JoinLinesCRLF(_lines);
+    if (!_store || _store->Path().isEmpty())
+        return WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain : tProtectedWrite::Failed;
+    const tRsaKey key = UnlockedKey(_store);
+    if (!key.HasPrivate())
+        return tProtectedWrite::NoKey;
+    QByteArray data;
+    if (!plain.isEmpty() && !EncryptProtectedData(key, plain, data, _threads))
+        return tProtectedWrite::Failed;
+    const QByteArray header = EndHeader(plain.size(), data);
+    QByteArray signature;
+    if (!key.SignSha256(header, signature))
+        return tProtectedWrite::Failed;
+    data += header + signature;
+    if (!WriteFileAtomic(_path, data))
+        return tProtectedWrite::Failed;
+    // After the file: a mark without a signed file would turn a legacy file into a damaged one. When
+    // the mark cannot be saved, the next protected write tries again.
+    if (!_store->HasMark(QLatin1String(ProtectedFileMark)))
+        _store->AddMark(QLatin1String(ProtectedFileMark));
+    return tProtectedWrite::Protected;
+}
+
+tProtectedRead ReadProtectedFile(const QString& _path, QStringList& _lines, tKeyStorage* _store,
+                                 tPlainText _plain, int _threads)
 {
     _lines.clear();
     QByteArray data;
     if (!QFileInfo(_path).isFile() || !ReadFileBytes(_path, data))
-        return -1;
-    if (!data.isEmpty()) {
-        const tRsaKey key = UnlockedKey(_store);
-        QByteArray plain;
-        if (key.HasPrivate() && DecryptProtectedData(key, data, plain, _threads)) {
-            plain.replace('\0', QByteArray());
-            _lines = SplitLines(QString::fromLatin1(plain));
-            return 1;
-        }
+        return tProtectedRead::Missing;
+    // A damaged settings storage can vouch for nothing, plain text included.
+    if (_store && !_store->Path().isEmpty() && _store->State() == tKeyStorage::Damaged)
+        return tProtectedRead::Damaged;
+    const tRsaKey key = UnlockedKey(_store);
+    const QStringList raw = SplitLines(QString::fromLatin1(data));
+    if (!key.HasPrivate()) {
+        // Nothing to decrypt or check with: text is taken as it is.
+        if (!LooksLikeText(raw))
+            return tProtectedRead::Locked;
+        _lines = raw;
+        return tProtectedRead::Plain;
     }
-    _lines = SplitLines(QString::fromLatin1(data));
-    return 0;
+    QByteArray text;
+    if (HasEndBlock(data, key.ModulusBytes())) {
+        if (!ReadSigned(key, data, text, _threads))
+            return tProtectedRead::Damaged;
+        _lines = TextLines(text);
+        return tProtectedRead::Verified;
+    }
+    const bool signedProject = _store->HasMark(QLatin1String(ProtectedFileMark));
+    if (!signedProject && !data.isEmpty() && DecryptProtectedData(key, data, text, _threads)) {
+        _lines = TextLines(text);
+        return tProtectedRead::Legacy;
+    }
+    if (!LooksLikeText(raw) || (signedProject && _plain != tPlainText::Accepted))
+        return tProtectedRead::Damaged;
+    _lines = raw;
+    return tProtectedRead::Plain;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Protected files (settings.cfg, online.cfg): the CR LF text cut into blocks of at most 245 bytes,
 // each encrypted on its own with RSA PKCS#1 v1.5 under the public half of the first key of the
-// project's settings key storage (256 bytes per block), concatenated without a header. A file that
-// cannot be protected is written as plain text, and one that cannot be decrypted is read as plain
-// text, so every file stays readable either way.
+// project's settings key storage (256 bytes per block), followed by an end block that carries the
+// text's length and the digest of the blocks, signed with the private half. The format, the
+// legacy files without end block and the record that stops a downgrade: docs/protected-file.md.
 
 #include <QByteArray>
 #include <QString>
@@ -12,15 +12,44 @@
 class tKeyStorage;
 class tRsaKey;
 
-// 1 written protected; 0 written as plain text (no storage or key, the key stays locked, the text is
-// empty, or a block failed to encrypt); -1 the file could not be written (the old file is intact).
-// _threads: 0 uses every core, 1 runs on the calling thread only.
-int WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
-                       int _threads = 0);
+// The mark (tKeyStorage::AddMark) by which a settings storage records that the files it protects
+// carry end blocks; set at the first protected write.
+inline constexpr const char* ProtectedFileMark = "protected-files-end-block";
 
-// 1 decrypted; 0 read as plain text (no storage or key, the key stays locked, the file is empty, or a
-// block failed to decrypt); -1 the file is missing or unreadable (_lines is then empty).
-int ReadProtectedFile(const QString& _path, QStringList& _lines, tKeyStorage* _store, int _threads = 0);
+enum class tProtectedWrite
+{
+    Protected, // blocks and end block written
+    Plain,     // no storage given (null, or without a folder): written as plain text
+    NoKey,     // the storage's first key cannot be used (none, locked, storage missing or damaged):
+               // nothing written, the previous file is intact
+    Failed,    // encrypting, signing or writing failed; the previous file is intact
+};
+
+// A storage given (with a folder) is never answered with plain text.
+// _threads: 0 uses every core, 1 runs on the calling thread only.
+tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
+                                   int _threads = 0);
+
+enum class tProtectedRead
+{
+    Verified, // decrypted; the end block's signature, digest and length fit
+    Legacy,   // decrypted; written before end blocks, in a project without the mark
+    Plain,    // plain text (see tPlainText)
+    Locked,   // neither text nor readable: no usable key (none, locked, no storage)
+    Damaged,  // cut, altered, forged, stripped of its end block, another key's file, or plain
+              // text where the project's files carry end blocks
+    Missing,  // the file is missing or unreadable
+};
+
+enum class tPlainText
+{
+    Legacy,   // plain text is read only while the storage has no usable key or no mark
+    Accepted, // plain text is always read (importing a configuration file)
+};
+
+// _lines receives the text for Verified, Legacy and Plain, and is empty otherwise.
+tProtectedRead ReadProtectedFile(const QString& _path, QStringList& _lines, tKeyStorage* _store,
+                                 tPlainText _plain = tPlainText::Legacy, int _threads = 0);
 
 // The block layer on its own. Encryption fails for empty input; decryption fails when any block
 // does not decrypt (a short last block included). Zero bytes are kept here.

@@ -126,9 +126,14 @@ void Tfrm_OpenProject::btnOKClick()
     if (name.isEmpty() || user.isEmpty())
         return;
     const QString pw = ui->edtPassword->text();
-    if (user != kFactoryReset && m_store->CheckContainerUserPW(name, user, pw) != 1) {
-        //% "Your Password does not match."
-        TfrmMessage::MessageDLG(qtTrId("frm_OpenProject.IDS_0"), mtError, mbOK);
+    const int check = user == kFactoryReset ? 1 : m_store->CheckContainerUserPW(name, user, pw);
+    if (check != 1) {
+        if (check == -2)
+            //% "The key storage of this user is damaged; the password was not tested."
+            TfrmMessage::MessageDLG(qtTrId("frm_OpenProject.IDS_1"), mtError, mbOK);
+        else
+            //% "Your Password does not match."
+            TfrmMessage::MessageDLG(qtTrId("frm_OpenProject.IDS_0"), mtError, mbOK);
         ui->edtPassword->selectAll();
         ui->edtPassword->setFocus();
         return;

@@ -69,6 +69,10 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
                 case -2:
                     ShowMessagePlain(qtTrId("frmMain.IDS_15"));
                     break;
+                case -6:
+                    //% "The key storage of this project user is damaged; the password was not tested."
+                    ShowMessagePlain(qtTrId("frmMain.IDS_39"));
+                    break;
                 default:
                     ShowMessagePlain(qtTrId("frmMain.IDS_16"));
                     break;
