@@ -100,7 +100,7 @@ TEST_F(CryptoInterop, OpensslDecryptsAProtectedFileBlock)
     ASSERT_EQ(store->UnlockKey(QStringLiteral("settings")), tKeyStorage::Ok);
     ASSERT_TRUE(WriteFileAtomic(Path("private.pem"), store->ExportPrivateKeyPEM(QStringLiteral("settings"))));
     const QStringList lines = ConfigLines(20);
-    ASSERT_EQ(WriteProtectedFile(Path("settings.cfg"), lines, store), 1);
+    ASSERT_EQ(WriteProtectedFile(Path("settings.cfg"), lines, store), tProtectedWrite::Protected);
     const QByteArray file = FileBytes(Path("settings.cfg"));
     ASSERT_GT(file.size(), 512);
     ASSERT_TRUE(WriteFileAtomic(Path("block0.bin"), file.left(256)));
@@ -111,6 +111,25 @@ TEST_F(CryptoInterop, OpensslDecryptsAProtectedFileBlock)
               QStringLiteral("-in"), Path("block0.bin")});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out, JoinLinesCRLF(lines).left(245));
+
+    // The end block: openssl finds the digest of the blocks and checks the signature with the public key.
+    const qsizetype endAt = file.size() - 304;
+    ASSERT_TRUE(WriteFileAtomic(Path("blocks.bin"), file.left(endAt)));
+    ASSERT_TRUE(WriteFileAtomic(Path("header.bin"), file.mid(endAt, 48)));
+    ASSERT_TRUE(WriteFileAtomic(Path("signature.bin"), file.mid(endAt + 48)));
+    const ToolRun digest = Tool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"),
+                                                            QStringLiteral("-binary"), Path("blocks.bin")});
+    ASSERT_EQ(digest.exitCode, 0) << digest.err.constData();
+    EXPECT_EQ(file.mid(endAt + 16, 32), digest.out);
+    const ToolRun pub = Tool(QStringLiteral("openssl"),
+                             {QStringLiteral("pkey"), QStringLiteral("-in"), Path("private.pem"),
+                              QStringLiteral("-pubout"), QStringLiteral("-out"), Path("public.pem")});
+    ASSERT_EQ(pub.exitCode, 0) << pub.err.constData();
+    const ToolRun verify =
+        Tool(QStringLiteral("openssl"),
+             {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-verify"),
+              Path("public.pem"), QStringLiteral("-signature"), Path("signature.bin"), Path("header.bin")});
+    EXPECT_EQ(verify.exitCode, 0) << verify.out.constData() << verify.err.constData();
 }
 
 TEST_F(CryptoInterop, BlocksEncryptedByOpensslAreRead)
@@ -131,9 +150,24 @@ TEST_F(CryptoInterop, BlocksEncryptedByOpensslAreRead)
         ASSERT_EQ(r.out.size(), 256);
         file += r.out;
     }
-    ASSERT_TRUE(WriteFileAtomic(Path("online.cfg"), file));
+    // The end block made with openssl too: length, digest of the blocks, signature over both.
+    ASSERT_TRUE(WriteFileAtomic(Path("blocks.bin"), file));
+    const ToolRun digest = Tool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"),
+                                                            QStringLiteral("-binary"), Path("blocks.bin")});
+    ASSERT_EQ(digest.exitCode, 0) << digest.err.constData();
+    QByteArray header = "KXPFEND1";
+    for (int shift = 56; shift >= 0; shift -= 8)
+        header.append(char((quint64(text.size()) >> shift) & 0xFF));
+    header += digest.out;
+    ASSERT_TRUE(WriteFileAtomic(Path("header.bin"), header));
+    const ToolRun sign =
+        Tool(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"),
+                                         QStringLiteral("-sign"), Path("private.pem"), Path("header.bin")});
+    ASSERT_EQ(sign.exitCode, 0) << sign.err.constData();
+    ASSERT_EQ(sign.out.size(), 256);
+    ASSERT_TRUE(WriteFileAtomic(Path("online.cfg"), file + header + sign.out));
     QStringList back;
-    EXPECT_EQ(ReadProtectedFile(Path("online.cfg"), back, store), 1);
+    EXPECT_EQ(ReadProtectedFile(Path("online.cfg"), back, store), tProtectedRead::Verified);
     EXPECT_EQ(back, lines);
 }
 

@@ -1,6 +1,7 @@
 // Creating, opening and deleting projects on disk with real key storages.
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
 #include "support/kx_text.h"
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +22,31 @@ QStringList Tree(const QString& root)
         out << QDir(root).relativeFilePath(it.next());
     out.sort();
     return out;
+}
+
+QByteArray Bytes(const QString& _path)
+{
+    QByteArray b;
+    ReadFileBytes(_path, b);
+    return b;
+}
+
+// A copy of the project folder _from as project _name in the projects folder _to.
+void CopyProject(const QString& _from, const QString& _to)
+{
+    QDirIterator it(_from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString target = _to + QLatin1Char('/') + QDir(_from).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(target).path());
+        ASSERT_TRUE(QFile::copy(f, target)) << target.toStdString();
+    }
+}
+
+QByteArray Flipped(QByteArray _b, qsizetype _at)
+{
+    _b[_at] = char(_b[_at] ^ 0x01);
+    return _b;
 }
 
 // One project with admin (password), operator (password) and factoryreset (no password), made once:
@@ -42,6 +69,15 @@ protected:
         s_dir = nullptr;
     }
     void SetUp() override { store.LoadContainers(s_dir->path(), nullptr); }
+
+    // A copy of Plant in a projects folder of its own, listed in _into: for tests that damage it.
+    QString CopyOfPlant(QTemporaryDir& _dir, TfrmContainer& _into) const
+    {
+        const QString folder = _dir.path() + S("/Plant");
+        CopyProject(s_dir->path() + S("/Plant"), folder);
+        _into.LoadContainers(_dir.path(), nullptr);
+        return folder;
+    }
 
     static QTemporaryDir* s_dir;
     static QStringList s_files;
@@ -71,10 +107,11 @@ TEST_F(ContainerStore, CreatesExactlyTheFoldersAndFiles)
     ASSERT_FALSE(diag.isEmpty());
     EXPECT_EQ(diag.first(), S("!"));
 
-    // settings.cfg is protected: 256-byte blocks, no readable text.
+    // settings.cfg is protected: 256-byte blocks and the 304-byte end block, no readable text.
     QByteArray raw;
     ReadFileBytes(s_dir->path() + S("/Plant/settings.cfg"), raw);
-    EXPECT_EQ(raw.size() % 256, 0);
+    EXPECT_EQ((raw.size() - 304) % 256, 0);
+    EXPECT_EQ(raw.mid(raw.size() - 304, 8), QByteArray("KXPFEND1"));
     EXPECT_FALSE(raw.contains("zqKORVEX"));
     EXPECT_FALSE(raw.contains("Plant"));
     EXPECT_EQ(store.GetContainerUserList(S("Plant")),
@@ -221,4 +258,211 @@ TEST_F(ContainerStore, DamagedConfigurationIsKeptAside)
 
     ASSERT_TRUE(WriteFileAtomic(cfg, good));
     QFile::remove(cfg + S(".damaged"));
+}
+
+// A damaged user storage is told apart from a wrong password, with the right password and a wrong one.
+TEST_F(ContainerStore, DamagedUserStorageIsNotAWrongPassword)
+{
+    QTemporaryDir dir;
+    TfrmContainer copy;
+    const QString folder = CopyOfPlant(dir, copy);
+    const QString kxs = folder + S("/admin/keystorage.kxs");
+    const QByteArray good = Bytes(kxs);
+    const QString pem = QDir(folder + S("/admin")).entryList({S("key-*.pem")}).value(0);
+    ASSERT_FALSE(pem.isEmpty());
+    const QByteArray goodPem = Bytes(folder + S("/admin/") + pem);
+    const struct
+    {
+        const char* what;
+        const char* file;
+        QByteArray data;
+    } cases[] = {
+        {"storage cut short", "keystorage.kxs", good.left(good.size() / 2)},
+        {"storage cut at a line end", "keystorage.kxs", good.left(good.indexOf("\nusers ") + 1)},
+        {"storage emptied", "keystorage.kxs", QByteArray()},
+        {"storage byte altered", "keystorage.kxs", Flipped(good, good.size() / 3)},
+        {"key file byte altered", "key", Flipped(goodPem, 200)},
+    };
+    for (const auto& c : cases) {
+        const QString file = folder + S("/admin/") + (QByteArray(c.file) == "key" ? pem : S(c.file));
+        const QByteArray before = Bytes(file);
+        ASSERT_TRUE(WriteFileAtomic(file, c.data));
+        for (const char* pw : {"adminpass1", "wrongpass"}) {
+            EXPECT_EQ(copy.OpenContainer(S("Plant"), S(pw), S("admin")), -6) << c.what << " / " << pw;
+            EXPECT_EQ(copy.CheckContainerUserPW(S("Plant"), S("admin"), S(pw)), -2) << c.what << " / " << pw;
+        }
+        EXPECT_EQ(Bytes(file), c.data) << c.what; // opening mends nothing and breaks nothing more
+        ASSERT_TRUE(WriteFileAtomic(file, before));
+    }
+    // The storage file gone while its key file is still there: damage, not a user who does not exist.
+    ASSERT_TRUE(QFile::remove(kxs));
+    EXPECT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), -6);
+    ASSERT_TRUE(WriteFileAtomic(kxs, good));
+
+    // Whole again: the wrong password is a wrong password, the right one opens.
+    EXPECT_EQ(copy.OpenContainer(S("Plant"), S("wrongpass"), S("admin")), -3);
+    EXPECT_EQ(copy.CheckContainerUserPW(S("Plant"), S("admin"), S("wrongpass")), 0);
+    EXPECT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+}
+
+// Every kind of damage to settings.cfg reaches LoadSettingsFromFile as -2, with the file kept as it
+// was and a copy aside; nothing of a damaged file is taken as configuration.
+TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
+{
+    QTemporaryDir dir;
+    TfrmContainer copy;
+    const QString folder = CopyOfPlant(dir, copy);
+    const QString cfg = folder + S("/settings.cfg");
+    ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    c.Settings.System.Mode.value = S("gateway");
+    ASSERT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
+    const QByteArray good = Bytes(cfg);
+    const qsizetype endAt = good.size() - 304;
+    ASSERT_GE(endAt, 2 * 256);
+
+    QStringList text;
+    WriteSettingsToList(c.Settings, text);
+    // Made with settings.pub alone: blocks that decrypt, an end block that is not signed.
+    const tRsaKey publicOnly = tRsaKey::FromPublicDER(c.SettingsStorage.Key(S("settings")).PublicDER());
+    QByteArray forged;
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, JoinLinesCRLF(text), forged));
+    forged += good.mid(endAt, 8) + QByteArray(8 + 32 + 256, '\0');
+
+    const struct
+    {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"cut at a block boundary", good.left(256)}, {"cut inside a block", good.left(256 + 77)},
+        {"a bit flipped", Flipped(good, 300)},       {"forged with settings.pub", forged},
+        {"end block stripped", good.left(endAt)},    {"plain text", JoinLinesCRLF(text)},
+    };
+    for (const auto& k : cases) {
+        ASSERT_TRUE(WriteFileAtomic(cfg, k.data));
+        QFile::remove(cfg + S(".damaged"));
+        TfrmContainer other;
+        other.LoadContainers(dir.path(), nullptr);
+        ASSERT_EQ(other.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1) << k.what;
+        tContainer& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
+        EXPECT_EQ(o.Settings.System.Mode.value, S("bridge")) << k.what; // the default, not the file's
+        EXPECT_EQ(Bytes(cfg), k.data) << k.what;
+        EXPECT_EQ(Bytes(cfg + S(".damaged")), k.data) << k.what;
+        EXPECT_EQ(other.LoadSettingsFromFile(dir.path(), S("Plant"), o.Settings, S("settings.cfg")), -2)
+            << k.what;
+    }
+    ASSERT_TRUE(WriteFileAtomic(cfg, good));
+    EXPECT_EQ(copy.LoadSettingsFromFile(dir.path(), S("Plant"), c.Settings, S("settings.cfg")), 1);
+    EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
+}
+
+// A project with a settings storage is saved protected or not at all.
+TEST_F(ContainerStore, NoPlainTextWhereASettingsStorageExists)
+{
+    QTemporaryDir dir;
+    TfrmContainer copy;
+    const QString folder = CopyOfPlant(dir, copy);
+    ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    c.Settings.System.Mode.value = S("router");
+    const QString kxs = folder + S("/settings/keystorage.kxs");
+    const QByteArray goodKxs = Bytes(kxs);
+    const QStringList files{S("settings.cfg"), S("local.cfg")};
+    auto snapshot = [&] {
+        QList<QByteArray> out;
+        for (const QString& f : files)
+            out << Bytes(folder + S("/") + f);
+        return out;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"storage byte altered",
+         [&] {
+             ASSERT_TRUE(WriteFileAtomic(kxs, Flipped(goodKxs, goodKxs.size() / 2)));
+             c.SettingsStorage.Reload();
+         }},
+        {"storage file gone",
+         [&] {
+             ASSERT_TRUE(QFile::remove(kxs));
+             c.SettingsStorage.Reload();
+         }},
+        {"storage not opened",
+         [&] {
+             c.SettingsStorage.SetPath(QString());
+         }},
+    };
+    for (const auto& k : cases) {
+        const QList<QByteArray> before = snapshot();
+        k.spoil();
+        EXPECT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), -2) << k.what;
+        EXPECT_EQ(snapshot(), before) << k.what;
+        EXPECT_EQ(copy.WriteOnlineSettingsFile(dir.path(), S("Plant"), {S("mode router")}), -2) << k.what;
+        EXPECT_FALSE(QFileInfo::exists(folder + S("/online.cfg"))) << k.what;
+        ASSERT_TRUE(WriteFileAtomic(kxs, goodKxs));
+        c.SettingsStorage.Open(folder + S("/settings"), c.SettingsStorage.Password());
+    }
+    ASSERT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
+    EXPECT_EQ(copy.WriteOnlineSettingsFile(dir.path(), S("Plant"), {S("mode router")}), 1);
+
+    // Without any settings storage plain text is what there is.
+    ASSERT_TRUE(QDir(folder + S("/settings")).removeRecursively());
+    c.SettingsStorage.SetPath(QString());
+    ASSERT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
+    EXPECT_TRUE(Bytes(folder + S("/settings.cfg")).contains("mode router"));
+    EXPECT_EQ(copy.WriteOnlineSettingsFile(dir.path(), S("Plant"), {S("mode router")}), 0);
+}
+
+// A project saved before end blocks: its settings.cfg reads as before until the next save, which
+// signs it and records that; stripping the end block afterwards is damage.
+TEST_F(ContainerStore, LegacySettingsFileGetsItsEndBlockAtTheNextSave)
+{
+    QTemporaryDir dir;
+    TfrmContainer copy;
+    const QString folder = CopyOfPlant(dir, copy);
+    // The settings storage as an earlier version left it: a key, no mark; and a file of blocks only.
+    tKeyStorage admin(folder + S("/admin"), S("adminpass1"));
+    QList<tKeyStorageUser> users;
+    ASSERT_EQ(admin.Reload(), tKeyStorage::Ok);
+    ASSERT_EQ(admin.Users(users), tKeyStorage::Ok);
+    tKeyStorage settings(folder + S("/settings"), users.value(0).ExtraData);
+    ASSERT_EQ(settings.Create(), tKeyStorage::Ok);
+    ASSERT_EQ(settings.GenerateKey(S("settings")), tKeyStorage::Ok);
+    QStringList text;
+    {
+        tSettings s;
+        SetDefaultDeviceAreas(s.System);
+        s.System.Device.Name.value = S("Plant");
+        s.System.Mode.value = S("gateway");
+        WriteSettingsToList(s, text);
+    }
+    QByteArray legacy;
+    ASSERT_TRUE(EncryptProtectedData(settings.Key(S("settings")), JoinLinesCRLF(text), legacy));
+    const QString cfg = folder + S("/settings.cfg");
+    ASSERT_TRUE(WriteFileAtomic(cfg, legacy));
+
+    ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
+    EXPECT_EQ(Bytes(cfg), legacy);
+    EXPECT_FALSE(QFileInfo::exists(cfg + S(".damaged")));
+
+    ASSERT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
+    const QByteArray saved = Bytes(cfg);
+    EXPECT_EQ(saved.mid(saved.size() - 304, 8), QByteArray("KXPFEND1"));
+    EXPECT_EQ(copy.LoadSettingsFromFile(dir.path(), S("Plant"), c.Settings, S("settings.cfg")), 1);
+    EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
+
+    // Stripped, or the old file put back: both damaged now, for a later opening too.
+    for (const QByteArray& old : {saved.chopped(304), legacy}) {
+        ASSERT_TRUE(WriteFileAtomic(cfg, old));
+        TfrmContainer later;
+        later.LoadContainers(dir.path(), nullptr);
+        ASSERT_EQ(later.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+        tContainer& l = *later.Container[later.GetContainerIdxByName(S("Plant"))];
+        EXPECT_EQ(later.LoadSettingsFromFile(dir.path(), S("Plant"), l.Settings, S("settings.cfg")), -2);
+        EXPECT_EQ(Bytes(cfg), old);
+    }
 }

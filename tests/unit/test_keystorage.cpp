@@ -169,6 +169,14 @@ TEST_F(KeyStorageTest, DamageIsToldApartFromAWrongPassword)
         EXPECT_EQ(st.Open(folder, QStringLiteral("wrong")), c.withWrong) << c.what;
     }
 
+    // The storage file gone while its key file is still there: damage, not an empty folder.
+    ASSERT_TRUE(QFile::remove(StorageFile(folder)));
+    {
+        tKeyStorage st;
+        EXPECT_EQ(st.Open(folder, kPassword), tKeyStorage::Damaged);
+        EXPECT_EQ(st.Open(folder, QStringLiteral("wrong")), tKeyStorage::Damaged);
+    }
+
     // A damaged key file: the storage opens, the key does not unlock, with either password.
     ASSERT_TRUE(WriteFileAtomic(StorageFile(folder), good));
     tKeyStorage st;
@@ -301,4 +309,44 @@ TEST_F(KeyStorageTest, DeleteRemovesTheFolder)
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(st.Delete(), tKeyStorage::Ok); // nothing left to delete
     EXPECT_EQ(st.Reload(), tKeyStorage::Missing);
+}
+
+// Marks live inside the encrypted, authenticated part: readable only with the password, kept by
+// every later write, and neither removable nor addable by editing the file.
+TEST_F(KeyStorageTest, MarksAreKeptWithTheUsers)
+{
+    const QString mark = QStringLiteral("protected-files-end-block");
+    const QByteArray before = FileBytes(StorageFile(folder));
+    {
+        tKeyStorage st(folder, kPassword);
+        ASSERT_EQ(st.Reload(), tKeyStorage::Ok);
+        EXPECT_FALSE(st.HasMark(mark)); // a storage written without marks reads as before
+        EXPECT_EQ(st.AddMark(QStringLiteral("bad mark")), tKeyStorage::Error);
+        EXPECT_EQ(FileBytes(StorageFile(folder)), before);
+        ASSERT_EQ(st.AddMark(mark), tKeyStorage::Ok);
+        EXPECT_TRUE(st.HasMark(mark));
+        EXPECT_EQ(st.AddMark(mark), tKeyStorage::Ok);                             // once is enough
+        EXPECT_FALSE(FileBytes(StorageFile(folder)).contains("protected-files")); // encrypted
+    }
+    tKeyStorage st(folder, kPassword);
+    ASSERT_EQ(st.Reload(), tKeyStorage::Ok);
+    EXPECT_TRUE(st.HasMark(mark));
+    ASSERT_EQ(st.AddUser(AdminUser()), tKeyStorage::Ok);
+    ASSERT_EQ(st.ChangePassword(QStringLiteral("battery staple")), tKeyStorage::Ok);
+    tKeyStorage again(folder, QStringLiteral("battery staple"));
+    ASSERT_EQ(again.Reload(), tKeyStorage::Ok);
+    EXPECT_TRUE(again.HasMark(mark));
+    tKeyStorage wrong(folder, kPassword);
+    EXPECT_EQ(wrong.Reload(), tKeyStorage::WrongPassword);
+    EXPECT_FALSE(wrong.HasMark(mark));
+    EXPECT_EQ(wrong.AddMark(QStringLiteral("other")), tKeyStorage::WrongPassword);
+
+    // An edit of the encrypted part, checksum made to fit: damage, never a storage without the mark.
+    QByteArray bad = FileBytes(StorageFile(folder));
+    bad[bad.indexOf("users DES-EDE3-CBC ") + 40] ^= 1;
+    const qsizetype sum = bad.lastIndexOf("sum SHA-256 ");
+    bad = bad.left(sum) + "sum SHA-256 " + kxcrypto::Sha256(bad.left(sum)).toHex() + '\n';
+    ASSERT_TRUE(WriteFileAtomic(StorageFile(folder), bad));
+    EXPECT_EQ(again.Reload(), tKeyStorage::Damaged);
+    EXPECT_FALSE(again.HasMark(mark));
 }
