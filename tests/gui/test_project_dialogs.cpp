@@ -8,6 +8,7 @@
 #include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
 #include "store/u_container.h"
+#include "store/u_textfile.h"
 #include "support/kx_gui_support.h"
 
 #include <QCheckBox>
@@ -322,6 +323,48 @@ TEST_F(ProjectDialogs, OpenProjectWrongPasswordStaysOpen)
     EXPECT_EQ(dlg.User, S("admin"));
     EXPECT_EQ(dlg.PW, S("adminpass1"));
     EXPECT_EQ(dlg.PWMethod, S("key"));
+}
+
+// A damaged storage is named as such, with the right password too, and the dialog stays open.
+TEST_F(ProjectDialogs, OpenProjectTellsADamagedStorageFromAWrongPassword)
+{
+    const QString kxs = g->Projects + S("/Plant/admin/keystorage.kxs");
+    QByteArray good;
+    ASSERT_TRUE(ReadFileBytes(kxs, good));
+    QByteArray bad = good;
+    bad[bad.size() / 2] = char(bad[bad.size() / 2] ^ 1);
+    ASSERT_TRUE(WriteFileAtomic(kxs, bad));
+    Tfrm_OpenProject dlg(&g->Store);
+    bool openAfterDamage = false;
+    WhenShown(&dlg, [&] {
+        SetText(&dlg, "edtPassword", S("adminpass1"));
+        Click(&dlg, "btnOK");
+        openAfterDamage = dlg.isVisible();
+        Click(&dlg, "btnCancel");
+    });
+    EXPECT_FALSE(dlg.GetUserAndPW(S("Plant")));
+    ASSERT_TRUE(WriteFileAtomic(kxs, good));
+    EXPECT_TRUE(openAfterDamage);
+    EXPECT_EQ(Messages(),
+              QStringList{S("The key storage of this user is damaged; the password was not tested.")});
+    EXPECT_EQ(TfrmMessage::Calls().first().DlgType, mtError);
+    EXPECT_TRUE(dlg.User.isEmpty());
+
+    // In German too.
+    ASSERT_TRUE(WriteFileAtomic(kxs, bad));
+    TfrmMessage::ClearCalls();
+    SetLanguage(S("DE"));
+    WhenShown(&dlg, [&] {
+        SetText(&dlg, "edtPassword", S("adminpass1"));
+        Click(&dlg, "btnOK");
+        Click(&dlg, "btnCancel");
+    });
+    dlg.GetUserAndPW(S("Plant"));
+    ASSERT_TRUE(WriteFileAtomic(kxs, good));
+    EXPECT_EQ(
+        Messages(),
+        QStringList{
+            S("Der Schlüsselspeicher dieses Benutzers ist beschädigt; das Passwort wurde nicht geprüft.")});
 }
 
 TEST_F(ProjectDialogs, OpenProjectHidesThePasswordFieldWhereNoneIsNeeded)

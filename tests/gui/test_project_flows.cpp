@@ -11,6 +11,7 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
+#include "store/u_textfile.h"
 #include "store/u_zip.h"
 #include "support/kx_gui_support.h"
 #include "widgets/u_filedialog.h"
@@ -327,6 +328,21 @@ TEST_F(ProjectFlows, WrongPasswordFromTheStoreKeepsTheProjectLocked)
         EXPECT_TRUE(w.vSelectedContainer.isEmpty());
         EXPECT_EQ(tree->currentItem(), nullptr);
     }
+
+    // A damaged storage is no wrong password, whichever password was typed.
+    const QString kxs = g->Projects + S("/Plant/admin/keystorage.kxs");
+    QByteArray good;
+    ASSERT_TRUE(ReadFileBytes(kxs, good));
+    ASSERT_TRUE(WriteFileAtomic(kxs, good.left(good.size() - 50)));
+    TfrmMessage::ClearCalls();
+    w.User = S("admin");
+    w.Password = S("adminpass1");
+    ClickNode(tree, plant);
+    ASSERT_TRUE(WriteFileAtomic(kxs, good));
+    EXPECT_EQ(
+        Messages(),
+        QStringList{S("The key storage of this project user is damaged; the password was not tested.")});
+    EXPECT_EQ(TProjectTree::IconName(plant), S("bmpItem_locked"));
 }
 
 TEST_F(ProjectFlows, FactoryResetOpensWithoutPasswordOnTheOverview)
