@@ -325,18 +325,22 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
     WriteSettingsToList(c.Settings, text);
     // Made with settings.pub alone: blocks that decrypt, an end block that is not signed.
     const tRsaKey publicOnly = tRsaKey::FromPublicDER(c.SettingsStorage.Key(S("settings")).PublicDER());
-    QByteArray forged;
-    ASSERT_TRUE(EncryptProtectedData(publicOnly, JoinLinesCRLF(text), forged));
-    forged += good.mid(endAt, 8) + QByteArray(8 + 32 + 256, '\0');
+    QByteArray forgedBlocks;
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, JoinLinesCRLF(text), forgedBlocks));
+    const QByteArray forged = forgedBlocks + good.mid(endAt, 8) + QByteArray(8 + 32 + 256, '\0');
 
     const struct
     {
         const char* what;
         QByteArray data;
     } cases[] = {
-        {"cut at a block boundary", good.left(256)}, {"cut inside a block", good.left(256 + 77)},
-        {"a bit flipped", Flipped(good, 300)},       {"forged with settings.pub", forged},
-        {"end block stripped", good.left(endAt)},    {"plain text", JoinLinesCRLF(text)},
+        {"cut at a block boundary", good.left(256)},
+        {"cut inside a block", good.left(256 + 77)},
+        {"a bit flipped", Flipped(good, 300)},
+        {"forged with settings.pub", forged},
+        {"forged with settings.pub, no end block", forgedBlocks},
+        {"end block stripped", good.left(endAt)},
+        {"plain text", JoinLinesCRLF(text)},
     };
     for (const auto& k : cases) {
         ASSERT_TRUE(WriteFileAtomic(cfg, k.data));
