@@ -11,6 +11,10 @@
         <source>Your Password does not match.</source>
         <translation>Ihr Passwort ist nicht korrekt.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_1">
+        <source>This Project is damaged and cannot be opened.</source>
+        <translation>Dieses Projekt ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

@@ -11,6 +11,10 @@
         <source>Your Password does not match.</source>
         <translation>Your Password does not match.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_1">
+        <source>This Project is damaged and cannot be opened.</source>
+        <translation>This Project is damaged and cannot be opened.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
