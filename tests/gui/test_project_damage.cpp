@@ -261,7 +261,7 @@ TEST_F(ProjectDamage, HalfMadeProjectIsListedAsDamagedAndNotOpened)
 
     // From the tree...
     ClickNode(w.Tree(), plant);
-    EXPECT_EQ(Messages(), QStringList{damaged});
+    ASSERT_EQ(Messages(), QStringList{damaged});
     EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtError));
     EXPECT_EQ(TProjectTree::IconName(plant), S("bmpItem_locked"));
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
