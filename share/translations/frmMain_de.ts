@@ -167,6 +167,38 @@
         <source>The key storage of this project user is damaged; the password was not tested.</source>
         <translation>Der Schlüsselspeicher dieses Projektbenutzers ist beschädigt; das Passwort wurde nicht geprüft.</translation>
     </message>
+    <message id="frmMain.IDS_50">
+        <source>The Configuration of this Project could not be read. The Project was opened with the factory defaults; it is not uploaded to the Device and cannot be discarded until you save the Project or import a Configuration. The unreadable Configuration is kept as: </source>
+        <translation>Die Konfiguration dieses Projekts konnte nicht gelesen werden. Das Projekt wurde mit den Werkseinstellungen geöffnet; es wird nicht auf das Gerät übertragen und kann nicht verworfen werden, bis Sie das Projekt speichern oder eine Konfiguration importieren. Die unlesbare Konfiguration liegt unter: </translation>
+    </message>
+    <message id="frmMain.IDS_51">
+        <source>This Project is damaged: it was not created completely or parts of it are missing. It cannot be opened. Missing: </source>
+        <translation>Dieses Projekt ist beschädigt: Es wurde nicht vollständig angelegt oder Teile davon fehlen. Es kann nicht geöffnet werden. Es fehlt: </translation>
+    </message>
+    <message id="frmMain.IDS_52">
+        <source>configuration could not be read; opened with factory defaults, upload blocked; kept as: </source>
+        <translation>Konfiguration nicht lesbar; mit Werkseinstellungen geöffnet, Übertragung gesperrt; abgelegt unter: </translation>
+    </message>
+    <message id="frmMain.IDS_53">
+        <source>Your User may not change the Configuration of this Project. Import is aborted.</source>
+        <translation>Ihr Benutzer darf die Konfiguration dieses Projekts nicht ändern. Der Import wird abgebrochen.</translation>
+    </message>
+    <message id="frmMain.IDS_54">
+        <source> (damaged)</source>
+        <translation> (beschädigt)</translation>
+    </message>
+    <message id="frmMain.IDS_55">
+        <source>This Project was not created completely or parts of it are missing. It cannot be opened.</source>
+        <translation>Dieses Projekt wurde nicht vollständig angelegt oder Teile davon fehlen. Es kann nicht geöffnet werden.</translation>
+    </message>
+    <message id="frmMain.IDS_56">
+        <source>all changes saved</source>
+        <translation>alle Änderungen gespeichert</translation>
+    </message>
+    <message id="frmMain.IDS_57">
+        <source>failed to save changes</source>
+        <translation>Änderungen konnten nicht gespeichert werden</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

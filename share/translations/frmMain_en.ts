@@ -167,6 +167,38 @@
         <source>The key storage of this project user is damaged; the password was not tested.</source>
         <translation>The key storage of this project user is damaged; the password was not tested.</translation>
     </message>
+    <message id="frmMain.IDS_50">
+        <source>The Configuration of this Project could not be read. The Project was opened with the factory defaults; it is not uploaded to the Device and cannot be discarded until you save the Project or import a Configuration. The unreadable Configuration is kept as: </source>
+        <translation>The Configuration of this Project could not be read. The Project was opened with the factory defaults; it is not uploaded to the Device and cannot be discarded until you save the Project or import a Configuration. The unreadable Configuration is kept as: </translation>
+    </message>
+    <message id="frmMain.IDS_51">
+        <source>This Project is damaged: it was not created completely or parts of it are missing. It cannot be opened. Missing: </source>
+        <translation>This Project is damaged: it was not created completely or parts of it are missing. It cannot be opened. Missing: </translation>
+    </message>
+    <message id="frmMain.IDS_52">
+        <source>configuration could not be read; opened with factory defaults, upload blocked; kept as: </source>
+        <translation>configuration could not be read; opened with factory defaults, upload blocked; kept as: </translation>
+    </message>
+    <message id="frmMain.IDS_53">
+        <source>Your User may not change the Configuration of this Project. Import is aborted.</source>
+        <translation>Your User may not change the Configuration of this Project. Import is aborted.</translation>
+    </message>
+    <message id="frmMain.IDS_54">
+        <source> (damaged)</source>
+        <translation> (damaged)</translation>
+    </message>
+    <message id="frmMain.IDS_55">
+        <source>This Project was not created completely or parts of it are missing. It cannot be opened.</source>
+        <translation>This Project was not created completely or parts of it are missing. It cannot be opened.</translation>
+    </message>
+    <message id="frmMain.IDS_56">
+        <source>all changes saved</source>
+        <translation>all changes saved</translation>
+    </message>
+    <message id="frmMain.IDS_57">
+        <source>failed to save changes</source>
+        <translation>failed to save changes</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

@@ -47,6 +47,10 @@
         <source>Duplicate Project</source>
         <translation>Projekt duplizieren</translation>
     </message>
+    <message id="frmNewContainer.IDS_10">
+        <source>The Project could not be created.</source>
+        <translation>Das Projekt konnte nicht angelegt werden.</translation>
+    </message>
     <message id="frmNewContainer.btnCancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

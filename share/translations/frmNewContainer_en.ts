@@ -47,6 +47,10 @@
         <source>Duplicate Project</source>
         <translation>Duplicate Project</translation>
     </message>
+    <message id="frmNewContainer.IDS_10">
+        <source>The Project could not be created.</source>
+        <translation>The Project could not be created.</translation>
+    </message>
     <message id="frmNewContainer.btnCancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

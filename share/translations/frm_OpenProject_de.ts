@@ -15,6 +15,10 @@
         <source>The key storage of this user is damaged; the password was not tested.</source>
         <translation>Der Schlüsselspeicher dieses Benutzers ist beschädigt; das Passwort wurde nicht geprüft.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_2">
+        <source>This Project is damaged and cannot be opened.</source>
+        <translation>Dieses Projekt ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

@@ -15,6 +15,10 @@
         <source>The key storage of this user is damaged; the password was not tested.</source>
         <translation>The key storage of this user is damaged; the password was not tested.</translation>
     </message>
+    <message id="frm_OpenProject.IDS_2">
+        <source>This Project is damaged and cannot be opened.</source>
+        <translation>This Project is damaged and cannot be opened.</translation>
+    </message>
     <message id="frm_OpenProject.btnCancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

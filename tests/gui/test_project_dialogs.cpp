@@ -547,7 +547,7 @@ TEST_F(ProjectDialogs, TextsFollowTheLanguage)
 TEST_F(ProjectDialogs, ProjectWithoutUsersCannotBeOpened)
 {
     tTempDataFolder data;
-    data.AddProject(S("Bare"));
+    data.AddBareProject(S("Bare"));
     TfrmContainer store;
     store.LoadContainers(data.Path() + S("/projects"), nullptr);
     Tfrm_OpenProject dlg(&store);

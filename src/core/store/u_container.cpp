@@ -1,6 +1,6 @@
 #include "store/u_container.h"
 
-#include "store/u_textfile.h"
+#include "store/u_projectname.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,10 +57,50 @@ bool TfrmContainer::LoadContainers(const QString& _mainpath, const TCB_deviceMes
         if (!QFileInfo::exists(cnt))
             continue;
         // The name inside name.cnt is the project's name; its files are looked for under it.
-        if (AddToList(_mainpath, FileParamRead(cnt), _devicemessage))
-            any = true;
+        const QString name = ReadContainerNameFile(cnt);
+        if (!AddToList(_mainpath, name, _devicemessage))
+            continue;
+        any = true;
+        tContainer& c = *Container.last();
+        c.MissingParts = MissingProjectParts(_mainpath + QLatin1Char('/') + name);
+        c.State = c.MissingParts.isEmpty() ? tProjectState::Whole : tProjectState::Incomplete;
     }
     return any;
+}
+
+QStringList TfrmContainer::MissingProjectParts(const QString& _folder)
+{
+    QStringList missing;
+    const QString cnt = _folder + QStringLiteral("/name.cnt");
+    if (!QFileInfo(cnt).isFile() || ReadContainerNameFile(cnt).isEmpty())
+        missing << QStringLiteral("name.cnt");
+    for (const char* storage : {"admin", "settings"}) {
+        const QString file =
+            QLatin1String(storage) + QLatin1Char('/') + QLatin1String(tKeyStorage::StorageFileName);
+        if (!QFileInfo(_folder + QLatin1Char('/') + file).isFile())
+            missing << file;
+    }
+    if (!QFileInfo(_folder + QStringLiteral("/settings.cfg")).isFile())
+        missing << QStringLiteral("settings.cfg");
+    return missing;
+}
+
+bool TfrmContainer::IsConfigDamaged(int _idx) const
+{
+    return _idx >= 0 && _idx < Container.size() && Container.at(_idx)->ConfigDamaged;
+}
+
+TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
+{
+    if (_idx < 0 || _idx >= Container.size())
+        return tSaveProjectResult::NoProject;
+    tContainer& c = *Container[_idx];
+    if (SaveSettingsToFile(m_projectsPath, c.Name, c.Settings) != 1)
+        return tSaveProjectResult::WriteFailed;
+    // The user chose to keep what is in memory: from now on it is the project's configuration.
+    c.ConfigDamaged = false;
+    c.ConfigDamagedCopy.clear();
+    return tSaveProjectResult::Saved;
 }
 
 int TfrmContainer::GetContainerIdxByName(const QString& _name) const

@@ -18,10 +18,33 @@
 #include <functional>
 #include <memory>
 
-// One project in memory. Only Name is known until the project is opened.
+// Whether a project folder holds what opening it needs: name.cnt with a name, the admin key storage
+// (admin/keystorage.kxs), the settings key storage (settings/keystorage.kxs) and settings.cfg.
+// A folder that lacks any of them (a creation cut short by a crash) is listed as Incomplete and
+// never opened.
+enum class tProjectState
+{
+    Whole,
+    Incomplete
+};
+
+// OpenContainer's result for a project folder that is not whole (see tProjectState).
+constexpr int cOpenIncomplete = -7;
+
+// One project in memory. Only Name and State are known until the project is opened.
 struct tContainer
 {
     QString Name;
+    tProjectState State = tProjectState::Whole;
+    // The parts an incomplete project folder lacks, as paths inside it ("settings/keystorage.kxs").
+    QStringList MissingParts;
+    // Set by OpenContainer when settings.cfg could not be read and the defaults were taken: what is
+    // in memory is not the project's configuration, so it must not reach the device (no upload, no
+    // "discard all") until the user saves deliberately (SaveProject) or imports a configuration.
+    bool ConfigDamaged = false;
+    // Where the unreadable configuration lies (the copy kept aside, or settings.cfg itself when it
+    // could not be read at all).
+    QString ConfigDamagedCopy;
     TCB_deviceMessage DeviceMessage;
     // The opened user's key storage (the connection logs in with its key and password).
     tKeyStorage UserStorage;
@@ -74,6 +97,10 @@ public:
     int GetContainerIdxByName(const QString& _name) const;
     // Names of the sub-folders of the projects folder that hold a name.cnt, in file-system order.
     QStringList GetContainerList() const;
+    // The parts of tProjectState that the project folder _folder lacks; empty when it is whole.
+    static QStringList MissingProjectParts(const QString& _folder);
+    // Whether project _idx was opened with defaults because its settings.cfg could not be read.
+    bool IsConfigDamaged(int _idx) const;
     QString ContainerPath(const QString& _name) const { return m_projectsPath + QLatin1Char('/') + _name; }
 
     void SetProgressSink(IProgressSink* _sink) { m_sink = _sink; }
@@ -88,8 +115,13 @@ public:
     // -4 a user entry without a name (or no user storage at all); -5 the user entries cannot be read;
     // -6 the user's key storage is damaged (cut or altered storage file, or a key file that differs
     // from its record): the password was not tested or is not the fault.
+    // cOpenIncomplete the project folder is not whole (State and MissingParts say why).
+    // Opened with a settings.cfg that could not be read, the result is still 1 and ConfigDamaged is
+    // set (IsConfigDamaged); nothing is written to the project until the user decides.
     int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
-    // 1 created; -3 folder or list; -2 key storage or cancelled; -4 a file could not be saved.
+    // 1 created; -3 folder or list (also: the folder holds a project already); -2 key storage or
+    // cancelled; -4 a file could not be saved. Every failure removes what this call created (the
+    // files and storages, the folder when it did not exist before, the list entry) and nothing else.
     int AddContainer(const QString& _path, const QString& _name, const QString& _description,
                      const QString& _adminpw, const QString& _viewerpw, const QString& _operpw,
                      const QString& _factpw, const TCB_deviceMessage& _devicemessage);
@@ -97,6 +129,16 @@ public:
     // Mixed into the generator before each key of AddContainer/CreaterUserStorage; the new-project
     // dialog puts its gathered mouse data here.
     QByteArray KeySeed;
+
+    // The user's Save of project _idx: settings.cfg and local.cfg written, and a configuration that
+    // could not be read at opening counts as replaced (ConfigDamaged cleared).
+    enum class tSaveProjectResult
+    {
+        Saved = 1,
+        NoProject = -1,
+        WriteFailed = -2 // the previous files stay intact, ConfigDamaged stays set
+    };
+    tSaveProjectResult SaveProject(int _idx);
 
     // ---- project files (u_container_files.cpp) ----
     // 1 saved; -1 a file could not be written (the previous files stay intact); -2 not saved: the
@@ -159,7 +201,10 @@ public:
     int ExportConfig(const QString& _mainpath, const QString& _name, tSettings& _settings,
                      const QString& _exportfile);
     // Reads a configuration file into _settings keeping the users area, sets Configured to "yes" and
-    // saves the project. The caller copies System to Backup as after any save.
+    // saves the project. The caller copies System to Backup as after any save. Only a user who may
+    // change the configuration imports (_settings.System.LiveSettings.user): "admin" every area and
+    // clears ConfigDamaged of the project; "operator" only the areas he may change (NAT, packet
+    // filter, static routes), keeping the rest and Configured; anyone else is refused.
     int ImportConfig(const QString& _mainpath, const QString& _name, tSettings& _settings,
                      const QString& _importfile);
 

@@ -23,6 +23,11 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
         return -1;
     tContainer& c = *Container[idx];
     const QString folder = ContainerPath(_name);
+    // A folder left half-made is never opened as if whole: its defaults would be saved over it.
+    c.MissingParts = MissingProjectParts(folder);
+    c.State = c.MissingParts.isEmpty() ? tProjectState::Whole : tProjectState::Incomplete;
+    if (c.State != tProjectState::Whole)
+        return cOpenIncomplete;
 
     tKeyStorage& store = c.UserStorage;
     const int state = store.Open(folder + QLatin1Char('/') + _user, _password);
@@ -58,7 +63,15 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     RefreshUserKeys(m_projectsPath, _name, c.Settings);
     c.Settings.System.LiveSettings.user = _user;
 
-    LoadSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("settings.cfg"));
+    // An unreadable configuration leaves the defaults in memory; the flag keeps them from replacing
+    // the project's configuration on the device or on disk until the user decides.
+    const int cfg = LoadSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("settings.cfg"));
+    c.ConfigDamaged = cfg != 1;
+    c.ConfigDamagedCopy.clear();
+    if (cfg == -2)
+        c.ConfigDamagedCopy = folder + QStringLiteral("/settings.cfg.damaged");
+    else if (cfg != 1)
+        c.ConfigDamagedCopy = folder + QStringLiteral("/settings.cfg");
     // The keys on disk win over what settings.cfg carried.
     RefreshUserKeys(m_projectsPath, _name, c.Settings);
     LoadLocalSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("local.cfg"));
@@ -74,12 +87,48 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
 {
     m_projectsPath = _path;
     const QString folder = _path + QLatin1Char('/') + _name;
-    if (_name.isEmpty() || !QDir().mkpath(folder))
+    if (_name.isEmpty())
         return -3;
-    if (FileParamWrite(folder + QStringLiteral("/name.cnt"), _name) < 0)
+    // What was there before stays; what this call makes goes again when it does not finish.
+    const bool folderExisted = QFileInfo::exists(folder);
+    QStringList existedBefore;
+    if (folderExisted)
+        existedBefore =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Creating over another project would replace its keys, which nothing could bring back.
+    for (const char* part : {"name.cnt", "admin", "operator", "viewer", "factoryreset", "settings"})
+        if (existedBefore.contains(QLatin1String(part)))
+            return -3;
+    const bool listedBefore = GetContainerIdxByName(_name) >= 0;
+    auto undo = [&]() {
+        const int at = GetContainerIdxByName(_name);
+        if (!listedBefore && at >= 0) {
+            Container.removeAt(at);
+            ContainerCount = int(Container.size());
+        }
+        if (!folderExisted) {
+            QDir(folder).removeRecursively();
+            return;
+        }
+        QDir dir(folder);
+        for (const QString& entry :
+             dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (!existedBefore.contains(entry)) {
+                if (QFileInfo(dir.filePath(entry)).isDir() && !QFileInfo(dir.filePath(entry)).isSymLink())
+                    QDir(dir.filePath(entry)).removeRecursively();
+                else
+                    dir.remove(entry);
+            }
+    };
+    if (!QDir().mkpath(folder)) {
+        undo();
         return -3;
-    if (GetContainerIdxByName(_name) < 0 && !AddToList(_path, _name, _devicemessage))
+    }
+    if (FileParamWrite(folder + QStringLiteral("/name.cnt"), _name) < 0 ||
+        (!listedBefore && !AddToList(_path, _name, _devicemessage))) {
+        undo();
         return -3;
+    }
     tContainer& c = *Container[GetContainerIdxByName(_name)];
 
     //% "Creating Project"
@@ -100,13 +149,15 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
     QString settingsPw = RandomPassword(20);
     if (settingsPw.isEmpty()) {
         HideProgress();
+        undo();
         return -2;
     }
     UpdateProgress(10);
 
-    auto fail = [this, &settingsPw]() {
+    auto fail = [this, &settingsPw, &undo]() {
         settingsPw.fill(QLatin1Char('0'));
         HideProgress();
+        undo();
         return -2;
     };
     struct Step
@@ -142,10 +193,11 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
     settingsPw.fill(QLatin1Char('0'));
     HideProgress();
 
-    if (SaveSettingsToFile(_path, _name, c.Settings) != 1)
+    if (SaveSettingsToFile(_path, _name, c.Settings) != 1 || SaveDiagToFile(_path, _name, c.Diag) != 1) {
+        c.SettingsStorage.SetPath(QString());
+        undo();
         return -4;
-    if (SaveDiagToFile(_path, _name, c.Diag) != 1)
-        return -4;
+    }
     // Not open yet: the caller opens it with a user and password.
     c.SettingsStorage.SetPath(QString());
     return 1;

@@ -2,6 +2,7 @@
 // anything reaches a project folder.
 #include "store/u_importexport.h"
 
+#include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_projectname.h"
@@ -45,7 +46,7 @@ QString StagingFolder(const QString& _projects)
     for (int i = 0; i < 100; ++i) {
         const QString name = QStringLiteral("tmp") + (i ? QString::number(i) : QString());
         const QString path = _projects + QLatin1Char('/') + name;
-        if (FileParamRead(path + QStringLiteral("/name.cnt")) != name)
+        if (ReadContainerNameFile(path + QStringLiteral("/name.cnt")) != name)
             return path;
     }
     return QString();
@@ -158,12 +159,15 @@ int Unpack(const tZipReader& _zip, const QList<tPlannedEntry>& _plan, const QStr
 }
 
 // The name in the unpacked name.cnt, read as the single-value file is read but strictly: a zero byte
-// anywhere makes it invalid rather than cut short.
+// anywhere makes it invalid rather than cut short. Line ends and blanks at its end are not part of
+// it (as when the project list reads it).
 int ReadImportedName(const QString& _folder, QString& _name)
 {
     QByteArray raw;
     if (!ReadFileBytes(_folder + QStringLiteral("/name.cnt"), raw))
         return icNotAProject;
+    while (!raw.isEmpty() && QChar::fromLatin1(raw.back()).isSpace())
+        raw.chop(1);
     _name = QString::fromLatin1(raw);
     if (raw.isEmpty())
         return icNotAProject;
@@ -294,6 +298,10 @@ int TfrmContainer::ExportConfig(const QString& _mainpath, const QString& _name, 
 int TfrmContainer::ImportConfig(const QString& _mainpath, const QString& _name, tSettings& _settings,
                                 const QString& _importfile)
 {
+    // Who may not change the configuration cannot replace it either, whatever the menu offers.
+    const QString user = _settings.System.LiveSettings.user;
+    if (user != QLatin1String("admin") && user != QLatin1String("operator"))
+        return icfgNotPermitted;
     if (!QFileInfo(_importfile).isFile())
         return icfgFileMissing;
     // Protected files of this project and plain configuration files are both accepted.
@@ -307,10 +315,29 @@ int TfrmContainer::ImportConfig(const QString& _mainpath, const QString& _name, 
     if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked)
         return icfgNotAConfig;
 
-    // Users, their authentication methods and keys never come from an imported file.
-    const tSetUserVals users = _settings.System.Users;
-    ReadSettingsFromList(lines, _settings);
-    _settings.System.Users = users;
-    _settings.System.ExtraSets.Configured.value = tExtraSetsYesNo::GetFromBool(true);
-    return SaveSettingsToFile(_mainpath, _name, _settings) == 1 ? icfgImported : icfgSaveFailed;
+    if (user == QLatin1String("admin")) {
+        // Users, their authentication methods and keys never come from an imported file.
+        const tSetUserVals users = _settings.System.Users;
+        ReadSettingsFromList(lines, _settings);
+        _settings.System.Users = users;
+        _settings.System.ExtraSets.Configured.value = tExtraSetsYesNo::GetFromBool(true);
+    } else {
+        // The operator changes only the areas he may write to the device; the others stay as they
+        // are, so his import cannot change what only the admin may change.
+        tSettings imported = _settings;
+        ReadSettingsFromList(lines, imported);
+        for (const tChangeArea& area : ChangeAreas())
+            if (UserMayWriteArea(user, area))
+                area.CopyArea(imported.System, _settings.System);
+    }
+    if (SaveSettingsToFile(_mainpath, _name, _settings) != 1)
+        return icfgSaveFailed;
+    // Every area replaced: the defaults taken for an unreadable configuration are gone. After the
+    // operator's import the areas he may not change still hold them.
+    const int idx = GetContainerIdxByName(_name);
+    if (user == QLatin1String("admin") && idx >= 0 && &Container.at(idx)->Settings == &_settings) {
+        Container.at(idx)->ConfigDamaged = false;
+        Container.at(idx)->ConfigDamagedCopy.clear();
+    }
+    return icfgImported;
 }

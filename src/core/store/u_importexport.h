@@ -49,6 +49,8 @@ enum tImportConfigResult : int
     icfgNotAConfig = -2,  // binary content: neither plain text nor a protected file of this
                           // project (e.g. a protected file of another project); nothing changed
     icfgSaveFailed = -3,  // the imported configuration could not be saved to the project
+    icfgNotPermitted = -4 // the project's user may not change the configuration (only "admin" and
+                          // "operator" may; see ImportConfig); nothing changed
 };
 
 // Bounds of what an import may unpack, so that a crafted archive cannot fill the disk.

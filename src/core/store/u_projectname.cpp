@@ -1,5 +1,7 @@
 #include "store/u_projectname.h"
 
+#include "store/u_textfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,16 @@ tContainerNameCheck CheckContainerName(const QString& _name)
     if (QFile::encodeName(_name).size() > kMaxFileNameBytes)
         return cnBadFolderName;
     return cnOk;
+}
+
+QString ReadContainerNameFile(const QString& _file)
+{
+    QString name = FileParamRead(_file);
+    qsizetype end = name.size();
+    while (end > 0 && name.at(end - 1).isSpace())
+        --end;
+    name.truncate(end);
+    return name;
 }
 
 QString ProposeContainerName(const QString& _projectsPath, const QString& _base)

@@ -19,5 +19,10 @@ enum tContainerNameCheck : int
 // project archive all use it.
 tContainerNameCheck CheckContainerName(const QString& _name);
 
+// The project name held in the name.cnt file _file: its single value without the line ends and
+// blanks an editor may have added at its end (a folder of that name would not exist otherwise).
+// Empty when the file is missing or empty.
+QString ReadContainerNameFile(const QString& _file);
+
 // _base + n for the smallest n from 1 upward whose folder does not exist in _projectsPath.
 QString ProposeContainerName(const QString& _projectsPath, const QString& _base);

@@ -9,6 +9,13 @@ int TfrmContainer::UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSetti
                                           tSSHFunc* _onl, tSendReport* _report)
 {
     tSendReport report;
+    // Defaults taken for an unreadable configuration must never replace the device's configuration,
+    // whatever the menus offer.
+    if (IsConfigDamaged(_idx)) {
+        if (_report)
+            *_report = report;
+        return cUploadConfigDamaged;
+    }
     tUploadLines up;
     if (PrepareUpLoadSettings(_idx, _settings, _onlsettings, up) != 1) {
         if (_report)

@@ -12,5 +12,8 @@ enum : int
     cUploadDonePartial = 2,    // the same, but areas this user may not write differ
     cUploadNothingPartial = 3, // no lines, and areas this user may not write differ
     cUploadNothingSent = -1,   // no such project, not connected, no prompt or "config" refused
-    cUploadStopped = -2        // a line was rejected or not answered, or the user cancelled
+    cUploadStopped = -2,       // a line was rejected or not answered, or the user cancelled
+    cUploadConfigDamaged = -3  // the project was opened with defaults because its settings.cfg
+                               // could not be read (tContainer::ConfigDamaged): nothing sent, the
+                               // device's copy and the flags untouched
 };

@@ -69,6 +69,12 @@ QString Tfrm_OpenProject::ChosenProject() const
     return name;
 }
 
+bool Tfrm_OpenProject::IsIncomplete(const QString& _name) const
+{
+    const int idx = m_store->GetContainerIdxByName(_name);
+    return idx >= 0 && m_store->Container.at(idx)->State != tProjectState::Whole;
+}
+
 void Tfrm_OpenProject::ShowPasswordField(bool _show)
 {
     // A hidden field must not carry text typed for another user into the check.
@@ -88,6 +94,20 @@ void Tfrm_OpenProject::cbxProjectChange()
     const QString name = ChosenProject();
     if (name.isEmpty()) {
         // An entry marked " ONLINE!" or a folder the list does not know.
+        ui->cbxUser->setEnabled(false);
+        ShowPasswordField(false);
+        ui->btnOK->setEnabled(false);
+        return;
+    }
+    ui->cbxUser->setPlaceholderText(QString());
+    if (IsIncomplete(name)) {
+        // No user opens a half-made project; the user choice says why.
+        {
+            const QSignalBlocker block(ui->cbxUser);
+            ui->cbxUser->clear();
+        }
+        //% "This Project is damaged and cannot be opened."
+        ui->cbxUser->setPlaceholderText(qtTrId("frm_OpenProject.IDS_2"));
         ui->cbxUser->setEnabled(false);
         ShowPasswordField(false);
         ui->btnOK->setEnabled(false);
@@ -123,7 +143,7 @@ void Tfrm_OpenProject::btnOKClick()
 {
     const QString name = ChosenProject();
     const QString user = ui->cbxUser->currentText();
-    if (name.isEmpty() || user.isEmpty())
+    if (name.isEmpty() || user.isEmpty() || IsIncomplete(name))
         return;
     const QString pw = ui->edtPassword->text();
     const int check = user == kFactoryReset ? 1 : m_store->CheckContainerUserPW(name, user, pw);

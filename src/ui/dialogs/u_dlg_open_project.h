@@ -43,6 +43,8 @@ private:
     void ShowPasswordField(bool _show);
     // The chosen entry when it names a project of the list, else empty.
     QString ChosenProject() const;
+    // The chosen project's folder is not whole (tProjectState): no user can open it.
+    bool IsIncomplete(const QString& _name) const;
 
     std::unique_ptr<Ui::Tfrm_OpenProject> ui;
     TfrmContainer* m_store;

@@ -119,6 +119,10 @@ bool TfrmNewContainer::Create(const TCB_deviceMessage& _devicemessage)
     m_store->KeySeed.fill('\0');
     m_store->KeySeed.clear();
     FData.fill('\0');
+    // Cancelled, the project is gone again without a word; anything else failed and is said.
+    if (r != 1 && !m_store->CancelCreating)
+        //% "The Project could not be created."
+        Refuse("frmNewContainer.IDS_10");
     return r == 1;
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/u_placeholder.h"
 #include "widgets/u_translate.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -252,15 +253,37 @@ void TfrmMain::ResetSelection()
 void TfrmMain::LoadContainersToTreeView()
 {
     QStringList names;
-    for (const auto& c : std::as_const(m_store->Container))
+    QStringList incomplete;
+    for (const auto& c : std::as_const(m_store->Container)) {
         names << c->Name;
-    Tree()->LoadProjects(names);
+        if (c->State != tProjectState::Whole)
+            incomplete << c->Name;
+    }
+    Tree()->LoadProjects(names, incomplete);
 }
 
 void TfrmMain::StatusUpdateContainerButtonBar()
 {
     // Command enabling and node status follow the change state of the projects; they come with
-    // the change tracking.
+    // the change tracking. Already here: what would replace a configuration the user did not choose.
+    const int idx = vSelectedContainerIndex;
+    const bool selected = !vSelectedContainer.isEmpty() && idx >= 0 && idx < m_store->Container.size();
+    const QString user = selected ? ProjectUser(idx) : QString();
+    const bool writer = user == QLatin1String("admin") || user == QLatin1String("operator");
+    // Opened with defaults for an unreadable settings.cfg: nothing goes to the device and nothing
+    // is discarded back to a file until the user saves or imports.
+    const bool damaged = selected && m_store->IsConfigDamaged(idx);
+    auto enable = [this](const char* _name, bool _on) {
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(_name)))
+            a->setEnabled(_on);
+    };
+    for (const char* name : {"tbtnUpload", "mITDevice_Upload", "pmITDevice_Upload"})
+        enable(name, selected && writer && !damaged);
+    // With no project selected the button keeps its state.
+    if (selected)
+        enable("tbtnDeleteDeviceSettings", !damaged);
+    for (const char* name : {"mITImport_Configuration", "pmITImport_Configuration"})
+        enable(name, selected && writer);
 }
 
 void TfrmMain::CallBackDeviceMessage(const QString& _device, const QString& _text)

@@ -160,6 +160,11 @@ private:
     void DisconnectProject(const QString& _name);
     // The device-log callback handed to the store; safe when the window is gone first.
     TCB_deviceMessage DeviceMessageCallback();
+    // The message for project _idx whose folder is not whole (OpenContainer's cOpenIncomplete).
+    void ShowIncomplete(int _idx);
+    // After project _idx was opened: when its settings.cfg could not be read, the user is told
+    // where the unreadable file lies and the configuration-change log gets a row.
+    void ReportConfigDamaged(int _idx);
     // Reloads the project list from disk and rebuilds the tree; projects that are open stay open
     // (their data in memory and their unlocked nodes), so a reload never drops unsaved edits.
     void ReloadContainers();

@@ -16,6 +16,11 @@ namespace {
 const QString kUnlocked = QStringLiteral("bmpItem_unlocked");
 const QString kFactoryReset = QStringLiteral("factoryreset");
 
+QString S(const char* _latin1)
+{
+    return QString::fromLatin1(_latin1);
+}
+
 void Wipe(QString& _secret)
 {
     _secret.fill(QLatin1Char('0'));
@@ -153,6 +158,47 @@ void TfrmMain::RebuildTreeKeepingOpen()
     tree->setCurrentItem(current);
     if (idx != vSelectedContainerIndex)
         ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+}
+
+void TfrmMain::tbtnSaveDeviceSettingsClick()
+{
+    // The user's deliberate save: it also takes over a configuration opened with defaults.
+    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+        return;
+    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    if (m_store->SaveProject(vSelectedContainerIndex) == TfrmContainer::tSaveProjectResult::Saved) {
+        c.Settings.Backup = c.Settings.System;
+        //% "all changes saved"
+        m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_56"));
+    } else {
+        //% "failed to save changes"
+        m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_57"));
+    }
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::ShowIncomplete(int _idx)
+{
+    const QString missing = _idx >= 0 && _idx < m_store->Container.size()
+                                ? m_store->Container.at(_idx)->MissingParts.join(S(", "))
+                                : QString();
+    //% "This Project is damaged: it was not created completely or parts of it are missing. It cannot be
+    // opened. Missing: "
+    TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_51") + missing, mtError, mbOK, 0, mbOK);
+}
+
+void TfrmMain::ReportConfigDamaged(int _idx)
+{
+    if (!m_store->IsConfigDamaged(_idx))
+        return;
+    const tContainer& c = *m_store->Container.at(_idx);
+    const QString where = QDir::toNativeSeparators(c.ConfigDamagedCopy);
+    //% "configuration could not be read; opened with factory defaults, upload blocked; kept as: "
+    m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_52") + where);
+    //% "The Configuration of this Project could not be read. The Project was opened with the factory
+    // defaults; it is not uploaded to the Device and cannot be discarded until you save the Project or import
+    // a Configuration. The unreadable Configuration is kept as: "
+    TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_50") + where, mtWarning, mbOK, 0, mbOK);
 }
 
 // ---- seams ----

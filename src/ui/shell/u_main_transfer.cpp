@@ -117,12 +117,22 @@ void TfrmMain::mITContainer_Import_ConfigClick()
 {
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
+    // Only who may change the configuration may replace it (the entry is disabled for the others).
+    const QString user = ProjectUser(vSelectedContainerIndex);
+    if (user != QLatin1String("admin") && user != QLatin1String("operator")) {
+        //% "Your User may not change the Configuration of this Project. Import is aborted."
+        ShowError(qtTrId("frmMain.IDS_53"));
+        return;
+    }
     // "Import Configuration"
     const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
     if (file.isEmpty())
         return;
     tContainer& c = *m_store->Container[vSelectedContainerIndex];
     switch (m_store->ImportConfig(Folders.Projects, c.Name, c.Settings, file)) {
+    case icfgNotPermitted:
+        ShowError(qtTrId("frmMain.IDS_53"));
+        break;
     case icfgImported:
         // Saved: the snapshot the views restore from is the imported configuration.
         c.Settings.Backup = c.Settings.System;

@@ -39,13 +39,18 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
         const int idx = m_store->GetContainerIdxByName(project);
         QString user;
         QString password;
-        if (idx < 0)
+        if (idx < 0) {
             code = -11;
-        else if (TProjectTree::IconName(_ANode) == kLocked && !GetUserAndPW(project, user, password))
+        } else if (TProjectTree::IconName(_ANode) == kLocked &&
+                   m_store->Container.at(idx)->State != tProjectState::Whole) {
+            // Said before anyone is asked for a password that could not open it anyway.
+            code = cOpenIncomplete;
+            ShowIncomplete(idx);
+        } else if (TProjectTree::IconName(_ANode) == kLocked && !GetUserAndPW(project, user, password))
             code = -12;
         if (code == 0) {
-            const int result =
-                TProjectTree::IconName(_ANode) == kUnlocked ? 1 : OpenContainer(project, password, user);
+            const bool wasLocked = TProjectTree::IconName(_ANode) != kUnlocked;
+            const int result = wasLocked ? OpenContainer(project, password, user) : 1;
             if (result == 1) {
                 if (TProjectTree::IconName(_ANode) != kUnlocked)
                     m_openUsers.insert(project, user);
@@ -56,9 +61,14 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
                 const int page =
                     StartsWithQuickSetup(idx) && ProjectUser(idx) != QLatin1String("factoryreset") ? 2 : 1;
                 ShowContainerOnPanel(idx, 0, page);
+                if (wasLocked)
+                    ReportConfigDamaged(idx);
             } else {
                 code = result;
                 switch (result) {
+                case cOpenIncomplete:
+                    ShowIncomplete(idx);
+                    break;
                 case -3:
                 case -5:
                     ShowMessagePlain(qtTrId("frmMain.IDS_13"));
@@ -113,8 +123,13 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
     // A project that is open already is only shown: opening it again would read its files anew
     // and drop the edits not saved yet.
     const bool alreadyOpen = m_openUsers.contains(_containername);
-    if (!alreadyOpen && OpenContainer(_containername, _password, _user) != 1)
-        return;
+    if (!alreadyOpen) {
+        const int result = OpenContainer(_containername, _password, _user);
+        if (result == cOpenIncomplete)
+            ShowIncomplete(m_store->GetContainerIdxByName(_containername));
+        if (result != 1)
+            return;
+    }
     TProjectTree* tree = Tree();
     QTreeWidgetItem* node = nullptr;
     for (int i = 0; i < tree->topLevelItemCount() && !node; ++i)
@@ -137,6 +152,8 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
     ShowContainerOnPanel(idx, TProjectTree::Level(node), menu);
     if (node->childCount() > 0)
         tree->setCurrentItem(node->child(0));
+    if (!alreadyOpen)
+        ReportConfigDamaged(idx);
     StatusUpdateContainerButtonBar();
 }
 
@@ -205,7 +222,6 @@ void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
 
 // Handlers whose operations come with the project, transfer, update and settings work; the
 // entries exist so the window is complete.
-void TfrmMain::tbtnSaveDeviceSettingsClick() {}
 void TfrmMain::tbtnConnectClick() {}
 void TfrmMain::tbtnDisConnectClick() {}
 void TfrmMain::tbtnDownloadClick() {}

@@ -72,7 +72,26 @@ QTreeWidgetItem* TProjectTree::AddNode(QTreeWidgetItem* _parent, const QString& 
     return node;
 }
 
-void TProjectTree::LoadProjects(const QStringList& _names)
+void TProjectTree::SetProjectCaption(QTreeWidgetItem* _node)
+{
+    const QString name = ProjectName(_node);
+    if (!IsIncomplete(_node)) {
+        _node->setText(0, name);
+        _node->setToolTip(0, QString());
+        return;
+    }
+    //% " (damaged)"
+    _node->setText(0, name + qtTrId("frmMain.IDS_54"));
+    //% "This Project was not created completely or parts of it are missing. It cannot be opened."
+    _node->setToolTip(0, qtTrId("frmMain.IDS_55"));
+}
+
+bool TProjectTree::IsIncomplete(const QTreeWidgetItem* _node)
+{
+    return _node && _node->data(0, roleIncomplete).toBool();
+}
+
+void TProjectTree::LoadProjects(const QStringList& _names, const QStringList& _incomplete)
 {
     setUpdatesEnabled(false);
     clear();
@@ -80,6 +99,8 @@ void TProjectTree::LoadProjects(const QStringList& _names)
     for (const QString& name : _names) {
         QTreeWidgetItem* project =
             AddNode(nullptr, name, QString(), name, name, 0, QStringLiteral("bmpItem_locked"));
+        project->setData(0, roleIncomplete, _incomplete.contains(name));
+        SetProjectCaption(project);
         // The project's name spans the status column too.
         project->setFirstColumnSpanned(true);
         QHash<QString, QTreeWidgetItem*> bySuffix;
@@ -103,9 +124,11 @@ void TProjectTree::UpdateStrings()
 {
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         const QString id = (*it)->data(0, roleCaptionId).toString();
-        // Project nodes have no caption id: they show the project's name.
+        // Project nodes have no caption id: they show the project's name (and the damaged label).
         if (!id.isEmpty())
             (*it)->setText(0, TrId(id));
+        else if (!(*it)->parent())
+            SetProjectCaption(*it);
     }
 }
 

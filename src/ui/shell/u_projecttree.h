@@ -32,6 +32,7 @@ public:
         roleCaptionId,
         roleIcon,
         roleStatusIcon,
+        roleIncomplete, // on project nodes: the project folder is not whole (labelled "damaged")
     };
 
     // The page nodes of every project, in tree order.
@@ -43,8 +44,10 @@ public:
     std::function<bool(QTreeWidgetItem*)> OnBeforeSelect;
     std::function<bool(QTreeWidgetItem*)> OnBeforeExpand;
 
-    // Clears the tree and adds every project with its page nodes, in list order.
-    void LoadProjects(const QStringList& _names);
+    // Clears the tree and adds every project with its page nodes, in list order. The projects in
+    // _incomplete carry a "damaged" label after their name and a tool-tip saying why.
+    void LoadProjects(const QStringList& _names, const QStringList& _incomplete = QStringList());
+    static bool IsIncomplete(const QTreeWidgetItem* _node);
     // The first node with that key, or nullptr.
     QTreeWidgetItem* FindByKey(const QString& _key) const;
     // Sets every page node's caption again from its caption id (after a language switch).
@@ -78,6 +81,8 @@ protected:
 private:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* _parent, const QString& _caption, const QString& _captionId,
                              const QString& _project, const QString& _key, int _menuId, const QString& _icon);
+    // The caption of a project node: its name, and the damaged label when it is incomplete.
+    static void SetProjectCaption(QTreeWidgetItem* _node);
     bool AskSelect(QTreeWidgetItem* _node);
     bool AskExpand(QTreeWidgetItem* _node);
 

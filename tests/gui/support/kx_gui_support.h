@@ -26,8 +26,17 @@ public:
     QString Path() const { return m_dir.path(); }
     QStringList Args() const { return {QStringLiteral("kxmanager"), QStringLiteral("--data-dir"), Path()}; }
 
-    // A project folder with its name.cnt (the name's bytes, no line end).
+    // A project folder with its name.cnt (the name's bytes, no line end) and stand-ins for the parts
+    // a whole project has (the storages and settings.cfg), for tests that open it through a seam.
     void AddProject(const QString& _name) const
+    {
+        AddBareProject(_name);
+        const QString folder = QStringLiteral("projects/") + _name;
+        for (const char* part : {"/admin/keystorage.kxs", "/settings/keystorage.kxs", "/settings.cfg"})
+            WriteFile(folder + QLatin1String(part), "stand-in");
+    }
+    // A project folder with only its name.cnt, as a creation cut short leaves it.
+    void AddBareProject(const QString& _name) const
     {
         const QString folder = Path() + QStringLiteral("/projects/") + _name;
         QDir().mkpath(folder);
