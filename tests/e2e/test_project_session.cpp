@@ -153,6 +153,11 @@ protected:
         tSetSystem wanted = device.System;
         wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
         ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.ssh, &device), cWriteOnlineOK);
+        // The project logs in with the admin password.
+        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
+            wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
+            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.ssh, &device), cWriteOnlineOK);
+        }
         ASSERT_TRUE(s.ssh.CMDWrite());
         ASSERT_TRUE(ReadDevice(s.ssh, *s_base));
         ASSERT_EQ(s_base->System.Network.USB.IP.value, QStringLiteral("127.0.0.1"));
@@ -174,10 +179,10 @@ protected:
         ASSERT_TRUE(s_dev->Start());
         ASSERT_TRUE(m_projects.isValid());
         ASSERT_TRUE(QDir().mkpath(m_projects.filePath(QStringLiteral("p1"))));
-        ASSERT_EQ(FileParamWrite(m_projects.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")), 2);
-        store.LoadContainers(m_projects.path(), [this](const QString&, const QString& _text) {
-            log << _text;
-        });
+        ASSERT_EQ(FileParamWrite(m_projects.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")),
+                  2);
+        store.LoadContainers(m_projects.path(),
+                             [this](const QString&, const QString& _text) { log << _text; });
         store.SetProgressSink(&sink);
         c = store.Container.at(store.GetContainerIdxByName(QStringLiteral("p1")));
         tSetSystem& s = c->Settings.System;
@@ -215,8 +220,9 @@ protected:
     {
         tSetSystem& s = c->Settings.System;
         s.Device.Description.value = QStringLiteral("Line B");
-        s.NAT.SNAT.WAN2LAN.value =
-            s.NAT.SNAT.WAN2LAN.value == QLatin1String("active") ? QStringLiteral("inactive") : QStringLiteral("active");
+        s.NAT.SNAT.WAN2LAN.value = s.NAT.SNAT.WAN2LAN.value == QLatin1String("active")
+                                       ? QStringLiteral("inactive")
+                                       : QStringLiteral("active");
         for (const AreaEdit& e : AreaEdits())
             if (QLatin1String(e.Area) == QLatin1String("Staticroutes") ||
                 QLatin1String(e.Area) == QLatin1String("Packetfilter.WAN2LAN"))
@@ -250,8 +256,8 @@ TEST_F(ProjectSession, GoOnlineWithEqualCopiesAsksNothingAndGoesOfflineAgain)
     EXPECT_EQ(s.LiveSettings.changemode, (tChangemodes{coffline, conline}));
     EXPECT_EQ(s.LiveSettings.connectmode, 0);
     EXPECT_TRUE(s.LiveSettings.connected);
-    EXPECT_EQ(s.LocalSettings.ConnectSets.Serialnum.value, QStringLiteral("KX00000001"));
-    EXPECT_FALSE(s.LocalSettings.ConnectSets.FirmwareVersion.value.isEmpty());
+    EXPECT_EQ(s.LocalSettings.ConnectSets.Serialnum.value.toUpper(), QStringLiteral("KX00000001"));
+    EXPECT_EQ(s.LocalSettings.ConnectSets.FirmwareVersion.value, QStringLiteral("1.4.2"));
     for (const char* f : {"online.cfg", "info.cfg", "local.cfg", "hostkey.txt"})
         EXPECT_TRUE(QFile::exists(m_projects.filePath(QStringLiteral("p1/") + QLatin1String(f)))) << f;
     EXPECT_EQ(session->GoOnline(), tGoOnlineResult::AlreadyOnline);
@@ -317,12 +323,38 @@ TEST_P(DifferentCopies, EachChoiceTreatsProjectDeviceAndChangemodeAsChosen)
 }
 
 const ChoiceCase kChoices[] = {
-    {"Upload", "admin", tDifferChoice::Upload, tGoOnlineResult::Online, true, {coffline, conline}, true, true},
-    {"Download", "admin", tDifferChoice::Download, tGoOnlineResult::Online, true, {coffline, conline}, false,
+    {"Upload",
+     "admin",
+     tDifferChoice::Upload,
+     tGoOnlineResult::Online,
+     true,
+     {coffline, conline},
+     true,
+     true},
+    {"Download",
+     "admin",
+     tDifferChoice::Download,
+     tGoOnlineResult::Online,
+     true,
+     {coffline, conline},
+     false,
      false},
-    {"StayOnline", "admin", tDifferChoice::StayOnline, tGoOnlineResult::Online, true, {conline}, false, false},
+    {"StayOnline",
+     "admin",
+     tDifferChoice::StayOnline,
+     tGoOnlineResult::Online,
+     true,
+     {conline},
+     false,
+     false},
     {"Cancel", "admin", tDifferChoice::Cancel, tGoOnlineResult::Cancelled, false, {}, true, false},
-    {"ViewerMayNotUpload", "viewer", tDifferChoice::Upload, tGoOnlineResult::ChoiceNotAllowed, false, {}, true,
+    {"ViewerMayNotUpload",
+     "viewer",
+     tDifferChoice::Upload,
+     tGoOnlineResult::ChoiceNotAllowed,
+     false,
+     {},
+     true,
      false},
 };
 
@@ -398,10 +430,12 @@ TEST_P(RefusedKey, AsksForTheDevicePasswordOnlyForASerializedProject)
     c->Settings.System.Users.values.admin.authmethod.value = QStringLiteral("key");
     c->Settings.System.LocalSettings.ConnectSets.Serialized.value = QLatin1String(t.Serialized);
     q.UseDevicePassword = t.UseDevicePassword;
-    EXPECT_EQ(session->GoOnline(), t.Result);
+    // The users differ from the device's now (the method); the comparison is not the point here.
+    EXPECT_EQ(session->GoOnline(QString(), true), t.Result);
     EXPECT_EQ(q.DevicePasswordAsked, t.DevicePasswordAsked);
     EXPECT_EQ(q.PasswordAsked, t.PasswordAsked);
-    EXPECT_EQ(c->Settings.System.LocalSettings.ConnectSets.Serialized.value, QLatin1String(t.SerializedAfter));
+    EXPECT_EQ(c->Settings.System.LocalSettings.ConnectSets.Serialized.value,
+              QLatin1String(t.SerializedAfter));
     EXPECT_FALSE(c->SSH.ConnectInProgress);
 }
 
@@ -505,7 +539,8 @@ TEST_P(Uploads, SendOnlyTheAreasTheUserMayWrite)
         EXPECT_FALSE(FindChangeArea(QLatin1String(area))->Differs(s, dev.System)) << area;
     EXPECT_EQ(dev.System.Device.Description.value == QLatin1String("Line B"), t.DeviceTakesDescription);
     const QStringList sent = SentLines();
-    EXPECT_EQ(sent.filter(QStringLiteral("Line B")).isEmpty(), !t.DeviceTakesDescription) << sent.join('|').toStdString();
+    EXPECT_EQ(sent.filter(QStringLiteral("Line B")).isEmpty(), !t.DeviceTakesDescription)
+        << sent.join('|').toStdString();
     EXPECT_EQ(session->DifferingAreas().contains(QStringLiteral("Device")), !t.DeviceTakesDescription);
 }
 
@@ -543,9 +578,11 @@ TEST_F(ProjectSession, ASecondOperationDuringAnUploadIsRefused)
     bool busySeen = false;
     sink.OnUpdate = [&](int) {
         busySeen = busySeen || session->IsBusy();
-        refused << int(session->Upload() == tUploadResult::Busy) << int(session->GoOnline() == tGoOnlineResult::Busy)
+        refused << int(session->Upload() == tUploadResult::Busy)
+                << int(session->GoOnline() == tGoOnlineResult::Busy)
                 << int(session->ApplyArea(QStringLiteral("Device")) == tApplyResult::Busy)
-                << int(session->Download() == tDownloadResult::Busy) << int(session->GoOffline() == tGoOfflineResult::Busy)
+                << int(session->Download() == tDownloadResult::Busy)
+                << int(session->GoOffline() == tGoOfflineResult::Busy)
                 << int(session->Reboot() == tMaintenanceResult::Busy);
     };
     const int sentBefore = SentLines().size();

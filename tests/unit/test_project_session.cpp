@@ -62,19 +62,16 @@ QStringList Copied(const tSetSystem& _s, const QString& _tag)
 
 TEST(ProjectSessionCopies, CopyTheDeviceAreasByRightsAndNeverTheLocalOnes)
 {
-    const QString all = QStringLiteral("Device ExtraSets Syslog NetCap Time Mode Users Network NAT Packetfilter "
-                                       "Staticroutes");
+    const QString all =
+        QStringLiteral("Device ExtraSets Syslog NetCap Time Mode Users Network NAT Packetfilter "
+                       "Staticroutes");
     const struct
     {
         const char* User; // null: every area
         const char* Expected;
     } cases[] = {
-        {nullptr, "all"},
-        {"admin", "all"},
-        {"operator", "NAT Packetfilter Staticroutes"},
-        {"viewer", ""},
-        {"factoryreset", ""},
-        {"Admin", ""},
+        {nullptr, "all"}, {"admin", "all"},     {"operator", "NAT Packetfilter Staticroutes"},
+        {"viewer", ""},   {"factoryreset", ""}, {"Admin", ""},
     };
     for (const auto& t : cases) {
         tSetSystem from, to;
@@ -84,8 +81,10 @@ TEST(ProjectSessionCopies, CopyTheDeviceAreasByRightsAndNeverTheLocalOnes)
             CopyWritableAreas(from, to, QLatin1String(t.User));
         else
             CopyDeviceAreas(from, to);
-        const QString expected = QLatin1String(t.Expected) == QLatin1String("all") ? all : QLatin1String(t.Expected);
-        EXPECT_EQ(Copied(to, QStringLiteral("from")).join(QLatin1Char(' ')), expected) << (t.User ? t.User : "-");
+        const QString expected =
+            QLatin1String(t.Expected) == QLatin1String("all") ? all : QLatin1String(t.Expected);
+        EXPECT_EQ(Copied(to, QStringLiteral("from")).join(QLatin1Char(' ')), expected)
+            << (t.User ? t.User : "-");
         EXPECT_TRUE(Copied(to, QStringLiteral("to")).contains(QStringLiteral("LocalSettings")));
         EXPECT_TRUE(Copied(to, QStringLiteral("to")).contains(QStringLiteral("LiveSettings")));
     }
@@ -116,11 +115,11 @@ protected:
         store.LoadContainers(m_dir.path(), nullptr);
         c = store.Container.at(store.GetContainerIdxByName(QStringLiteral("p1")));
         SetDefaultDeviceAreas(c->Settings.System);
-        SetDefaultDeviceAreas(c->OnlineSettings.System);
+        c->Settings.System.Users.values.admin.authmethod.value = QStringLiteral("pw");
+        c->OnlineSettings.System = c->Settings.System;
         c->Settings.Backup = c->Settings.System;
         c->Settings.System.LiveSettings.user = QStringLiteral("admin");
         c->Settings.System.LocalSettings.ConnectSets.SetDefault();
-        c->Settings.System.Users.values.admin.authmethod.value = QStringLiteral("pw");
     }
 
     QTemporaryDir m_dir;
@@ -181,7 +180,8 @@ TEST_F(ProjectSessionOffline, CompareApplyAndDiscardWorkOnTheCopies)
     s.Device.Description.value = QStringLiteral("edited");
     s.Syslog.values.server.value = QStringLiteral("10.0.0.9");
     EXPECT_EQ(session.Compare(), tCompareResult::Different);
-    EXPECT_EQ(session.Report().DifferingAreas, (QStringList{QStringLiteral("Device"), QStringLiteral("Syslog")}));
+    EXPECT_EQ(session.Report().DifferingAreas,
+              (QStringList{QStringLiteral("Device"), QStringLiteral("Syslog")}));
     EXPECT_TRUE(s.Device.Status.Differ);
 
     EXPECT_EQ(session.ApplyArea(QStringLiteral("Nowhere")), tApplyResult::UnknownArea);

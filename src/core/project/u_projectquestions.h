@@ -9,10 +9,10 @@
 // The ways out of differing copies after going online.
 enum class tDifferChoice
 {
-    Cancel,     // leave the device again; nothing is copied
-    Upload,     // the project's settings go to the device
-    Download,   // the device's settings replace the project's (online and offline)
-    StayOnline  // work on the device's settings only; the project is reloaded from its files when leaving
+    Cancel,    // leave the device again; nothing is copied
+    Upload,    // the project's settings go to the device
+    Download,  // the device's settings replace the project's (online and offline)
+    StayOnline // work on the device's settings only; the project is reloaded from its files when leaving
 };
 
 // Why the session offers to save the device's running configuration to its flash.
@@ -37,7 +37,8 @@ public:
     virtual bool AskTrustHostKey(const QString& _known, const QString& _presented) = 0;
     // The project and the device differ in _areas (names as in ChangeAreas()). _allowed lists the
     // choices the project's user may take (Cancel is always possible and not listed).
-    virtual tDifferChoice AskDifferChoice(const QStringList& _areas, const QList<tDifferChoice>& _allowed) = 0;
+    virtual tDifferChoice AskDifferChoice(const QStringList& _areas,
+                                          const QList<tDifferChoice>& _allowed) = 0;
     // Save the device's running configuration to its flash?
     virtual bool AskSaveToFlash(tFlashQuestion _why) = 0;
     // A download changed the project: save it now?

@@ -1,9 +1,9 @@
 // The project session: lookup by name, the busy gate, the planning functions and the operations
 // that stay on this side of the connection (compare, apply, discard, leave).
 #include "project/u_projectsession.h"
-#include "project/u_projectsession_p.h"
 
 #include "diagnostics/u_diag.h"
+#include "project/u_projectsession_p.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
@@ -86,8 +86,7 @@ tProjectSession::tGate::~tGate()
 tProjectSession::tProjectSession(TfrmContainer& _store, const QString& _name, IProjectQuestions* _questions,
                                  QObject* _parent)
     : QObject(_parent), m_store(_store), m_name(_name), m_questions(_questions)
-{
-}
+{}
 
 tProjectSession::~tProjectSession() = default;
 
@@ -181,8 +180,9 @@ tApplyResult tProjectSession::ApplyArea(const QString& _area)
         return tApplyResult::NotAllowed;
     const bool nothing = PlanAreaLines(_area).size() < 2;
     tSendReport report;
-    const int r = WriteOnline(*area, c->Settings.System, &c->SSH, &c->OnlineSettings,
-                              [this] { return m_store.CancelCreating; }, &report);
+    const int r = WriteOnline(
+        *area, c->Settings.System, &c->SSH, &c->OnlineSettings, [this] { return m_store.CancelCreating; },
+        &report);
     if (!connected)
         return tApplyResult::Offline;
     if (nothing)
@@ -241,11 +241,13 @@ tGoOfflineResult tProjectSession::Leave(tContainer& _c)
     if (live.changemode.Contains(conline) && _c.SSH.Connected && GetSettingsChanged(_c.Settings))
         AskAndWriteFlash(_c, tFlashQuestion::OnlineChanged);
     Disconnect(_c);
-    if (live.changemode.Contains(coffline))
+    // An empty change mode is a project that never went online: nothing to restore.
+    if (live.changemode.Contains(coffline) || !live.changemode.Contains(conline))
         return tGoOfflineResult::Offline;
     // Online only: the project in memory holds the device's settings; the files hold the project.
     const tLiveSettings keep = live;
-    const int read = m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("settings.cfg"));
+    const int read =
+        m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("settings.cfg"));
     m_store.RefreshUserKeys(Folder(), _c.Name, _c.Settings);
     m_store.LoadLocalSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("local.cfg"));
     LoadInfoFromFile(Folder(), _c.Name, _c.Diag, QStringLiteral("info.cfg"));

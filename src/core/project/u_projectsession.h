@@ -46,12 +46,12 @@ enum class tGoOnlineResult
     AlreadyOnline,    // connected already; nothing tried
     NoProject,
     Busy,
-    NoAddress,         // Report().Interface names the interface
+    NoAddress, // Report().Interface names the interface
     NoAuthMethod,
     PasswordCancelled,
     AuthFailed,
-    Refused,           // Report().ErrorKey
-    HostKeyChanged,    // Report().KnownHostKey / PresentedHostKey
+    Refused,        // Report().ErrorKey
+    HostKeyChanged, // Report().KnownHostKey / PresentedHostKey
     ConnectFailed,
     ReadConfigFailed,  // "show running-config" or online.cfg failed; disconnected
     ReadInfoFailed,    // info.cfg failed; disconnected
@@ -155,18 +155,18 @@ enum class tMaintenanceResult
 // Details of the last operation.
 struct tSessionReport
 {
-    QString Interface;      // the interface the login used or lacked an address for
+    QString Interface; // the interface the login used or lacked an address for
     tLoginResult Login = tLoginResult::ConnectFailed;
-    int ConnectCode = 0;    // the last Connect's result code (device/u_sshfunc.h)
+    int ConnectCode = 0; // the last Connect's result code (device/u_sshfunc.h)
     int ConnectAttempts = 0;
-    QString ErrorKey;       // message key of the device's refusal
+    QString ErrorKey; // message key of the device's refusal
     QString KnownHostKey;
     QString PresentedHostKey;
     QStringList DifferingAreas;
     tDifferChoice Choice = tDifferChoice::Cancel;
-    int UploadCode = 0;     // the store's UpLoadSettingsToDevice result
-    QString FailedCommand;  // the line the device rejected or left unanswered
-    QString DeviceReply;    // the device's error text for it
+    int UploadCode = 0;    // the store's UpLoadSettingsToDevice result
+    QString FailedCommand; // the line the device rejected or left unanswered
+    QString DeviceReply;   // the device's error text for it
     bool FlashWritten = false;
     bool Saved = false;
 };

@@ -1,9 +1,8 @@
 // Going online: the login with its retry rules, the reading of the device and the difference
 // handling.
+#include "diagnostics/u_diag.h"
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
-
-#include "diagnostics/u_diag.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
@@ -61,8 +60,8 @@ void tProjectSession::RememberPassword(tContainer& _c, const QString& _user, con
     store.AddUser(entry);
 }
 
-int tProjectSession::Attempt(tContainer& _c, const QString& _user, const QString& _method, const QString& _host,
-                             const QString& _port, const QString& _password)
+int tProjectSession::Attempt(tContainer& _c, const QString& _user, const QString& _method,
+                             const QString& _host, const QString& _port, const QString& _password)
 {
     const auto connect = [&] {
         if (_method == QLatin1String("pw"))
@@ -174,7 +173,13 @@ tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, i
     if (m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.OnlineSettings, QStringLiteral("online.cfg")) != 1)
         return tRead::ParseFailed;
     tConnSettings& cs = _c.Settings.System.LocalSettings.ConnectSets;
-    cs.FirmwareVersion.value = _c.OnlineSettings.System.Device.Version.value;
+    // The configuration may not name the firmware; the banner and "show info" do.
+    QString version = _c.OnlineSettings.System.Device.Version.value;
+    if (version.isEmpty())
+        version = ssh.ConnectedDeviceVersion;
+    if (version.isEmpty())
+        version = _c.Diag.System.Version.value;
+    cs.FirmwareVersion.value = version;
     cs.Serialnum.value = _c.Diag.System.Serialnum.value;
     m_store.SaveLocalSettingsToFile(Folder(), _c.Name, _c.Settings);
     m_store.UpdateProgress(_progressBase + 4);
@@ -215,9 +220,9 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
     m_store.HideProgress();
     if (read != tRead::Ok) {
         Disconnect(*c);
-        return read == tRead::ConfigFailed  ? tGoOnlineResult::ReadConfigFailed
+        return read == tRead::ConfigFailed ? tGoOnlineResult::ReadConfigFailed
                : read == tRead::InfoFailed ? tGoOnlineResult::ReadInfoFailed
-                                            : tGoOnlineResult::ParseConfigFailed;
+                                           : tGoOnlineResult::ParseConfigFailed;
     }
     if (_noCompare || CompareSettings(sys, c->OnlineSettings.System)) {
         live.changemode = tChangemodes{coffline, conline};
@@ -226,8 +231,9 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
         return tGoOnlineResult::Online;
     }
     m_report.DifferingAreas = DifferingAreas();
-    const tDifferChoice choice = m_questions ? m_questions->AskDifferChoice(m_report.DifferingAreas, AllowedChoices())
-                                             : tDifferChoice::Cancel;
+    const tDifferChoice choice = m_questions
+                                     ? m_questions->AskDifferChoice(m_report.DifferingAreas, AllowedChoices())
+                                     : tDifferChoice::Cancel;
     m_report.Choice = choice;
     const tGoOnlineResult r = CarryOutChoice(*c, choice);
     live.connected = r == tGoOnlineResult::Online || r == tGoOnlineResult::SaveFailed;
@@ -249,7 +255,8 @@ tGoOnlineResult tProjectSession::CarryOutChoice(tContainer& _c, tDifferChoice _c
     }
     if (_choice == tDifferChoice::Upload) {
         tSendReport report;
-        const int r = m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &_c.SSH, &report);
+        const int r =
+            m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &_c.SSH, &report);
         m_report.UploadCode = r;
         if (r < 1) {
             m_report.FailedCommand = report.FailedCommand;
@@ -264,7 +271,8 @@ tGoOnlineResult tProjectSession::CarryOutChoice(tContainer& _c, tDifferChoice _c
         CopyWritableAreas(sys, _c.OnlineSettings.System, live.user);
         _c.OnlineSettings.System.Device.Version.value = version;
         CompareSettings(sys, _c.OnlineSettings.System);
-        AskAndWriteFlash(_c, r == cUploadDone ? tFlashQuestion::AfterUpload : tFlashQuestion::AfterPartialUpload);
+        AskAndWriteFlash(_c,
+                         r == cUploadDone ? tFlashQuestion::AfterUpload : tFlashQuestion::AfterPartialUpload);
         sys.LocalSettings.ConnectSets.Serialized.value = QStringLiteral("yes");
         m_store.SaveLocalSettingsToFile(Folder(), _c.Name, _c.Settings);
         return tGoOnlineResult::Online;

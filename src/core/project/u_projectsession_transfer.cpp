@@ -2,7 +2,6 @@
 // connected and closes that connection again at its end; a connection that was open stays open.
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
-
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
@@ -60,9 +59,9 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
         m_store.HideProgress();
         if (read == tRead::InfoFailed)
             Disconnect(*c);
-        return read == tRead::ConfigFailed  ? tDownloadResult::ReadConfigFailed
+        return read == tRead::ConfigFailed ? tDownloadResult::ReadConfigFailed
                : read == tRead::InfoFailed ? tDownloadResult::ReadInfoFailed
-                                            : tDownloadResult::ParseConfigFailed;
+                                           : tDownloadResult::ParseConfigFailed;
     }
 
     // The project's state before, for the comparison and for a view's Cancel.
@@ -133,9 +132,9 @@ tUploadResult tProjectSession::Upload()
         m_store.HideProgress();
         if (read == tRead::InfoFailed)
             Disconnect(*c);
-        return read == tRead::ConfigFailed  ? tUploadResult::ReadConfigFailed
+        return read == tRead::ConfigFailed ? tUploadResult::ReadConfigFailed
                : read == tRead::InfoFailed ? tUploadResult::ReadInfoFailed
-                                            : tUploadResult::ParseConfigFailed;
+                                           : tUploadResult::ParseConfigFailed;
     }
     if (CompareSettings(sys, c->OnlineSettings.System)) {
         m_store.HideProgress();
@@ -213,7 +212,7 @@ tMaintenanceResult tProjectSession::FactoryReset()
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     return c->Settings.System.LiveSettings.user == QLatin1String("factoryreset") ? ResetAsOwnUser(*c)
-                                                                               : ResetAsFactoryUser(*c);
+                                                                                 : ResetAsFactoryUser(*c);
 }
 
 tMaintenanceResult tProjectSession::ResetAsOwnUser(tContainer& _c)
@@ -285,7 +284,7 @@ tMaintenanceResult tProjectSession::ResetAsFactoryUser(tContainer& _c)
     m_store.HideProgress();
     if (r != cConnectOK) {
         _c.SSH.DisConnect();
-        m_report.Login = r == cConnectAuthFailed        ? tLoginResult::AuthFailed
+        m_report.Login = r == cConnectAuthFailed       ? tLoginResult::AuthFailed
                          : r == cConnectHostKeyChanged ? tLoginResult::HostKeyChanged
                          : r == cConnectRefused        ? tLoginResult::Refused
                                                        : tLoginResult::ConnectFailed;
