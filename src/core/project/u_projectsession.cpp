@@ -1,0 +1,273 @@
+// The project session: lookup by name, the busy gate, the planning functions and the operations
+// that stay on this side of the connection (compare, apply, discard, leave).
+#include "project/u_projectsession.h"
+
+#include "diagnostics/u_diag.h"
+#include "project/u_projectsession_p.h"
+#include "settings/u_change_areas.h"
+#include "settings/u_changes.h"
+#include "settings/u_compare.h"
+#include "settings/u_writeonline.h"
+#include "store/u_container.h"
+
+#include <functional>
+
+namespace {
+
+struct tCopyArea
+{
+    const char* RightsArea; // an area of ChangeAreas() with the same write rights
+    std::function<void(const tSetSystem&, tSetSystem&)> Copy;
+};
+
+#define KX_COPY(field)                                                                                       \
+    [](const tSetSystem& _f, tSetSystem& _t) {                                                               \
+        _t.field = _f.field;                                                                                 \
+    }
+
+// The order in which the difference handling copies the areas.
+const std::vector<tCopyArea>& CopyAreas()
+{
+    static const std::vector<tCopyArea> areas = {
+        {"Device", KX_COPY(Device)},
+        {"ExtraSets", KX_COPY(ExtraSets)},
+        {"Syslog", KX_COPY(Syslog)},
+        {"NetCap", KX_COPY(NetCap)},
+        {"Time", KX_COPY(Time)},
+        {"Mode", KX_COPY(Mode)},
+        {"Users", KX_COPY(Users)},
+        {"Network", KX_COPY(Network)},
+        {"NAT.SNAT", KX_COPY(NAT)},
+        {"Packetfilter.WAN2LAN", KX_COPY(Packetfilter)},
+        {"Staticroutes", KX_COPY(Staticroutes)},
+    };
+    return areas;
+}
+
+#undef KX_COPY
+
+} // namespace
+
+void CopyDeviceAreas(const tSetSystem& _from, tSetSystem& _to)
+{
+    for (const tCopyArea& a : CopyAreas())
+        a.Copy(_from, _to);
+}
+
+void CopyWritableAreas(const tSetSystem& _from, tSetSystem& _to, const QString& _user)
+{
+    for (const tCopyArea& a : CopyAreas()) {
+        const tChangeArea* rights = FindChangeArea(QLatin1String(a.RightsArea));
+        if (rights && UserMayWriteArea(_user, *rights))
+            a.Copy(_from, _to);
+    }
+}
+
+// ---- the busy gate ---------------------------------------------------------------------------------
+
+tProjectSession::tGate::tGate(tProjectSession& _s, tContainer* _c) : m_s(_s), m_c(_c)
+{
+    m_s.m_busy = true;
+    if (m_c) {
+        m_wasInProgress = m_c->SSH.ConnectInProgress;
+        m_c->SSH.ConnectInProgress = true;
+    }
+}
+
+tProjectSession::tGate::~tGate()
+{
+    if (m_c)
+        m_c->SSH.ConnectInProgress = m_wasInProgress;
+    m_s.m_busy = false;
+}
+
+// ---- lookup --------------------------------------------------------------------------------------
+
+tProjectSession::tProjectSession(TfrmContainer& _store, const QString& _name, IProjectQuestions* _questions,
+                                 QObject* _parent)
+    : QObject(_parent), m_store(_store), m_name(_name), m_questions(_questions)
+{}
+
+tProjectSession::~tProjectSession() = default;
+
+std::shared_ptr<tContainer> tProjectSession::Find() const
+{
+    const int idx = m_store.GetContainerIdxByName(m_name);
+    return idx < 0 ? nullptr : m_store.Container.at(idx);
+}
+
+int tProjectSession::Index() const
+{
+    return m_store.GetContainerIdxByName(m_name);
+}
+
+QString tProjectSession::Folder() const
+{
+    return m_store.ProjectsPath();
+}
+
+QList<tDifferChoice> tProjectSession::AllowedChoices() const
+{
+    const std::shared_ptr<tContainer> c = Find();
+    const QString user = c ? c->Settings.System.LiveSettings.user : QString();
+    if (user == QLatin1String("admin") || user == QLatin1String("operator"))
+        return {tDifferChoice::Upload, tDifferChoice::Download, tDifferChoice::StayOnline};
+    if (user == QLatin1String("viewer"))
+        return {tDifferChoice::Download, tDifferChoice::StayOnline};
+    // "factoryreset", and anyone unknown, may only look.
+    return {tDifferChoice::StayOnline};
+}
+
+// ---- planning ------------------------------------------------------------------------------------
+
+QStringList tProjectSession::DifferingAreas() const
+{
+    QStringList names;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return names;
+    for (const tChangeArea& a : ChangeAreas())
+        if (a.Differs(c->Settings.System, c->OnlineSettings.System))
+            names << a.Name;
+    return names;
+}
+
+QStringList tProjectSession::PlanAreaLines(const QString& _area) const
+{
+    QStringList lines;
+    const std::shared_ptr<tContainer> c = Find();
+    const tChangeArea* area = FindChangeArea(_area);
+    if (!c || !area)
+        return lines;
+    // The changes writers bring both sides up to date as they go; they run on copies here.
+    tSetSystem project = c->Settings.System;
+    tSettings device;
+    device.System = c->OnlineSettings.System;
+    BuildAreaLines(*area, project, &device, lines);
+    return lines;
+}
+
+// ---- operations on the copies ----------------------------------------------------------------------
+
+tCompareResult tProjectSession::Compare()
+{
+    if (m_busy)
+        return tCompareResult::Busy;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return tCompareResult::NoProject;
+    tGate gate(*this, nullptr);
+    m_report = tSessionReport();
+    const bool equal = CompareSettings(c->Settings.System, c->OnlineSettings.System);
+    m_report.DifferingAreas = DifferingAreas();
+    return equal ? tCompareResult::Equal : tCompareResult::Different;
+}
+
+tApplyResult tProjectSession::ApplyArea(const QString& _area)
+{
+    if (m_busy)
+        return tApplyResult::Busy;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return tApplyResult::NoProject;
+    const tChangeArea* area = FindChangeArea(_area);
+    if (!area)
+        return tApplyResult::UnknownArea;
+    tGate gate(*this, c.get());
+    m_report = tSessionReport();
+    const bool connected = c->SSH.Connected;
+    if (connected && !UserMayWriteArea(c->Settings.System.LiveSettings.user, *area))
+        return tApplyResult::NotAllowed;
+    const bool nothing = PlanAreaLines(_area).size() < 2;
+    tSendReport report;
+    const int r = WriteOnline(
+        *area, c->Settings.System, &c->SSH, &c->OnlineSettings, [this] { return m_store.CancelCreating; },
+        &report);
+    if (!connected)
+        return tApplyResult::Offline;
+    if (nothing)
+        return tApplyResult::NothingToSend;
+    if (r == cWriteOnlineOK)
+        return tApplyResult::Written;
+    m_report.FailedCommand = report.FailedCommand;
+    m_report.DeviceReply = report.Error;
+    return tApplyResult::Failed;
+}
+
+tDiscardResult tProjectSession::DiscardArea(const QString& _area)
+{
+    if (m_busy)
+        return tDiscardResult::Busy;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return tDiscardResult::NoProject;
+    const tChangeArea* area = FindChangeArea(_area);
+    if (!area)
+        return tDiscardResult::UnknownArea;
+    tGate gate(*this, nullptr);
+    area->CopyArea(c->Settings.Backup, c->Settings.System);
+    area->Status(c->Settings.System).ApplyChanges = false;
+    return tDiscardResult::Discarded;
+}
+
+// ---- leaving ---------------------------------------------------------------------------------------
+
+void tProjectSession::Disconnect(tContainer& _c)
+{
+    _c.SSH.DisConnect();
+    _c.Settings.System.LiveSettings.connected = false;
+}
+
+bool tProjectSession::AskAndWriteFlash(tContainer& _c, tFlashQuestion _why)
+{
+    if (!m_questions || !m_questions->AskSaveToFlash(_why))
+        return false;
+    m_report.FlashWritten = _c.SSH.CMDWrite();
+    return m_report.FlashWritten;
+}
+
+bool tProjectSession::SaveProject(tContainer& _c)
+{
+    m_report.Saved = m_store.SaveSettingsToFile(Folder(), _c.Name, _c.Settings) == 1;
+    // The saved state is the one a view's Cancel returns to.
+    if (m_report.Saved)
+        CopyDeviceAreas(_c.Settings.System, _c.Settings.Backup);
+    return m_report.Saved;
+}
+
+tGoOfflineResult tProjectSession::Leave(tContainer& _c)
+{
+    tLiveSettings& live = _c.Settings.System.LiveSettings;
+    if (live.changemode.Contains(conline) && _c.SSH.Connected && GetSettingsChanged(_c.Settings))
+        AskAndWriteFlash(_c, tFlashQuestion::OnlineChanged);
+    Disconnect(_c);
+    // An empty change mode is a project that never went online: nothing to restore.
+    if (live.changemode.Contains(coffline) || !live.changemode.Contains(conline))
+        return tGoOfflineResult::Offline;
+    // Online only: the project in memory holds the device's settings; the files hold the project.
+    const tLiveSettings keep = live;
+    const int read =
+        m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("settings.cfg"));
+    m_store.RefreshUserKeys(Folder(), _c.Name, _c.Settings);
+    m_store.LoadLocalSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("local.cfg"));
+    LoadInfoFromFile(Folder(), _c.Name, _c.Diag, QStringLiteral("info.cfg"));
+    LoadDiagFromFile(Folder(), _c.Name, _c.Diag, QStringLiteral("diag.cfg"));
+    _c.Settings.System.LiveSettings = keep;
+    _c.Settings.System.LiveSettings.connected = false;
+    if (read != 1)
+        return tGoOfflineResult::ReloadFailed;
+    CopyDeviceAreas(_c.Settings.System, _c.Settings.Backup);
+    return tGoOfflineResult::OfflineReloaded;
+}
+
+tGoOfflineResult tProjectSession::GoOffline()
+{
+    if (m_busy)
+        return tGoOfflineResult::Busy;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return tGoOfflineResult::NoProject;
+    tGate gate(*this, c.get());
+    m_report = tSessionReport();
+    return Leave(*c);
+}

@@ -1,0 +1,261 @@
+#pragma once
+// tProjectSession: the operations on one open project that reach its device — go online and
+// offline, compare, plan, apply or discard an area, upload, download and maintenance. The main
+// window and kxctl both call these; neither talks to the connection for them. Questions go
+// through IProjectQuestions, progress through the store's progress sink; nothing is shown here.
+//
+// The session names its project, it does not hold its list position: every call looks the record
+// up by name, so a reload of the project list cannot shift it onto another project, and a project
+// that is gone gives NoProject. One busy gate per session: while an operation runs (its waits let
+// the pump hook run timers and window events), every further operation returns Busy.
+// Confirmations before an operation ("Do you really want to upload?") stay with the caller.
+// Details of the last operation (the interface, the rejected line, whether the flash was written)
+// are in Report(). docs/project-session.md describes the operations.
+
+#include "project/u_projectquestions.h"
+#include "settings/u_settings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TfrmContainer;
+struct tContainer;
+
+// The login part of the operations (also the connect-if-needed of upload, download and
+// maintenance, whose result is then LoginFailed with this in Report().Login).
+enum class tLoginResult
+{
+    Connected,         // logged in
+    AlreadyConnected,  // the project was connected already; nothing tried
+    NoAddress,         // the project has no device address for the interface (Report().Interface)
+    NoAuthMethod,      // the device user has neither "key" nor "pw" as method
+    PasswordCancelled, // the person cancelled the password question
+    AuthFailed,        // the device refused the password or key
+    Refused,           // the device refused the login with an error line (Report().ErrorKey)
+    HostKeyChanged,    // the device shows another host key and it was not trusted
+    ConnectFailed      // not reachable, no shell, or a host key that cannot be checked
+};
+
+enum class tGoOnlineResult
+{
+    Online,           // online; the copies are equal or the chosen transfer made them so
+                      // (Report().Choice; StayOnline leaves changemode {conline})
+    FactoryResetUser, // logged in as "factoryreset": nothing read, not counted as online
+    AlreadyOnline,    // connected already; nothing tried
+    NoProject,
+    Busy,
+    NoAddress, // Report().Interface names the interface
+    NoAuthMethod,
+    PasswordCancelled,
+    AuthFailed,
+    Refused,        // Report().ErrorKey
+    HostKeyChanged, // Report().KnownHostKey / PresentedHostKey
+    ConnectFailed,
+    ReadConfigFailed,  // "show running-config" or online.cfg failed; disconnected
+    ReadInfoFailed,    // info.cfg failed; disconnected
+    ParseConfigFailed, // online.cfg could not be read back; disconnected
+    Cancelled,         // the difference question was cancelled; disconnected
+    ChoiceNotAllowed,  // the answer is not a choice the project's user may take; disconnected
+    UploadFailed,      // the chosen upload stopped at Report().FailedCommand; disconnected
+    UploadCancelled,   // the chosen upload was cancelled; disconnected
+    ConfigDamaged,     // the store refuses to upload a project whose settings.cfg is damaged
+    SaveFailed         // online with the device's settings, but the project could not be saved
+};
+
+enum class tGoOfflineResult
+{
+    Offline,         // disconnected; the project's settings in memory are kept
+    OfflineReloaded, // disconnected; the session was online only, the project was read from its files
+    ReloadFailed,    // disconnected, but settings.cfg could not be read back
+    NoProject,
+    Busy
+};
+
+enum class tDownloadResult
+{
+    NoDifference, // the device holds what the project holds; nothing changed
+    NotSaved,     // taken into the project, not saved (the person said no)
+    Saved,        // taken into the project and saved
+    SaveFailed,   // taken into the project, but saving failed
+    ReadConfigFailed,
+    ReadInfoFailed, // disconnected
+    ParseConfigFailed,
+    LoginFailed, // Report().Login
+    NoProject,
+    Busy
+};
+
+struct tDownloadFlags
+{
+    bool Silent = false;      // save without asking
+    bool Diag = true;         // read info.cfg too
+    bool OnlineSetup = false; // keep the project's users, device name and description
+};
+
+enum class tUploadResult
+{
+    Done,           // every differing area sent and accepted
+    Partial,        // done except the areas the user may not write (they still differ)
+    NothingToSend,  // the device holds the project already
+    NothingPartial, // nothing the user may write differs, but other areas do
+    Failed,         // a line was rejected or not answered (Report().FailedCommand, DeviceReply);
+                    // the device is partly changed; reboot restores its saved state
+    Cancelled,      // cancelled part-way; the device is partly changed
+    SaveFailed,     // the project could not be saved before the upload; nothing sent
+    ReadConfigFailed,
+    ReadInfoFailed, // disconnected
+    ParseConfigFailed,
+    ConfigDamaged, // the store refuses to upload a damaged settings.cfg
+    LoginFailed,   // Report().Login
+    NoProject,
+    Busy
+};
+
+enum class tCompareResult
+{
+    Equal,
+    Different, // Status.Differ marks the areas
+    NoProject,
+    Busy
+};
+
+enum class tApplyResult
+{
+    Written,       // sent and accepted; both copies agree
+    Offline,       // not connected: the device's copy was brought up to date, nothing sent
+    NothingToSend, // no line differs
+    NotAllowed,    // the project's user may not write this area; nothing changed
+    Failed,        // rejected or not answered (Report()); the device's copy keeps the area as before
+    UnknownArea,
+    NoProject,
+    Busy
+};
+
+enum class tDiscardResult
+{
+    Discarded, // the area is back at its snapshot (Settings.Backup)
+    UnknownArea,
+    NoProject,
+    Busy
+};
+
+enum class tMaintenanceResult
+{
+    Done,         // flash written; or reset/reboot accepted and the connection closed
+    Failed,       // the device did not confirm the command
+    NotConnected, // WriteFlash needs a connection
+    LoginFailed,  // Report().Login
+    PasswordCancelled,
+    NoProject,
+    Busy
+};
+
+// Details of the last operation.
+struct tSessionReport
+{
+    QString Interface; // the interface the login used or lacked an address for
+    tLoginResult Login = tLoginResult::ConnectFailed;
+    int ConnectCode = 0; // the last Connect's result code (device/u_sshfunc.h)
+    int ConnectAttempts = 0;
+    QString ErrorKey; // message key of the device's refusal
+    QString KnownHostKey;
+    QString PresentedHostKey;
+    QStringList DifferingAreas;
+    tDifferChoice Choice = tDifferChoice::Cancel;
+    int UploadCode = 0;    // the store's UpLoadSettingsToDevice result
+    QString FailedCommand; // the line the device rejected or left unanswered
+    QString DeviceReply;   // the device's error text for it
+    bool FlashWritten = false;
+    bool Saved = false;
+};
+
+class tProjectSession : public QObject
+{
+    Q_OBJECT
+public:
+    tProjectSession(TfrmContainer& _store, const QString& _name, IProjectQuestions* _questions,
+                    QObject* _parent = nullptr);
+    ~tProjectSession() override;
+
+    QString Name() const { return m_name; }
+    void SetQuestions(IProjectQuestions* _questions) { m_questions = _questions; }
+    bool IsBusy() const { return m_busy; }
+    const tSessionReport& Report() const { return m_report; }
+
+    // Log in through _interface ("USB", "LAN", "WAN", "WAN/LAN"; empty: the one remembered in the
+    // connection settings), read the device and compare; when the copies differ, ask and carry out
+    // the choice. _noCompare takes the device's copy without comparing.
+    tGoOnlineResult GoOnline(const QString& _interface = QString(), bool _noCompare = false);
+    // Offer the flash when the online settings changed, disconnect, and reload the project from its
+    // files when the session was online only.
+    tGoOfflineResult GoOffline();
+
+    // Upload, download and maintenance log in first when the project is not connected (through the
+    // remembered interface) and leave again afterwards.
+    tDownloadResult Download(const tDownloadFlags& _flags = tDownloadFlags());
+    tUploadResult Upload();
+    // Marks Status.Differ of every area of the project against the device's copy.
+    tCompareResult Compare();
+    // The area's online write (name as in ChangeAreas(), e.g. "NAT.SimpleNAT").
+    tApplyResult ApplyArea(const QString& _area);
+    // The area's edits dropped: back to its snapshot.
+    tDiscardResult DiscardArea(const QString& _area);
+    tMaintenanceResult WriteFlash();
+    tMaintenanceResult Reboot();
+    // A project opened by another user logs in as its "factoryreset" user for this (and restores
+    // the current user afterwards); one opened as "factoryreset" uses its own connection.
+    tMaintenanceResult FactoryReset();
+
+    // ---- planning: no side effect on either copy, no busy gate --------------------------------
+    // The areas whose project settings differ from the device's copy, in table order.
+    QStringList DifferingAreas() const;
+    // The lines an apply of _area would send now (the changes writer run on copies).
+    QStringList PlanAreaLines(const QString& _area) const;
+    // The choices the project's user may take in the difference question.
+    QList<tDifferChoice> AllowedChoices() const;
+
+private:
+    class tGate;
+    enum class tRead
+    {
+        Ok,
+        ConfigFailed,
+        InfoFailed,
+        ParseFailed
+    };
+
+    std::shared_ptr<tContainer> Find() const;
+    int Index() const;
+    QString Folder() const;
+
+    // ---- u_projectsession_online.cpp
+    tLoginResult Login(tContainer& _c, const QString& _user);
+    int Attempt(tContainer& _c, const QString& _user, const QString& _method, const QString& _host,
+                const QString& _port, const QString& _password);
+    void RememberPassword(tContainer& _c, const QString& _user, const QString& _password);
+    tRead ReadDevice(tContainer& _c, bool _diag, int _progressBase);
+    tGoOnlineResult CarryOutChoice(tContainer& _c, tDifferChoice _choice);
+    void Disconnect(tContainer& _c);
+    tGoOfflineResult Leave(tContainer& _c);
+
+    // ---- u_projectsession_transfer.cpp
+    tMaintenanceResult ResetAsFactoryUser(tContainer& _c);
+    tMaintenanceResult ResetAsOwnUser(tContainer& _c);
+    bool AskAndWriteFlash(tContainer& _c, tFlashQuestion _why);
+    bool SaveProject(tContainer& _c);
+
+    TfrmContainer& m_store;
+    QString m_name;
+    IProjectQuestions* m_questions = nullptr;
+    bool m_busy = false;
+    tSessionReport m_report;
+};
+
+// The device areas as the difference handling copies them, in this order: Device, ExtraSets,
+// Syslog, NetCap, Time, Mode, Users, Network, NAT, Packetfilter, Staticroutes. LocalSettings and
+// LiveSettings are never copied.
+void CopyDeviceAreas(const tSetSystem& _from, tSetSystem& _to);
+// The same for the areas the device user _user may write (UserMayWriteArea); the others stay.
+void CopyWritableAreas(const tSetSystem& _from, tSetSystem& _to, const QString& _user);

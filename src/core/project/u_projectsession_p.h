@@ -1,0 +1,20 @@
+#pragma once
+// Internal to the project session's files.
+
+#include "project/u_projectsession.h"
+
+// Held for the duration of one operation: the session is busy, and the connection tells the
+// periodic readers (ConnectInProgress) to keep away.
+class tProjectSession::tGate
+{
+public:
+    tGate(tProjectSession& _s, tContainer* _c);
+    ~tGate();
+    tGate(const tGate&) = delete;
+    tGate& operator=(const tGate&) = delete;
+
+private:
+    tProjectSession& m_s;
+    tContainer* m_c;
+    bool m_wasInProgress = false;
+};
