@@ -1,5 +1,6 @@
 // kxmanager: the desktop configuration manager for the zqKORVEX.
 #include "dialogs/u_dlg_message.h"
+#include "net/u_adapterinfo.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
 #include "widgets/u_icons.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("zqKORVEX"));
     QApplication::setDesktopFileName(QStringLiteral("kxmanager"));
     QApplication::setWindowIcon(KxIcon(QStringLiteral("kxmanager")));
+
+    // Which local adapter stands for the device's USB network (simulator, demonstrations).
+    SetUsbAdapterSetting(ResolveUsbAdapter(QApplication::arguments()));
 
     // The main window first; the others exist before it is shown and live until the end. The
     // main window makes its dialogs, among them the progress window that the store reports to.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 // The device session; the areas only pass it through.
@@ -86,6 +87,9 @@ enum tActionChange
     cChangeMenu
 };
 using tActionChanges = tEnumSet<tActionChange>;
+
+// A view's or dialog's report to the main window: project index, what happened, a text.
+using TCB_settings_changed = std::function<void(int _idx, tActionChanges _actions, const QString& _text)>;
 
 // ---- reading -------------------------------------------------------------------------------
 
