@@ -163,16 +163,23 @@ TEST(Session, CredentialsFromTheProjectKeyStorage)
 
 TEST(Session, RollbackLeavesConfigurationSubModes)
 {
-    DeviceProcess dev;
-    ASSERT_TRUE(dev.Start());
-    Session s;
-    ASSERT_EQ(s.Login(dev), cConnectOK);
-    ASSERT_TRUE(s.Command(QStringLiteral("config")));
-    ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
-    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
-    EXPECT_EQ(s.ssh.Rollback(), 1);
-    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
-    EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+    // Also on a device slower than the one-second wait for Ctrl-C: the late replies to Ctrl-C and
+    // "exit" must not pass for the prompt of the next step.
+    for (const char* delay : {"0", "1100"}) {
+        SCOPED_TRACE(delay);
+        DeviceProcess dev;
+        ASSERT_TRUE(
+            dev.Start({QStringLiteral("usb")}, {QStringLiteral("--delay-ms"), QString::fromLatin1(delay)}));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        ASSERT_TRUE(s.Command(QStringLiteral("config")));
+        ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
+        EXPECT_EQ(s.ssh.Rollback(), 1);
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+        EXPECT_TRUE(s.Command(QStringLiteral("show cpu"))) << s.log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+    }
 }
 
 TEST(Session, RollbackStaysAtTheResetPrompt)

@@ -10,6 +10,7 @@
 
 namespace {
 const int kPollMs = 20;
+const int kExitWaitMs = 10000;
 const char kCtrlC[] = "\x03";
 
 QString OneLine(QString _text, const QString& _glue)
@@ -421,8 +422,10 @@ int tSSHFunc::Rollback()
     for (int depth = 0; depth < 10 && PromptLine.endsWith(QLatin1String(")# ")) &&
                         !PromptLine.contains(QLatin1String("(reset)# "));
          ++depth) {
-        if (!Transmit(QStringLiteral("exit\r"), true) || !WaitReply(1000) || PromptLine.isEmpty())
-            break;
+        // The device answered Ctrl-C, so it is alive: a slow "exit" is waited for like any reply.
+        // Without its prompt the mode is unknown, and the next command would run in the wrong one.
+        if (!Transmit(QStringLiteral("exit\r"), true) || !WaitReply(kExitWaitMs) || PromptLine.isEmpty())
+            return Connected ? -2 : -1;
     }
     return Connected ? 1 : -1;
 }
