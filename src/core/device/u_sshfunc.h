@@ -3,7 +3,9 @@
 // One command, one reply: Send, then Receive waits until the reply is complete (its last line
 // is the prompt), an error line arrived, the connection ended or the wait timed out. Waits poll
 // the channel in short steps and call Pump between them; they end as soon as the reply is
-// complete. Every step is reported through DeviceMessage, passwords masked.
+// complete. Every step is reported through DeviceMessage, passwords masked. Before each line goes
+// out, what is still waiting (late replies) is read and discarded, and a reply counts only after
+// the echo of its own line (tReplyAssembler), so replies cannot fall out of step on a slow device.
 
 #include "device/u_netlists.h"
 #include "device/u_replyassembler.h"
