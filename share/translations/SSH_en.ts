@@ -7,6 +7,10 @@
         <source>You are not allowed to login. The Configuration Access Level does not include your User level.</source>
         <translation>You are not allowed to login. The Configuration Access Level does not include your User level.</translation>
     </message>
+    <message id="SSH.HostKeyNotPinned">
+        <source>The login was refused: the host key of the device cannot be checked, because hostkey.txt in the project folder cannot be read or written, or the device presented no key.</source>
+        <translation>The login was refused: the host key of the device cannot be checked, because hostkey.txt in the project folder cannot be read or written, or the device presented no key.</translation>
+    </message>
     <message id="SSH.OnlineConfiguration">
         <source>Online configuration</source>
         <translation>Online configuration</translation>

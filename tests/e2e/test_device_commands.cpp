@@ -114,6 +114,84 @@ TEST_F(DeviceCommands, AFailedReadWritesNothing)
     EXPECT_FALSE(m_ssh.SaveDiagToFile(Main(), QStringLiteral("P1")));
 }
 
+// A device slower than Rollback's one-second wait answers a Ctrl-C only after the next one went
+// out: the late "^C" and prompt must not answer the commands that follow.
+TEST_F(DeviceCommands, SlowDeviceRepliesStayWithTheirCommands)
+{
+    const QStringList diag = {"meminfo total 1024", "diskspace / 10"};
+    const QStringList messages = {"Jan 1 boot", "Jan 2 link up"};
+    m_dev.Seed(QStringLiteral("show-diag.txt"), diag);
+    m_dev.Seed(QStringLiteral("show-messages.txt"), messages);
+    Start({QStringLiteral("--delay-ms"), QStringLiteral("1100")});
+    const QString P = QStringLiteral("P1");
+    EXPECT_TRUE(m_ssh.SaveDiagToFile(Main(), P));
+    EXPECT_EQ(File(QStringLiteral("diag.cfg")), diag);
+    EXPECT_TRUE(m_ssh.SaveMessagesToFile(Main(), P));
+    EXPECT_EQ(File(QStringLiteral("msg.txt")), messages);
+    EXPECT_TRUE(m_ssh.SaveInfoToFile(Main(), P));
+    const QStringList info = File(QStringLiteral("info.cfg"));
+    EXPECT_TRUE(info.contains(QStringLiteral("serialnumber KX00000001")));
+    EXPECT_TRUE(info.contains(QStringLiteral("cpuload 3")));
+    EXPECT_TRUE(info.contains(QStringLiteral("logged_in_users")));
+    EXPECT_FALSE(info.join(QLatin1Char('\n')).contains(QLatin1String("^C")));
+    EXPECT_FALSE(info.join(QLatin1Char('\n')).contains(QLatin1String("# ")));
+}
+
+// Control bytes, terminal sequences and characters beyond Latin-1 from the device reach no file.
+TEST_F(DeviceCommands, DeviceTextIsStoredPrintable)
+{
+    const QStringList junk = {"\x01"
+                              "cpu\x1b[1;31m 5 \xe2\x82\xac\x1b[0m\x02",
+                              "\x1b]0;title\x1b\\gr\xc3\xbcn\ttab", "\x1b[?25hend\x7f"};
+    const QByteArray stored = "cpu 5 ?\r\ngr\xfcn\ttab\r\nend\r\n";
+    for (const char* show : {"show-diag.txt", "show-messages.txt", "show-cpu.txt"})
+        m_dev.Seed(QString::fromLatin1(show), junk);
+    m_dev.Seed(QStringLiteral("show-info.txt"), {});
+    m_dev.Seed(QStringLiteral("show-users.txt"), {});
+    Start();
+    const QString P = QStringLiteral("P1");
+    ASSERT_TRUE(m_ssh.SaveDiagToFile(Main(), P));
+    ASSERT_TRUE(m_ssh.SaveMessagesToFile(Main(), P));
+    ASSERT_TRUE(m_ssh.SaveInfoToFile(Main(), P));
+    for (const char* file : {"P1/diag.cfg", "P1/msg.txt", "P1/info.cfg"}) {
+        QByteArray raw;
+        ASSERT_TRUE(ReadFileBytes(m_main.filePath(QString::fromLatin1(file)), raw));
+        EXPECT_EQ(raw, stored) << file;
+    }
+}
+
+// The learned-traffic lists are taken all or none: a download that breaks off leaves no lists,
+// and saving afterwards leaves the files of the last good download as they were.
+TEST_F(DeviceCommands, AnIncompleteListDownloadChangesNothing)
+{
+    Start({QStringLiteral("--drop-after"), QStringLiteral("3")}); // the third list never comes
+    const QByteArray old = "old|1|2|\r\nkept\r\n";
+    const QStringList files = {"netlist.txt", "netlist_wanin.txt", "netlist_lanin.txt", "netlist_macs.txt"};
+    for (const QString& f : files)
+        ASSERT_TRUE(WriteFileAtomic(m_main.filePath(QStringLiteral("P1/") + f), old));
+    // Lists of an earlier download are no fallback either.
+    m_ssh.NetLists.Netlist = std::make_unique<QStringList>(QStringList{"earlier|"});
+    m_ssh.NetLists.MACs = std::make_unique<QStringList>(QStringList{"1|m|yes"});
+
+    EXPECT_FALSE(m_ssh.DownloadNetlists());
+    EXPECT_FALSE(m_ssh.CommInProcess);
+    for (const auto* list : {&m_ssh.NetLists.Netlist, &m_ssh.NetLists.WAN_IN, &m_ssh.NetLists.WAN_OUT,
+                             &m_ssh.NetLists.LAN_IN, &m_ssh.NetLists.LAN_OUT, &m_ssh.NetLists.MACs})
+        EXPECT_FALSE(*list);
+    const QString P = QStringLiteral("P1");
+    for (bool add : {false, true}) {
+        EXPECT_FALSE(m_ssh.SaveNetlistToFile(Main(), P, add));
+        EXPECT_FALSE(m_ssh.SaveNetlistWANInToFile(Main(), P, add));
+        EXPECT_FALSE(m_ssh.SaveNetlistLANInToFile(Main(), P, add));
+        EXPECT_FALSE(m_ssh.SaveNetlistMACsToFile(Main(), P, add));
+    }
+    for (const QString& f : files) {
+        QByteArray raw;
+        ASSERT_TRUE(ReadFileBytes(m_main.filePath(QStringLiteral("P1/") + f), raw));
+        EXPECT_EQ(raw, old) << f.toStdString();
+    }
+}
+
 TEST_F(DeviceCommands, ListsMergeWhenAdding)
 {
     const QString wanin = m_main.filePath(QStringLiteral("P1/netlist_wanin.txt"));
@@ -217,6 +295,24 @@ TEST(DeviceConfirmations, RebootAndResetNeedTheirConfirmationText)
         EXPECT_EQ(ssh.CMDFactoryReset(), c.reset) << c.output;
         EXPECT_FALSE(ssh.CommInProcess);
     }
+}
+
+TEST(DeviceHostKey, NoFingerprintNoLogin)
+{
+    // A project session pins the host key; a device whose key gives no fingerprint cannot be
+    // pinned and is not logged in to.
+    QTemporaryDir project;
+    tSSHFunc ssh;
+    ssh.SetTransport(std::make_unique<ScriptedTransport>(QByteArray("kx# ")));
+    ssh.HostKeyFolder = project.path();
+    ssh.Local_PW = QStringLiteral("admin");
+    EXPECT_EQ(
+        ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("22")),
+        cConnectHostKeyNotPinned);
+    EXPECT_FALSE(ssh.Connected);
+    EXPECT_TRUE(ssh.Local_PW.isEmpty());
+    EXPECT_EQ(ssh.GetTranslatedErrorMSG(), QLatin1String(kMsgHostKeyNotPinned));
+    EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("hostkey.txt"))));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "store/u_keystorage.h"
 #include "support/kx_device_process.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -161,16 +163,23 @@ TEST(Session, CredentialsFromTheProjectKeyStorage)
 
 TEST(Session, RollbackLeavesConfigurationSubModes)
 {
-    DeviceProcess dev;
-    ASSERT_TRUE(dev.Start());
-    Session s;
-    ASSERT_EQ(s.Login(dev), cConnectOK);
-    ASSERT_TRUE(s.Command(QStringLiteral("config")));
-    ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
-    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
-    EXPECT_EQ(s.ssh.Rollback(), 1);
-    EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
-    EXPECT_TRUE(s.Command(QStringLiteral("show cpu")));
+    // Also on a device slower than the one-second wait for Ctrl-C: the late replies to Ctrl-C and
+    // "exit" must not pass for the prompt of the next step.
+    for (const char* delay : {"0", "1100"}) {
+        SCOPED_TRACE(delay);
+        DeviceProcess dev;
+        ASSERT_TRUE(
+            dev.Start({QStringLiteral("usb")}, {QStringLiteral("--delay-ms"), QString::fromLatin1(delay)}));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        ASSERT_TRUE(s.Command(QStringLiteral("config")));
+        ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
+        EXPECT_EQ(s.ssh.Rollback(), 1);
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+        EXPECT_TRUE(s.Command(QStringLiteral("show cpu"))) << s.log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+    }
 }
 
 TEST(Session, RollbackStaysAtTheResetPrompt)
@@ -307,6 +316,45 @@ TEST(Session, HostKeyIsRememberedAndAChangeRefused)
     EXPECT_NE(s.ssh.PresentedHostKey, known);
     ASSERT_TRUE(s.ssh.TrustPresentedHostKey());
     EXPECT_EQ(s.Login(replaced), cConnectOK);
+}
+
+// No remembered host key and no way to remember one: the login fails closed, before any password
+// is sent, and says why.
+TEST(Session, HostKeyThatCannotBeRememberedRefusesTheLogin)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start());
+    QTemporaryDir root;
+    const QString readOnly = root.filePath(QStringLiteral("readonly"));
+    const QString dirInTheWay = root.filePath(QStringLiteral("dir"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QDir().mkpath(dirInTheWay + QStringLiteral("/hostkey.txt/x")));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    // chmod does not stop root; then the file system of /proc stands in for a read-only folder.
+    const bool chmodHolds = !QFile(readOnly + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+    struct
+    {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"read-only project folder", chmodHolds ? readOnly : QStringLiteral("/proc/self")},
+        {"folder that takes no files", QStringLiteral("/proc/self")},
+        {"hostkey.txt is a folder", dirInTheWay},
+        {"folder missing", root.filePath(QStringLiteral("gone"))},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.ssh.HostKeyFolder = c.folder;
+        EXPECT_EQ(s.Login(dev), cConnectHostKeyNotPinned) << c.name;
+        EXPECT_FALSE(s.ssh.Connected) << c.name;
+        EXPECT_TRUE(s.ssh.KnownHostKey.isEmpty()) << c.name;
+        EXPECT_EQ(s.ssh.GetTranslatedErrorMSG(), QLatin1String(kMsgHostKeyNotPinned)) << c.name;
+        EXPECT_TRUE(s.ssh.LastConnectError.contains(QLatin1String("hostkey.txt"))) << c.name;
+        EXPECT_FALSE(s.log.filter(QStringLiteral("Connect: Host key cannot be remembered")).isEmpty())
+            << c.name;
+        EXPECT_TRUE(s.log.filter(QStringLiteral("Established")).isEmpty()) << c.name;
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Session, StdioModeSpeaksTheSameDialogue)

@@ -41,8 +41,9 @@ struct FactoryCase
 struct Fault
 {
     const char* Name;
-    bool Drop;   // the connection drops at the line; else the device rejects it
-    int Failing; // index of the failing line; -1 the last
+    bool Drop;       // the connection drops at the line; else the device rejects it
+    int Failing;     // index of the failing line; -1 the last
+    int DelayMs = 0; // every reply of the device comes this late
 };
 
 class WriteOnlineFault : public ::testing::TestWithParam<Fault>
@@ -81,8 +82,11 @@ TEST_P(WriteOnlineFault, StopsTheWriteAndPutsTheCopyBack)
     const int failing = f.Failing < 0 ? n - 1 : f.Failing;
     // Lines in configuration mode count from 1; every line of the session counts for the drop,
     // and "config" is the first.
-    ASSERT_TRUE(Restart(f.Drop ? QStringList{QStringLiteral("--drop-after"), QString::number(failing + 2)}
-                               : QStringList{QStringLiteral("--reject-line"), QString::number(failing + 1)}));
+    QStringList fault = f.Drop ? QStringList{QStringLiteral("--drop-after"), QString::number(failing + 2)}
+                               : QStringList{QStringLiteral("--reject-line"), QString::number(failing + 1)};
+    if (f.DelayMs > 0)
+        fault << QStringLiteral("--delay-ms") << QString::number(f.DelayMs);
+    ASSERT_TRUE(Restart(fault));
     LoggedSession s;
     ASSERT_EQ(s.Login(*s_dev), cConnectOK);
 
@@ -112,8 +116,11 @@ TEST_P(WriteOnlineFault, StopsTheWriteAndPutsTheCopyBack)
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteOnlineFault,
                          ::testing::Values(Fault{"RejectFirst", false, 0}, Fault{"RejectSecond", false, 1},
-                                           Fault{"RejectLast", false, -1}, Fault{"DropFirst", true, 0},
-                                           Fault{"DropLast", true, -1}),
+                                           Fault{"RejectLast", false, -1},
+                                           // Slower than Rollback's wait: a late Ctrl-C reply must
+                                           // not shift every reply by one line.
+                                           Fault{"RejectLastSlowDevice", false, -1, 1100},
+                                           Fault{"DropFirst", true, 0}, Fault{"DropLast", true, -1}),
                          [](const ::testing::TestParamInfo<Fault>& _info) { return _info.param.Name; });
 
 class WriteOnlineNothingSent : public ::testing::Test

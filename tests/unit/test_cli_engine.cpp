@@ -237,27 +237,28 @@ TEST_F(CliEngineTest, PasswordChangeDialogue)
     auto e = Login();
     Send(*e, QStringLiteral("config"));
     Send(*e, QStringLiteral("auth admin"));
-    const auto step = [&](const char* _in) {
+    // Passwords are not echoed; the session sends them masked, without waiting for an echo.
+    const auto step = [&](const char* _in, bool _secret) {
         tReplyAssembler a;
-        a.Begin(QString::fromLatin1(_in) + QLatin1Char('\r'));
+        a.Begin(QString::fromLatin1(_in) + QLatin1Char('\r'), !_secret);
         a.Feed(QString::fromUtf8(e->Feed(QByteArray(_in) + '\r')));
         EXPECT_TRUE(a.IsComplete()) << _in;
         return a.Collected();
     };
-    EXPECT_TRUE(step("chpasswd").contains(QLatin1String("Old password:")));
-    EXPECT_TRUE(step("admin").contains(QLatin1String("New password:")));
-    EXPECT_FALSE(step("admin").contains(QLatin1String("admin"))); // never echoed
+    EXPECT_TRUE(step("chpasswd", false).contains(QLatin1String("Old password:")));
+    EXPECT_TRUE(step("admin", true).contains(QLatin1String("New password:")));
+    EXPECT_FALSE(step("admin", true).contains(QLatin1String("admin"))); // never echoed
     // A rejected password: four empty lines bring the prompt back.
     QString last;
     for (int i = 0; i < 4; ++i)
-        last = step("");
+        last = step("", true);
     EXPECT_TRUE(last.endsWith(QLatin1String("(config-auth-admin)# ")));
     EXPECT_TRUE(m_state->CheckPassword(QStringLiteral("admin"), QStringLiteral("admin")));
 
-    step("chpasswd");
-    step("admin");
-    EXPECT_TRUE(step("Lab-Secret-42").contains(QLatin1String("Re-enter new password:")));
-    EXPECT_TRUE(step("Lab-Secret-42").contains(QLatin1String("passwd: password changed.")));
+    step("chpasswd", false);
+    step("admin", true);
+    EXPECT_TRUE(step("Lab-Secret-42", true).contains(QLatin1String("Re-enter new password:")));
+    EXPECT_TRUE(step("Lab-Secret-42", true).contains(QLatin1String("passwd: password changed.")));
     EXPECT_TRUE(m_state->CheckPassword(QStringLiteral("admin"), QStringLiteral("Lab-Secret-42")));
     EXPECT_TRUE(Send(*e, QStringLiteral("no pw-hash")).LastReturnValid);
     EXPECT_TRUE(m_state->CheckPassword(QStringLiteral("admin"), QStringLiteral("admin")));

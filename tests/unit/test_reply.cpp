@@ -21,7 +21,7 @@ bool FeedInChunks(tReplyAssembler& _a, const QString& _text, int _size)
 struct ReplyCase
 {
     const char* name;
-    const char* command; // without CR
+    const char* command; // without CR; nullptr: no command (nothing to echo)
     const char* reply;   // as the device sends it
     QStringList response;
     const char* error;
@@ -44,7 +44,7 @@ TEST_P(ReplyTable, EveryChunkSizeGivesTheSameReply)
     const QString reply = QString::fromUtf8(c.reply);
     for (int size = 1; size <= reply.size(); ++size) {
         tReplyAssembler a;
-        a.Begin(QString::fromUtf8(c.command) + QLatin1Char('\r'));
+        a.Begin(c.command ? QString::fromUtf8(c.command) + QLatin1Char('\r') : QString());
         ASSERT_TRUE(FeedInChunks(a, reply, size)) << c.name << " size " << size;
         EXPECT_EQ(a.LastResponse, c.response) << c.name << " size " << size;
         EXPECT_EQ(a.LastError, QString::fromUtf8(c.error)) << c.name;
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[err]",
                   false,
                   "kx(config)# "},
-        ReplyCase{"prompt only", "", "kx# ", {}, "", true, "kx# "},
+        ReplyCase{"prompt only", nullptr, "kx# ", {}, "", true, "kx# "},
+        ReplyCase{"bare CR", "", "\r\nkx# ", {}, "", true, "kx# "},
         ReplyCase{"echo only", "!", "!\r\nkx(config)# ", {}, "", true, "kx(config)# "},
         ReplyCase{"lone LF lines", "show x", "show x\r\na\nb\r\nkx# ", {"a", "b"}, "", true, "kx# "},
         ReplyCase{
@@ -105,7 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   true,
                   "kx(config)# "},
-        ReplyCase{"reset prompt", "", "\r\nkx(reset)# ", {}, "", true, "kx(reset)# "}),
+        ReplyCase{"reset prompt", "", "\r\nkx(reset)# ", {}, "", true, "kx(reset)# "},
+        // Late replies to earlier lines (a Ctrl-C answered after its wait) before the echo.
+        ReplyCase{"late replies before the echo",
+                  "show diag",
+                  "^C\r\nkx# ^C\r\nkx# show diag\r\nmeminfo 1\r\nkx# ",
+                  {"meminfo 1"},
+                  "",
+                  true,
+                  "kx# "},
+        ReplyCase{"late error before the echo",
+                  "name x",
+                  "[err] line rejected\r\nkx(config)# name x\r\nkx(config)# ",
+                  {},
+                  "",
+                  true,
+                  "kx(config)# "},
+        ReplyCase{"bare CR after a late reply", "", "^C\r\nkx# \r\nkx# ", {}, "", true, "kx# "},
+        ReplyCase{"echo after a prompt cut by the drain",
+                  "write",
+                  "# write\r\nok\r\nkx# ",
+                  {"ok"},
+                  "",
+                  true,
+                  "kx# "}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Reply, EraseSequenceRemovesOneCharacter)
@@ -216,6 +240,78 @@ TEST(Reply, ErrorLineIsOnlyTheOneBeforeThePrompt)
     ASSERT_TRUE(a.IsComplete());
     EXPECT_TRUE(a.LastError.isEmpty());
     EXPECT_TRUE(a.LastReturnValid);
+}
+
+TEST(ReplyEcho, WithoutItsEchoNoTextAnswersTheCommand)
+{
+    // A prompt that belongs to an earlier line never completes this one, however it is chunked.
+    struct
+    {
+        const char* command;
+        const char* text;
+    } cases[] = {
+        {"show diag", "^C\r\nkx# "},
+        {"", "^C\r\nkx# "},                             // a bare CR: its echo is a line break
+        {"show diag", "^C\r\nkx# xshow diag\r\nkx# "},  // not the echo: more before it
+        {"write", "out\r\nwrite\r\nkx# "},              // an output line, not after a prompt
+        {"show diag", "show diag"},                     // its line break has not arrived
+        {"chpasswd", "^C\r\nkx# Old password: "},       // a password question needs it too
+        {"show info", "show cpu\r\ncpuload 3\r\nkx# "}, // another command's reply
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        for (int size = 1; size <= text.size(); ++size) {
+            tReplyAssembler a;
+            a.Begin(QString::fromUtf8(c.command) + QLatin1Char('\r'));
+            for (int at = 0; at < text.size(); at += size)
+                a.Feed(text.mid(at, size));
+            EXPECT_FALSE(a.IsComplete()) << c.command << " / " << c.text << " size " << size;
+            EXPECT_FALSE(a.LastReturnValid) << c.command;
+        }
+    }
+}
+
+TEST(ReplyEcho, CtrlCAndMaskedLines)
+{
+    // Ctrl-C is echoed as "^C", also on a line of its own after an aborted password question.
+    for (const char* text : {"^C\r\nkx# ", "\r\n^C\r\nkx(config-auth-admin)# "}) {
+        tReplyAssembler a;
+        a.Begin(QStringLiteral("\x03"));
+        a.Feed(QString::fromUtf8(text));
+        EXPECT_TRUE(a.IsComplete()) << text;
+    }
+    // A password is not echoed: its reply needs no echo, while the same text does not answer a
+    // line that is echoed.
+    const QString reply = QStringLiteral("\r\nNew password: ");
+    tReplyAssembler masked;
+    masked.Begin(QStringLiteral("secret\r"), false);
+    masked.Feed(reply);
+    ASSERT_TRUE(masked.IsComplete());
+    EXPECT_EQ(masked.PromptLine, reply);
+    tReplyAssembler echoed;
+    echoed.Begin(QStringLiteral("secret\r"));
+    echoed.Feed(reply);
+    EXPECT_FALSE(echoed.IsComplete());
+}
+
+TEST(ReplyEcho, TextBeforeTheEchoIsSetAside)
+{
+    tReplyAssembler a;
+    a.Begin(QStringLiteral("chpasswd\r"));
+    a.Feed(QStringLiteral("^C\r\nkx(config-auth-admin)# chp"));
+    EXPECT_TRUE(a.Stale().isEmpty()); // not known before the echo is whole
+    a.Feed(QStringLiteral("asswd\r\nOld password: "));
+    ASSERT_TRUE(a.IsComplete());
+    EXPECT_EQ(a.Stale(), QStringLiteral("^C\r\nkx(config-auth-admin)# "));
+    EXPECT_EQ(a.PromptLine, QStringLiteral("chpasswd\r\nOld password: "));
+    EXPECT_EQ(a.LastReturn, a.PromptLine);
+
+    // An erase that reaches back into the echo makes it no echo any more.
+    tReplyAssembler b;
+    b.Begin(QStringLiteral("write\r"));
+    b.Feed(QStringLiteral("write\r"));
+    b.Feed(kErase + QStringLiteral("x\r\nkx# "));
+    EXPECT_FALSE(b.IsComplete());
 }
 
 } // namespace

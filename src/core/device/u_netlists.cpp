@@ -1,5 +1,6 @@
 #include "device/u_netlists.h"
 
+#include "store/u_devicetext.h"
 #include "store/u_textfile.h"
 
 #include <QFileInfo>
@@ -112,5 +113,5 @@ bool SaveNetListFile(QStringList* _list, const QString& _fname, bool _add, bool 
             *_list += old;
         }
     }
-    return WriteTextFile(_fname, *_list);
+    return WriteDeviceTextFile(_fname, *_list);
 }

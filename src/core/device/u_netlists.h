@@ -20,7 +20,8 @@ enum class tNetListKind
 };
 QString NormaliseNetListLine(const QString& _line, tNetListKind _kind);
 
-// The six lists; each exists only after the first download that filled it.
+// The six lists; they exist after a download in which every one of them arrived. A failed
+// download removes them all, so nothing can be saved from it.
 struct tNetLists
 {
     std::unique_ptr<QStringList> Netlist;

@@ -7,9 +7,19 @@ const QString kErase = QStringLiteral("\x1b[1D\x1b[J");
 const QChar kBell(0x07);
 } // namespace
 
-void tReplyAssembler::Begin(const QString& _command)
+void tReplyAssembler::Begin(const QString& _command, bool _echoed)
 {
     LastCommand = _command;
+    m_echoRule = _echoed && !_command.isEmpty();
+    m_echo.clear();
+    if (_command == QLatin1String("\x03")) {
+        m_echo = QStringLiteral("^C");
+    } else {
+        // The device echoes what it takes as input: no CR, no control characters.
+        for (const QChar c : _command)
+            if (c.unicode() >= 32 && c.unicode() != 127)
+                m_echo += c;
+    }
     Clear();
 }
 
@@ -18,6 +28,8 @@ void tReplyAssembler::Clear()
     m_raw.clear();
     m_eraseFrom = 0;
     m_complete = false;
+    m_echoAt = -1;
+    m_echoEnd = -1;
     LastReturn.clear();
     LastError.clear();
     PromptLine.clear();
@@ -66,8 +78,29 @@ void tReplyAssembler::Feed(const QString& _chunk)
         const int cut = at > 0 ? at - 1 : at;
         m_raw.remove(cut, at - cut + kErase.size());
         m_eraseFrom = cut;
+        if (cut <= m_echoEnd)
+            m_echoAt = m_echoEnd = -1; // the erase reached into the echo or its line break
     }
     Evaluate();
+}
+
+int tReplyAssembler::FindEcho() const
+{
+    const bool ctrlC = LastCommand == QLatin1String("\x03");
+    for (int at = m_raw.indexOf(m_echo); at >= 0; at = m_raw.indexOf(m_echo, at + 1)) {
+        const int end = at + static_cast<int>(m_echo.size());
+        if (end >= m_raw.size())
+            return -1; // its line break has not arrived yet
+        if (m_raw.at(end) != QLatin1Char('\r') && m_raw.at(end) != QLatin1Char('\n'))
+            continue;
+        // The device echoes after its prompt; Ctrl-C that ends a password question comes on a
+        // line of its own.
+        const QStringView before = QStringView(m_raw).left(at);
+        if (at == 0 || before.endsWith(QLatin1String("# ")) ||
+            (ctrlC && (before.endsWith(QLatin1Char('\r')) || before.endsWith(QLatin1Char('\n')))))
+            return at;
+    }
+    return -1;
 }
 
 void tReplyAssembler::Evaluate()
@@ -79,10 +112,21 @@ void tReplyAssembler::Evaluate()
     LastResponse.clear();
     LastReturn = m_raw;
 
+    if (m_echoRule) {
+        if (m_echoAt < 0) {
+            m_echoAt = FindEcho();
+            m_echoEnd = m_echoAt < 0 ? -1 : m_echoAt + static_cast<int>(m_echo.size());
+        }
+        if (m_echoAt < 0)
+            return; // nothing of this command's reply yet
+    }
+    const int from = m_echoRule ? m_echoAt : 0;
+
     const QString last = LastLineOf(m_raw);
     if ((m_bannerWait && m_raw.contains(QLatin1String("Welcome"))) || IsPasswordPrompt(last)) {
         // A banner or a password prompt: the whole text is the reply, no output lines.
-        PromptLine = m_raw;
+        PromptLine = m_raw.mid(from);
+        LastReturn = PromptLine;
         LastReturnValid = true;
         m_complete = true;
         return;
@@ -90,11 +134,16 @@ void tReplyAssembler::Evaluate()
     if (!IsPromptLine(last))
         return;
 
-    QString text = m_raw;
-    if (!LastCommand.isEmpty() && LastCommand != QLatin1String("\r")) {
+    QString text;
+    if (m_echoRule) {
+        text = m_raw.mid(m_echoEnd); // begins with the echo's line break
+    } else if (!LastCommand.isEmpty() && LastCommand != QLatin1String("\r")) {
+        text = m_raw;
         const int at = text.indexOf(LastCommand);
         if (at >= 0)
             text.remove(at, std::min<int>(LastCommand.size() + 1, text.size() - at));
+    } else {
+        text = m_raw;
     }
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     QStringList lines = text.split(breaks);

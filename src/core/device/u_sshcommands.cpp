@@ -1,6 +1,6 @@
 // The device commands of tSSHFunc: short fixed dialogues whose replies fill project files.
 #include "device/u_sshfunc.h"
-#include "store/u_textfile.h"
+#include "store/u_devicetext.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool tSSHFunc::SaveReplyToFile(const QString& _cmd, const QString& _path)
 {
     tBusy busy(CommInProcess, true);
     // A failed read never touches the file.
-    return Rollback() == 1 && Exchange(_cmd, 20000) && WriteTextFile(_path, LastResponse);
+    return Rollback() == 1 && Exchange(_cmd, 20000) && WriteDeviceTextFile(_path, LastResponse);
 }
 
 bool tSSHFunc::SaveDiagToFile(const QString& _mainpath, const QString& _name)
@@ -138,7 +138,7 @@ bool tSSHFunc::SaveInfoToFile(const QString& _mainpath, const QString& _name)
             return false;
         lines += LastResponse;
     }
-    return WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("info.cfg")), lines);
+    return WriteDeviceTextFile(ProjectFile(_mainpath, _name, QStringLiteral("info.cfg")), lines);
 }
 
 bool tSSHFunc::DownloadNetlists()
@@ -160,30 +160,33 @@ bool tSSHFunc::DownloadNetlists()
     if (Progress.Show)
         Progress.Show(7, QString::fromLatin1(kTextDownloadingNetworkData),
                       QString::fromLatin1(kTextDataSets));
-    bool result = false;
-    if (Rollback() == 1) {
-        int number = 0;
-        for (auto& step : steps) {
-            ++number;
-            if (Send(QString::fromLatin1(step.cmd)) != 1)
-                break;
-            ReceiveTimeout = 20000;
-            if (Progress.Update)
-                Progress.Update(number);
-            Receive();
-            if (!LastReturnValid)
-                continue;
-            if (!step.list)
-                step.list = std::make_unique<QStringList>();
-            step.list->clear();
-            for (const QString& line : LastResponse) {
-                // A blank line carries no entry; kept, it would make the file look empty.
-                const QString normal = NormaliseNetListLine(line, step.kind);
-                if (!normal.isEmpty())
-                    step.list->append(normal);
-            }
-            result = true;
+    // The lists belong together: they are taken only when every one arrived.
+    QStringList got[std::size(steps)];
+    bool result = Rollback() == 1;
+    for (size_t number = 0; result && number < std::size(steps); ++number) {
+        if (Send(QString::fromLatin1(steps[number].cmd)) != 1) {
+            result = false;
+            break;
         }
+        ReceiveTimeout = 20000;
+        if (Progress.Update)
+            Progress.Update(static_cast<int>(number) + 1);
+        Receive();
+        result = LastReturnValid;
+        for (const QString& line : LastResponse) {
+            // A blank line carries no entry; kept, it would make the file look empty.
+            const QString normal = NormaliseNetListLine(line, steps[number].kind);
+            if (!normal.isEmpty())
+                got[number].append(normal);
+        }
+    }
+    for (size_t number = 0; number < std::size(steps); ++number) {
+        // A failed download leaves no lists, so no file can be written from an incomplete or an
+        // earlier one.
+        if (result)
+            steps[number].list = std::make_unique<QStringList>(got[number]);
+        else
+            steps[number].list.reset();
     }
     if (Progress.Hide)
         Progress.Hide();

@@ -6,9 +6,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const int kPollMs = 20;
+const int kExitWaitMs = 10000;
 const char kCtrlC[] = "\x03";
 
 QString OneLine(QString _text, const QString& _glue)
@@ -144,19 +146,30 @@ int tSSHFunc::CheckHostKey(const QString& _host)
 {
     PresentedHostKey = m_transport->ServerKeyFingerprint();
     KnownHostKey.clear();
-    if (HostKeyFolder.isEmpty() || PresentedHostKey.isEmpty())
+    if (HostKeyFolder.isEmpty())
         return 1;
+    const auto unpinned = [&](const QString& _why) {
+        LastConnectError = _why;
+        Log(_host, QStringLiteral("Connect: Host key cannot be remembered (") + _why + QStringLiteral(")"));
+        return cConnectHostKeyNotPinned;
+    };
+    if (PresentedHostKey.isEmpty())
+        return unpinned(QStringLiteral("the device presented no host key fingerprint"));
     const QString file = HostKeyFolder + QStringLiteral("/hostkey.txt");
     QStringList lines;
-    if (!ReadTextFile(file, lines) || lines.isEmpty() || lines.first().trimmed().isEmpty()) {
-        // First connection to this device: remember its key without asking.
-        WriteTextFile(file, {PresentedHostKey});
+    if (QFileInfo::exists(file) && !ReadTextFile(file, lines))
+        return unpinned(QStringLiteral("cannot read ") + file);
+    KnownHostKey = lines.value(0).trimmed();
+    if (KnownHostKey.isEmpty()) {
+        // First connection to this device: its key is remembered without asking, or no login.
+        if (!WriteTextFile(file, {PresentedHostKey}))
+            return unpinned(QStringLiteral("cannot write ") + file);
         KnownHostKey = PresentedHostKey;
         return 1;
     }
-    KnownHostKey = lines.first().trimmed();
     if (KnownHostKey == PresentedHostKey)
         return 1;
+    LastConnectError = QStringLiteral("Host key changed");
     Log(_host, QStringLiteral("Connect: Host key changed (known ") + KnownHostKey +
                    QStringLiteral(", presented ") + PresentedHostKey + QStringLiteral(")"));
     return cConnectHostKeyChanged;
@@ -181,6 +194,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     ConnectedSerialnum.clear();
     ConnectedDeviceVersion.clear();
     NoCommandLog = false;
+    m_lastConnect = 0;
     if (Connected)
         DisConnect();
     bool ok = false;
@@ -202,10 +216,9 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         return fail(cConnectFailed, error);
     const int key = CheckHostKey(_host);
     if (key != 1) {
-        LastConnectError = QStringLiteral("Host key changed");
         m_transport->Close();
         Local_PW.clear();
-        return key;
+        return m_lastConnect = key;
     }
 
     int auth = cConnectAuthFailed;
@@ -316,19 +329,51 @@ bool tSSHFunc::GetPrompt(QString& _serialnum, QString& _version)
     return result;
 }
 
+bool tSSHFunc::Drain()
+{
+    // Whatever waits now answered an earlier line (a Ctrl-C whose reply came after its wait, a
+    // reply that timed out); it must not be taken for the reply to the next one.
+    QString stale;
+    bool closed = false;
+    for (int round = 0; round < 64 && !closed; ++round) {
+        const QByteArray data = m_transport->Read(0, closed);
+        if (data.isEmpty())
+            break;
+        stale += m_decoder.decode(data);
+    }
+    if (!stale.isEmpty())
+        Log(Host, QStringLiteral("Receive: Discarded ") + OneLine(stale, QStringLiteral("; ")));
+    if (closed)
+        ShellClosed();
+    return !closed;
+}
+
+bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
+{
+    if (!Connected || !Drain())
+        return false;
+    m_reply.Begin(_line, _echoed);
+    Sync();
+    return WriteRaw(_line.toUtf8());
+}
+
 int tSSHFunc::Send(const QString& _str)
 {
     if (!Connected)
         return -1;
     const QString line = _str + QLatin1Char('\r');
+    const bool masked = NoCommandLog;
     // A secret never stays in LastCommand, which callers put into their messages.
-    LastCommand = NoCommandLog ? QStringLiteral("*****") : line;
-    m_reply.Begin(line);
-    Sync();
+    LastCommand = masked ? QStringLiteral("*****") : line;
     TimeOutReceive = false;
-    Log(Host, QStringLiteral("Send: ") + LastCommand);
     ReceiveTimeout = 10000;
     NoCommandLog = false;
+    if (!Drain())
+        return -1;
+    Log(Host, QStringLiteral("Send: ") + LastCommand);
+    // A password is not echoed; every other line's reply starts with its echo.
+    m_reply.Begin(line, !masked);
+    Sync();
     return WriteRaw(line.toUtf8()) ? 1 : -1;
 }
 
@@ -346,6 +391,8 @@ QString tSSHFunc::Receive()
     if (!Connected && !m_reply.IsComplete())
         return QString();
     WaitReply(ReceiveTimeout);
+    if (m_reply.IsComplete() && !m_reply.Stale().isEmpty())
+        Log(Host, QStringLiteral("Receive: Discarded ") + OneLine(m_reply.Stale(), QStringLiteral("; ")));
     if (m_reply.IsComplete() && LastReturnValid) {
         Log(Host, QStringLiteral("Receive: ") + OneLine(LastReplyText(), QStringLiteral("; ")));
         return LastReturn;
@@ -363,9 +410,7 @@ int tSSHFunc::Rollback()
         return -1;
     bool prompt = false;
     for (int attempt = 0; attempt < 3 && !prompt && Connected; ++attempt) {
-        m_reply.Begin(QString::fromLatin1(kCtrlC));
-        Sync();
-        if (!WriteRaw(QByteArray(kCtrlC)))
+        if (!Transmit(QString::fromLatin1(kCtrlC), true))
             break;
         prompt = WaitReply(1000) && !PromptLine.isEmpty();
     }
@@ -377,10 +422,10 @@ int tSSHFunc::Rollback()
     for (int depth = 0; depth < 10 && PromptLine.endsWith(QLatin1String(")# ")) &&
                         !PromptLine.contains(QLatin1String("(reset)# "));
          ++depth) {
-        m_reply.Begin(QStringLiteral("exit\r"));
-        Sync();
-        if (!WriteRaw(QByteArrayLiteral("exit\r")) || !WaitReply(1000) || PromptLine.isEmpty())
-            break;
+        // The device answered Ctrl-C, so it is alive: a slow "exit" is waited for like any reply.
+        // Without its prompt the mode is unknown, and the next command would run in the wrong one.
+        if (!Transmit(QStringLiteral("exit\r"), true) || !WaitReply(kExitWaitMs) || PromptLine.isEmpty())
+            return Connected ? -2 : -1;
     }
     return Connected ? 1 : -1;
 }
@@ -403,6 +448,8 @@ int tSSHFunc::DisConnect()
 
 QString tSSHFunc::GetTranslatedErrorMSG() const
 {
+    if (m_lastConnect == cConnectHostKeyNotPinned)
+        return QString::fromLatin1(kMsgHostKeyNotPinned);
     if (LastError.contains(QLatin1String("not allowed to login")))
         return QString::fromLatin1(kMsgNotAllowedToLogin);
     return QString();

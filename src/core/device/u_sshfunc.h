@@ -3,7 +3,9 @@
 // One command, one reply: Send, then Receive waits until the reply is complete (its last line
 // is the prompt), an error line arrived, the connection ended or the wait timed out. Waits poll
 // the channel in short steps and call Pump between them; they end as soon as the reply is
-// complete. Every step is reported through DeviceMessage, passwords masked.
+// complete. Every step is reported through DeviceMessage, passwords masked. Before each line goes
+// out, what is still waiting (late replies) is read and discarded, and a reply counts only after
+// the echo of its own line (tReplyAssembler), so replies cannot fall out of step on a slow device.
 
 #include "device/u_netlists.h"
 #include "device/u_replyassembler.h"
@@ -27,12 +29,14 @@ enum : int
     cConnectAuthFailed = -2,
     cConnectShellFailed = -3,
     cConnectFailed = -4,
-    cConnectRefused = -5,       // the device refused the login with an error line
-    cConnectHostKeyChanged = -6 // the device shows another host key than the one remembered
+    cConnectRefused = -5,         // the device refused the login with an error line
+    cConnectHostKeyChanged = -6,  // the device shows another host key than the one remembered
+    cConnectHostKeyNotPinned = -7 // no host key is remembered and the presented one cannot be
 };
 
 // Message keys the windows translate (English texts in docs/device-dialogue.md).
 inline const char* const kMsgNotAllowedToLogin = "SSH.NotAllowedToLogin";
+inline const char* const kMsgHostKeyNotPinned = "SSH.HostKeyNotPinned";
 inline const char* const kTextUploading = "SSH.Uploading";
 inline const char* const kTextDataSets = "SSH.DataSets";
 inline const char* const kTextDownloadingNetworkData = "SSH.DownloadingNetworkData";
@@ -92,7 +96,9 @@ public:
     tSSHProgress Progress;
     std::function<void(bool _busy)> BusyCursor;
 
-    // Host key: the folder that keeps hostkey.txt (the project folder). Empty: no check.
+    // Host key: the folder that keeps hostkey.txt (the project folder). Empty: no check (a
+    // session without a project). With a folder the login fails closed: a key that cannot be
+    // read, remembered or even obtained refuses it (cConnectHostKeyNotPinned).
     QString HostKeyFolder;
     // After cConnectHostKeyChanged: the remembered and the presented fingerprint (SHA-256).
     QString KnownHostKey;
@@ -106,7 +112,7 @@ public:
     int Send(const QString& _str);
     QString Receive();
     bool GetPrompt(QString& _serialnum, QString& _version);
-    // The message key for LastError, or empty.
+    // The message key for LastError or for the last failed Connect, or empty.
     QString GetTranslatedErrorMSG() const;
     // The reply as the device sent it, after echo removal: output lines and prompt.
     QString LastReplyText() const;
@@ -140,6 +146,10 @@ private:
     void Sync();
     void ShellClosed();
     bool WriteRaw(const QByteArray& _data);
+    // Reads and discards what is waiting on the channel; false when the connection has ended.
+    bool Drain();
+    // Drain, then a new reply for _line (with its CR) and the line itself.
+    bool Transmit(const QString& _line, bool _echoed);
     int CheckHostKey(const QString& _host);
     // The common frame of a command: busy flag, Rollback, one exchange.
     bool Exchange(const QString& _cmd, int _timeout);
@@ -147,6 +157,7 @@ private:
     QString ProjectFile(const QString& _mainpath, const QString& _name, const QString& _file) const;
 
     std::unique_ptr<tSSHTransport> m_transport;
+    int m_lastConnect = 0;
     tReplyAssembler m_reply;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
 };

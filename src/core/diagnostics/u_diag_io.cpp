@@ -1,5 +1,6 @@
 #include "diagnostics/u_diag.h"
 #include "settings/u_settings_core.h"
+#include "store/u_devicetext.h"
 #include "store/u_textfile.h"
 
 #include <QFileInfo>
@@ -134,5 +135,6 @@ int SaveDiagToFile(const QString& _mainpath, const QString& _name, const tDiag& 
 {
     QStringList lines;
     SaveDiagToList(lines, _diag);
-    return WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("diag.cfg")), lines) ? 1 : -1;
+    // The option words came from the device's own diag.cfg.
+    return WriteDeviceTextFile(ProjectFile(_mainpath, _name, QStringLiteral("diag.cfg")), lines) ? 1 : -1;
 }
