@@ -110,12 +110,33 @@ QList<tDifferChoice> tProjectSession::AllowedChoices() const
 {
     const std::shared_ptr<tContainer> c = Find();
     const QString user = c ? c->Settings.System.LiveSettings.user : QString();
-    if (user == QLatin1String("admin") || user == QLatin1String("operator"))
+    // A project opened with defaults for an unreadable configuration offers no upload.
+    if ((user == QLatin1String("admin") || user == QLatin1String("operator")) && !c->ConfigDamaged)
         return {tDifferChoice::Upload, tDifferChoice::Download, tDifferChoice::StayOnline};
+    if (user == QLatin1String("admin") || user == QLatin1String("operator"))
+        return {tDifferChoice::Download, tDifferChoice::StayOnline};
     if (user == QLatin1String("viewer"))
         return {tDifferChoice::Download, tDifferChoice::StayOnline};
     // "factoryreset", and anyone unknown, may only look.
     return {tDifferChoice::StayOnline};
+}
+
+tLoginResult LoginResultFromConnect(int _connectCode)
+{
+    switch (_connectCode) {
+    case cConnectOK:
+        return tLoginResult::Connected;
+    case cConnectAuthFailed:
+        return tLoginResult::AuthFailed;
+    case cConnectRefused:
+        return tLoginResult::Refused;
+    case cConnectHostKeyChanged:
+        return tLoginResult::HostKeyChanged;
+    case cConnectHostKeyNotPinned:
+        return tLoginResult::HostKeyNotPinned;
+    default:
+        return tLoginResult::ConnectFailed;
+    }
 }
 
 // ---- planning ------------------------------------------------------------------------------------

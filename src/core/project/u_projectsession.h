@@ -35,8 +35,12 @@ enum class tLoginResult
     AuthFailed,        // the device refused the password or key
     Refused,           // the device refused the login with an error line (Report().ErrorKey)
     HostKeyChanged,    // the device shows another host key and it was not trusted
-    ConnectFailed      // not reachable, no shell, or a host key that cannot be checked
+    HostKeyNotPinned,  // the host key cannot be checked or remembered (hostkey.txt); no login
+    ConnectFailed      // not reachable or no shell
 };
+
+// The connection's Connect code as a login result (cConnectOK gives Connected).
+tLoginResult LoginResultFromConnect(int _connectCode);
 
 enum class tGoOnlineResult
 {
@@ -52,6 +56,7 @@ enum class tGoOnlineResult
     AuthFailed,
     Refused,        // Report().ErrorKey
     HostKeyChanged, // Report().KnownHostKey / PresentedHostKey
+    HostKeyNotPinned,
     ConnectFailed,
     ReadConfigFailed,  // "show running-config" or online.cfg failed; disconnected
     ReadInfoFailed,    // info.cfg failed; disconnected

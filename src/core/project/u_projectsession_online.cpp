@@ -29,6 +29,8 @@ tGoOnlineResult FromLogin(tLoginResult _r)
         return tGoOnlineResult::Refused;
     case tLoginResult::HostKeyChanged:
         return tGoOnlineResult::HostKeyChanged;
+    case tLoginResult::HostKeyNotPinned:
+        return tGoOnlineResult::HostKeyNotPinned;
     case tLoginResult::ConnectFailed:
         break;
     }
@@ -145,17 +147,9 @@ tLoginResult tProjectSession::Login(tContainer& _c, const QString& _user)
     if (r == cConnectOK)
         return tLoginResult::Connected;
     _c.SSH.DisConnect();
-    switch (r) {
-    case cConnectAuthFailed:
-        return tLoginResult::AuthFailed;
-    case cConnectRefused:
+    if (r == cConnectRefused)
         m_report.ErrorKey = _c.SSH.GetTranslatedErrorMSG();
-        return tLoginResult::Refused;
-    case cConnectHostKeyChanged:
-        return tLoginResult::HostKeyChanged;
-    default:
-        return tLoginResult::ConnectFailed;
-    }
+    return LoginResultFromConnect(r);
 }
 
 tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, int _progressBase)
@@ -254,10 +248,18 @@ tGoOnlineResult tProjectSession::CarryOutChoice(tContainer& _c, tDifferChoice _c
         return tGoOnlineResult::ChoiceNotAllowed;
     }
     if (_choice == tDifferChoice::Upload) {
+        if (_c.ConfigDamaged) {
+            Disconnect(_c);
+            return tGoOnlineResult::ConfigDamaged;
+        }
         tSendReport report;
         const int r =
             m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &_c.SSH, &report);
         m_report.UploadCode = r;
+        if (r == cUploadConfigDamaged) {
+            Disconnect(_c);
+            return tGoOnlineResult::ConfigDamaged;
+        }
         if (r < 1) {
             m_report.FailedCommand = report.FailedCommand;
             m_report.DeviceReply = report.Error;

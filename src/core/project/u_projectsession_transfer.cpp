@@ -105,6 +105,9 @@ tUploadResult tProjectSession::Upload()
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tUploadResult::NoProject;
+    // Defaults taken for an unreadable settings.cfg must never reach the device.
+    if (c->ConfigDamaged)
+        return tUploadResult::ConfigDamaged;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     tOwnConnection own(*c);
@@ -144,6 +147,8 @@ tUploadResult tProjectSession::Upload()
     const int r = m_store.UpLoadSettingsToDevice(Index(), c->Settings, c->OnlineSettings, &c->SSH, &report);
     m_store.HideProgress();
     m_report.UploadCode = r;
+    if (r == cUploadConfigDamaged)
+        return tUploadResult::ConfigDamaged;
     if (r < 1) {
         m_report.FailedCommand = report.FailedCommand;
         m_report.DeviceReply = report.Error;
@@ -284,10 +289,7 @@ tMaintenanceResult tProjectSession::ResetAsFactoryUser(tContainer& _c)
     m_store.HideProgress();
     if (r != cConnectOK) {
         _c.SSH.DisConnect();
-        m_report.Login = r == cConnectAuthFailed       ? tLoginResult::AuthFailed
-                         : r == cConnectHostKeyChanged ? tLoginResult::HostKeyChanged
-                         : r == cConnectRefused        ? tLoginResult::Refused
-                                                       : tLoginResult::ConnectFailed;
+        m_report.Login = LoginResultFromConnect(r);
         return tMaintenanceResult::LoginFailed;
     }
     sys.LiveSettings.changemode = tChangemodes{coffline};
