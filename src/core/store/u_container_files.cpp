@@ -2,6 +2,7 @@
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
 
@@ -108,8 +109,7 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
         // Neither decryptable nor plain text: the file is damaged (or another project's). Keep it
         // aside before the defaults are taken, so the next save cannot destroy what is left of it.
         const QString aside = path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::copy(path, aside);
+        CopyPrivateFile(path, aside);
         ReadSettingsFromList(QStringList(), _settings);
         return -2;
     }

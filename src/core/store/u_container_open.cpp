@@ -2,6 +2,7 @@
 #include "diagnostics/u_diag.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_random.h"
 #include "store/u_textfile.h"
 
@@ -69,7 +70,7 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
 {
     m_projectsPath = _path;
     const QString folder = _path + QLatin1Char('/') + _name;
-    if (_name.isEmpty() || !QDir().mkpath(folder))
+    if (_name.isEmpty() || !MakePrivatePath(folder))
         return -3;
     if (FileParamWrite(folder + QStringLiteral("/name.cnt"), _name) < 0)
         return -3;
