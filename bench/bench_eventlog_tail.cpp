@@ -142,7 +142,7 @@ int Run(const std::vector<std::string>& _args)
 
     const long idle = ChildPeakKb(nullptr, path);
     const long peakOld = ChildPeakKb(ReadOld, path);
-    const long peakNew = ChildPeakKb(ReadNew, path);
+    const long peakNew = ChildPeakKb([](const QString& _p) { return ReadNew(_p); }, path);
     auto mb = [idle](long _kb) {
         return _kb < 0 || idle < 0 ? -1.0 : std::max(0L, _kb - idle) / 1024.0;
     };

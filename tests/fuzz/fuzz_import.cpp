@@ -77,9 +77,11 @@ QByteArray ZipEntries(const QByteArray& _spec)
             idx = zip_dir_add(za, name.constData(), ZIP_FL_ENC_UTF_8);
         } else {
             // The data is read at zip_close; the source owns (and frees) this copy until then.
-            void* copy = std::malloc(size_t(std::max<qsizetype>(data.size(), 1)));
-            std::memcpy(copy, data.constData(), size_t(data.size()));
-            zip_source_t* src = zip_source_buffer(za, copy, zip_uint64_t(data.size()), 1);
+            // libzip takes no buffer of length 0, so an empty entry has none.
+            void* copy = data.isEmpty() ? nullptr : std::malloc(size_t(data.size()));
+            if (copy)
+                std::memcpy(copy, data.constData(), size_t(data.size()));
+            zip_source_t* src = zip_source_buffer(za, copy, zip_uint64_t(data.size()), copy ? 1 : 0);
             if (!src) {
                 std::free(copy);
                 continue;
