@@ -199,6 +199,14 @@
         <source>failed to save changes</source>
         <translation>Änderungen konnten nicht gespeichert werden</translation>
     </message>
+    <message id="frmMain.IDS_PrivateRights">
+        <source>Access to %1 files and folders in the data folder %2 was restricted to the owner.</source>
+        <translation>Der Zugriff auf %1 Dateien und Ordner im Datenordner %2 wurde auf den Besitzer beschränkt.</translation>
+    </message>
+    <message id="frmMain.IDS_PrivateRightsFailed">
+        <source>Access to %1 files and folders in the data folder could not be restricted to the owner, among them %2.</source>
+        <translation>Der Zugriff auf %1 Dateien und Ordner im Datenordner konnte nicht auf den Besitzer beschränkt werden, darunter %2.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

@@ -199,6 +199,14 @@
         <source>failed to save changes</source>
         <translation>failed to save changes</translation>
     </message>
+    <message id="frmMain.IDS_PrivateRights">
+        <source>Access to %1 files and folders in the data folder %2 was restricted to the owner.</source>
+        <translation>Access to %1 files and folders in the data folder %2 was restricted to the owner.</translation>
+    </message>
+    <message id="frmMain.IDS_PrivateRightsFailed">
+        <source>Access to %1 files and folders in the data folder could not be restricted to the owner, among them %2.</source>
+        <translation>Access to %1 files and folders in the data folder could not be restricted to the owner, among them %2.</translation>
+    </message>
     <message id="frmMain.strcMenuL1Start">
         <source>Start</source>
         <translation>Start</translation>

@@ -7,9 +7,16 @@
 
 #include <QApplication>
 #include <QScreen>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_UNIX
+    // The program's own files get 0600 / 0700 explicitly; this covers what libraries create for it.
+    ::umask(077);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kxmanager"));
     QApplication::setApplicationDisplayName(QStringLiteral("zqKORVEX Manager"));

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 class MainWindowTest : public tGuiTest
@@ -335,6 +336,46 @@ TEST_F(MainWindowTest, FolderThatCannotBeCreatedIsReported)
     }
     EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, WideRightsOfAnOlderDataFolderAreCutAtStartAndLogged)
+{
+    // As an older version left it: folders 0755, files 0644.
+    const mode_t oldMask = ::umask(022);
+    data.AddProject(QStringLiteral("P1"));
+    data.WriteFile(QStringLiteral("projects/P1/settings.cfg"), "x");
+    ::chmod(QFile::encodeName(data.Path()).constData(), 0755);
+    auto mode = [this](const char* _relative) {
+        struct stat st;
+        const QString path = data.Path() + QLatin1Char('/') + QLatin1String(_relative);
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
+    };
+    ASSERT_EQ(mode("projects/P1"), 0755u);
+    ASSERT_EQ(mode("projects/P1/settings.cfg"), 0644u);
+    {
+        TfrmContainer store;
+        TfrmMain w(&store, data.Args());
+        w.show();
+        // The data folder, projects, P1, name.cnt and settings.cfg.
+        const QString expected = QStringLiteral("Access to 5 files and folders in the data folder ") +
+                                 QDir::cleanPath(data.Path()) +
+                                 QStringLiteral(" was restricted to the owner.");
+        ASSERT_EQ(w.EventLogs().Logging.Rows().size(), 1);
+        EXPECT_EQ(w.EventLogs().Logging.Rows().at(0).at(3), expected);
+        EXPECT_TRUE(w.close());
+    }
+    ::umask(oldMask);
+    for (const char* d : {"", "projects", "projects/P1", "events", "settings"})
+        EXPECT_EQ(mode(d), 0700u) << d;
+    for (const char* f :
+         {"projects/P1/settings.cfg", "projects/P1/name.cnt", "events/logging.log", "settings/language.cfg"})
+        EXPECT_EQ(mode(f), 0600u) << f;
+
+    // Nothing left to cut: no second row.
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.show();
+    EXPECT_EQ(w.EventLogs().Logging.Rows().size(), 1);
 }
 
 TEST_F(MainWindowTest, StopAsksOnlyWithUnsavedChanges)

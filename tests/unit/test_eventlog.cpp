@@ -2,6 +2,7 @@
 #include "store/u_textfile.h"
 #include "support/kx_text.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,10 +63,10 @@ TEST(EventLog, LoadKeepsLastThousandLinesAndRowsOfTheRightWidth)
     ASSERT_EQ(logs.Logging.Rows().size(), 1);
     EXPECT_EQ(logs.Logging.Rows().first().at(3), S("four fields"));
 
-    // The file was cut at start to what was kept.
+    // The file was cut at start to the last 1000 lines, the one that is not a row included.
     QStringList back;
     ReadTextFile(dir.filePath(S("device.log")), back);
-    EXPECT_EQ(back.size(), 999);
+    EXPECT_EQ(back, lines.mid(500));
 }
 
 TEST(EventLog, RowsReachTheFileAsTheyArrive)
@@ -98,4 +99,91 @@ TEST(EventLog, MissingOrGarbageFilesLeaveTheLogUsable)
     logs.LoadEvents(dir.path());
     logs.AddDeviceRow(S("d"), S("after garbage"));
     EXPECT_EQ(logs.Device.Rows().last().at(2), S("after garbage"));
+}
+
+TEST(EventLog, LinesThatAreNoRowsSurviveTheCutByteForByte)
+{
+    // Rows of the right width among lines this version cannot read: other widths, binary bytes, a
+    // zero byte, Latin-1 text, an unterminated quote; with every kind of line end.
+    const QList<QByteArray> odd = {
+        QByteArray("\"t\";\"u\";\"dev\";\"four\""),
+        QByteArray("garbage \x01\x02\xff\xfe"),
+        QByteArray("\"t\";") + '\0' + QByteArray("\"dev\";\"zero\""),
+        QByteArray("\"Gr\xfc\xdf"
+                   "e\";\"\xe4\""),
+        QByteArray("\"open quote;"),
+        QByteArray(),
+    };
+    const char* ends[] = {"\r\n", "\n", "\r\n", "\r"};
+    QList<QByteArray> lines;
+    QByteArray content;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray line =
+            i % 7 == 3 ? odd.at((i / 7) % odd.size())
+                       : ToLatin1Bytes(tEventLog::EncodeRow({S("t"), S("dev"), QString::number(i)}));
+        lines << line;
+        // A lone CR right before an empty line would read as CR LF: keep CR LF there.
+        content += line + (line.isEmpty() ? QByteArray("\r\n") : QByteArray(ends[i % 4]));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("device.log"));
+    ASSERT_TRUE(WriteFileAtomic(path, content));
+
+    QByteArray kept;
+    int rows = 0;
+    QStringList lastRow;
+    for (const QByteArray& l : lines.mid(2000)) {
+        kept += l + "\r\n";
+        const QStringList fields = tEventLog::SplitDelimited(QString::fromLatin1(l));
+        if (fields.size() == 3) {
+            ++rows;
+            lastRow = fields;
+        }
+    }
+    ASSERT_LT(rows, 1000);
+
+    tEventLog log(3);
+    ASSERT_TRUE(log.Load(path));
+    EXPECT_EQ(log.Rows().size(), rows);
+    EXPECT_EQ(log.Rows().last(), lastRow);
+    QByteArray onDisk;
+    ReadFileBytes(path, onDisk);
+    EXPECT_TRUE(onDisk == kept) << "the cut file differs from the last 1000 lines";
+
+    // Appending and saving at the end keep them as well.
+    log.Append({S("t"), S("dev"), S("new")});
+    const QByteArray appended = kept + "\"t\";\"dev\";\"new\"\r\n";
+    ReadFileBytes(path, onDisk);
+    EXPECT_TRUE(onDisk == appended);
+    ASSERT_TRUE(log.Save(path));
+    ReadFileBytes(path, onDisk);
+    EXPECT_TRUE(onDisk == appended);
+}
+
+TEST(EventLog, LargeLogKeepsTheSameLastLinesAndIsReadOnlyAtItsEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("logging.log"));
+    QStringList lines;
+    lines.reserve(200000);
+    for (int i = 0; i < 200000; ++i)
+        lines << tEventLog::EncodeRow(
+            {S("01.02.2026/10:00"), S("user"), S("Plant"), S("change ") + QString::number(i)});
+    ASSERT_TRUE(WriteTextFile(path, lines));
+    const qint64 size = QFileInfo(path).size();
+
+    tEventLog log(4);
+    ASSERT_TRUE(log.Load(path));
+    ASSERT_EQ(log.Rows().size(), tEventLog::MaxLoadedLines);
+    EXPECT_EQ(log.Rows().first().at(3), S("change 199000"));
+    QStringList back;
+    ReadTextFile(path, back);
+    EXPECT_EQ(back, lines.mid(199000));
+    // The kept lines and one read chunk at most; never the whole file.
+    qint64 keptBytes = 0;
+    for (const QString& l : back)
+        keptBytes += l.size() + 2;
+    EXPECT_GT(log.LastLoadBytesRead(), 0);
+    EXPECT_LE(log.LastLoadBytesRead(), keptBytes + 64 * 1024);
+    EXPECT_LT(log.LastLoadBytesRead(), size / 50);
 }

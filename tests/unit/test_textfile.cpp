@@ -56,3 +56,56 @@ TEST(TextFile, FailedWriteKeepsPreviousFile)
     ReadTextFile(path, back);
     EXPECT_EQ(back, QStringList{QStringLiteral("old")});
 }
+
+TEST(TextFile, LastLinesReadBackwardsMatchTheWholeFileSplit)
+{
+    // Every kind of line end, also cut by the chunk borders; empty lines; no final line end; Latin-1.
+    const QList<QByteArray> contents = {
+        QByteArray(),
+        QByteArray("one"),
+        QByteArray("\r\n\r\n\n\r"),
+        QByteArray("a\r\nb\nc\rd\r\n"),
+        QByteArray("a\r\nb\nc\rd"),
+        QByteArray("\xe4\xf6\xfc\r\n\xff;\"x\"\r\n\r\nlast\r"),
+        QByteArray("x\r\r\n\n\ry\r\nz"),
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.log"));
+    for (const QByteArray& content : contents) {
+        ASSERT_TRUE(WriteFileAtomic(path, content));
+        const QList<QByteArray> all = SplitLineBytes(content);
+        for (qint64 chunk : {1, 2, 3, 5, 64 * 1024}) {
+            for (int want : {1, 2, 3, 100}) {
+                SCOPED_TRACE(testing::Message() << "content " << content.toPercentEncoding().constData()
+                                                << " chunk " << chunk << " lines " << want);
+                tTailLines tail;
+                ASSERT_EQ(ReadLastLines(path, want, tail, chunk), tTailReadResult::Ok);
+                EXPECT_EQ(tail.Lines, all.mid(std::max<qsizetype>(0, all.size() - want)));
+                EXPECT_EQ(tail.FileSize, content.size());
+                EXPECT_EQ(tail.WholeFile, all.size() <= want);
+            }
+        }
+    }
+    tTailLines tail;
+    EXPECT_EQ(ReadLastLines(dir.filePath(QStringLiteral("missing.log")), 10, tail), tTailReadResult::Missing);
+    EXPECT_EQ(ReadLastLines(dir.path(), 10, tail), tTailReadResult::ReadFailed);
+}
+
+TEST(TextFile, LastLinesOfALongFileReadOnlyTheTail)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.log"));
+    QByteArray content;
+    for (int i = 0; i < 100000; ++i)
+        content += "\"line\";\"" + QByteArray::number(i) + "\"\r\n";
+    ASSERT_TRUE(WriteFileAtomic(path, content));
+    tTailLines tail;
+    ASSERT_EQ(ReadLastLines(path, 1000, tail, 4096), tTailReadResult::Ok);
+    ASSERT_EQ(tail.Lines.size(), 1000);
+    EXPECT_EQ(tail.Lines.first(), QByteArray("\"line\";\"99000\""));
+    EXPECT_EQ(tail.Lines.last(), QByteArray("\"line\";\"99999\""));
+    EXPECT_FALSE(tail.WholeFile);
+    // 1000 lines of 17 bytes and at most one chunk more.
+    EXPECT_LE(tail.BytesRead, 1001 * 17 + 4096);
+    EXPECT_EQ(tail.FileSize, content.size());
+}

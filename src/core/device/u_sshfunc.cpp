@@ -2,6 +2,7 @@
 
 #include "device/u_sshtransport.h"
 #include "store/u_keystorage.h"
+#include "store/u_privatefiles.h"
 #include "store/u_textfile.h"
 
 #include <QDeadlineTimer>
@@ -179,7 +180,7 @@ bool tSSHFunc::TrustPresentedHostKey()
 {
     if (HostKeyFolder.isEmpty() || PresentedHostKey.isEmpty())
         return false;
-    QDir().mkpath(HostKeyFolder);
+    MakePrivatePath(HostKeyFolder);
     if (!WriteTextFile(HostKeyFolder + QStringLiteral("/hostkey.txt"), {PresentedHostKey}))
         return false;
     KnownHostKey = PresentedHostKey;

@@ -1,9 +1,9 @@
 #include "log/u_eventlog.h"
 
+#include "store/u_privatefiles.h"
 #include "store/u_textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 
 tEventLog::tEventLog(int _fieldCount, QObject* _parent) : QObject(_parent), m_fieldCount(_fieldCount) {}
@@ -96,16 +96,17 @@ QString tEventLog::OsUser()
 bool tEventLog::Load(const QString& _path)
 {
     m_file = _path;
-    QStringList lines;
-    if (!ReadTextFile(_path, lines))
-        return !QFile::exists(_path);
-    if (lines.isEmpty())
+    tTailLines tail;
+    const tTailReadResult read = ReadLastLines(_path, MaxLoadedLines, tail);
+    m_loadBytesRead = tail.BytesRead;
+    if (read != tTailReadResult::Ok)
+        return read == tTailReadResult::Missing;
+    if (tail.Lines.isEmpty())
         return true;
-    if (lines.size() > MaxLoadedLines)
-        lines = lines.mid(lines.size() - MaxLoadedLines);
     m_rows.clear();
-    for (const QString& line : lines) {
-        const QStringList fields = SplitDelimited(line);
+    m_lines = std::move(tail.Lines);
+    for (const QByteArray& line : m_lines) {
+        const QStringList fields = SplitDelimited(QString::fromLatin1(line));
         if (fields.size() == m_fieldCount)
             m_rows << fields;
     }
@@ -117,11 +118,16 @@ bool tEventLog::Load(const QString& _path)
 bool tEventLog::Save(const QString& _path)
 {
     m_file = _path;
-    QStringList lines;
-    lines.reserve(m_rows.size());
-    for (const QStringList& r : m_rows)
-        lines << EncodeRow(r);
-    return WriteTextFile(_path, lines);
+    QByteArray data;
+    qsizetype total = 0;
+    for (const QByteArray& l : m_lines)
+        total += l.size() + 2;
+    data.reserve(total);
+    for (const QByteArray& l : m_lines) {
+        data += l;
+        data += "\r\n";
+    }
+    return WriteFileAtomic(_path, data);
 }
 
 void tEventLog::Append(const QStringList& _fields)
@@ -130,13 +136,9 @@ void tEventLog::Append(const QStringList& _fields)
     while (row.size() < m_fieldCount)
         row << QString();
     m_rows << row;
-    if (!m_file.isEmpty()) {
-        QFile f(m_file);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            f.write(ToLatin1Bytes(EncodeRow(row)) + "\r\n");
-            f.flush();
-        }
-    }
+    m_lines << ToLatin1Bytes(EncodeRow(row));
+    if (!m_file.isEmpty())
+        AppendPrivateFile(m_file, m_lines.last() + "\r\n");
     Q_EMIT RowAppended(int(m_rows.size() - 1));
 }
 

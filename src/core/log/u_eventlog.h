@@ -20,12 +20,16 @@ public:
     int FieldCount() const { return m_fieldCount; }
     const QList<QStringList>& Rows() const { return m_rows; }
 
-    // Reads the last 1000 lines of _path; lines that do not give exactly FieldCount() fields are
-    // skipped. A missing or empty file leaves the rows unchanged. The file is then cut to the lines
-    // used, and later rows are appended to it. Returns false when the file could not be read.
+    // Reads the last 1000 lines of _path (only those: the file is read backwards from its end); lines
+    // that do not give exactly FieldCount() fields are not among Rows() but stay in the file as they
+    // were. A missing or empty file leaves the rows unchanged. The file is then cut to those lines,
+    // and later rows are appended to it. Returns false when the file could not be read.
     bool Load(const QString& _path);
-    // Writes every row to _path, replacing it, and appends later rows there.
+    // Writes the lines read by Load and every row appended since to _path, replacing it, and appends
+    // later rows there.
     bool Save(const QString& _path);
+    // How much of the file the last Load read.
+    qint64 LastLoadBytesRead() const { return m_loadBytesRead; }
     // Appends a row (padded or cut to FieldCount()) and, when a file is set, appends it there too.
     void Append(const QStringList& _fields);
     void SetFile(const QString& _path) { m_file = _path; }
@@ -49,7 +53,11 @@ Q_SIGNALS:
 private:
     int m_fieldCount;
     QList<QStringList> m_rows;
+    // The file's lines as they are on disk (Latin-1 bytes, without line ends), also those that are
+    // not rows: a line this version cannot read is no reason to lose it.
+    QList<QByteArray> m_lines;
     QString m_file;
+    qint64 m_loadBytesRead = 0;
 };
 
 // Both logs of the main window: "Logging" (configuration changes) and "Device".

@@ -2,6 +2,7 @@
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
 
@@ -144,8 +145,7 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
         // Cut, altered, forged, another project's, or not readable with the key at hand. Keep it
         // aside before the defaults are taken, so the next save cannot destroy what is left of it.
         const QString aside = path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::copy(path, aside);
+        CopyPrivateFile(path, aside);
         ReadSettingsFromList(QStringList(), _settings);
         return -2;
     }

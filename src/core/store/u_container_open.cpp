@@ -2,6 +2,7 @@
 #include "diagnostics/u_diag.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_random.h"
 #include "store/u_textfile.h"
 
@@ -120,7 +121,7 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
                     dir.remove(entry);
             }
     };
-    if (!QDir().mkpath(folder)) {
+    if (!MakePrivatePath(folder)) {
         undo();
         return -3;
     }

@@ -1,5 +1,6 @@
 // The project users: one key storage per user folder, protected by the user's project password.
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_textfile.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ bool TfrmContainer::CreaterUserStorage(const QString& _path, const QString& _nam
                                        const QStringList& _authmethod)
 {
     const QString folder = UserFolder(_path, _name, _user);
-    if (!QDir().mkpath(folder))
+    if (!MakePrivatePath(folder))
         return false;
     tKeyStorage store(folder, _password);
     // A fresh storage: whatever the folder held before (keys, users) is gone.

@@ -1,5 +1,7 @@
 #include "store/u_datafolder.h"
 
+#include "store/u_privatefiles.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -38,10 +40,19 @@ QStringList CreateDataFolders(const tDataFolders& _folders, bool* _settingsExist
     QStringList failed;
     for (const QString& path : {_folders.Main, _folders.Updates, _folders.Events, _folders.Projects,
                                 _folders.Settings, _folders.Drivers}) {
-        if (!QDir(path).exists() && !QDir().mkpath(path))
+        if (!QDir(path).exists() && !MakePrivatePath(path))
             failed << path;
     }
     return failed;
+}
+
+tTightenReport TightenDataFolders(const tDataFolders& _folders)
+{
+    tTightenReport report = TightenPrivateTree(_folders.Main, false);
+    for (const QString& path :
+         {_folders.Updates, _folders.Events, _folders.Projects, _folders.Settings, _folders.Drivers})
+        MergeTightenReport(report, TightenPrivateTree(path));
+    return report;
 }
 
 bool HasBetaFlag(const QStringList& _args)

@@ -1,6 +1,8 @@
 #pragma once
 // The program data folder and its sub-folders.
 
+#include "store/u_privatefiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,11 @@ QString ResolveDataFolder(const QStringList& _args);
 // Returns the full paths that could not be created; _settingsExisted tells whether the settings
 // folder was there before.
 QStringList CreateDataFolders(const tDataFolders& _folders, bool* _settingsExisted = nullptr);
+
+// Takes group and other rights from the data folder itself and from everything in its sub-folders
+// (files 0600, folders 0700 at most), as the program creates them. The data folder's other entries
+// are left alone: --data-dir may point at a folder that holds other things too.
+tTightenReport TightenDataFolders(const tDataFolders& _folders);
 
 // True when one argument is exactly "/Beta".
 bool HasBetaFlag(const QStringList& _args);

@@ -5,6 +5,7 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_privatefiles.h"
 #include "store/u_projectname.h"
 #include "store/u_protectedfile.h"
 #include "store/u_textfile.h"
@@ -144,11 +145,11 @@ int Unpack(const tZipReader& _zip, const QList<tPlannedEntry>& _plan, const QStr
     for (const tPlannedEntry& p : _plan) {
         const QString target = _folder + QLatin1Char('/') + p.Path;
         if (p.IsDir) {
-            if (!QDir().mkpath(target))
+            if (!MakePrivatePath(target))
                 return icCannotWrite;
             continue;
         }
-        if (!QDir().mkpath(QFileInfo(target).path()))
+        if (!MakePrivatePath(QFileInfo(target).path()))
             return icCannotWrite;
         // The declared size bounds the data: a size field that lies cannot fill the disk.
         const int r = MapExtractResult(_zip.Extract(p.Index, target, p.Size));
@@ -253,10 +254,10 @@ int TfrmContainer::ImportContainer(const QString& _file, QString& _importedName,
     if (planned != icImported)
         return planned;
 
-    if (m_projectsPath.isEmpty() || !QDir().mkpath(m_projectsPath))
+    if (m_projectsPath.isEmpty() || !MakePrivatePath(m_projectsPath))
         return icCannotWrite;
     const QString staging = StagingFolder(m_projectsPath);
-    if (staging.isEmpty() || !RemoveTree(staging) || !QDir().mkdir(staging))
+    if (staging.isEmpty() || !RemoveTree(staging) || !MakePrivateFolder(staging))
         return icCannotWrite;
 
     // From here on every failure removes the staging folder again.

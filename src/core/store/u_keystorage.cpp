@@ -1,6 +1,7 @@
 #include "store/u_keystorage.h"
 
 #include "crypto/u_crypto.h"
+#include "store/u_privatefiles.h"
 #include "store/u_textfile.h"
 
 #include <QDir>
@@ -188,7 +189,7 @@ int tKeyStorage::Open(const QString& _folder, const QString& _password)
 int tKeyStorage::Create()
 {
     Forget();
-    if (m_path.isEmpty() || !QDir().mkpath(m_path))
+    if (m_path.isEmpty() || !MakePrivatePath(m_path))
         return WriteFailed;
     m_iterations = kStorageIterations;
     m_salt = kxcrypto::RandomBytes(kSaltBytes);

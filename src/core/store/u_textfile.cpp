@@ -1,7 +1,10 @@
 #include "store/u_textfile.h"
 
+#include "store/u_privatefiles.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 QByteArray ToLatin1Bytes(const QString& _text)
 {
@@ -45,6 +48,87 @@ QStringList SplitLines(const QString& _text)
     return lines;
 }
 
+QList<QByteArray> SplitLineBytes(const QByteArray& _data)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = _data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = _data.at(i);
+        if (c == '\r' || c == '\n') {
+            lines << _data.mid(start, i - start);
+            if (c == '\r' && i + 1 < n && _data.at(i + 1) == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines << _data.mid(start);
+    return lines;
+}
+
+namespace {
+// Line ends in _data as SplitLines counts them: CR LF once, a CR at the very end once.
+qint64 CountLineEnds(const QByteArray& _data)
+{
+    qint64 ends = 0;
+    const qsizetype n = _data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = _data.at(i);
+        if (c == '\n' || (c == '\r' && (i + 1 >= n || _data.at(i + 1) != '\n')))
+            ++ends;
+    }
+    return ends;
+}
+} // namespace
+
+tTailReadResult ReadLastLines(const QString& _path, int _maxLines, tTailLines& _out, qint64 _chunk)
+{
+    _out = tTailLines();
+    QFile f(_path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QFile::exists(_path) ? tTailReadResult::ReadFailed : tTailReadResult::Missing;
+    _out.FileSize = f.size();
+    if (_maxLines <= 0)
+        return tTailReadResult::Ok;
+    _chunk = std::max<qint64>(_chunk, 1);
+
+    // Read backwards until the data holds one line end more than lines are wanted: everything in
+    // front of the first line end may be the tail of an earlier line, and is dropped.
+    QByteArray tail;
+    qint64 pos = _out.FileSize;
+    qint64 ends = 0;
+    while (pos > 0 && ends <= _maxLines) {
+        const qint64 n = std::min(_chunk, pos);
+        pos -= n;
+        QByteArray part(qsizetype(n), Qt::Uninitialized);
+        if (!f.seek(pos) || f.read(part.data(), n) != n)
+            return tTailReadResult::ReadFailed;
+        _out.BytesRead += n;
+        ends += CountLineEnds(part);
+        // A CR LF cut by the chunk border was counted twice, once in each half.
+        if (part.endsWith('\r') && tail.startsWith('\n'))
+            --ends;
+        tail.prepend(part);
+    }
+    if (pos > 0) {
+        // The first line in the buffer is cut off (or, when the buffer starts right after a CR of a
+        // CR LF, empty): drop it with its line end.
+        qsizetype i = 0;
+        while (tail.at(i) != '\r' && tail.at(i) != '\n')
+            ++i;
+        if (tail.at(i) == '\r' && i + 1 < tail.size() && tail.at(i + 1) == '\n')
+            ++i;
+        tail.remove(0, i + 1);
+    }
+    QList<QByteArray> lines = SplitLineBytes(tail);
+    _out.WholeFile = pos == 0 && lines.size() <= _maxLines;
+    if (lines.size() > _maxLines)
+        lines.remove(0, lines.size() - _maxLines);
+    _out.Lines = std::move(lines);
+    return tTailReadResult::Ok;
+}
+
 bool LooksLikeText(const QStringList& _lines)
 {
     for (const QString& l : _lines)
@@ -59,6 +143,11 @@ bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
     QSaveFile f(_path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // The new file is the owner's alone whatever the umask, and so is a file replaced by it.
+    if (!SetPrivateHandle(f.handle())) {
+        f.cancelWriting();
+        return false;
+    }
     if (f.write(_data) != _data.size()) {
         f.cancelWriting();
         return false;

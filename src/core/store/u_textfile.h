@@ -2,6 +2,7 @@
 // Plain files of the program: 8-bit text (Latin-1), CR LF line ends, written atomically.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,28 @@ bool WriteTextFile(const QString& _path, const QStringList& _lines);
 // false when the file is missing or unreadable; _lines is then left empty.
 bool ReadTextFile(const QString& _path, QStringList& _lines);
 bool ReadFileBytes(const QString& _path, QByteArray& _data);
+
+// SplitLines on bytes: the lines keep the file's bytes.
+QList<QByteArray> SplitLineBytes(const QByteArray& _data);
+
+// ReadLastLines
+enum class tTailReadResult
+{
+    Ok,         // Lines holds the last lines (none for an empty file)
+    Missing,    // the file does not exist
+    ReadFailed, // it exists but cannot be opened or read
+};
+struct tTailLines
+{
+    QList<QByteArray> Lines; // line ends (CR LF, LF, CR) taken off, bytes as in the file
+    qint64 FileSize = 0;
+    qint64 BytesRead = 0;   // how much of the file was read to find them
+    bool WholeFile = false; // the file holds no more lines than these
+};
+// The last _maxLines lines of _path, read backwards from the end in chunks of _chunk bytes until
+// enough line ends are found, so a long file is never held whole.
+tTailReadResult ReadLastLines(const QString& _path, int _maxLines, tTailLines& _out,
+                              qint64 _chunk = 64 * 1024);
 
 // Single-value files: the characters one byte each, no BOM and no line end. Reading cuts at the
 // first zero byte; a missing file reads as the empty string.

@@ -1,5 +1,7 @@
 #include "store/u_zip.h"
 
+#include "store/u_privatefiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -174,7 +176,7 @@ int tZipReader::Extract(qint64 _index, const QString& _target, quint64 _maxBytes
     if (!zf)
         return Broken;
     QSaveFile out(_target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly) || !SetPrivateHandle(out.handle())) {
         zip_fclose(zf);
         return WriteFailed;
     }

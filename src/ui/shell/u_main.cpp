@@ -142,6 +142,9 @@ void TfrmMain::FormShow()
     bool settingsExisted = false;
     for (const QString& failed : CreateDataFolders(Folders, &settingsExisted))
         ShowMessagePlain(qtTrId("frmMain.IDS_0") + failed);
+    // Folders and files of older versions (or made under a permissive umask) may be readable by every
+    // local user; from now on they are the owner's alone.
+    const tTightenReport tightened = TightenDataFolders(Folders);
 
     SetContentVisible(false);
     if (QDir(Folders.Projects).exists()) {
@@ -161,6 +164,7 @@ void TfrmMain::FormShow()
     CheckSWUpdate = m_store->PrgSettings.AutoUpdate;
 
     m_events.LoadEvents(Folders.Events);
+    LogTightenedRights(tightened);
     TimerStatus.start();
     TimerStatusOnline.start();
 
@@ -170,6 +174,20 @@ void TfrmMain::FormShow()
             if (m_store->ContainerCount == 0)
                 NewContainer();
         });
+}
+
+void TfrmMain::LogTightenedRights(const tTightenReport& _report)
+{
+    if (_report.Changed > 0)
+        //% "Access to %1 files and folders in the data folder %2 was restricted to the owner."
+        m_events.AddLoggingRow(QString(),
+                               qtTrId("frmMain.IDS_PrivateRights").arg(_report.Changed).arg(Folders.Main));
+    if (!_report.Failed.isEmpty())
+        //% "Access to %1 files and folders in the data folder could not be restricted to the owner, among
+        //them %2."
+        m_events.AddLoggingRow(
+            QString(),
+            qtTrId("frmMain.IDS_PrivateRightsFailed").arg(_report.Failed.size()).arg(_report.Failed.first()));
 }
 
 bool TfrmMain::FormCloseQuery()

@@ -45,6 +45,8 @@ public:
 
     // Start-up: runs once, when the window is shown for the first time.
     void FormShow();
+    // One row in the Logging log per outcome of TightenDataFolders.
+    void LogTightenedRights(const tTightenReport& _report);
     // Stop: false when the user cancelled.
     bool FormCloseQuery();
 
