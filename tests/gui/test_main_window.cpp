@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, WideRightsOfAnOlderDataFolderAreCutAtStartAndLogged)
 {
     // As an older version left it: folders 0755, files 0644.
     const mode_t oldMask = ::umask(022);
-    data.AddProject(QStringLiteral("P1"));
+    data.AddBareProject(QStringLiteral("P1"));
     data.WriteFile(QStringLiteral("projects/P1/settings.cfg"), "x");
     ::chmod(QFile::encodeName(data.Path()).constData(), 0755);
     auto mode = [this](const char* _relative) {

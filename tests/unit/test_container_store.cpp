@@ -294,9 +294,10 @@ TEST_F(ContainerStore, DamagedUserStorageIsNotAWrongPassword)
         EXPECT_EQ(Bytes(file), c.data) << c.what; // opening mends nothing and breaks nothing more
         ASSERT_TRUE(WriteFileAtomic(file, before));
     }
-    // The storage file gone while its key file is still there: damage, not a user who does not exist.
+    // The admin's storage file gone while its key file is still there: the project is not whole,
+    // which is damage, not a user who does not exist.
     ASSERT_TRUE(QFile::remove(kxs));
-    EXPECT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), -6);
+    EXPECT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), cOpenIncomplete);
     ASSERT_TRUE(WriteFileAtomic(kxs, good));
 
     // Whole again: the wrong password is a wrong password, the right one opens.
