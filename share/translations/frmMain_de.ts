@@ -199,6 +199,18 @@
         <source>failed to save changes</source>
         <translation>Änderungen konnten nicht gespeichert werden</translation>
     </message>
+    <message id="frmMain.IDS_58">
+        <source>The Project %1 was not saved: its settings key storage is missing or damaged, and the configuration is never written unprotected. The files on disk are unchanged.</source>
+        <translation>Das Projekt %1 wurde nicht gespeichert: sein Schlüsselspeicher für die Einstellungen fehlt oder ist beschädigt, und die Konfiguration wird nie ungeschützt geschrieben. Die Dateien auf dem Datenträger sind unverändert.</translation>
+    </message>
+    <message id="frmMain.IDS_59">
+        <source>The Project %1 could not be saved. The files on disk are unchanged.</source>
+        <translation>Das Projekt %1 konnte nicht gespeichert werden. Die Dateien auf dem Datenträger sind unverändert.</translation>
+    </message>
+    <message id="frmMain.IDS_60">
+        <source>Not every Project could be saved. Close the program anyway and lose those changes?</source>
+        <translation>Nicht alle Projekte konnten gespeichert werden. Das Programm trotzdem schließen und diese Änderungen verwerfen?</translation>
+    </message>
     <message id="frmMain.IDS_PrivateRights">
         <source>Access to %1 files and folders in the data folder %2 was restricted to the owner.</source>
         <translation>Der Zugriff auf %1 Dateien und Ordner im Datenordner %2 wurde auf den Besitzer beschränkt.</translation>

@@ -199,6 +199,18 @@
         <source>failed to save changes</source>
         <translation>failed to save changes</translation>
     </message>
+    <message id="frmMain.IDS_58">
+        <source>The Project %1 was not saved: its settings key storage is missing or damaged, and the configuration is never written unprotected. The files on disk are unchanged.</source>
+        <translation>The Project %1 was not saved: its settings key storage is missing or damaged, and the configuration is never written unprotected. The files on disk are unchanged.</translation>
+    </message>
+    <message id="frmMain.IDS_59">
+        <source>The Project %1 could not be saved. The files on disk are unchanged.</source>
+        <translation>The Project %1 could not be saved. The files on disk are unchanged.</translation>
+    </message>
+    <message id="frmMain.IDS_60">
+        <source>Not every Project could be saved. Close the program anyway and lose those changes?</source>
+        <translation>Not every Project could be saved. Close the program anyway and lose those changes?</translation>
+    </message>
     <message id="frmMain.IDS_PrivateRights">
         <source>Access to %1 files and folders in the data folder %2 was restricted to the owner.</source>
         <translation>Access to %1 files and folders in the data folder %2 was restricted to the owner.</translation>

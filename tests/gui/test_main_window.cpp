@@ -84,7 +84,11 @@ protected:
         return 1;
     }
     bool ProjectHasUnsavedChanges(int) const override { return UnsavedChanges; }
-    void SaveProjectChanges(int _idx) override { Saved << _idx; }
+    bool SaveProjectChanges(int _idx) override
+    {
+        Saved << _idx;
+        return true;
+    }
 };
 
 // A main window whose login is always cancelled.

@@ -348,3 +348,34 @@ TEST_F(ProjectDamage, ConfigurationImportOnlyForUsersWhoMayChangeIt)
     EXPECT_TRUE(Enabled(&admin, "mITImport_Configuration"));
     EXPECT_TRUE(Enabled(&admin, "pmITImport_Configuration"));
 }
+
+TEST_F(ProjectDamage, SaveWithoutAUsableSettingsKeyIsRefusedAndSaid)
+{
+    // The settings key storage altered: the configuration cannot be read, and Save must neither
+    // write it unprotected nor claim success.
+    const QString kxs = projects + S("/Plant/settings/keystorage.kxs");
+    QByteArray storage = data.ReadFile(S("projects/Plant/settings/keystorage.kxs"));
+    ASSERT_FALSE(storage.isEmpty());
+    storage[storage.size() / 2] = char(storage.at(storage.size() / 2) ^ 0x20);
+    ASSERT_TRUE(WriteFileAtomic(kxs, storage));
+    const QByteArray cfgBefore = data.ReadFile(S("projects/Plant/settings.cfg"));
+    const QByteArray localBefore = data.ReadFile(S("projects/Plant/local.cfg"));
+
+    TfrmContainer store;
+    TfrmMainLogin w(&store, data.Args());
+    w.show();
+    ClickNode(w.Tree(), w.Tree()->FindByKey(S("Plant")));
+    ASSERT_EQ(w.vSelectedContainer, S("Plant"));
+    TfrmMessage::ClearCalls();
+    Ctl<QAction>(&w, "tbtnSaveDeviceSettings")->trigger();
+
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().at(0).Message.startsWith(
+        S("The Project Plant was not saved: its settings key storage is missing or damaged")))
+        << TfrmMessage::Calls().at(0).Message.toStdString();
+    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtError));
+    EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("failed to save changes"));
+    EXPECT_FALSE(Enabled(&w, "tbtnUpload"));
+    EXPECT_EQ(data.ReadFile(S("projects/Plant/settings.cfg")), cfgBefore);
+    EXPECT_EQ(data.ReadFile(S("projects/Plant/local.cfg")), localBefore);
+}

@@ -95,7 +95,10 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
     if (_idx < 0 || _idx >= Container.size())
         return tSaveProjectResult::NoProject;
     tContainer& c = *Container[_idx];
-    if (SaveSettingsToFile(m_projectsPath, c.Name, c.Settings) != 1)
+    const int r = SaveSettingsToFile(m_projectsPath, c.Name, c.Settings);
+    if (r == -2)
+        return tSaveProjectResult::NoSettingsKey;
+    if (r != 1)
         return tSaveProjectResult::WriteFailed;
     // The user chose to keep what is in memory: from now on it is the project's configuration.
     c.ConfigDamaged = false;

@@ -136,7 +136,8 @@ public:
     {
         Saved = 1,
         NoProject = -1,
-        WriteFailed = -2 // the previous files stay intact, ConfigDamaged stays set
+        WriteFailed = -2,  // the previous files stay intact, ConfigDamaged stays set
+        NoSettingsKey = -3 // the settings key storage cannot be used; nothing written, no plain text
     };
     tSaveProjectResult SaveProject(int _idx);
 

@@ -184,7 +184,7 @@ void TfrmMain::LogTightenedRights(const tTightenReport& _report)
                                qtTrId("frmMain.IDS_PrivateRights").arg(_report.Changed).arg(Folders.Main));
     if (!_report.Failed.isEmpty())
         //% "Access to %1 files and folders in the data folder could not be restricted to the owner, among
-        //them %2."
+        // them %2."
         m_events.AddLoggingRow(
             QString(),
             qtTrId("frmMain.IDS_PrivateRightsFailed").arg(_report.Failed.size()).arg(_report.Failed.first()));
@@ -200,10 +200,16 @@ bool TfrmMain::FormCloseQuery()
             TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_12"), mtConfirmation, mbYesNoCancel, 0, mbYes);
         if (answer == mrCancel)
             return false;
+        bool saved = true;
         if (answer == mrYes)
             for (int i = 0; i < m_store->Container.size(); ++i)
                 if (ProjectHasUnsavedChanges(i))
-                    SaveProjectChanges(i);
+                    saved = SaveProjectChanges(i) && saved;
+        // Edits that could not be saved are not dropped by closing anyway: the person decides.
+        //% "Not every Project could be saved. Close the program anyway and lose those changes?"
+        if (!saved &&
+            TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_60"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+            return false;
     }
     if (!vSelectedContainer.isEmpty())
         mITContainer_CloseClick();

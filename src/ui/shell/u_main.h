@@ -132,7 +132,9 @@ protected:
     virtual bool GetUserAndPW(const QString& _name, QString& _user, QString& _password);
     virtual int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
     virtual bool ProjectHasUnsavedChanges(int _idx) const;
-    virtual void SaveProjectChanges(int _idx);
+    // false when a file could not be written (the person was told).
+    virtual bool SaveProjectChanges(int _idx);
+    void ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result);
     // Whether the project opens on the Quick Setup page (not configured yet, wizard page set).
     virtual bool StartsWithQuickSetup(int _idx) const;
     // The serial number the project remembers from its last login.

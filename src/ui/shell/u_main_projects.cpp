@@ -166,15 +166,34 @@ void TfrmMain::tbtnSaveDeviceSettingsClick()
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
     tContainer& c = *m_store->Container[vSelectedContainerIndex];
-    if (m_store->SaveProject(vSelectedContainerIndex) == TfrmContainer::tSaveProjectResult::Saved) {
+    const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(vSelectedContainerIndex);
+    if (r == TfrmContainer::tSaveProjectResult::Saved) {
         c.Settings.Backup = c.Settings.System;
         //% "all changes saved"
         m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_56"));
     } else {
         //% "failed to save changes"
         m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_57"));
+        ShowSaveFailed(c.Name, r);
     }
     StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result)
+{
+    QString text;
+    switch (_result) {
+    case TfrmContainer::tSaveProjectResult::NoSettingsKey:
+        //% "The Project %1 was not saved: its settings key storage is missing or damaged, and the
+        // configuration is never written unprotected. The files on disk are unchanged."
+        text = qtTrId("frmMain.IDS_58").arg(_name);
+        break;
+    default:
+        //% "The Project %1 could not be saved. The files on disk are unchanged."
+        text = qtTrId("frmMain.IDS_59").arg(_name);
+        break;
+    }
+    TfrmMessage::MessageDLG(text, mtError, mbOK, 0, mbOK);
 }
 
 void TfrmMain::ShowIncomplete(int _idx)
@@ -226,17 +245,27 @@ bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
     return GetSettingsChanged(s) || GetLocalSettingsChanged(s);
 }
 
-void TfrmMain::SaveProjectChanges(int _idx)
+bool TfrmMain::SaveProjectChanges(int _idx)
 {
     // Saves the files of the project at the end of the run; the change callback takes this over
     // with the change tracking of the views.
     if (_idx < 0 || _idx >= m_store->Container.size())
-        return;
+        return true;
     tContainer& c = *m_store->Container[_idx];
-    if (GetSettingsChanged(c.Settings))
-        m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
-    if (GetLocalSettingsChanged(c.Settings))
-        m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings);
+    if (GetSettingsChanged(c.Settings)) {
+        const int r = m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
+        if (r != 1) {
+            ShowSaveFailed(c.Name, r == -2 ? TfrmContainer::tSaveProjectResult::NoSettingsKey
+                                           : TfrmContainer::tSaveProjectResult::WriteFailed);
+            return false;
+        }
+    }
+    if (GetLocalSettingsChanged(c.Settings) &&
+        m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings) != 1) {
+        ShowSaveFailed(c.Name, TfrmContainer::tSaveProjectResult::WriteFailed);
+        return false;
+    }
+    return true;
 }
 
 bool TfrmMain::StartsWithQuickSetup(int _idx) const
