@@ -23,6 +23,13 @@
 class TfrmContainer;
 struct tContainer;
 
+// The two configurations of a project: its own and the device's as last read.
+enum class tCopy
+{
+    Project, // Settings
+    Device   // OnlineSettings
+};
+
 // The login part of the operations (also the connect-if-needed of upload, download and
 // maintenance, whose result is then LoginFailed with this in Report().Login).
 enum class tLoginResult
@@ -220,6 +227,13 @@ public:
     QStringList PlanAreaLines(const QString& _area) const;
     // The choices the project's user may take in the difference question.
     QList<tDifferChoice> AllowedChoices() const;
+    // ---- u_projectsession_plan.cpp
+    // The complete configuration lines of _area (name as in ChangeAreas()) in one copy, as the
+    // area's writer produces them; empty for an unknown area or a project that is gone.
+    QStringList AreaLines(const QString& _area, tCopy _which) const;
+    // The unified diff (UnifiedDiff) from the device's lines of _area to the project's: lines only
+    // the device holds start with '-', lines only the project holds with '+'. Empty when equal.
+    QString AreaDiff(const QString& _area, const QString& _deviceLabel, const QString& _projectLabel) const;
 
 private:
     class tGate;

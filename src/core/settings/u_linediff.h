@@ -1,0 +1,15 @@
+#pragma once
+// A line diff of two lists of configuration lines in the unified format ("---", "+++", "@@"
+// hunks), so a window can show what one copy of an area holds that the other does not. Pure: no
+// state, no files.
+
+#include <QString>
+#include <QStringList>
+
+// The unified diff that turns _a into _b: "--- _labelA" and "+++ _labelB", then one "@@ -s,l +s,l @@"
+// hunk per group of changes with _context unchanged lines around it (groups closer than twice
+// _context share a hunk). Each line ends with '\n'; lines of _a only start with '-', of _b only
+// with '+', common ones with ' '. Empty when the lists are equal. The changes are a longest common
+// subsequence of whole lines (exact comparison); within a change block removals come first.
+QString UnifiedDiff(const QStringList& _a, const QStringList& _b, const QString& _labelA,
+                    const QString& _labelB, int _context = 3);
