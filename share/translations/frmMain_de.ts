@@ -455,5 +455,165 @@
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
+    <message id="frmMain.IDS_100">
+        <source>There is no IP-Address for Interface %1 selected. Specify an IP Address or select another Interface to connect.</source>
+        <translation>Für die Schnittstelle %1 ist keine IP-Adresse eingetragen. Tragen Sie eine IP-Adresse ein oder wählen Sie eine andere Schnittstelle zum Verbinden.</translation>
+    </message>
+    <message id="frmMain.IDS_101">
+        <source>Your Login Password or Key is invalid. You are not able to connect ot this device. Please check your First Time Password (Device Label or your self declared Password) or you may trying to connect to the wrong device.</source>
+        <translation>Ihr Login-Passwort oder Schlüssel ist ungültig. Sie können sich nicht mit diesem Gerät verbinden. Bitte prüfen Sie Ihr Erstpasswort (Geräteetikett oder Ihr selbst vergebenes Passwort), oder Sie versuchen sich mit dem falschen Gerät zu verbinden.</translation>
+    </message>
+    <message id="frmMain.IDS_102">
+        <source>Connect was declined!</source>
+        <translation>Die Verbindung wurde abgelehnt!</translation>
+    </message>
+    <message id="frmMain.IDS_103">
+        <source>Not able to connect to the device. Please check the IP Address and cable.</source>
+        <translation>Keine Verbindung zum Gerät möglich. Bitte prüfen Sie die IP-Adresse und das Kabel.</translation>
+    </message>
+    <message id="frmMain.IDS_104">
+        <source>Your Key is invalid. Would you like to try it with your Device Password?.</source>
+        <translation>Ihr Schlüssel ist ungültig. Möchten Sie es mit Ihrem Gerätepasswort versuchen?</translation>
+    </message>
+    <message id="frmMain.IDS_105">
+        <source>Not able to load Online settings from the device</source>
+        <translation>Die Online-Einstellungen konnten nicht vom Gerät geladen werden</translation>
+    </message>
+    <message id="frmMain.IDS_106">
+        <source>Not able to load Diagnosis from the device</source>
+        <translation>Die Diagnose konnte nicht vom Gerät geladen werden</translation>
+    </message>
+    <message id="frmMain.IDS_107">
+        <source>Not able to read Online settings from the device</source>
+        <translation>Die Online-Einstellungen des Geräts konnten nicht gelesen werden</translation>
+    </message>
+    <message id="frmMain.IDS_108">
+        <source>The Upload failed while sending the Command: </source>
+        <translation>Das Hochladen ist beim Senden dieses Befehls fehlgeschlagen: </translation>
+    </message>
+    <message id="frmMain.IDS_109">
+        <source>The Device returned: </source>
+        <translation>Das Gerät meldete: </translation>
+    </message>
+    <message id="frmMain.IDS_110">
+        <source>Please reboot your Device to restore your previous settings!</source>
+        <translation>Bitte starten Sie Ihr Gerät neu, um die vorherigen Einstellungen wiederherzustellen!</translation>
+    </message>
+    <message id="frmMain.IDS_111">
+        <source>The Upload was canceled.</source>
+        <translation>Das Hochladen wurde abgebrochen.</translation>
+    </message>
+    <message id="frmMain.IDS_112">
+        <source>The Data are inconsistent between Online and Offline.</source>
+        <translation>Die Daten sind online und offline nicht mehr gleich.</translation>
+    </message>
+    <message id="frmMain.IDS_113">
+        <source>Your Project Settings has been successfully uploaded to the RAM. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Ihre Projekteinstellungen wurden erfolgreich in den RAM geladen. Möchten Sie sie im FLASH speichern, damit sie auch nach einem Neustart gelten?</translation>
+    </message>
+    <message id="frmMain.IDS_114">
+        <source>Your Settings are successfully saved onto the FLASH!</source>
+        <translation>Ihre Einstellungen wurden erfolgreich im FLASH gespeichert!</translation>
+    </message>
+    <message id="frmMain.IDS_115">
+        <source>Not able to save the Project settings</source>
+        <translation>Die Projekteinstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message id="frmMain.IDS_116">
+        <source>Your Online Settings have been changed. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Ihre Online-Einstellungen wurden geändert. Möchten Sie sie im FLASH speichern, damit sie auch nach einem Neustart gelten?</translation>
+    </message>
+    <message id="frmMain.IDS_117">
+        <source>Your Session was only Online. Your Project settings will be restored from file</source>
+        <translation>Ihre Sitzung war nur online. Ihre Projekteinstellungen werden aus der Datei wiederhergestellt</translation>
+    </message>
+    <message id="frmMain.IDS_118">
+        <source>No Device connected to your USB Interface</source>
+        <translation>Kein Gerät an Ihrer USB-Schnittstelle angeschlossen</translation>
+    </message>
+    <message id="frmMain.IDS_119">
+        <source>Device is connected to your USB Interface </source>
+        <translation>Gerät ist an Ihrer USB-Schnittstelle angeschlossen: </translation>
+    </message>
+    <message id="frmMain.IDS_120">
+        <source>Device is connected to your USB Interface, but no IP Address submitted yet.</source>
+        <translation>Gerät ist an Ihrer USB-Schnittstelle angeschlossen, hat aber noch keine IP-Adresse vergeben.</translation>
+    </message>
+    <message id="frmMain.IDS_121">
+        <source>No USB Driver needs to be installed: the USB network of the Device is run by the RNDIS and CDC-Ethernet drivers of the Linux kernel (rndis_host, cdc_ether), which are loaded by themselves when the Device is plugged in. To see it, run "ip addr": the Device appears as a network adapter named like the Device (for example usb0 or enx followed by its MAC address) and gives it an IP Address.</source>
+        <translation>Es muss kein USB-Treiber installiert werden: Das USB-Netzwerk des Geräts wird von den RNDIS- und CDC-Ethernet-Treibern des Linux-Kernels (rndis_host, cdc_ether) betrieben, die beim Einstecken des Geräts von selbst geladen werden. Zum Anzeigen führen Sie "ip addr" aus: Das Gerät erscheint als Netzwerkadapter, der wie das Gerät benannt ist (zum Beispiel usb0 oder enx gefolgt von seiner MAC-Adresse), und vergibt ihm eine IP-Adresse.</translation>
+    </message>
+    <message id="frmMain.IDS_123">
+        <source>The Device presents another host key than the one known for this Project.</source>
+        <translation>Das Gerät zeigt einen anderen Host-Schlüssel als den, der für dieses Projekt bekannt ist.</translation>
+    </message>
+    <message id="frmMain.IDS_124">
+        <source>Known key: %1</source>
+        <translation>Bekannter Schlüssel: %1</translation>
+    </message>
+    <message id="frmMain.IDS_125">
+        <source>Presented key: %1</source>
+        <translation>Gezeigter Schlüssel: %1</translation>
+    </message>
+    <message id="frmMain.IDS_126">
+        <source>This happens when the Device was replaced or reset; otherwise someone may be listening in on the connection. Do you trust the presented key from now on?</source>
+        <translation>Das geschieht, wenn das Gerät ersetzt oder zurückgesetzt wurde; andernfalls könnte jemand die Verbindung abhören. Vertrauen Sie dem gezeigten Schlüssel ab jetzt?</translation>
+    </message>
+    <message id="frmMain.IDS_127">
+        <source>The connection was not made.</source>
+        <translation>Die Verbindung wurde nicht hergestellt.</translation>
+    </message>
+    <message id="frmMain.IDS_128">
+        <source>The host key of the Device cannot be checked: the Project folder cannot hold the file hostkey.txt. For your safety the connection was not made. Please check the rights of the Project folder: </source>
+        <translation>Der Host-Schlüssel des Geräts kann nicht geprüft werden: Der Projektordner kann die Datei hostkey.txt nicht aufnehmen. Zu Ihrer Sicherheit wurde die Verbindung nicht hergestellt. Bitte prüfen Sie die Rechte des Projektordners: </translation>
+    </message>
+    <message id="frmMain.IDS_129">
+        <source>The Device User %1 has neither a Key nor a Password to log in with in this Project. Please choose another User or set its login method.</source>
+        <translation>Der Gerätebenutzer %1 hat in diesem Projekt weder einen Schlüssel noch ein Passwort zum Anmelden. Bitte wählen Sie einen anderen Benutzer oder legen Sie seine Anmeldeart fest.</translation>
+    </message>
+    <message id="frmMain.IDS_130">
+        <source>The Configuration of this Project could not be read, so it is not uploaded to the Device. Please save the Project or import a Configuration first.</source>
+        <translation>Die Konfiguration dieses Projekts konnte nicht gelesen werden, daher wird sie nicht auf das Gerät geladen. Bitte speichern Sie zuerst das Projekt oder importieren Sie eine Konfiguration.</translation>
+    </message>
+    <message id="frmMain.IDS_131">
+        <source>Your User may not take this choice. The connection was closed.</source>
+        <translation>Ihr Benutzer darf diese Auswahl nicht treffen. Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message id="frmMain.IDS_132">
+        <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
+        <translation>Das Gerät konnte die Einstellungen nicht im FLASH speichern. Einzelheiten finden Sie in der Ereignisprotokollierung.</translation>
+    </message>
+    <message id="frmMain.IDS_133">
+        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Ihre Projekteinstellungen wurden in den RAM geladen, außer den Bereichen, die Ihr Benutzer nicht ändern darf. Möchten Sie sie im FLASH speichern, damit sie auch nach einem Neustart gelten?</translation>
+    </message>
+    <message id="frmMain.IDS_134">
+        <source>Do you want to save the Settings?</source>
+        <translation>Möchten Sie die Einstellungen speichern?</translation>
+    </message>
+    <message id="frmMain.IDS_135">
+        <source>Your Session was only Online, but your Project settings could not be read back from file. Please check the settings.cfg of the Project.</source>
+        <translation>Ihre Sitzung war nur online, aber Ihre Projekteinstellungen konnten nicht aus der Datei zurückgelesen werden. Bitte prüfen Sie die settings.cfg des Projekts.</translation>
+    </message>
+    <message id="frmMain.IDS_136">
+        <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
+        <translation>Dieses Projekt hat ungespeicherte Änderungen. Möchten Sie sie speichern, bevor es als Benutzer %1 geöffnet wird?</translation>
+    </message>
+    <message id="frmMain.IDS_138">
+        <source>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</source>
+        <translation>Die Einstellungen in Ihrem Offline-Projekt unterscheiden sich von den Einstellungen in Ihrem Gerät. Bitte wählen Sie, wie Sie fortfahren möchten.</translation>
+    </message>
+    <message id="frmMain.IDS_139">
+        <source>Upload my Project settings to the Device?</source>
+        <translation>Meine Projekteinstellungen auf das Gerät hochladen?</translation>
+    </message>
+    <message id="frmMain.IDS_140">
+        <source>Download Device settings to my Project?</source>
+        <translation>Die Geräteeinstellungen in mein Projekt herunterladen?</translation>
+    </message>
+    <message id="frmMain.IDS_141">
+        <source>Go Online and use Device settings?</source>
+        <translation>Online gehen und die Geräteeinstellungen verwenden?</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,165 @@
         <source>Message</source>
         <translation>Message</translation>
     </message>
+    <message id="frmMain.IDS_100">
+        <source>There is no IP-Address for Interface %1 selected. Specify an IP Address or select another Interface to connect.</source>
+        <translation>There is no IP-Address for Interface %1 selected. Specify an IP Address or select another Interface to connect.</translation>
+    </message>
+    <message id="frmMain.IDS_101">
+        <source>Your Login Password or Key is invalid. You are not able to connect ot this device. Please check your First Time Password (Device Label or your self declared Password) or you may trying to connect to the wrong device.</source>
+        <translation>Your Login Password or Key is invalid. You are not able to connect ot this device. Please check your First Time Password (Device Label or your self declared Password) or you may trying to connect to the wrong device.</translation>
+    </message>
+    <message id="frmMain.IDS_102">
+        <source>Connect was declined!</source>
+        <translation>Connect was declined!</translation>
+    </message>
+    <message id="frmMain.IDS_103">
+        <source>Not able to connect to the device. Please check the IP Address and cable.</source>
+        <translation>Not able to connect to the device. Please check the IP Address and cable.</translation>
+    </message>
+    <message id="frmMain.IDS_104">
+        <source>Your Key is invalid. Would you like to try it with your Device Password?.</source>
+        <translation>Your Key is invalid. Would you like to try it with your Device Password?.</translation>
+    </message>
+    <message id="frmMain.IDS_105">
+        <source>Not able to load Online settings from the device</source>
+        <translation>Not able to load Online settings from the device</translation>
+    </message>
+    <message id="frmMain.IDS_106">
+        <source>Not able to load Diagnosis from the device</source>
+        <translation>Not able to load Diagnosis from the device</translation>
+    </message>
+    <message id="frmMain.IDS_107">
+        <source>Not able to read Online settings from the device</source>
+        <translation>Not able to read Online settings from the device</translation>
+    </message>
+    <message id="frmMain.IDS_108">
+        <source>The Upload failed while sending the Command: </source>
+        <translation>The Upload failed while sending the Command: </translation>
+    </message>
+    <message id="frmMain.IDS_109">
+        <source>The Device returned: </source>
+        <translation>The Device returned: </translation>
+    </message>
+    <message id="frmMain.IDS_110">
+        <source>Please reboot your Device to restore your previous settings!</source>
+        <translation>Please reboot your Device to restore your previous settings!</translation>
+    </message>
+    <message id="frmMain.IDS_111">
+        <source>The Upload was canceled.</source>
+        <translation>The Upload was canceled.</translation>
+    </message>
+    <message id="frmMain.IDS_112">
+        <source>The Data are inconsistent between Online and Offline.</source>
+        <translation>The Data are inconsistent between Online and Offline.</translation>
+    </message>
+    <message id="frmMain.IDS_113">
+        <source>Your Project Settings has been successfully uploaded to the RAM. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Your Project Settings has been successfully uploaded to the RAM. Do you want to save them onto the FLASH and make them valid also after Reboot?</translation>
+    </message>
+    <message id="frmMain.IDS_114">
+        <source>Your Settings are successfully saved onto the FLASH!</source>
+        <translation>Your Settings are successfully saved onto the FLASH!</translation>
+    </message>
+    <message id="frmMain.IDS_115">
+        <source>Not able to save the Project settings</source>
+        <translation>Not able to save the Project settings</translation>
+    </message>
+    <message id="frmMain.IDS_116">
+        <source>Your Online Settings have been changed. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Your Online Settings have been changed. Do you want to save them onto the FLASH and make them valid also after Reboot?</translation>
+    </message>
+    <message id="frmMain.IDS_117">
+        <source>Your Session was only Online. Your Project settings will be restored from file</source>
+        <translation>Your Session was only Online. Your Project settings will be restored from file</translation>
+    </message>
+    <message id="frmMain.IDS_118">
+        <source>No Device connected to your USB Interface</source>
+        <translation>No Device connected to your USB Interface</translation>
+    </message>
+    <message id="frmMain.IDS_119">
+        <source>Device is connected to your USB Interface </source>
+        <translation>Device is connected to your USB Interface </translation>
+    </message>
+    <message id="frmMain.IDS_120">
+        <source>Device is connected to your USB Interface, but no IP Address submitted yet.</source>
+        <translation>Device is connected to your USB Interface, but no IP Address submitted yet.</translation>
+    </message>
+    <message id="frmMain.IDS_121">
+        <source>No USB Driver needs to be installed: the USB network of the Device is run by the RNDIS and CDC-Ethernet drivers of the Linux kernel (rndis_host, cdc_ether), which are loaded by themselves when the Device is plugged in. To see it, run "ip addr": the Device appears as a network adapter named like the Device (for example usb0 or enx followed by its MAC address) and gives it an IP Address.</source>
+        <translation>No USB Driver needs to be installed: the USB network of the Device is run by the RNDIS and CDC-Ethernet drivers of the Linux kernel (rndis_host, cdc_ether), which are loaded by themselves when the Device is plugged in. To see it, run "ip addr": the Device appears as a network adapter named like the Device (for example usb0 or enx followed by its MAC address) and gives it an IP Address.</translation>
+    </message>
+    <message id="frmMain.IDS_123">
+        <source>The Device presents another host key than the one known for this Project.</source>
+        <translation>The Device presents another host key than the one known for this Project.</translation>
+    </message>
+    <message id="frmMain.IDS_124">
+        <source>Known key: %1</source>
+        <translation>Known key: %1</translation>
+    </message>
+    <message id="frmMain.IDS_125">
+        <source>Presented key: %1</source>
+        <translation>Presented key: %1</translation>
+    </message>
+    <message id="frmMain.IDS_126">
+        <source>This happens when the Device was replaced or reset; otherwise someone may be listening in on the connection. Do you trust the presented key from now on?</source>
+        <translation>This happens when the Device was replaced or reset; otherwise someone may be listening in on the connection. Do you trust the presented key from now on?</translation>
+    </message>
+    <message id="frmMain.IDS_127">
+        <source>The connection was not made.</source>
+        <translation>The connection was not made.</translation>
+    </message>
+    <message id="frmMain.IDS_128">
+        <source>The host key of the Device cannot be checked: the Project folder cannot hold the file hostkey.txt. For your safety the connection was not made. Please check the rights of the Project folder: </source>
+        <translation>The host key of the Device cannot be checked: the Project folder cannot hold the file hostkey.txt. For your safety the connection was not made. Please check the rights of the Project folder: </translation>
+    </message>
+    <message id="frmMain.IDS_129">
+        <source>The Device User %1 has neither a Key nor a Password to log in with in this Project. Please choose another User or set its login method.</source>
+        <translation>The Device User %1 has neither a Key nor a Password to log in with in this Project. Please choose another User or set its login method.</translation>
+    </message>
+    <message id="frmMain.IDS_130">
+        <source>The Configuration of this Project could not be read, so it is not uploaded to the Device. Please save the Project or import a Configuration first.</source>
+        <translation>The Configuration of this Project could not be read, so it is not uploaded to the Device. Please save the Project or import a Configuration first.</translation>
+    </message>
+    <message id="frmMain.IDS_131">
+        <source>Your User may not take this choice. The connection was closed.</source>
+        <translation>Your User may not take this choice. The connection was closed.</translation>
+    </message>
+    <message id="frmMain.IDS_132">
+        <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
+        <translation>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</translation>
+    </message>
+    <message id="frmMain.IDS_133">
+        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</translation>
+    </message>
+    <message id="frmMain.IDS_134">
+        <source>Do you want to save the Settings?</source>
+        <translation>Do you want to save the Settings?</translation>
+    </message>
+    <message id="frmMain.IDS_135">
+        <source>Your Session was only Online, but your Project settings could not be read back from file. Please check the settings.cfg of the Project.</source>
+        <translation>Your Session was only Online, but your Project settings could not be read back from file. Please check the settings.cfg of the Project.</translation>
+    </message>
+    <message id="frmMain.IDS_136">
+        <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
+        <translation>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</translation>
+    </message>
+    <message id="frmMain.IDS_138">
+        <source>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</source>
+        <translation>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</translation>
+    </message>
+    <message id="frmMain.IDS_139">
+        <source>Upload my Project settings to the Device?</source>
+        <translation>Upload my Project settings to the Device?</translation>
+    </message>
+    <message id="frmMain.IDS_140">
+        <source>Download Device settings to my Project?</source>
+        <translation>Download Device settings to my Project?</translation>
+    </message>
+    <message id="frmMain.IDS_141">
+        <source>Go Online and use Device settings?</source>
+        <translation>Go Online and use Device settings?</translation>
+    </message>
 </context>
 </TS>

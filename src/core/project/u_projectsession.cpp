@@ -106,6 +106,26 @@ QString tProjectSession::Folder() const
     return m_store.ProjectsPath();
 }
 
+bool tProjectSession::IsConnected() const
+{
+    const std::shared_ptr<tContainer> c = Find();
+    return c && c->SSH.Connected;
+}
+
+tChangemodes tProjectSession::ChangeMode() const
+{
+    const std::shared_ptr<tContainer> c = Find();
+    return c ? c->Settings.System.LiveSettings.changemode : tChangemodes();
+}
+
+void tProjectSession::CloseConnection()
+{
+    if (m_busy)
+        return;
+    if (const std::shared_ptr<tContainer> c = Find())
+        Disconnect(*c);
+}
+
 QList<tDifferChoice> tProjectSession::AllowedChoices() const
 {
     const std::shared_ptr<tContainer> c = Find();

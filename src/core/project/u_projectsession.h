@@ -195,6 +195,13 @@ public:
     void SetQuestions(IProjectQuestions* _questions) { m_questions = _questions; }
     bool IsBusy() const { return m_busy; }
     const tSessionReport& Report() const { return m_report; }
+    // The project's device is connected now (false when the project is gone).
+    bool IsConnected() const;
+    // Which copies an edit goes to while online (LiveSettings.changemode); empty when gone.
+    tChangemodes ChangeMode() const;
+    // Closes the connection without any question, as closing the project in the window does; the
+    // project's settings in memory stay as they are. Nothing happens while an operation runs.
+    void CloseConnection();
 
     // Log in through _interface ("USB", "LAN", "WAN", "WAN/LAN"; empty: the one remembered in the
     // connection settings), read the device and compare; when the copies differ, ask and carry out

@@ -1,14 +1,17 @@
 #include "shell/u_main.h"
 
-#include "device/u_sshfunc.h"
+#include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_dlg_progress.h"
 #include "dialogs/u_newcontainer.h"
+#include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
 #include "shell/u_eventlogpanel.h"
+#include "shell/u_main_questions.h"
 #include "shell/u_mainmenu.h"
 #include "shell/u_pages.h"
+#include "shell/u_projectsessions.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
@@ -65,13 +68,21 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
 
     // The dialogs live as long as the window; the progress window is the store's progress sink.
     frm_OpenProject = new Tfrm_OpenProject(m_store, this);
+    m_sessions = std::make_unique<TProjectSessions>(*m_store, [this](tProjectSession& _session) {
+        return std::make_unique<TfrmMainQuestions>(*this, _session);
+    });
     frm_OpenProject->IsConnected = [this](const QString& _name) {
         const int idx = m_store->GetContainerIdxByName(_name);
-        return idx >= 0 && (m_store->Container.at(idx)->SSH.Connected ||
+        return idx >= 0 && (m_sessions->IsConnected(_name) ||
                             m_store->Container.at(idx)->Settings.System.LiveSettings.connected);
     };
     frmNewContainer = new TfrmNewContainer(m_store, this);
     frmProgress = new TfrmProgress(m_store, this);
+    frmDLGConnect = new TfrmDLGConnect(StoreProjectSettings(m_store), this);
+    frm_Passwordprompt = new Tfrm_Passwordprompt(this);
+    AdapterSource = [](tNetworkInterfaceList& _list) {
+        return GetAdapterList(_list);
+    };
 
     m_placeholder = new TfrmPlaceholder(this);
     m_placeholder->hide();
@@ -219,8 +230,9 @@ bool TfrmMain::FormCloseQuery()
 
 void TfrmMain::closeEvent(QCloseEvent* _event)
 {
-    // A second close while the question is open must not ask again.
-    if (m_closing) {
+    // A second close while the question is open must not ask again; nor may the window go while a
+    // device operation is running (its waits let this event through).
+    if (m_closing || m_sessions->AnyBusy()) {
         _event->ignore();
         return;
     }
@@ -391,15 +403,4 @@ void TfrmMain::ShowPage(int _menuidx)
     m_placeholder->SetPage(QString::fromLatin1(page->CaptionId));
     m_placeholder->setProperty("view", QString::fromLatin1(page->View));
     HostView(m_placeholder);
-}
-
-void TfrmMain::TimerStatusTimer()
-{
-    // Update check and USB adapter watch run here once the update and adapter parts exist.
-}
-
-void TfrmMain::TimerStatusOnlineTimer()
-{
-    // Moves only while the selected project is connected; no connection exists yet.
-    pbActivity->setValue(0);
 }

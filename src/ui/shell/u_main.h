@@ -4,6 +4,8 @@
 // projects, selects pages by the menu id of the tree node and saves the event log at the end.
 
 #include "log/u_eventlog.h"
+#include "net/u_adapterinfo.h"
+#include "project/u_projectquestions.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 
@@ -23,12 +25,18 @@ class QProgressBar;
 class QToolBar;
 class QTreeWidgetItem;
 class TfrmContainer;
+class TfrmDLGConnect;
 class TfrmEventLogPanel;
 class TfrmNewContainer;
 class TfrmProgress;
 class Tfrm_OpenProject;
+class Tfrm_Passwordprompt;
 class TfrmPlaceholder;
+class TProjectSessions;
 class TProjectTree;
+class tProjectSession;
+enum class tGoOnlineResult;
+enum class tGoOfflineResult;
 
 class TfrmMain : public QMainWindow
 {
@@ -100,6 +108,23 @@ public:
     void tbtnMenuContainerClick();
     void btnPnlBottomPullDownUpClick();
 
+    // ---- online operations (u_main_online.cpp) ----
+    // Go online with project _idx: the connect dialog, then login, reading and comparison through
+    // the project's session; every result is told to the user here.
+    tGoOnlineResult ConnectAndGetOnline(int _idx, bool _noCompare = false);
+    // Go offline with project _idx (flash question, reload of an online-only session).
+    tGoOfflineResult DisConnectFromDevice(int _idx);
+    void InstallUSBDriver();
+    // The 3000 ms status timer (USB adapter watch) and the 250 ms activity bar.
+    void TimerStatusTimer();
+    void TimerStatusOnlineTimer();
+    // The difference question after going online; the project's session asks it through its
+    // question object. Tests may answer it.
+    virtual tDifferChoice AskDifferChoice(tProjectSession& _session, const QStringList& _areas,
+                                          const QList<tDifferChoice>& _allowed);
+    // The session of an open project; null when the project is not open.
+    tProjectSession* Session(const QString& _name) const;
+
     // Program-wide values of this run.
     tDataFolders Folders;
     bool BetaFlag = false;
@@ -116,6 +141,10 @@ public:
     std::function<void()> cv_cancel;
     bool CheckSWUpdate = false;
     bool DisplayInstallUSBDriverButton = false;
+    // The computer's adapters as the status timer reads them; tests hand in lists.
+    std::function<bool(tNetworkInterfaceList&)> AdapterSource;
+    // The pause after a login before the window is given back (the device settles).
+    int ConnectPauseMs = 2000;
 
     QLabel* lblUSBStatus = nullptr;
     QProgressBar* pbActivity = nullptr;
@@ -125,6 +154,8 @@ public:
     Tfrm_OpenProject* frm_OpenProject = nullptr;
     TfrmNewContainer* frmNewContainer = nullptr;
     TfrmProgress* frmProgress = nullptr;
+    TfrmDLGConnect* frmDLGConnect = nullptr;
+    Tfrm_Passwordprompt* frm_Passwordprompt = nullptr;
 
 protected:
     // Seams to the project store, the open-project dialog and the settings of an open project;
@@ -143,6 +174,9 @@ protected:
     virtual QString ProjectUser(int _idx) const;
     // Address check of the page shown, before the user leaves it with unsaved changes.
     virtual bool PageInputValid(int _menuidx) const;
+    // After a login: offers a newer firmware; true when the firmware update took the device over
+    // (the connection is then closed).
+    virtual bool CheckFirmwareAfterConnect(int _idx);
 
     void showEvent(QShowEvent* _event) override;
     void closeEvent(QCloseEvent* _event) override;
@@ -158,10 +192,21 @@ private:
     // Locks and collapses the project node of the focused node (Close and Delete).
     void LockFocusedProject();
     void ShowPage(int _menuidx);
-    void TimerStatusTimer();
-    void TimerStatusOnlineTimer();
+    // Project _name is open for _user now: its node is unlocked and it has a session.
+    void RememberOpen(const QString& _name, const QString& _user);
+    // Project _name is closed (or gone): its connection is closed and its session dropped.
+    void ForgetOpen(const QString& _name);
     // Closes the device connection of project _name when it is connected.
     void DisconnectProject(const QString& _name);
+    // The message for a go-online result; nothing for the ones the user chose (cancel).
+    void ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession& _session);
+    // After an operation that may have asked the flash question: success or failure of "write".
+    void ShowFlashResult(const QString& _name, const tProjectSession& _session);
+    // Opening project _name, open already, as _user: save or drop its edits first, go offline.
+    // false when the user cancelled.
+    bool PrepareReopenAsOtherUser(const QString& _name, const QString& _user);
+    // Runs the event loop for _ms milliseconds.
+    void Pause(int _ms);
     // The device-log callback handed to the store; safe when the window is gone first.
     TCB_deviceMessage DeviceMessageCallback();
     // The message for project _idx whose folder is not whole (OpenContainer's cOpenIncomplete).
@@ -198,4 +243,6 @@ private:
     QTimer TimerStatusOnline;
     bool m_shown = false;
     bool m_closing = false;
+    // Last: the sessions close their connections while the event log still exists.
+    std::unique_ptr<TProjectSessions> m_sessions;
 };

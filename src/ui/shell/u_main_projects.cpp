@@ -96,7 +96,7 @@ void TfrmMain::tbtnDeleteContainerClick()
     const QString name = vSelectedContainer;
     DisconnectProject(name);
     LockFocusedProject();
-    m_openUsers.remove(name);
+    ForgetOpen(name);
     ResetSelection();
     ui->lblDescription->clear();
     DetachView();
@@ -121,7 +121,7 @@ void TfrmMain::ReloadContainers()
             c = kept;
     for (const QString& name : m_openUsers.keys())
         if (m_store->GetContainerIdxByName(name) < 0)
-            m_openUsers.remove(name);
+            ForgetOpen(name);
     RebuildTreeKeepingOpen();
 }
 

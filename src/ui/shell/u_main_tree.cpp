@@ -1,9 +1,9 @@
 // TfrmMain: opening, closing and deleting projects from the tree, and the handlers of the menu
 // entries and toolbar buttons.
-#include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
+#include "shell/u_projectsessions.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
@@ -53,7 +53,7 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
             const int result = wasLocked ? OpenContainer(project, password, user) : 1;
             if (result == 1) {
                 if (TProjectTree::IconName(_ANode) != kUnlocked)
-                    m_openUsers.insert(project, user);
+                    RememberOpen(project, user);
                 vSelectedContainer = project;
                 vSelectedGlobalIndex = tree->NodeRow(_ANode);
                 tree->SetIcon(_ANode, kUnlocked);
@@ -120,9 +120,15 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
 void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QString& _user, int _menuidx,
                                       const QString& _password)
 {
-    // A project that is open already is only shown: opening it again would read its files anew
-    // and drop the edits not saved yet.
-    const bool alreadyOpen = m_openUsers.contains(_containername);
+    // A project that is open already for the same user is only shown: opening it again would read
+    // its files anew and drop the edits not saved yet. For another user it is opened again with
+    // that user's rights, once its edits are saved or dropped on purpose.
+    bool alreadyOpen = m_openUsers.contains(_containername);
+    if (alreadyOpen && m_openUsers.value(_containername) != _user) {
+        if (!PrepareReopenAsOtherUser(_containername, _user))
+            return;
+        alreadyOpen = false;
+    }
     if (!alreadyOpen) {
         const int result = OpenContainer(_containername, _password, _user);
         if (result == cOpenIncomplete)
@@ -139,7 +145,7 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
     if (!node || idx < 0)
         return;
     if (!alreadyOpen)
-        m_openUsers.insert(_containername, _user);
+        RememberOpen(_containername, _user);
     vSelectedContainer = _containername;
     vSelectedGlobalIndex = tree->NodeRow(node);
     tree->SetIcon(node, kUnlocked);
@@ -163,7 +169,7 @@ void TfrmMain::LockFocusedProject()
     if (QTreeWidgetItem* node = TProjectTree::ProjectNode(tree->currentItem())) {
         tree->SetIcon(node, kLocked);
         tree->CollapseAll(node);
-        m_openUsers.remove(TProjectTree::ProjectName(node));
+        ForgetOpen(TProjectTree::ProjectName(node));
     }
     tree->clearSelection();
     tree->setCurrentItem(nullptr);
@@ -171,9 +177,25 @@ void TfrmMain::LockFocusedProject()
 
 void TfrmMain::DisconnectProject(const QString& _name)
 {
-    const int idx = m_store->GetContainerIdxByName(_name);
-    if (idx >= 0 && m_store->Container.at(idx)->SSH.Connected)
-        m_store->Container.at(idx)->SSH.DisConnect();
+    if (tProjectSession* s = m_sessions->Find(_name))
+        s->CloseConnection();
+}
+
+void TfrmMain::RememberOpen(const QString& _name, const QString& _user)
+{
+    m_openUsers.insert(_name, _user);
+    m_sessions->Open(_name);
+}
+
+void TfrmMain::ForgetOpen(const QString& _name)
+{
+    m_openUsers.remove(_name);
+    m_sessions->Drop(_name);
+}
+
+tProjectSession* TfrmMain::Session(const QString& _name) const
+{
+    return m_sessions->Find(_name);
 }
 
 void TfrmMain::mITContainer_CloseClick()
@@ -222,15 +244,12 @@ void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
 
 // Handlers whose operations come with the project, transfer, update and settings work; the
 // entries exist so the window is complete.
-void TfrmMain::tbtnConnectClick() {}
-void TfrmMain::tbtnDisConnectClick() {}
 void TfrmMain::tbtnDownloadClick() {}
 void TfrmMain::tbtnUploadClick() {}
 void TfrmMain::mITDevice_FactoryResetClick() {}
 void TfrmMain::mITDevice_FirmwareUpdateClick() {}
 void TfrmMain::mITDevice_RebootClick() {}
 void TfrmMain::mITExtras_SettingsClick() {}
-void TfrmMain::mITExtras_DriverInstallClick() {}
 void TfrmMain::mITHelp_CheckUpdatesClick() {}
 void TfrmMain::mITHelp_AboutClick() {}
 void TfrmMain::tbtnDeleteDeviceSettingsClick() {}

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's answers to what a project session asks: the device password prompt, the
+// message dialog for the yes/no questions and the difference question. One object per session,
+// so the difference question knows its project.
+
+#include "project/u_projectquestions.h"
+
+class TfrmMain;
+class tProjectSession;
+
+class TfrmMainQuestions : public IProjectQuestions
+{
+public:
+    TfrmMainQuestions(TfrmMain& _main, tProjectSession& _session);
+
+    // Forgets the flash answer of the operation before.
+    void Reset();
+    // Whether the flash question came in the last operation, and what was answered; the window
+    // tells a refused "write" apart from a "no" with it.
+    bool FlashAsked = false;
+    bool FlashAnswer = false;
+
+    bool AskPassword(const QString& _user, QString& _password) override;
+    bool AskUseDevicePassword(const QString& _user) override;
+    bool AskTrustHostKey(const QString& _known, const QString& _presented) override;
+    tDifferChoice AskDifferChoice(const QStringList& _areas, const QList<tDifferChoice>& _allowed) override;
+    bool AskSaveToFlash(tFlashQuestion _why) override;
+    bool AskSaveDownload() override;
+
+private:
+    TfrmMain& m_main;
+    tProjectSession& m_session;
+};
+
+// The difference question until the difference dialog is in place: asks choice by choice with the
+// message dialog (u_main_differ_fallback.cpp; it goes when TfrmDLGDifferSettings::Ask comes).
+tDifferChoice AskDifferChoiceFallback(const QStringList& _areas, const QList<tDifferChoice>& _allowed);

@@ -1,0 +1,524 @@
+// The main window's online operations against kxdevice on the loopback address, declared the
+// device's USB adapter ("lo"): go online through the connect dialog and the device password
+// prompt, the difference question, go offline with its flash question and the reload of an
+// online-only session, the messages of the failures, the USB status timer, the activity bar, the
+// USB driver hint, and opening an open project as another user.
+#include "../e2e/support/kx_device_process.h"
+#include "device/u_sshfunc.h"
+#include "dialogs/u_dlg_connect.h"
+#include "dialogs/u_dlg_message.h"
+#include "dialogs/u_pw_prompt.h"
+#include "net/u_adapterinfo.h"
+#include "project/u_projectsession.h"
+#include "settings/u_compare.h"
+#include "settings/u_settings_io.h"
+#include "settings/u_writeonline.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kxtest::DeviceProcess;
+
+QString S(const char* _utf8)
+{
+    return QString::fromUtf8(_utf8);
+}
+
+QStringList Messages()
+{
+    QStringList out;
+    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
+        out << c.Message;
+    return out;
+}
+
+std::string Shown()
+{
+    return Messages().join(S(" | ")).toStdString();
+}
+
+// The device's running configuration through a session of its own.
+bool ReadDevice(tSSHFunc& _ssh, tSettings& _out)
+{
+    if (!_ssh.SaveRunningConfigToFile(QString(), QString()))
+        return false;
+    _out = tSettings();
+    ReadSettingsFromList(_ssh.LastResponse, _out.System);
+    return true;
+}
+
+int Login(tSSHFunc& _ssh, const DeviceProcess& _dev)
+{
+    _ssh.Local_PW = S("admin"); // the factory password of every account is its name
+    return _ssh.Connect(S("admin"), S("pw"), S("127.0.0.1"), _dev.PortText());
+}
+
+// A main window whose open-project step fills the project as the store would after reading it:
+// here with the device's configuration, so that the copies start equal. The difference question
+// is answered by the test and recorded.
+class TfrmMainOnline : public TfrmMain
+{
+public:
+    using TfrmMain::TfrmMain;
+    const tSetSystem* Base = nullptr;
+    QString DevicePort;
+    int Opened = 0;
+    // The difference question.
+    tDifferChoice Answer = tDifferChoice::Cancel;
+    int DifferAsked = 0;
+    QStringList DifferAreas;
+    QList<tDifferChoice> DifferAllowed;
+
+    tDifferChoice AskDifferChoice(tProjectSession&, const QStringList& _areas,
+                                  const QList<tDifferChoice>& _allowed) override
+    {
+        ++DifferAsked;
+        DifferAreas = _areas;
+        DifferAllowed = _allowed;
+        return Answer;
+    }
+
+protected:
+    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    {
+        ++Opened;
+        tContainer& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
+        tSetSystem& s = c.Settings.System;
+        s = *Base;
+        s.Users.values.admin.authmethod.value = S("pw");
+        s.LiveSettings.user = _user;
+        tConnSettings& cs = s.LocalSettings.ConnectSets;
+        cs.SetDefault();
+        cs.IF2Connect.value = S("USB");
+        cs.User2Connect.value = _user;
+        cs.Serialized.value = S("no");
+        cs.Port.value = DevicePort;
+        c.Settings.Backup = s;
+        return 1;
+    }
+};
+
+class MainOnline : public tGuiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SetUsbAdapterSetting(S("lo"));
+        s_dev = std::make_unique<DeviceProcess>();
+        s_base = std::make_unique<tSetSystem>();
+        ASSERT_TRUE(s_dev->Start());
+        // The device's USB address becomes the loopback address and the admin logs in with the
+        // password, in its startup configuration too.
+        tSSHFunc ssh;
+        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
+        tSettings device;
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        tSetSystem wanted = device.System;
+        wanted.Network.USB.IP.value = S("127.0.0.1");
+        ASSERT_EQ(WriteOnline(S("Network"), wanted, &ssh, &device), cWriteOnlineOK);
+        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
+            wanted.Users.values.admin.authmethod.value = S("pw");
+            ASSERT_EQ(WriteOnline(S("Users"), wanted, &ssh, &device), cWriteOnlineOK);
+        }
+        ASSERT_TRUE(ssh.CMDWrite());
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        ssh.DisConnect();
+        *s_base = device.System;
+        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
+        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+        s_startup = startup.readAll();
+    }
+    static void TearDownTestSuite()
+    {
+        s_base.reset();
+        s_dev.reset();
+        SetUsbAdapterSetting(QString());
+    }
+
+    void SetUp() override
+    {
+        tGuiTest::SetUp();
+        // Every test starts from the same startup configuration (some write the flash).
+        QFile::remove(s_dev->DataDir() + S("/running.cfg"));
+        ASSERT_TRUE(WriteFileAtomic(s_dev->DataDir() + S("/startup.cfg"), s_startup));
+        ASSERT_TRUE(s_dev->Start());
+        data.AddBareProject(S("p1"));
+        w = std::make_unique<TfrmMainOnline>(&store, data.Args());
+        w->Base = s_base.get();
+        w->DevicePort = s_dev->PortText();
+        w->ConnectPauseMs = 0;
+        w->FormShow();
+        w->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+        ASSERT_EQ(w->vSelectedContainer, S("p1"));
+        TfrmMessage::ClearCalls();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        tGuiTest::TearDown();
+    }
+
+    tContainer& Project() { return *store.Container[store.GetContainerIdxByName(S("p1"))]; }
+    tProjectSession& Session() { return *w->Session(S("p1")); }
+
+    // Go Online from the toolbar: the connect dialog is confirmed and the device password typed.
+    void GoOnline(bool* _promptShown = nullptr)
+    {
+        TfrmDLGConnect* connect = w->frmDLGConnect;
+        WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
+        Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
+        WhenShown(prompt, [prompt, _promptShown] {
+            if (_promptShown)
+                *_promptShown = true;
+            Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("admin"));
+            Ctl<QPushButton>(prompt, "btnOK")->click();
+        });
+        Ctl<QAction>(w.get(), "tbtnConnect")->trigger();
+    }
+    void GoOffline() { Ctl<QAction>(w.get(), "tbtnDisConnect")->trigger(); }
+
+    static std::unique_ptr<DeviceProcess> s_dev;
+    static std::unique_ptr<tSetSystem> s_base;
+    static QByteArray s_startup;
+    tTempDataFolder data;
+    TfrmContainer store;
+    std::unique_ptr<TfrmMainOnline> w;
+};
+
+std::unique_ptr<DeviceProcess> MainOnline::s_dev;
+std::unique_ptr<tSetSystem> MainOnline::s_base;
+QByteArray MainOnline::s_startup;
+
+tPFItem FilterRule(const QString& _dst)
+{
+    tPFItem r;
+    r.SrcMAC.value = S("ANY");
+    r.SrcIP.value = S("ANY");
+    r.SrcPort.value = S("ANY");
+    r.DstMAC.value = S("ANY");
+    r.DstIP.value = _dst;
+    r.DstPort.value = S("443");
+    r.Filter.value = S("ACCEPT");
+    r.Protocol.value = S("TCP");
+    r.Comment.value = S("https");
+    r.Active.value = S("active");
+    return r;
+}
+
+} // namespace
+
+TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgain)
+{
+    bool prompted = false;
+    GoOnline(&prompted);
+    const tSetSystem& s = Project().Settings.System;
+    EXPECT_TRUE(prompted);
+    EXPECT_TRUE(Session().IsConnected());
+    EXPECT_EQ(w->DifferAsked, 0);
+    EXPECT_EQ(s.LiveSettings.changemode, (tChangemodes{coffline, conline}));
+    EXPECT_TRUE(s.LiveSettings.connected);
+    EXPECT_EQ(Session().Report().Interface, S("USB"));
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+    // The window is given back, and the activity bar moves while the project is connected.
+    EXPECT_TRUE(w->tbMain->isEnabled());
+    EXPECT_TRUE(w->Tree()->isEnabled());
+    w->TimerStatusOnlineTimer();
+    w->TimerStatusOnlineTimer();
+    EXPECT_EQ(w->pbActivity->value(), 2);
+
+    // Nothing changed online: no flash question.
+    GoOffline();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_FALSE(s.LiveSettings.connected);
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+    w->TimerStatusOnlineTimer();
+    EXPECT_EQ(w->pbActivity->value(), 0);
+}
+
+TEST_F(MainOnline, ChangedRuleAsksTheDifferenceQuestionAndOnlineOnlyReloadsWhenLeaving)
+{
+    tSettings& settings = Project().Settings;
+    settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    // The files hold the edited project: what leaving an online-only session restores.
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), settings), 1);
+    w->Answer = tDifferChoice::StayOnline;
+
+    GoOnline();
+    EXPECT_EQ(w->DifferAsked, 1);
+    EXPECT_TRUE(w->DifferAreas.contains(S("Packetfilter.WAN2LAN")))
+        << w->DifferAreas.join(S(",")).toStdString();
+    EXPECT_EQ(w->DifferAllowed, (QList<tDifferChoice>{tDifferChoice::Upload, tDifferChoice::Download,
+                                                      tDifferChoice::StayOnline}));
+    EXPECT_TRUE(Session().IsConnected());
+    EXPECT_EQ(settings.System.LiveSettings.changemode, tChangemodes{conline});
+    // Online only: the project shows the device's rules.
+    EXPECT_EQ(settings.System.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount());
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+
+    TfrmMessage::QueueAnswer(mrOk);
+    GoOffline();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(
+        Messages(),
+        QStringList{S("Your Session was only Online. Your Project settings will be restored from file")});
+    EXPECT_EQ(settings.System.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
+}
+
+TEST_F(MainOnline, CancelledDifferenceQuestionLeavesTheDeviceWithoutMessage)
+{
+    Project().Settings.System.Device.Description.value = S("Line B");
+    w->Answer = tDifferChoice::Cancel;
+    GoOnline();
+    EXPECT_EQ(w->DifferAsked, 1);
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_FALSE(Project().Settings.System.LiveSettings.connected);
+    EXPECT_EQ(Project().Settings.System.Device.Description.value, S("Line B"));
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+    EXPECT_TRUE(w->tbMain->isEnabled());
+}
+
+TEST_F(MainOnline, LeavingAfterOnlineChangesAsksAboutTheFlash)
+{
+    struct tCase
+    {
+        const char* Name;
+        int Answer;
+        QStringList Expected;
+    };
+    const QString question =
+        S("Your Online Settings have been changed. Do you want to save them onto the FLASH and "
+          "make them valid also after Reboot?");
+    const tCase cases[] = {
+        {"yes", mrYes, {question, S("Your Settings are successfully saved onto the FLASH!")}},
+        {"no", mrNo, {question}},
+    };
+    for (const tCase& t : cases) {
+        SCOPED_TRACE(t.Name);
+        TfrmMessage::ClearCalls();
+        GoOnline();
+        ASSERT_TRUE(Session().IsConnected());
+        // An edit went to the device and is not saved in the project.
+        Project().Settings.System.Device.Status.Changed = true;
+        TfrmMessage::QueueAnswer(t.Answer);
+        TfrmMessage::QueueAnswer(mrOk);
+        GoOffline();
+        EXPECT_FALSE(Session().IsConnected());
+        EXPECT_EQ(Messages(), t.Expected);
+        ASSERT_FALSE(TfrmMessage::Calls().isEmpty());
+        EXPECT_EQ(TfrmMessage::Calls().first().DlgType, mtConfirmation);
+        EXPECT_EQ(Session().Report().FlashWritten, t.Answer == mrYes);
+        Project().Settings.System.Device.Status.Changed = false;
+        TfrmMessage::ClearQueue();
+    }
+}
+
+TEST_F(MainOnline, InterfaceWithoutAddressIsNamedAndNothingIsTried)
+{
+    Project().Settings.System.Network.USB.IP.value.clear();
+    TfrmMessage::QueueAnswer(mrOk);
+    bool prompted = false;
+    GoOnline(&prompted);
+    EXPECT_FALSE(prompted);
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(Session().Report().ConnectAttempts, 0);
+    EXPECT_EQ(Messages(),
+              QStringList{S("There is no IP-Address for Interface USB selected. Specify an IP Address or "
+                            "select another Interface to connect.")});
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls().first().DlgType, mtError);
+    EXPECT_TRUE(w->tbMain->isEnabled());
+}
+
+TEST_F(MainOnline, RefusedPasswordIsToldAndNotRetried)
+{
+    TfrmDLGConnect* connect = w->frmDLGConnect;
+    WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
+    Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
+    WhenShown(prompt, [prompt] {
+        Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("wrong-password"));
+        Ctl<QPushButton>(prompt, "btnOK")->click();
+    });
+    TfrmMessage::QueueAnswer(mrOk);
+    Ctl<QAction>(w.get(), "tbtnConnect")->trigger();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(Session().Report().ConnectAttempts, 1);
+    EXPECT_EQ(Messages(),
+              QStringList{S(
+                  "Your Login Password or Key is invalid. You are not able to connect ot this device. Please "
+                  "check your First Time Password (Device Label or your self declared Password) or you may "
+                  "trying to connect to the wrong device.")});
+}
+
+TEST_F(MainOnline, UnreachableDeviceIsToldAfterTwoAttempts)
+{
+    Project().Settings.System.LocalSettings.ConnectSets.Port.value = QString::number(kxtest::FreePort());
+    TfrmMessage::QueueAnswer(mrOk);
+    GoOnline();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(Session().Report().ConnectAttempts, 2);
+    EXPECT_EQ(Messages(),
+              QStringList{S("Not able to connect to the device. Please check the IP Address and cable.")});
+}
+
+// ---- without a device -----------------------------------------------------------------------------
+
+namespace {
+
+// A main window whose store opens every project for the user asked, as re-reading the files does:
+// edits not saved are gone afterwards.
+class TfrmMainReopen : public TfrmMain
+{
+public:
+    using TfrmMain::TfrmMain;
+    QStringList OpenedAs;
+    QList<int> Saved;
+
+protected:
+    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    {
+        OpenedAs << _user;
+        tSetSystem& s = Store()->Container[Store()->GetContainerIdxByName(_name)]->Settings.System;
+        s.LiveSettings.user = _user;
+        s.ExtraSets.Configured.value = S("yes");
+        s.Device.Status.Changed = false;
+        return 1;
+    }
+    void SaveProjectChanges(int _idx) override
+    {
+        Saved << _idx;
+        Store()->Container[_idx]->Settings.System.Device.Status.Changed = false;
+    }
+};
+
+class MainWindowOffline : public tGuiTest
+{
+protected:
+    tTempDataFolder data;
+};
+
+} // namespace
+
+TEST_F(MainWindowOffline, OpeningAnOpenProjectAsAnotherUserAsksAboutUnsavedEdits)
+{
+    struct tCase
+    {
+        const char* Name;
+        bool Edited;
+        int Answer; // mrNone: no question expected
+        const char* UserAfter;
+        QStringList OpenedAs;
+        bool Saved;
+    };
+    const tCase cases[] = {
+        {"no edits", false, mrNone, "viewer", {S("admin"), S("viewer")}, false},
+        {"save first", true, mrYes, "viewer", {S("admin"), S("viewer")}, true},
+        {"drop the edits", true, mrNo, "viewer", {S("admin"), S("viewer")}, false},
+        {"cancel", true, mrCancel, "admin", {S("admin")}, false},
+    };
+    data.AddProject(S("p1"));
+    for (const tCase& t : cases) {
+        SCOPED_TRACE(t.Name);
+        TfrmMessage::ClearCalls();
+        TfrmContainer store;
+        TfrmMainReopen w(&store, data.Args());
+        w.FormShow();
+        w.OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+        tSetSystem& s = store.Container[store.GetContainerIdxByName(S("p1"))]->Settings.System;
+        s.Device.Status.Changed = t.Edited;
+        if (t.Answer != mrNone)
+            TfrmMessage::QueueAnswer(t.Answer);
+
+        w.OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
+        EXPECT_EQ(w.OpenedAs, t.OpenedAs);
+        EXPECT_EQ(s.LiveSettings.user, QLatin1String(t.UserAfter));
+        EXPECT_EQ(!w.Saved.isEmpty(), t.Saved);
+        if (t.Answer == mrNone) {
+            EXPECT_TRUE(Messages().isEmpty()) << Shown();
+        } else {
+            ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+            const TfrmMessage::tCall& q = TfrmMessage::Calls().first();
+            EXPECT_EQ(q.Message,
+                      S("This Project has unsaved changes. Do you want to save them before it is opened as "
+                        "User viewer?"));
+            EXPECT_EQ(q.DlgButtons, mbYesNoCancel);
+        }
+        // The same user again only shows the project.
+        w.OpenAndExpandContainer(S("p1"), QLatin1String(t.UserAfter), 1, S("secret12"));
+        EXPECT_EQ(w.OpenedAs, t.OpenedAs);
+        TfrmMessage::ClearQueue();
+    }
+}
+
+TEST_F(MainWindowOffline, StatusTimerShowsTheDevicesUsbAdapter)
+{
+    struct tCase
+    {
+        const char* Name;
+        tNetworkInterfaceList Adapters;
+        bool Read;
+        const char* Text;
+        bool OfferDriver;
+    };
+    const tNetworkInterface eth{S("Intel Ethernet (eth0)"), S("eth0"), S("192.168.1.5"), S("255.255.255.0")};
+    const tNetworkInterface usb{S("USB KORVEX (lo)"), S("lo"), S("127.0.0.1"), S("255.0.0.0")};
+    tNetworkInterface rndis{S("Gadget (USB Ethernet/RNDIS, usb0)"), S("usb0"), S("0.0.0.0"), S("0.0.0.0")};
+    const tCase cases[] = {
+        {"none", {eth}, true, "No Device connected to your USB Interface", true},
+        {"with address", {eth, usb}, true, "Device is connected to your USB Interface 127.0.0.1", false},
+        {"first of two",
+         {rndis, usb},
+         true,
+         "Device is connected to your USB Interface, but no IP Address submitted yet.",
+         false},
+        {"unreadable", {}, false, "No Device connected to your USB Interface", true},
+    };
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    for (const tCase& t : cases) {
+        SCOPED_TRACE(t.Name);
+        w.AdapterSource = [&t](tNetworkInterfaceList& _list) {
+            _list = t.Adapters;
+            return t.Read;
+        };
+        w.DisplayInstallUSBDriverButton = !t.OfferDriver;
+        w.TimerStatusTimer();
+        EXPECT_EQ(w.lblUSBStatus->text(), QLatin1String(t.Text));
+        EXPECT_EQ(w.DisplayInstallUSBDriverButton, t.OfferDriver);
+    }
+    // Without a connected project the activity bar stays at 0.
+    w.pbActivity->setValue(5);
+    w.TimerStatusOnlineTimer();
+    EXPECT_EQ(w.pbActivity->value(), 0);
+}
+
+TEST_F(MainWindowOffline, UsbDriverEntryExplainsWhereTheDeviceAppearsInBothLanguages)
+{
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    for (const char* lang : {"EN", "DE"}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(QLatin1String(lang));
+        Settle();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        Ctl<QAction>(&w, "mITExtras_DriverInstall")->trigger();
+        ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+        const TfrmMessage::tCall& m = TfrmMessage::Calls().first();
+        EXPECT_EQ(m.DlgType, mtInformation);
+        EXPECT_TRUE(m.Message.contains(S("ip addr")));
+        EXPECT_TRUE(m.Message.contains(S("rndis_host")));
+        EXPECT_EQ(m.Message.contains(S("Treiber")), QLatin1String(lang) == QLatin1String("DE"));
+    }
+}
