@@ -599,21 +599,5 @@
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>Dieses Projekt hat ungespeicherte Änderungen. Möchten Sie sie speichern, bevor es als Benutzer %1 geöffnet wird?</translation>
     </message>
-    <message id="frmMain.IDS_138">
-        <source>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</source>
-        <translation>Die Einstellungen in Ihrem Offline-Projekt unterscheiden sich von den Einstellungen in Ihrem Gerät. Bitte wählen Sie, wie Sie fortfahren möchten.</translation>
-    </message>
-    <message id="frmMain.IDS_139">
-        <source>Upload my Project settings to the Device?</source>
-        <translation>Meine Projekteinstellungen auf das Gerät hochladen?</translation>
-    </message>
-    <message id="frmMain.IDS_140">
-        <source>Download Device settings to my Project?</source>
-        <translation>Die Geräteeinstellungen in mein Projekt herunterladen?</translation>
-    </message>
-    <message id="frmMain.IDS_141">
-        <source>Go Online and use Device settings?</source>
-        <translation>Online gehen und die Geräteeinstellungen verwenden?</translation>
-    </message>
 </context>
 </TS>

@@ -599,21 +599,5 @@
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</translation>
     </message>
-    <message id="frmMain.IDS_138">
-        <source>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</source>
-        <translation>The Settings in your Offline Project are different to the Settings in your Device. Please select how you want to proceed.</translation>
-    </message>
-    <message id="frmMain.IDS_139">
-        <source>Upload my Project settings to the Device?</source>
-        <translation>Upload my Project settings to the Device?</translation>
-    </message>
-    <message id="frmMain.IDS_140">
-        <source>Download Device settings to my Project?</source>
-        <translation>Download Device settings to my Project?</translation>
-    </message>
-    <message id="frmMain.IDS_141">
-        <source>Go Online and use Device settings?</source>
-        <translation>Go Online and use Device settings?</translation>
-    </message>
 </context>
 </TS>

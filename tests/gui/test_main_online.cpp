@@ -395,10 +395,11 @@ protected:
         s.Device.Status.Changed = false;
         return 1;
     }
-    void SaveProjectChanges(int _idx) override
+    bool SaveProjectChanges(int _idx) override
     {
         Saved << _idx;
         Store()->Container[_idx]->Settings.System.Device.Status.Changed = false;
+        return true;
     }
 };
 

@@ -3,6 +3,7 @@
 // through TfrmMainQuestions; what comes out is told to the user here.
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
+#include "dialogs/u_dlg_onoffline_differ.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
 #include "shell/u_main_questions.h"
@@ -228,8 +229,7 @@ void TfrmMain::ShowFlashResult(const QString& _name, const tProjectSession& _ses
 tDifferChoice TfrmMain::AskDifferChoice(tProjectSession& _session, const QStringList& _areas,
                                         const QList<tDifferChoice>& _allowed)
 {
-    Q_UNUSED(_session);
-    return AskDifferChoiceFallback(_areas, _allowed);
+    return TfrmDLGDifferSettings::Ask(this, _session, _areas, _allowed);
 }
 
 bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
@@ -317,8 +317,9 @@ bool TfrmMain::PrepareReopenAsOtherUser(const QString& _name, const QString& _us
                                                    mbYesNoCancel, 0, mbYes);
         if (answer != mrYes && answer != mrNo)
             return false;
-        if (answer == mrYes)
-            SaveProjectChanges(idx);
+        // A save that failed keeps the project as it is (the person was told).
+        if (answer == mrYes && !SaveProjectChanges(idx))
+            return false;
     }
     // The connection belongs to the user who logged in; the other user starts offline.
     if (m_sessions->IsConnected(_name))

@@ -32,6 +32,3 @@ private:
     tProjectSession& m_session;
 };
 
-// The difference question until the difference dialog is in place: asks choice by choice with the
-// message dialog (u_main_differ_fallback.cpp; it goes when TfrmDLGDifferSettings::Ask comes).
-tDifferChoice AskDifferChoiceFallback(const QStringList& _areas, const QList<tDifferChoice>& _allowed);
