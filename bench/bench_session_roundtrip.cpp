@@ -1,13 +1,16 @@
-// kxbench session_roundtrip [LINES]: configuration lines sent one by one to kxdevice through
-// tSSHFunc (Send/Receive) and through a bare libssh loop; exchanges per second of both.
+// kxbench session_roundtrip [LINES] [ROUNDS]: configuration lines (at least 10 000) sent one by
+// one to kxdevice through tSSHFunc (Send/Receive) and through a bare libssh loop, in alternating
+// rounds (at least five); exchanges per second of both and the median of the per-round ratios.
 #include "bench_registry.h"
 #include "device/u_sshfunc.h"
 #include "support/kx_device_process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <libssh/libssh.h>
+#include <vector>
 
 namespace {
 
@@ -56,7 +59,7 @@ double BareLibssh(int _port, int _lines)
                     !ReadToPrompt(c))
                     break;
             }
-            rate = done * 1000.0 / std::max<qint64>(1, t.elapsed());
+            rate = done * 1e9 / double(std::max<qint64>(1, t.nsecsElapsed()));
         }
         ssh_channel_free(c);
     }
@@ -84,32 +87,51 @@ double Session(int _port, int _lines)
         if (!ssh.LastReturnValid)
             break;
     }
-    const double rate = done * 1000.0 / std::max<qint64>(1, t.elapsed());
+    const double rate = done * 1e9 / double(std::max<qint64>(1, t.nsecsElapsed()));
     ssh.DisConnect();
     return rate;
 }
 
+double Median(std::vector<double> _v)
+{
+    std::sort(_v.begin(), _v.end());
+    const size_t n = _v.size();
+    return n == 0 ? 0 : (n % 2 ? _v[n / 2] : (_v[n / 2 - 1] + _v[n / 2]) / 2);
+}
+
 int Run(const std::vector<std::string>& _args)
 {
-    const int lines = _args.empty() ? 1000 : std::max(1, std::atoi(_args.front().c_str()));
+    const int lines = std::max(10000, _args.empty() ? 10000 : std::atoi(_args.front().c_str()));
+    const int rounds = std::max(5, _args.size() < 2 ? 5 : std::atoi(_args.at(1).c_str()));
     kxtest::DeviceProcess device;
     if (!device.Start()) {
         std::printf("session_roundtrip: kxdevice did not start\n");
         return 1;
     }
     const int port = device.Port();
-    // Each side runs twice, alternating, and keeps its better run.
-    double session = 0, bare = 0;
-    for (int round = 0; round < 2; ++round) {
-        bare = std::max(bare, BareLibssh(port, lines));
-        session = std::max(session, Session(port, lines));
+    // The two sides alternate, so a load that comes and goes on the machine hits both alike; the
+    // median of the per-round ratios is the figure.
+    std::vector<double> session, bare, ratio;
+    for (int round = 0; round < rounds; ++round) {
+        const bool sessionFirst = round % 2 == 1;
+        double s = 0, b = 0;
+        if (sessionFirst)
+            s = Session(port, lines);
+        b = BareLibssh(port, lines);
+        if (!sessionFirst)
+            s = Session(port, lines);
+        session.push_back(s);
+        bare.push_back(b);
+        ratio.push_back(b > 0 ? s / b : 0.0);
+        std::printf("  round %d: session %10.1f/s  bare %10.1f/s  ratio %.3f\n", round + 1, s, b,
+                    ratio.back());
     }
     device.Kill();
-    std::printf("session_roundtrip: %d configuration lines\n", lines);
-    std::printf("  tSSHFunc Send/Receive : %10.1f exchanges/s\n", session);
-    std::printf("  bare libssh loop      : %10.1f exchanges/s\n", bare);
-    std::printf("  ratio session/bare    : %10.3f\n", bare > 0 ? session / bare : 0.0);
-    return session > 0 && bare > 0 ? 0 : 1;
+    std::printf("session_roundtrip: %d configuration lines, %d rounds\n", lines, rounds);
+    std::printf("  tSSHFunc Send/Receive (median) : %10.1f exchanges/s\n", Median(session));
+    std::printf("  bare libssh loop (median)      : %10.1f exchanges/s\n", Median(bare));
+    std::printf("ratio session/bare (median): %.3f\n", Median(ratio));
+    return Median(session) > 0 && Median(bare) > 0 ? 0 : 1;
 }
 
 } // namespace

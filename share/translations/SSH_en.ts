@@ -35,5 +35,69 @@
         <source>Downloading Network data</source>
         <translation>Downloading Network data</translation>
     </message>
+    <message id="SSH.IDS_1">
+        <source>Send: %1</source>
+        <translation>Send: %1</translation>
+    </message>
+    <message id="SSH.IDS_2">
+        <source>Receive: %1</source>
+        <translation>Receive: %1</translation>
+    </message>
+    <message id="SSH.IDS_3">
+        <source>Receive: Error = %1</source>
+        <translation>Receive: Error = %1</translation>
+    </message>
+    <message id="SSH.IDS_4">
+        <source>Receive: Timeout</source>
+        <translation>Receive: Timeout</translation>
+    </message>
+    <message id="SSH.IDS_5">
+        <source>Receive: Discarded %1</source>
+        <translation>Receive: Discarded %1</translation>
+    </message>
+    <message id="SSH.IDS_6">
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message id="SSH.IDS_7">
+        <source>Connect: Error connecting to Host (%1)</source>
+        <translation>Connect: Error connecting to Host (%1)</translation>
+    </message>
+    <message id="SSH.IDS_8">
+        <source>Connect: Established with user %1</source>
+        <translation>Connect: Established with user %1</translation>
+    </message>
+    <message id="SSH.IDS_9">
+        <source>Connect: Error opening Shell at Host</source>
+        <translation>Connect: Error opening Shell at Host</translation>
+    </message>
+    <message id="SSH.IDS_10">
+        <source>Connect: Host key cannot be remembered (%1)</source>
+        <translation>Connect: Host key cannot be remembered (%1)</translation>
+    </message>
+    <message id="SSH.IDS_11">
+        <source>Connect: Host key changed (known %1, presented %2)</source>
+        <translation>Connect: Host key changed (known %1, presented %2)</translation>
+    </message>
+    <message id="SSH.IDS_12">
+        <source>Host key changed</source>
+        <translation>Host key changed</translation>
+    </message>
+    <message id="SSH.IDS_13">
+        <source>the device presented no host key fingerprint</source>
+        <translation>the device presented no host key fingerprint</translation>
+    </message>
+    <message id="SSH.IDS_14">
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message id="SSH.IDS_15">
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message id="SSH.IDS_16">
+        <source>… (%1 more bytes)</source>
+        <translation>… (%1 more bytes)</translation>
+    </message>
 </context>
 </TS>

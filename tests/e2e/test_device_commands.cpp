@@ -311,7 +311,8 @@ TEST(DeviceHostKey, NoFingerprintNoLogin)
         cConnectHostKeyNotPinned);
     EXPECT_FALSE(ssh.Connected);
     EXPECT_TRUE(ssh.Local_PW.isEmpty());
-    EXPECT_EQ(ssh.GetTranslatedErrorMSG(), QLatin1String(kMsgHostKeyNotPinned));
+    EXPECT_EQ(ssh.LastErrorKey(), QLatin1String(kMsgHostKeyNotPinned));
+    EXPECT_TRUE(ssh.GetTranslatedErrorMSG().contains(QLatin1String("hostkey.txt")));
     EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("hostkey.txt"))));
 }
 

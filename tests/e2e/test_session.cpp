@@ -81,7 +81,8 @@ TEST(Session, ConnectFailures)
     EXPECT_EQ(s.Login(dev, QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("lan")),
               cConnectRefused);
     EXPECT_TRUE(s.ssh.LastError.contains(QLatin1String("not allowed to login")));
-    EXPECT_EQ(s.ssh.GetTranslatedErrorMSG(), QString::fromLatin1(kMsgNotAllowedToLogin));
+    EXPECT_EQ(s.ssh.LastErrorKey(), QString::fromLatin1(kMsgNotAllowedToLogin));
+    EXPECT_TRUE(s.ssh.GetTranslatedErrorMSG().startsWith(QLatin1String("You are not allowed to login.")));
     EXPECT_FALSE(s.ssh.Connected);
 
     const int closed = kxtest::FreePort();
@@ -348,7 +349,9 @@ TEST(Session, HostKeyThatCannotBeRememberedRefusesTheLogin)
         EXPECT_EQ(s.Login(dev), cConnectHostKeyNotPinned) << c.name;
         EXPECT_FALSE(s.ssh.Connected) << c.name;
         EXPECT_TRUE(s.ssh.KnownHostKey.isEmpty()) << c.name;
-        EXPECT_EQ(s.ssh.GetTranslatedErrorMSG(), QLatin1String(kMsgHostKeyNotPinned)) << c.name;
+        EXPECT_EQ(s.ssh.LastErrorKey(), QLatin1String(kMsgHostKeyNotPinned)) << c.name;
+        EXPECT_TRUE(s.ssh.GetTranslatedErrorMSG().startsWith(QLatin1String("The login was refused")))
+            << c.name;
         EXPECT_TRUE(s.ssh.LastConnectError.contains(QLatin1String("hostkey.txt"))) << c.name;
         EXPECT_FALSE(s.log.filter(QStringLiteral("Connect: Host key cannot be remembered")).isEmpty())
             << c.name;

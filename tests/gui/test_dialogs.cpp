@@ -166,6 +166,49 @@ TEST_F(DialogTest, ProgressWindowFollowsStoreAndCancels)
     store.HideProgress();
 }
 
+TEST_F(DialogTest, ProgressWindowRepaintsAtMostEveryFiftyMilliseconds)
+{
+    TfrmContainer store;
+    TfrmProgress progress(&store);
+    qint64 now = 1000;
+    progress.Clock = [&] {
+        return now;
+    };
+    auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("pbProgress"));
+    auto* label = progress.findChild<QLabel*>(QStringLiteral("lblProgress"));
+    store.ShowProgress(0, 10000, 0, QStringLiteral("Upload"), QStringLiteral("lines"));
+
+    // A burst of per-line steps within one interval: the first is shown, the rest held.
+    for (int i = 1; i <= 5000; ++i)
+        store.UpdateProgress(i);
+    EXPECT_EQ(progress.ShownUpdates(), 1);
+    EXPECT_EQ(bar->value(), 1);
+    // Once the interval has passed the next step shows the latest value.
+    now += TfrmProgress::kMinRepaintMs;
+    store.UpdateProgress(5001);
+    EXPECT_EQ(progress.ShownUpdates(), 2);
+    EXPECT_EQ(bar->value(), 5001);
+    // Steps at 20 ms: every third reaches the window.
+    for (int i = 5002; i < 5032; ++i) {
+        now += 20;
+        store.UpdateProgress(i);
+    }
+    EXPECT_EQ(progress.ShownUpdates(), 12);
+    // The maximum is shown at once, however soon it comes.
+    store.UpdateProgress(10000);
+    EXPECT_EQ(progress.ShownUpdates(), 13);
+    EXPECT_EQ(label->text(), QStringLiteral("Upload - 10000/10000 lines"));
+
+    // A value held back is shown before the window hides.
+    store.ShowProgress(0, 100, 0, QStringLiteral("Upload"), QStringLiteral("lines"));
+    store.UpdateProgress(10);
+    store.UpdateProgress(42);
+    EXPECT_EQ(bar->value(), 10);
+    store.HideProgress();
+    EXPECT_EQ(bar->value(), 42);
+    EXPECT_EQ(label->text(), QStringLiteral("Upload - 42/100 lines"));
+}
+
 TEST_F(DialogTest, FileDialogSeamRecordsAndAnswers)
 {
     TFileDialog::ClearCalls();

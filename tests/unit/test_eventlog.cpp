@@ -187,3 +187,59 @@ TEST(EventLog, LargeLogKeepsTheSameLastLinesAndIsReadOnlyAtItsEnd)
     EXPECT_LE(log.LastLoadBytesRead(), keptBytes + 64 * 1024);
     EXPECT_LT(log.LastLoadBytesRead(), size / 50);
 }
+
+namespace {
+// How many descriptors of this process are open on _path.
+int OpenDescriptors(const QString& _path)
+{
+    const QString target = QFileInfo(_path).canonicalFilePath();
+    int n = 0;
+    const QDir fds(S("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        n += !target.isEmpty() && fd.symLinkTarget() == target ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(EventLog, TheFileStaysOpenAndKeepsWhatMemoryLetsGo)
+{
+    QTemporaryDir first, second;
+    tEventLogs logs;
+    logs.LoadEvents(first.path());
+    const QString file = first.filePath(S("device.log"));
+    int dropped = 0;
+    QObject::connect(&logs.Device, &tEventLog::RowsAboutToBeDropped, [&](int _n) { dropped += _n; });
+    for (int i = 0; i < 1500; ++i)
+        logs.AddDeviceRow(S("dev"), QString::number(i));
+
+    // Memory holds the last rows only; the file every row, each there as soon as it was added,
+    // through one descriptor kept open, owner-only.
+    ASSERT_EQ(logs.Device.Rows().size(), tEventLog::MaxRowsInMemory);
+    EXPECT_EQ(logs.Device.Rows().first().at(2), S("500"));
+    EXPECT_EQ(logs.Device.Rows().last().at(2), S("1499"));
+    EXPECT_EQ(dropped, 500);
+    QStringList lines;
+    ASSERT_TRUE(ReadTextFile(file, lines));
+    ASSERT_EQ(lines.size(), 1500);
+    EXPECT_EQ(lines.last(), tEventLog::EncodeRow(logs.Device.Rows().last()));
+    EXPECT_TRUE(logs.Device.FileOpen());
+    EXPECT_EQ(OpenDescriptors(file), 1);
+    const QFileDevice::Permissions rights = QFileInfo(file).permissions();
+    EXPECT_TRUE(rights.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(rights & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+
+    // Saving at close keeps every row of the file.
+    logs.SaveEvents(first.path());
+    ASSERT_TRUE(ReadTextFile(file, lines));
+    EXPECT_EQ(lines.size(), 1500);
+
+    // Another events folder: the old file is let go, rows go to the new one.
+    logs.LoadEvents(second.path());
+    logs.AddDeviceRow(S("dev"), S("moved"));
+    EXPECT_EQ(OpenDescriptors(file), 0);
+    ASSERT_TRUE(ReadTextFile(second.filePath(S("device.log")), lines));
+    EXPECT_EQ(lines, QStringList{tEventLog::EncodeRow(logs.Device.Rows().last())});
+    ASSERT_TRUE(ReadTextFile(file, lines));
+    EXPECT_EQ(lines.size(), 1500);
+}

@@ -27,6 +27,7 @@ struct ReplyCase
     const char* error;
     bool valid;
     const char* prompt;
+    bool masked = false; // sent with NoCommandLog (a password): not echoed
 };
 
 void PrintTo(const ReplyCase& _c, std::ostream* _os)
@@ -44,7 +45,7 @@ TEST_P(ReplyTable, EveryChunkSizeGivesTheSameReply)
     const QString reply = QString::fromUtf8(c.reply);
     for (int size = 1; size <= reply.size(); ++size) {
         tReplyAssembler a;
-        a.Begin(c.command ? QString::fromUtf8(c.command) + QLatin1Char('\r') : QString());
+        a.Begin(c.command ? QString::fromUtf8(c.command) + QLatin1Char('\r') : QString(), !c.masked);
         ASSERT_TRUE(FeedInChunks(a, reply, size)) << c.name << " size " << size;
         EXPECT_EQ(a.LastResponse, c.response) << c.name << " size " << size;
         EXPECT_EQ(a.LastError, QString::fromUtf8(c.error)) << c.name;
@@ -129,7 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ok"},
                   "",
                   true,
-                  "kx# "}),
+                  "kx# "},
+        // A password is not echoed: its reply keeps every word, also one that equals it.
+        ReplyCase{"masked: the password is a word of the reply",
+                  "short",
+                  "\r\nPassword too short\r\nkx(config-auth-admin)# ",
+                  {"Password too short"},
+                  "",
+                  true,
+                  "kx(config-auth-admin)# ",
+                  true},
+        ReplyCase{"masked: a changed password read as changed",
+                  "changed.",
+                  "\r\nPassword changed.\r\nkx(config-auth-admin)# ",
+                  {"Password changed."},
+                  "",
+                  true,
+                  "kx(config-auth-admin)# ",
+                  true},
+        ReplyCase{"masked: the reply begins with the password",
+                  "Bad",
+                  "Bad\r\n[err] rejected\r\nkx(config-auth-admin)# ",
+                  {"Bad", "[err] rejected"},
+                  "rejected",
+                  false,
+                  "kx(config-auth-admin)# ",
+                  true}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Reply, EraseSequenceRemovesOneCharacter)

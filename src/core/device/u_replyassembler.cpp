@@ -1,7 +1,5 @@
 #include "device/u_replyassembler.h"
 
-#include <QRegularExpression>
-
 namespace {
 const QString kErase = QStringLiteral("\x1b[1D\x1b[J");
 const QChar kBell(0x07);
@@ -30,6 +28,7 @@ void tReplyAssembler::Clear()
     m_complete = false;
     m_echoAt = -1;
     m_echoEnd = -1;
+    m_echoSearchFrom = 0;
     LastReturn.clear();
     LastError.clear();
     PromptLine.clear();
@@ -68,6 +67,10 @@ void tReplyAssembler::Feed(const QString& _chunk)
 {
     QString chunk = _chunk;
     chunk.remove(kBell);
+    // LastReturn shares the collected text while the reply is open; let go of it first, so the
+    // append grows the text in place instead of copying all of it for every chunk.
+    if (!m_complete)
+        LastReturn = QString();
     // The erase sequence may arrive inside a larger chunk or split over two; it is applied once
     // whole, so a partial sequence simply waits in the collected text. Only the new end is searched,
     // and never before the last erase: text joined by a removal does not form a sequence, however
@@ -80,17 +83,23 @@ void tReplyAssembler::Feed(const QString& _chunk)
         m_eraseFrom = cut;
         if (cut <= m_echoEnd)
             m_echoAt = m_echoEnd = -1; // the erase reached into the echo or its line break
+        // An echo may now end or begin where the erase joined the text.
+        m_echoSearchFrom = std::min<int>(m_echoSearchFrom, std::max<int>(0, cut - int(m_echo.size()) - 1));
     }
     Evaluate();
 }
 
-int tReplyAssembler::FindEcho() const
+int tReplyAssembler::FindEcho()
 {
+    // Every start before m_echoSearchFrom was looked at already and could not be the echo: what
+    // decides (the text before it, the text itself and its line break) had all arrived.
     const bool ctrlC = LastCommand == QLatin1String("\x03");
-    for (int at = m_raw.indexOf(m_echo); at >= 0; at = m_raw.indexOf(m_echo, at + 1)) {
+    for (int at = m_raw.indexOf(m_echo, m_echoSearchFrom); at >= 0; at = m_raw.indexOf(m_echo, at + 1)) {
         const int end = at + static_cast<int>(m_echo.size());
-        if (end >= m_raw.size())
-            return -1; // its line break has not arrived yet
+        if (end >= m_raw.size()) {
+            m_echoSearchFrom = at; // its line break has not arrived yet
+            return -1;
+        }
         if (m_raw.at(end) != QLatin1Char('\r') && m_raw.at(end) != QLatin1Char('\n'))
             continue;
         // The device echoes after its prompt; Ctrl-C that ends a password question comes on a
@@ -100,7 +109,27 @@ int tReplyAssembler::FindEcho() const
             (ctrlC && (before.endsWith(QLatin1Char('\r')) || before.endsWith(QLatin1Char('\n')))))
             return at;
     }
+    // A later match can only begin where the text may still grow into one.
+    m_echoSearchFrom = std::max<int>(m_echoSearchFrom, int(m_raw.size()) - int(m_echo.size()));
     return -1;
+}
+
+QStringList tReplyAssembler::SplitLines(QStringView _text)
+{
+    // CR LF, LF or CR each end a line; one pass, no pattern matching.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < _text.size(); ++i) {
+        const QChar c = _text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << _text.mid(start, i - start).toString();
+        if (c == QLatin1Char('\r') && i + 1 < _text.size() && _text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << _text.mid(start).toString();
+    return lines;
 }
 
 void tReplyAssembler::Evaluate()
@@ -134,19 +163,11 @@ void tReplyAssembler::Evaluate()
     if (!IsPromptLine(last))
         return;
 
-    QString text;
-    if (m_echoRule) {
-        text = m_raw.mid(m_echoEnd); // begins with the echo's line break
-    } else if (!LastCommand.isEmpty() && LastCommand != QLatin1String("\r")) {
-        text = m_raw;
-        const int at = text.indexOf(LastCommand);
-        if (at >= 0)
-            text.remove(at, std::min<int>(LastCommand.size() + 1, text.size() - at));
-    } else {
-        text = m_raw;
-    }
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(breaks);
+    // A masked line (a password) is not echoed, so nothing is cut from its reply: the password
+    // may well be a word of it ("Bad password: too short" after "short").
+    const QStringView text =
+        QStringView(m_raw).mid(m_echoRule ? m_echoEnd : 0); // begins with the echo's line break
+    QStringList lines = SplitLines(text);
     if (lines.size() >= 2) {
         const QString& candidate = lines.at(lines.size() - 2);
         if (candidate.startsWith(QLatin1String("Syntax")))

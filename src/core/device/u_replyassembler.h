@@ -11,7 +11,7 @@
 // line break, at the start of the collected text or right after a prompt. Text before the echo is
 // a late reply to an earlier command and is no part of this one; without the echo the reply never
 // completes, so a stale prompt cannot answer the next command. A masked send (a password) is not
-// echoed and has no such rule.
+// echoed and has no such rule; nothing is cut from its reply.
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +43,8 @@ public:
     // space and holds no double quote (configuration output does either or both).
     static bool IsPromptLine(const QString& _line);
     static bool IsPasswordPrompt(const QString& _line);
+    // _text split at CR LF, LF and CR.
+    static QStringList SplitLines(QStringView _text);
 
     QString LastCommand;
     // The collected text; once complete, the prompt line (or the whole text for a banner or a
@@ -56,7 +58,7 @@ public:
 private:
     void Evaluate();
     // Where the echo of LastCommand begins in the collected text; -1 while it has not arrived.
-    int FindEcho() const;
+    int FindEcho();
 
     QString m_raw;
     int m_eraseFrom = 0; // where the last erase joined the text; no sequence is searched before it
@@ -64,6 +66,7 @@ private:
     bool m_bannerWait = false;
     QString m_echo; // the echo text to expect; empty with m_echoRule for a bare CR
     bool m_echoRule = false;
-    int m_echoAt = -1;  // found echo, kept until an erase reaches back into it
-    int m_echoEnd = -1; // just after the echo text (its line break follows)
+    int m_echoAt = -1;        // found echo, kept until an erase reaches back into it
+    int m_echoEnd = -1;       // just after the echo text (its line break follows)
+    int m_echoSearchFrom = 0; // no echo begins before this; the search goes on from here
 };

@@ -1,5 +1,6 @@
 #include "device/u_sshfunc.h"
 
+#include "device/u_sshtexts.h"
 #include "device/u_sshtransport.h"
 #include "store/u_keystorage.h"
 #include "store/u_privatefiles.h"
@@ -93,17 +94,17 @@ void tSSHFunc::ShellClosed()
     CommInProcess = false;
     ConnectInProgress = false;
     m_transport->Close();
-    Log(Host, QStringLiteral("Disconnected"));
+    Log(Host, SSHText(tSSHText::Disconnected));
 }
 
 bool tSSHFunc::PollOnce(int _ms)
 {
     bool closed = false;
     const QByteArray data = m_transport->Read(_ms, closed);
-    if (!data.isEmpty()) {
+    // The reply fields are copied once the wait ends (Sync), not per chunk: a copy held here
+    // would make every later chunk copy the whole collected text.
+    if (!data.isEmpty())
         m_reply.Feed(m_decoder.decode(data));
-        Sync();
-    }
     if (closed)
         ShellClosed();
     return !closed;
@@ -113,14 +114,9 @@ bool tSSHFunc::WaitReply(int _ms)
 {
     QDeadlineTimer deadline(_ms);
     TimeOutReceive = false;
-    while (Connected) {
-        if (m_reply.IsComplete()) {
-            // Data already waiting belongs to this reply: an output line that merely looked like
-            // the prompt at a chunk boundary must not end the wait.
-            if (!PollOnce(0) || m_reply.IsComplete())
-                break;
-            continue;
-        }
+    // Read drains what the channel holds, so a reply complete after it is not cut at a chunk
+    // boundary by data already waiting; no further poll is needed.
+    while (Connected && !m_reply.IsComplete()) {
         if (deadline.hasExpired()) {
             TimeOutReceive = true;
             break;
@@ -129,6 +125,7 @@ bool tSSHFunc::WaitReply(int _ms)
         if (Pump)
             Pump();
     }
+    Sync();
     return m_reply.IsComplete();
 }
 
@@ -151,28 +148,27 @@ int tSSHFunc::CheckHostKey(const QString& _host)
         return 1;
     const auto unpinned = [&](const QString& _why) {
         LastConnectError = _why;
-        Log(_host, QStringLiteral("Connect: Host key cannot be remembered (") + _why + QStringLiteral(")"));
+        Log(_host, SSHText(tSSHText::HostKeyNotPinned).arg(_why));
         return cConnectHostKeyNotPinned;
     };
     if (PresentedHostKey.isEmpty())
-        return unpinned(QStringLiteral("the device presented no host key fingerprint"));
+        return unpinned(SSHText(tSSHText::NoFingerprint));
     const QString file = HostKeyFolder + QStringLiteral("/hostkey.txt");
     QStringList lines;
     if (QFileInfo::exists(file) && !ReadTextFile(file, lines))
-        return unpinned(QStringLiteral("cannot read ") + file);
+        return unpinned(SSHText(tSSHText::CannotRead).arg(file));
     KnownHostKey = lines.value(0).trimmed();
     if (KnownHostKey.isEmpty()) {
         // First connection to this device: its key is remembered without asking, or no login.
         if (!WriteTextFile(file, {PresentedHostKey}))
-            return unpinned(QStringLiteral("cannot write ") + file);
+            return unpinned(SSHText(tSSHText::CannotWrite).arg(file));
         KnownHostKey = PresentedHostKey;
         return 1;
     }
     if (KnownHostKey == PresentedHostKey)
         return 1;
-    LastConnectError = QStringLiteral("Host key changed");
-    Log(_host, QStringLiteral("Connect: Host key changed (known ") + KnownHostKey +
-                   QStringLiteral(", presented ") + PresentedHostKey + QStringLiteral(")"));
+    LastConnectError = SSHText(tSSHText::HostKeyChanged);
+    Log(_host, SSHText(tSSHText::HostKeyChangedLog).arg(KnownHostKey, PresentedHostKey));
     return cConnectHostKeyChanged;
 }
 
@@ -205,8 +201,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
 
     const auto fail = [&](int _code, const QString& _error) {
         LastConnectError = _error;
-        Log(_host, QStringLiteral("Connect: Error connecting to Host (") +
-                       OneLine(_error, QStringLiteral(", ")) + QStringLiteral(")"));
+        Log(_host, SSHText(tSSHText::ConnectError).arg(ClipLogText(OneLine(_error, QStringLiteral(", ")))));
         m_transport->Close();
         Local_PW.clear();
         return _code;
@@ -256,7 +251,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
 
     if (!m_transport->OpenShell(QStringLiteral("xterm"), error)) {
         LastConnectError = error;
-        Log(_host, QStringLiteral("Connect: Error opening Shell at Host"));
+        Log(_host, SSHText(tSSHText::ConnectShellError));
         m_transport->Close();
         Local_PW.clear();
         return cConnectShellFailed;
@@ -268,7 +263,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     Port = _port;
     Connected = true;
     CommInProcess = false;
-    Log(Host, QStringLiteral("Connect: Established with user ") + _user);
+    Log(Host, SSHText(tSSHText::ConnectEstablished).arg(_user));
 
     QString serial, version;
     int result = cConnectOK;
@@ -319,6 +314,7 @@ bool tSSHFunc::GetPrompt(QString& _serialnum, QString& _version)
             break;
         }
         PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
+        Sync(); // the banner is short; its fields follow every chunk
         if (Pump)
             Pump();
     }
@@ -342,8 +338,8 @@ bool tSSHFunc::Drain()
             break;
         stale += m_decoder.decode(data);
     }
-    if (!stale.isEmpty())
-        Log(Host, QStringLiteral("Receive: Discarded ") + OneLine(stale, QStringLiteral("; ")));
+    if (!stale.isEmpty() && DeviceMessage)
+        Log(Host, SSHText(tSSHText::ReceiveDiscarded).arg(ClipLogText(OneLine(stale, QStringLiteral("; ")))));
     if (closed)
         ShellClosed();
     return !closed;
@@ -371,7 +367,8 @@ int tSSHFunc::Send(const QString& _str)
     NoCommandLog = false;
     if (!Drain())
         return -1;
-    Log(Host, QStringLiteral("Send: ") + LastCommand);
+    if (DeviceMessage)
+        Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
     // A password is not echoed; every other line's reply starts with its echo.
     m_reply.Begin(line, !masked);
     Sync();
@@ -392,16 +389,22 @@ QString tSSHFunc::Receive()
     if (!Connected && !m_reply.IsComplete())
         return QString();
     WaitReply(ReceiveTimeout);
-    if (m_reply.IsComplete() && !m_reply.Stale().isEmpty())
-        Log(Host, QStringLiteral("Receive: Discarded ") + OneLine(m_reply.Stale(), QStringLiteral("; ")));
+    // Log texts are built only for a listener: a long reply is not copied for nobody.
+    const bool logging = static_cast<bool>(DeviceMessage);
+    if (logging && m_reply.IsComplete() && !m_reply.Stale().isEmpty())
+        Log(Host, SSHText(tSSHText::ReceiveDiscarded)
+                      .arg(ClipLogText(OneLine(m_reply.Stale(), QStringLiteral("; ")))));
     if (m_reply.IsComplete() && LastReturnValid) {
-        Log(Host, QStringLiteral("Receive: ") + OneLine(LastReplyText(), QStringLiteral("; ")));
+        if (logging)
+            Log(Host, SSHText(tSSHText::Receive).arg(ReplyLogText()));
         return LastReturn;
     }
+    if (!logging)
+        return QString();
     if (!LastError.isEmpty())
-        Log(Host, QStringLiteral("Receive: Error = ") + LastError);
+        Log(Host, SSHText(tSSHText::ReceiveError).arg(ClipLogText(LastError)));
     else if (TimeOutReceive)
-        Log(Host, QStringLiteral("Receive: Timeout"));
+        Log(Host, SSHText(tSSHText::ReceiveTimeout));
     return QString();
 }
 
@@ -441,13 +444,27 @@ int tSSHFunc::DisConnect()
     User.clear();
     AuthenticationMethod.clear();
     Port.clear();
-    Log(Host, QStringLiteral("Disconnected"));
+    Log(Host, SSHText(tSSHText::Disconnected));
     LastResponse.clear();
     Local_PW.clear();
     return 1;
 }
 
 QString tSSHFunc::GetTranslatedErrorMSG() const
+{
+    return SSHKeyText(LastErrorKey());
+}
+
+QString tSSHFunc::ReplyLogText() const
+{
+    if (!m_reply.IsComplete())
+        return ClipLogText(OneLine(m_reply.Collected(), QStringLiteral("; ")));
+    QStringList parts = LastResponse;
+    parts << LastReturn;
+    return JoinLogText(parts, QStringLiteral("; "));
+}
+
+QString tSSHFunc::LastErrorKey() const
 {
     if (m_lastConnect == cConnectHostKeyNotPinned)
         return QString::fromLatin1(kMsgHostKeyNotPinned);

@@ -112,8 +112,10 @@ public:
     int Send(const QString& _str);
     QString Receive();
     bool GetPrompt(QString& _serialnum, QString& _version);
-    // The message key for LastError or for the last failed Connect, or empty.
+    // The user text for LastError or for the last failed Connect, in the current language, or empty.
     QString GetTranslatedErrorMSG() const;
+    // The message key of that text (kMsgNotAllowedToLogin, kMsgHostKeyNotPinned), or empty.
+    QString LastErrorKey() const;
     // The reply as the device sent it, after echo removal: output lines and prompt.
     QString LastReplyText() const;
 
@@ -138,7 +140,11 @@ public:
     void SetTransport(std::unique_ptr<tSSHTransport> _transport);
 
 private:
+    // Hands _text to DeviceMessage. Callers clip what the device sent (ClipLogText) and build
+    // costly texts only when DeviceMessage is set.
     void Log(const QString& _device, const QString& _text) const;
+    // The completed reply as one log text: output lines and prompt joined by "; ", clipped.
+    QString ReplyLogText() const;
     // Waits for the current reply up to _ms; true when it completed.
     bool WaitReply(int _ms);
     // One poll of at most _ms; false when the connection has ended.

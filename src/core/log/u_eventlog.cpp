@@ -4,9 +4,64 @@
 #include "store/u_textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 tEventLog::tEventLog(int _fieldCount, QObject* _parent) : QObject(_parent), m_fieldCount(_fieldCount) {}
+
+tEventLog::~tEventLog() = default;
+
+void tEventLog::SetFile(const QString& _path)
+{
+    if (_path != m_file)
+        CloseOut();
+    m_file = _path;
+}
+
+bool tEventLog::FileOpen() const
+{
+    return m_out && m_out->isOpen();
+}
+
+bool tEventLog::OpenOut()
+{
+    if (m_out && m_out->isOpen() && m_out->fileName() == m_file)
+        return true;
+    CloseOut();
+    if (m_file.isEmpty())
+        return false;
+    auto out = std::make_unique<QFile>(m_file);
+    // Created owner-only; a file left from an older version loses group and other rights.
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Append,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    if (out->handle() >= 0 && (out->permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                     QFileDevice::ReadOther | QFileDevice::WriteOther)))
+        SetPrivateHandle(out->handle());
+    m_out = std::move(out);
+    return true;
+}
+
+void tEventLog::CloseOut()
+{
+    if (m_out)
+        m_out->close();
+    m_out.reset();
+}
+
+void tEventLog::Trim()
+{
+    const qsizetype over = m_rows.size() - MaxRowsInMemory;
+    if (over > 0) {
+        Q_EMIT RowsAboutToBeDropped(int(over));
+        m_rows.remove(0, over);
+        Q_EMIT RowsDropped();
+    }
+    // The file's lines are kept only for the cut at start and for a log without a file.
+    if (m_lines.size() > MaxLoadedLines)
+        m_lines.remove(0, m_lines.size() - MaxLoadedLines);
+}
 
 QString tEventLog::EncodeRow(const QStringList& _fields)
 {
@@ -95,7 +150,7 @@ QString tEventLog::OsUser()
 
 bool tEventLog::Load(const QString& _path)
 {
-    m_file = _path;
+    SetFile(_path);
     tTailLines tail;
     const tTailReadResult read = ReadLastLines(_path, MaxLoadedLines, tail);
     m_loadBytesRead = tail.BytesRead;
@@ -110,14 +165,30 @@ bool tEventLog::Load(const QString& _path)
         if (fields.size() == m_fieldCount)
             m_rows << fields;
     }
+    Trim();
     Q_EMIT Reset();
     // Cut the file to what was kept; new rows are appended behind it.
-    return Save(_path);
+    CloseOut();
+    return WriteLines(_path);
 }
 
 bool tEventLog::Save(const QString& _path)
 {
-    m_file = _path;
+    if (m_out && m_out->isOpen())
+        m_out->flush();
+    if (!m_file.isEmpty() && QFileInfo::exists(m_file)) {
+        if (_path == m_file)
+            return true; // every row is there already
+        const bool ok = CopyPrivateFile(m_file, _path);
+        SetFile(_path);
+        return ok;
+    }
+    SetFile(_path);
+    return WriteLines(_path);
+}
+
+bool tEventLog::WriteLines(const QString& _path)
+{
     QByteArray data;
     qsizetype total = 0;
     for (const QByteArray& l : m_lines)
@@ -137,8 +208,13 @@ void tEventLog::Append(const QStringList& _fields)
         row << QString();
     m_rows << row;
     m_lines << ToLatin1Bytes(EncodeRow(row));
-    if (!m_file.isEmpty())
-        AppendPrivateFile(m_file, m_lines.last() + "\r\n");
+    if (OpenOut()) {
+        // One write and a flush per row: the row is in the file when Append returns.
+        const QByteArray line = m_lines.last() + "\r\n";
+        if (m_out->write(line) != line.size() || !m_out->flush())
+            CloseOut(); // tried again with the next row
+    }
+    Trim();
     Q_EMIT RowAppended(int(m_rows.size() - 1));
 }
 

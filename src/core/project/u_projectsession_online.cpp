@@ -148,7 +148,7 @@ tLoginResult tProjectSession::Login(tContainer& _c, const QString& _user)
         return tLoginResult::Connected;
     _c.SSH.DisConnect();
     if (r == cConnectRefused)
-        m_report.ErrorKey = _c.SSH.GetTranslatedErrorMSG();
+        m_report.ErrorKey = _c.SSH.LastErrorKey();
     return LoginResultFromConnect(r);
 }
 

@@ -16,6 +16,19 @@ TfrmProgress::TfrmProgress(TfrmContainer* _store, QWidget* _parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);
     RetranslateTexts(this);
+    m_clock.start();
+    Clock = [this] {
+        return m_clock.elapsed();
+    };
+    m_flush.setSingleShot(true);
+    connect(&m_flush, &QTimer::timeout, this, [this] {
+        // Timers run on the real clock; the interval counts on Clock.
+        const qint64 since = Clock() - m_lastShown;
+        if (since < kMinRepaintMs)
+            m_flush.start(int(kMinRepaintMs - since));
+        else
+            ShowPending();
+    });
     if (m_store)
         m_store->SetProgressSink(this);
 }
@@ -33,20 +46,46 @@ void TfrmProgress::ProgressShown(const QString& _caption, const QString& _label,
     ui->pbProgress->setValue(qBound(0, _position, qMax(0, _max)));
     ui->lblProgress->setText(_label);
     ui->btnCancel->setEnabled(true);
+    m_pending = false;
+    m_flush.stop();
+    m_freshlyShown = true;
+    m_lastShown = Clock();
     show();
     raise();
 }
 
 void TfrmProgress::ProgressUpdated(const QString& _label, int _position)
 {
-    ui->pbProgress->setValue(qBound(0, _position, ui->pbProgress->maximum()));
-    ui->lblProgress->setText(_label);
+    m_pendingLabel = _label;
+    m_pendingPosition = _position;
+    m_pending = true;
+    const qint64 since = Clock() - m_lastShown;
+    // The first step after opening and the last one are always shown at once.
+    if (m_freshlyShown || _position >= ui->pbProgress->maximum() || since >= kMinRepaintMs)
+        ShowPending();
+    else if (!m_flush.isActive())
+        m_flush.start(int(kMinRepaintMs - since));
+}
+
+void TfrmProgress::ShowPending()
+{
+    m_flush.stop();
+    if (!m_pending)
+        return;
+    m_pending = false;
+    m_freshlyShown = false;
+    m_lastShown = Clock();
+    ++m_shownUpdates;
+    ui->pbProgress->setValue(qBound(0, m_pendingPosition, ui->pbProgress->maximum()));
+    ui->lblProgress->setText(m_pendingLabel);
     show();
     raise();
 }
 
 void TfrmProgress::ProgressHidden()
 {
+    // The value the operation ended with is shown, not one held back.
+    ShowPending();
     hide();
 }
 

@@ -8,6 +8,8 @@ TEventLogModel::TEventLogModel(tEventLog* _log, const QStringList& _headerIds, Q
 {
     connect(m_log, &tEventLog::RowAppended, this, &TEventLogModel::LogRowAppended);
     connect(m_log, &tEventLog::Reset, this, &TEventLogModel::LogReset);
+    connect(m_log, &tEventLog::RowsAboutToBeDropped, this, &TEventLogModel::LogRowsAboutToBeDropped);
+    connect(m_log, &tEventLog::RowsDropped, this, &TEventLogModel::LogRowsDropped);
 }
 
 int TEventLogModel::rowCount(const QModelIndex& _parent) const
@@ -62,4 +64,23 @@ void TEventLogModel::LogReset()
     beginResetModel();
     m_rows = int(m_log->Rows().size());
     endResetModel();
+}
+
+void TEventLogModel::LogRowsAboutToBeDropped(int _count)
+{
+    // The rows this model has announced are the log's first ones; only those can leave it.
+    const int n = std::min(_count, m_rows);
+    if (n <= 0)
+        return;
+    beginRemoveRows(QModelIndex(), 0, n - 1);
+    m_rows -= n;
+    m_removing = true;
+}
+
+void TEventLogModel::LogRowsDropped()
+{
+    if (!m_removing)
+        return;
+    m_removing = false;
+    endRemoveRows();
 }

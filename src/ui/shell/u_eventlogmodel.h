@@ -1,5 +1,6 @@
 #pragma once
-// Table model over one event log; follows its appended rows and resets.
+// Table model over one event log; follows its appended rows, the oldest rows leaving memory, and
+// resets.
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -25,8 +26,11 @@ public:
 private:
     void LogRowAppended(int _row);
     void LogReset();
+    void LogRowsAboutToBeDropped(int _count);
+    void LogRowsDropped();
 
     tEventLog* m_log;
     QStringList m_headerIds;
     int m_rows = 0;
+    bool m_removing = false;
 };
