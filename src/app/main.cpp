@@ -3,10 +3,15 @@
 #include "net/u_adapterinfo.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
+#include "store/u_datafolder.h"
+#include "u_demo.h"
+#include "u_demohint.h"
 #include "widgets/u_icons.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QStatusBar>
+#include <memory>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -24,14 +29,26 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("kxmanager"));
     QApplication::setWindowIcon(KxIcon(QStringLiteral("kxmanager")));
 
+    QStringList args = QApplication::arguments();
+    // The demo: its own data folder and a kxdevice that lives as long as this process.
+    std::unique_ptr<tDemo> demo;
+    tDemoResult demoResult = tDemoResult::Started;
+    if (TakeDemoOption(args)) {
+        demo = std::make_unique<tDemo>();
+        demoResult = demo->Start(ResolveDataFolder(args),
+                                 QApplication::applicationDirPath() + QStringLiteral("/kxdevice"));
+    }
+
     // Which local adapter stands for the device's USB network (simulator, demonstrations).
-    SetUsbAdapterSetting(ResolveUsbAdapter(QApplication::arguments()));
+    SetUsbAdapterSetting(ResolveUsbAdapter(args));
 
     // The main window first; the others exist before it is shown and live until the end. The
     // main window makes its dialogs, among them the progress window that the store reports to.
     TfrmContainer store;
-    TfrmMain frmMain(&store, QApplication::arguments());
+    TfrmMain frmMain(&store, args);
     TfrmMessage frmMessage(&frmMain);
+    if (demo && demoResult == tDemoResult::Started)
+        frmMain.statusBar()->addPermanentWidget(new TDemoHint(demo->Port(), &frmMain));
 
     // Starts at its designed size, but never larger than the screen.
     if (const QScreen* screen = frmMain.screen()) {
@@ -39,5 +56,7 @@ int main(int argc, char* argv[])
         frmMain.resize(frmMain.size().boundedTo(avail));
     }
     frmMain.show();
+    if (demo && demoResult != tDemoResult::Started)
+        TfrmMessage::MessageDLG(DemoFailureText(demoResult, ResolveDataFolder(args)), mtError, mbOK);
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,8 @@ int Usage()
         stderr,
         "usage: kxdevice --data DIR (--listen NAME=ADDR:PORT ... | --stdio [--user USER] [--interface "
         "NAME])\n"
-        "       [--reject-line N] [--drop-after N] [--delay-ms N] [--chunk N] [--no-banner] [--garbage]\n"
+        "       [--parent-pid PID] [--reject-line N] [--drop-after N] [--delay-ms N] [--chunk N]\n"
+        "       [--no-banner] [--garbage]\n"
         "NAME is usb, lan, wan or bridge.\n");
     return 2;
 }
@@ -32,6 +34,7 @@ int main(int argc, char* argv[])
     bool stdio = false;
     QList<SimListen> listen;
     SimFaults faults;
+    int parentPid = 0;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         const auto next = [&](QString& _v) {
@@ -61,6 +64,8 @@ int main(int argc, char* argv[])
             ok = next(user);
         else if (a == QLatin1String("--interface"))
             ok = next(iface);
+        else if (a == QLatin1String("--parent-pid"))
+            ok = nextInt(parentPid) && parentPid > 0;
         else if (a == QLatin1String("--reject-line"))
             ok = nextInt(faults.RejectConfigLine);
         else if (a == QLatin1String("--drop-after"))
@@ -94,8 +99,12 @@ int main(int argc, char* argv[])
             user = qEnvironmentVariable("KXDEVICE_USER", QStringLiteral("admin"));
         return RunStdioSession(state, user, iface, faults);
     }
-    // A simulator started by a test goes when the test goes.
+    // A simulator started by a test or by the demo goes when the process that started it goes,
+    // also when that one is killed.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The starter may have gone before the line above; the signal would then never come.
+    if (parentPid > 0 && getppid() != parentPid)
+        return 0;
     signal(SIGPIPE, SIG_IGN);
     SimSshServer server(state, faults);
     if (!server.Listen(listen, error)) {
