@@ -1,12 +1,12 @@
 // tProjectSession against kxdevice over SSH: going online with equal and differing copies and each
 // choice, the login's retry rules, host keys, download, upload by admin and operator, cancel, the
 // busy gate, the planning functions and maintenance.
+#include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_write_online.h"
 

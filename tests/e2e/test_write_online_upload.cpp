@@ -1,10 +1,10 @@
 // UpLoadSettingsToDevice against kxdevice: a whole configuration whose texts look like prompts and
 // error lines is uploaded and read back whole; a stopped or cancelled upload leaves Differ set
 // for every area the device may lack, and the device's copy claims nothing the device does not hold.
+#include "io/u_textfile.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_write_online.h"
 

@@ -1,11 +1,11 @@
 // What the store does with projects that are not as they should be: a name.cnt with a line end, a
 // settings.cfg that cannot be read, a folder left half-made, a creation cancelled part-way, and a
 // configuration import by a user who may not change the configuration.
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_text.h"
 

@@ -1,9 +1,9 @@
 #include "device/u_sshfunc.h"
 
 #include "device/u_sshtransport.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "store/u_keystorage.h"
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
