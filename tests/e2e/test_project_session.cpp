@@ -152,11 +152,11 @@ protected:
         ASSERT_TRUE(ReadDevice(s.ssh, device));
         tSetSystem wanted = device.System;
         wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.ssh, &device), cWriteOnlineOK);
+        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
         // The project logs in with the admin password.
         if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
             wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
-            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.ssh, &device), cWriteOnlineOK);
+            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
         }
         ASSERT_TRUE(s.ssh.CMDWrite());
         ASSERT_TRUE(ReadDevice(s.ssh, *s_base));

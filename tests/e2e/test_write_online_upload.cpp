@@ -133,7 +133,7 @@ TEST_F(UpLoad, PromptAndErrorLookalikesAreUploadedAndReadWhole)
         position = _pos;
     };
     tSendReport report;
-    ASSERT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadDone)
+    ASSERT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadDone)
         << report.FailedCommand.toStdString() << " -> " << report.Error.toStdString();
     EXPECT_GT(shown, 30);
     EXPECT_EQ(position, shown);
@@ -157,7 +157,7 @@ TEST_F(UpLoad, RejectedLineLeavesDifferWhereTheDeviceMayLack)
     const int k = n / 2; // 1-based line in configuration mode
     Restart({QStringLiteral("--reject-line"), QString::number(k)});
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadStopped);
+    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
     EXPECT_EQ(report.FirstUnconfirmed, k - 1);
     EXPECT_EQ(report.Error, QStringLiteral("line rejected"));
     EXPECT_EQ(session.ssh.LastCommand, report.FailedCommand + QLatin1Char('\r'));
@@ -175,7 +175,7 @@ TEST_F(UpLoad, CancelLeavesDifferWhereTheDeviceMayLack)
             store.CancelCreating = true;
     };
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadStopped);
+    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
     EXPECT_TRUE(report.Cancelled);
     EXPECT_EQ(report.FirstUnconfirmed, k);
     ExpectNoFalseClaim();
@@ -183,7 +183,8 @@ TEST_F(UpLoad, CancelLeavesDifferWhereTheDeviceMayLack)
 
 TEST_F(UpLoad, ResultsWithoutSending)
 {
-    tSSHFunc offline;
+    tSSHFunc offlineSession;
+    tSSHSender offline(&offlineSession);
     // Nothing differs.
     EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &offline), cUploadDone);
     EXPECT_EQ(store.UpLoadSettingsToDevice(idx + 1, project, device, &offline), cUploadNothingSent);
