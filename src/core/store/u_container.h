@@ -4,6 +4,7 @@
 
 #include "device/u_sshfunc.h"
 #include "diagnostics/u_diag.h"
+#include "project/u_logincredentials.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings.h"
 #include "store/u_importexport.h"
@@ -61,7 +62,7 @@ struct tContainer
     {
         Settings.SettingsStore = &SettingsStorage;
         OnlineSettings.SettingsStore = &SettingsStorage;
-        SSH.Storage = &UserStorage;
+        UseStorageForLogin(SSH, UserStorage);
     }
     tContainer(const tContainer&) = delete;
     tContainer& operator=(const tContainer&) = delete;
