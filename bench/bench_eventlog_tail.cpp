@@ -3,8 +3,8 @@
 // the end. Alternating rounds; the time ratio is the median of old/new per round. Peak memory comes
 // from one child process per reader (its peak resident size above that of an idle child).
 #include "bench_registry.h"
+#include "io/u_textfile.h"
 #include "log/u_eventlog.h"
-#include "store/u_textfile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

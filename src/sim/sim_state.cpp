@@ -1,8 +1,8 @@
 #include "sim_state.h"
 
+#include "io/u_textfile.h"
 #include "settings/u_settings_core.h"
 #include "settings/u_settings_io.h"
-#include "store/u_textfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

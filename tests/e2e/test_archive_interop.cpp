@@ -1,7 +1,7 @@
 // Project archives against other ZIP tools: Info-ZIP's unzip reads an exported archive, and an
 // archive of a project built with libzip's ziptool imports and opens.
+#include "io/u_textfile.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QDirIterator>

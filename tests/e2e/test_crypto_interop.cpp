@@ -1,9 +1,9 @@
 // The keys and files of the key storage, checked with OpenSSH and OpenSSL's command-line tools.
 #include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
+#include "io/u_textfile.h"
 #include "store/u_keystorage.h"
 #include "store/u_protectedfile.h"
-#include "store/u_textfile.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 // the learned-traffic lists and their merging.
 #include "device/u_sshfunc.h"
 #include "device/u_sshtransport.h"
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 #include "support/kx_device_process.h"
 
 #include <QDir>

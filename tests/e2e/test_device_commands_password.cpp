@@ -1,6 +1,7 @@
 // The password dialogues against kxdevice.
-#include "device/u_pwdialogs.h"
 #include "device/u_sshfunc.h"
+#include "project/u_sshsender.h"
+#include "settings/u_pwdialogs.h"
 #include "support/kx_device_process.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
 
     DeviceProcess m_dev;
     tSSHFunc m_ssh;
+    tSSHSender m_sender{&m_ssh};
     QStringList m_log;
 };
 
@@ -38,7 +40,7 @@ TEST_F(PasswordDialogue, ChangeSucceedsAndNeverLogsThePasswords)
     m_ssh.Progress.Update = [&](int _p) {
         steps << _p;
     };
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QStringLiteral("admin"), QStringLiteral("Lab-Secret-42")), 1);
+    EXPECT_EQ(DeviceChangePassword(&m_sender, QStringLiteral("admin"), QStringLiteral("Lab-Secret-42")), 1);
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5}));
     const QString log = m_log.join(QLatin1Char('\n'));
     EXPECT_FALSE(log.contains(QLatin1String("Lab-Secret-42")));
@@ -48,14 +50,14 @@ TEST_F(PasswordDialogue, ChangeSucceedsAndNeverLogsThePasswords)
     EXPECT_EQ(Login(QStringLiteral("admin")), cConnectAuthFailed);
     ASSERT_EQ(Login(QStringLiteral("Lab-Secret-42")), cConnectOK);
     // Back to the default password.
-    EXPECT_EQ(DeviceRemovePasswordHash(&m_ssh, QStringLiteral("admin")), 1);
+    EXPECT_EQ(DeviceRemovePasswordHash(&m_sender, QStringLiteral("admin")), 1);
     EXPECT_EQ(Login(QStringLiteral("admin")), cConnectOK);
 }
 
 TEST_F(PasswordDialogue, RejectedNewPasswordGivesMinusSixAfterFourEmptyLines)
 {
     ASSERT_EQ(Login(QStringLiteral("admin")), cConnectOK);
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QStringLiteral("admin"), QStringLiteral("short")), -6);
+    EXPECT_EQ(DeviceChangePassword(&m_sender, QStringLiteral("admin"), QStringLiteral("short")), -6);
     EXPECT_TRUE(m_ssh.UserMSG.contains(QLatin1String("Bad password:")));
     int empties = 0;
     for (const QString& line : m_log)
@@ -69,15 +71,15 @@ TEST_F(PasswordDialogue, RejectedNewPasswordGivesMinusSixAfterFourEmptyLines)
 
 TEST_F(PasswordDialogue, OtherOutcomes)
 {
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QStringLiteral("a"), QStringLiteral("b")), -1); // not connected
+    EXPECT_EQ(DeviceChangePassword(&m_sender, QStringLiteral("a"), QStringLiteral("b")), -1); // not connected
     ASSERT_EQ(Login(QStringLiteral("admin")), cConnectOK);
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QString(), QStringLiteral("Lab-Secret-42")), -1);
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QStringLiteral("wrong"), QStringLiteral("Lab-Secret-42")), -3);
-    EXPECT_EQ(DeviceRemovePasswordHash(&m_ssh, QString()), -1);
+    EXPECT_EQ(DeviceChangePassword(&m_sender, QString(), QStringLiteral("Lab-Secret-42")), -1);
+    EXPECT_EQ(DeviceChangePassword(&m_sender, QStringLiteral("wrong"), QStringLiteral("Lab-Secret-42")), -3);
+    EXPECT_EQ(DeviceRemovePasswordHash(&m_sender, QString()), -1);
 
     ASSERT_EQ(Login(QStringLiteral("factoryreset"), QStringLiteral("factoryreset")), cConnectOK);
-    EXPECT_EQ(DeviceChangePassword(&m_ssh, QStringLiteral("factoryreset"), QStringLiteral("Lab-Secret-42")),
-              -1);
+    EXPECT_EQ(
+        DeviceChangePassword(&m_sender, QStringLiteral("factoryreset"), QStringLiteral("Lab-Secret-42")), -1);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // tProjectSession against kxdevice over SSH: going online with equal and differing copies and each
 // choice, the login's retry rules, host keys, download, upload by admin and operator, cancel, the
 // busy gate, the planning functions and maintenance.
+#include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_write_online.h"
 
@@ -152,11 +152,11 @@ protected:
         ASSERT_TRUE(ReadDevice(s.ssh, device));
         tSetSystem wanted = device.System;
         wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.ssh, &device), cWriteOnlineOK);
+        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
         // The project logs in with the admin password.
         if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
             wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
-            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.ssh, &device), cWriteOnlineOK);
+            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
         }
         ASSERT_TRUE(s.ssh.CMDWrite());
         ASSERT_TRUE(ReadDevice(s.ssh, *s_base));

@@ -1,6 +1,7 @@
 // The SSH command-line session against kxdevice on 127.0.0.1.
 #include "crypto/u_rsakey.h"
 #include "device/u_sshfunc.h"
+#include "project/u_logincredentials.h"
 #include "store/u_keystorage.h"
 #include "support/kx_device_process.h"
 
@@ -149,7 +150,7 @@ TEST(Session, CredentialsFromTheProjectKeyStorage)
               "auth operator", " active on", "!"});
     ASSERT_TRUE(dev.Start());
     Session s;
-    s.ssh.Storage = &storage;
+    UseStorageForLogin(s.ssh, storage);
     EXPECT_EQ(s.ssh.Connect(QStringLiteral("admin"), QStringLiteral("key"), QStringLiteral("127.0.0.1"),
                             dev.PortText()),
               cConnectOK)

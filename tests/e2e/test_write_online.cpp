@@ -73,7 +73,7 @@ TEST_P(WriteOnlineArea, EditReachesTheDeviceAndItsCopy)
     };
 
     tSendReport report;
-    ASSERT_EQ(WriteOnline(*area, project.System, &ssh, &device, {}, &report), cWriteOnlineOK)
+    ASSERT_EQ(WriteOnline(*area, project.System, &s_session->sender, &device, {}, &report), cWriteOnlineOK)
         << report.FailedCommand.toStdString() << " -> " << report.Error.toStdString();
     EXPECT_EQ(shown, lines.size());
     EXPECT_EQ(position, lines.size());
@@ -108,7 +108,7 @@ TEST_P(WriteOnlineArea, CancelStopsAfterTheCurrentLine)
 
     tSendReport report;
     EXPECT_EQ(WriteOnline(
-                  *area, project.System, &ssh, &device, [&] { return cancel; }, &report),
+                  *area, project.System, &s_session->sender, &device, [&] { return cancel; }, &report),
               cWriteOnlineStopped);
     EXPECT_TRUE(report.Cancelled);
     EXPECT_EQ(report.FirstUnconfirmed, 1);

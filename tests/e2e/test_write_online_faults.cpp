@@ -91,7 +91,7 @@ TEST_P(WriteOnlineFault, StopsTheWriteAndPutsTheCopyBack)
     ASSERT_EQ(s.Login(*s_dev), cConnectOK);
 
     tSendReport report;
-    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.ssh, &c.device, {}, &report), cWriteOnlineStopped);
+    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.sender, &c.device, {}, &report), cWriteOnlineStopped);
     EXPECT_FALSE(report.Cancelled);
     EXPECT_EQ(report.FirstUnconfirmed, failing);
     EXPECT_EQ(report.FailedCommand, c.lines.at(failing));
@@ -158,7 +158,8 @@ TEST_F(WriteOnlineNothingSent, NoChangeSendsNothing)
         if (a.Name == QLatin1String("Users"))
             continue; // no changes writer: the users' blocks are always sent whole
         tSetSystem same = c.device.System;
-        EXPECT_EQ(WriteOnline(a, same, &s.ssh, &c.device), cWriteOnlineNothingSent) << a.Name.toStdString();
+        EXPECT_EQ(WriteOnline(a, same, &s.sender, &c.device), cWriteOnlineNothingSent)
+            << a.Name.toStdString();
     }
     EXPECT_TRUE(s.Sent().isEmpty());
     EXPECT_FALSE(shown);
@@ -167,7 +168,8 @@ TEST_F(WriteOnlineNothingSent, NoChangeSendsNothing)
 TEST_F(WriteOnlineNothingSent, OfflineOnlyBringsTheCopyUpToDate)
 {
     FactoryCase c = *s_factory;
-    tSSHFunc offline;
+    tSSHFunc offlineSession;
+    tSSHSender offline(&offlineSession);
     EXPECT_EQ(WriteOnline(*c.area, c.project.System, &offline, &c.device), cWriteOnlineNothingSent);
     EXPECT_FALSE(c.area->Differs(c.project.System, c.device.System));
     EXPECT_EQ(WriteOnline(c.area->Name, c.project.System, nullptr, nullptr), cWriteOnlineNothingSent);
@@ -183,7 +185,7 @@ TEST_F(WriteOnlineNothingSent, RefusedConfigModePutsTheCopyBack)
     ASSERT_EQ(s.Login(*s_dev, QStringLiteral("factoryreset")), cConnectOK);
     s.log.clear();
     tSendReport report;
-    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.ssh, &c.device, {}, &report),
+    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.sender, &c.device, {}, &report),
               cWriteOnlineNothingSent);
     EXPECT_EQ(report.FailedCommand, QStringLiteral("config"));
     EXPECT_EQ(report.Error, QStringLiteral("permission denied"));
@@ -200,7 +202,7 @@ TEST_F(WriteOnlineNothingSent, UnansweredConfigPutsTheCopyBack)
     LoggedSession s;
     ASSERT_EQ(s.Login(dev), cConnectOK);
     tSendReport report;
-    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.ssh, &c.device, {}, &report),
+    EXPECT_EQ(WriteOnline(*c.area, c.project.System, &s.sender, &c.device, {}, &report),
               cWriteOnlineNothingSent);
     EXPECT_EQ(report.FailedCommand, QStringLiteral("config"));
     EXPECT_TRUE(report.Error.isEmpty());

@@ -1,10 +1,10 @@
 // UpLoadSettingsToDevice against kxdevice: a whole configuration whose texts look like prompts and
 // error lines is uploaded and read back whole; a stopped or cancelled upload leaves Differ set
 // for every area the device may lack, and the device's copy claims nothing the device does not hold.
+#include "io/u_textfile.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_write_online.h"
 
@@ -133,7 +133,7 @@ TEST_F(UpLoad, PromptAndErrorLookalikesAreUploadedAndReadWhole)
         position = _pos;
     };
     tSendReport report;
-    ASSERT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadDone)
+    ASSERT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadDone)
         << report.FailedCommand.toStdString() << " -> " << report.Error.toStdString();
     EXPECT_GT(shown, 30);
     EXPECT_EQ(position, shown);
@@ -157,7 +157,7 @@ TEST_F(UpLoad, RejectedLineLeavesDifferWhereTheDeviceMayLack)
     const int k = n / 2; // 1-based line in configuration mode
     Restart({QStringLiteral("--reject-line"), QString::number(k)});
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadStopped);
+    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
     EXPECT_EQ(report.FirstUnconfirmed, k - 1);
     EXPECT_EQ(report.Error, QStringLiteral("line rejected"));
     EXPECT_EQ(session.ssh.LastCommand, report.FailedCommand + QLatin1Char('\r'));
@@ -175,7 +175,7 @@ TEST_F(UpLoad, CancelLeavesDifferWhereTheDeviceMayLack)
             store.CancelCreating = true;
     };
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.ssh, &report), cUploadStopped);
+    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
     EXPECT_TRUE(report.Cancelled);
     EXPECT_EQ(report.FirstUnconfirmed, k);
     ExpectNoFalseClaim();
@@ -183,7 +183,8 @@ TEST_F(UpLoad, CancelLeavesDifferWhereTheDeviceMayLack)
 
 TEST_F(UpLoad, ResultsWithoutSending)
 {
-    tSSHFunc offline;
+    tSSHFunc offlineSession;
+    tSSHSender offline(&offlineSession);
     // Nothing differs.
     EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &offline), cUploadDone);
     EXPECT_EQ(store.UpLoadSettingsToDevice(idx + 1, project, device, &offline), cUploadNothingSent);

@@ -2,7 +2,7 @@
 
 #include "diagnostics/u_diag.h"
 #include "fuzz_common.h"
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
 {

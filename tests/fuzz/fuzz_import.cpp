@@ -11,9 +11,9 @@
 #include "fuzz_import.h"
 
 #include "fuzz_common.h"
+#include "io/u_textfile.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QDirIterator>

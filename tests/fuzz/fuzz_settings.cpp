@@ -12,8 +12,8 @@
 //   than once) is not read back as data, so it may be missing from the second write.
 
 #include "fuzz_common.h"
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
-#include "store/u_textfile.h"
 
 namespace {
 QStringList ReadWrite(const QStringList& _lines)

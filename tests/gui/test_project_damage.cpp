@@ -8,10 +8,10 @@
 #include "dialogs/u_dlg_progress.h"
 #include "dialogs/u_newcontainer.h"
 #include "i18n/u_language.h"
+#include "io/u_textfile.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "support/kx_gui_support.h"
 #include "widgets/u_filedialog.h"
 

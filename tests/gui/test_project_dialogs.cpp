@@ -7,8 +7,8 @@
 #include "dialogs/u_newcontainer.h"
 #include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
+#include "io/u_textfile.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "support/kx_gui_support.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The changes-only configuration (what an upload sends) and the per-area lines of an online write:
 // which areas a user may write, the lines of each, the device's copy kept in step, and putting it
 // back after a write that stopped.
+#include "io/u_textfile.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // reply assembly.
 #include "cli_engine.h"
 #include "device/u_replyassembler.h"
+#include "io/u_textfile.h"
 #include "sim_state.h"
-#include "store/u_textfile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

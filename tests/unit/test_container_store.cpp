@@ -1,8 +1,8 @@
 // Creating, opening and deleting projects on disk with real key storages.
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_protectedfile.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Device output as the project files keep it: printable text only, in Latin-1.
-#include "store/u_devicetext.h"
-#include "store/u_textfile.h"
+#include "io/u_devicetext.h"
+#include "io/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QTemporaryDir>

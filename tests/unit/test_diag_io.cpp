@@ -1,7 +1,7 @@
 // The diagnostic files of a project folder: the device's replies as the session stores them, the
 // option file of a new project, missing files and input that is not what the device prints.
 #include "diagnostics/u_diag.h"
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

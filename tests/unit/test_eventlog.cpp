@@ -1,5 +1,5 @@
+#include "io/u_textfile.h"
 #include "log/u_eventlog.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QFileInfo>

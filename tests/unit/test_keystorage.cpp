@@ -1,6 +1,6 @@
 #include "crypto/u_crypto.h"
+#include "io/u_textfile.h"
 #include "store/u_keystorage.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // local.cfg: the connection and wizard blocks, their converters, and the live session state.
+#include "io/u_textfile.h"
 #include "settings/u_localsettings.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>

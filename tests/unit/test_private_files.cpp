@@ -1,11 +1,11 @@
 // Files and folders of the program are the owner's alone (0600 / 0700) whatever the umask, and an
 // older data folder with wider rights is tightened at start.
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "log/u_eventlog.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 #include "store/u_importexport.h"
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>

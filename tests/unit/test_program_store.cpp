@@ -1,8 +1,8 @@
 // Program data folder, program settings and the project list.
+#include "io/u_textfile.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 #include "store/u_prgsettings.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // tProjectSession without a device: the area copies by user, the difference question's rights,
 // a login without an address, and the operations on the copies (compare, apply offline, discard).
+#include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

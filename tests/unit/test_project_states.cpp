@@ -1,11 +1,12 @@
 // What the store does with projects that are not as they should be: a name.cnt with a line end, a
 // settings.cfg that cannot be read, a folder left half-made, a creation cancelled part-way, and a
 // configuration import by a user who may not change the configuration.
+#include "io/u_textfile.h"
+#include "project/u_sshsender.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
-#include "store/u_textfile.h"
 #include "store/u_upload.h"
 #include "support/kx_text.h"
 
@@ -161,7 +162,8 @@ TEST_F(ProjectStates, DamagedConfigurationOpensReadOnlyForTheDevice)
     tSettings device;
     SetDefaultDeviceAreas(device.System);
     device.System.Device.Name.value = S("on the device");
-    tSSHFunc offline;
+    tSSHFunc offlineSession;
+    tSSHSender offline(&offlineSession);
     tSendReport report;
     EXPECT_EQ(store.UpLoadSettingsToDevice(idx, Plant().Settings, device, &offline, &report),
               cUploadConfigDamaged);

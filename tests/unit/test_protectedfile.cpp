@@ -1,8 +1,8 @@
 #include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
+#include "io/u_textfile.h"
 #include "store/u_keystorage.h"
 #include "store/u_protectedfile.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

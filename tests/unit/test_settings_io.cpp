@@ -1,6 +1,6 @@
 // Whole configurations: defaults, reading in table order, full writing, round trips, bad input.
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
-#include "store/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QRandomGenerator>

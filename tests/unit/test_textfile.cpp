@@ -1,4 +1,4 @@
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

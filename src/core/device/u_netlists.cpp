@@ -1,7 +1,7 @@
 #include "device/u_netlists.h"
 
-#include "store/u_devicetext.h"
-#include "store/u_textfile.h"
+#include "io/u_devicetext.h"
+#include "io/u_textfile.h"
 
 #include <QFileInfo>
 #include <algorithm>

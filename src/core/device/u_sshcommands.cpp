@@ -1,6 +1,6 @@
 // The device commands of tSSHFunc: short fixed dialogues whose replies fill project files.
 #include "device/u_sshfunc.h"
-#include "store/u_devicetext.h"
+#include "io/u_devicetext.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include "device/u_sshtexts.h"
 #include "device/u_sshtransport.h"
-#include "store/u_keystorage.h"
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -223,24 +222,12 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         QString pw = Local_PW;
         if (pw.isEmpty() && StoredPassword)
             StoredPassword(_user, pw);
-        if (pw.isEmpty() && Storage) {
-            QList<tKeyStorageUser> users;
-            if (Storage->Users(users) == tKeyStorage::Ok)
-                for (const tKeyStorageUser& u : users)
-                    if (u.Name == _user)
-                        pw = u.Password;
-        }
         auth = m_transport->AuthPassword(pw, error);
     } else if (_authmethod == QLatin1String("key")) {
         QByteArray pem = Local_Key;
         QString pass = Local_KeyPassphrase;
         if (pem.isEmpty() && StoredKey)
             StoredKey(_user, pem, pass);
-        if (pem.isEmpty() && Storage && Storage->HasKey(_user) &&
-            (Storage->IsKeyUnlocked(_user) || Storage->UnlockKey(_user) == tKeyStorage::Ok)) {
-            pem = Storage->ExportPrivateKeyPEM(_user);
-            pass.clear();
-        }
         if (!pem.isEmpty())
             auth = m_transport->AuthKey(pem, pass, error);
     }

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class tKeyStorage;
 class tSSHTransport;
 
 // A connection's log line for the event log: (device, text).
@@ -81,11 +80,9 @@ public:
     QString ConnectedSerialnum;
     QString ConnectedDeviceVersion;
 
-    // The project's user key storage of the user who opened the project: the password of the
-    // user entry named like the device user, or the private key of that name.
-    tKeyStorage* Storage = nullptr;
-    // Other credential sources, asked for by user name when Local_PW / Local_Key are empty; they
-    // take precedence over Storage. The key is an unlocked PEM (or a PEM with its passphrase).
+    // The login's credentials as data, asked for by user name when Local_PW / Local_Key are empty:
+    // the project layer answers from the opened user's key storage. The key is an unlocked PEM (or
+    // a PEM with its passphrase). Neither is ever logged.
     std::function<bool(const QString& _user, QString& _password)> StoredPassword;
     std::function<bool(const QString& _user, QByteArray& _pem, QString& _passphrase)> StoredKey;
     QByteArray Local_Key;

@@ -1,7 +1,7 @@
 #include "diagnostics/u_diag.h"
+#include "io/u_devicetext.h"
+#include "io/u_textfile.h"
 #include "settings/u_settings_core.h"
-#include "store/u_devicetext.h"
-#include "store/u_textfile.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "log/u_eventlog.h"
 
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

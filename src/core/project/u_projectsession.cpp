@@ -4,6 +4,7 @@
 
 #include "diagnostics/u_diag.h"
 #include "project/u_projectsession_p.h"
+#include "project/u_sshsender.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
@@ -221,8 +222,9 @@ tApplyResult tProjectSession::ApplyArea(const QString& _area)
         return tApplyResult::NotAllowed;
     const bool nothing = PlanAreaLines(_area).size() < 2;
     tSendReport report;
+    tSSHSender sender(&c->SSH);
     const int r = WriteOnline(
-        *area, c->Settings.System, &c->SSH, &c->OnlineSettings, [this] { return m_store.CancelCreating; },
+        *area, c->Settings.System, &sender, &c->OnlineSettings, [this] { return m_store.CancelCreating; },
         &report);
     if (!connected)
         return tApplyResult::Offline;

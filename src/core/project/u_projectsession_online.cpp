@@ -3,6 +3,7 @@
 #include "diagnostics/u_diag.h"
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
+#include "project/u_sshsender.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
@@ -253,8 +254,9 @@ tGoOnlineResult tProjectSession::CarryOutChoice(tContainer& _c, tDifferChoice _c
             return tGoOnlineResult::ConfigDamaged;
         }
         tSendReport report;
+        tSSHSender sender(&_c.SSH);
         const int r =
-            m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &_c.SSH, &report);
+            m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &sender, &report);
         m_report.UploadCode = r;
         if (r == cUploadConfigDamaged) {
             Disconnect(_c);

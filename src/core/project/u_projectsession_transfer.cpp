@@ -2,6 +2,7 @@
 // connected and closes that connection again at its end; a connection that was open stays open.
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
+#include "project/u_sshsender.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
@@ -144,7 +145,8 @@ tUploadResult tProjectSession::Upload()
         return tUploadResult::NothingToSend;
     }
     tSendReport report;
-    const int r = m_store.UpLoadSettingsToDevice(Index(), c->Settings, c->OnlineSettings, &c->SSH, &report);
+    tSSHSender sender(&c->SSH);
+    const int r = m_store.UpLoadSettingsToDevice(Index(), c->Settings, c->OnlineSettings, &sender, &report);
     m_store.HideProgress();
     m_report.UploadCode = r;
     if (r == cUploadConfigDamaged)

@@ -59,7 +59,7 @@ void tExtraSets::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
     }
 }
 
-int tExtraSets::ReadOnline(tSSHFunc* _onl)
+int tExtraSets::ReadOnline(ISettingsSender* _onl)
 {
     return 1;
 }

@@ -24,5 +24,5 @@ struct tExtraSets
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const;
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
 };

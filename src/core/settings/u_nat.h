@@ -30,7 +30,7 @@ struct tSNAT
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const;
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     // For the comparison with the device's copy: WAN2LAN and LAN2WAN.
     bool DiffersFrom(const tSNAT& _other) const;
 };
@@ -64,7 +64,7 @@ struct tSimpleNAT : tRuleList<tSimpleNATItem>
     void WriteToList(QStringList& _list) const;
     // Not const: with Condition false it clears the rules' condition texts first.
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets);
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     // For the comparison with the device's copy: the counts and all five fields of every rule.
     bool DiffersFrom(const tSimpleNAT& _other) const;
 };
@@ -92,7 +92,7 @@ struct tNetNAT : tRuleList<tNetNATItem>
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets);
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     // For the comparison with the device's copy: the counts, VIPRange and Active (not Comment; the
     // changes writer does compare the comment).
     bool DiffersFrom(const tNetNAT& _other) const;
@@ -149,7 +149,7 @@ struct tDNATWAN2LAN : tRuleList<tDNATItemWAN2LAN>
     void WriteToList(QStringList& _list) const;
     // Writes the keyword "nat-dnat-wanlan" even when nothing else follows.
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets);
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     bool DiffersFrom(const tDNATWAN2LAN& _other) const; // counts and all nine fields
 };
 
@@ -165,7 +165,7 @@ struct tDNATLAN2WAN : tRuleList<tDNATItemLAN2WAN>
     void WriteToList(QStringList& _list) const;
     // Writes the keyword "nat-dnat-lanwan" even when nothing else follows.
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets);
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     bool DiffersFrom(const tDNATLAN2WAN& _other) const; // counts and all nine fields
 };
 

@@ -125,7 +125,7 @@ void tDNATWAN2LAN::WriteChangesToList(QStringList& _list, tSettings* _CompareSet
         &tDNATWAN2LAN::CompareItems);
 }
 
-int tDNATWAN2LAN::ReadOnline(tSSHFunc* _onl)
+int tDNATWAN2LAN::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }
@@ -172,7 +172,7 @@ void tDNATLAN2WAN::WriteChangesToList(QStringList& _list, tSettings* _CompareSet
         &tDNATLAN2WAN::CompareItems);
 }
 
-int tDNATLAN2WAN::ReadOnline(tSSHFunc* _onl)
+int tDNATLAN2WAN::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

@@ -49,7 +49,7 @@ void tNetNAT::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
         WriteRuleChanges(_list, kText, _CompareSets->System.NAT.NetworkNAT, Line, &tNetNAT::CompareItems);
 }
 
-int tNetNAT::ReadOnline(tSSHFunc* _onl)
+int tNetNAT::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

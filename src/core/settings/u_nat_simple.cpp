@@ -64,7 +64,7 @@ void tSimpleNAT::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
         [](const tSimpleNATItem& _r, int _i) { return Line(_r, _i, true); }, &tSimpleNAT::CompareItems);
 }
 
-int tSimpleNAT::ReadOnline(tSSHFunc* _onl)
+int tSimpleNAT::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

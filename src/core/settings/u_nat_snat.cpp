@@ -69,7 +69,7 @@ void tSNAT::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) cons
     onl.LAN2WAN = LAN2WAN;
 }
 
-int tSNAT::ReadOnline(tSSHFunc* _onl)
+int tSNAT::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

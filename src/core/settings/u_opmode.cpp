@@ -39,7 +39,7 @@ void tSetSystemOPMode::WriteChangesToList(QStringList& _list, tSettings* _Compar
     _CompareSets->System.Mode.value = value;
 }
 
-int tSetSystemOPMode::ReadOnline(tSSHFunc* _onl)
+int tSetSystemOPMode::ReadOnline(ISettingsSender* _onl)
 {
     return 1;
 }

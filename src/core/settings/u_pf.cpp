@@ -156,7 +156,7 @@ void tPFRules::SetDefault()
     PFCondition = false;
 }
 
-int tPFRules::ReadOnline(tSSHFunc* _onl)
+int tPFRules::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

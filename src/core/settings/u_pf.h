@@ -110,7 +110,7 @@ struct tPFRules : tRuleList<tPFItem>
     static bool ComparePFItem(const tPFItem& _set1, const tPFItem& _set2);
 
     void SetDefault();
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     // For the comparison with the device's copy: the counts, every rule, Mode and DeclineMode (not
     // PFOptions, PFCondition).
     bool DiffersFrom(const tPFRules& _other) const;

@@ -120,7 +120,7 @@ void tSetDevice::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
     }
 }
 
-int tSetDevice::ReadOnline(tSSHFunc* _onl)
+int tSetDevice::ReadOnline(ISettingsSender* _onl)
 {
     return 1;
 }

@@ -47,5 +47,5 @@ struct tSetDevice
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const;
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
 };

@@ -98,7 +98,7 @@ void tSetNetlearn::WriteChangesToList(QStringList& _list, tSettings* _CompareSet
         onl = values;
 }
 
-int tSetNetlearn::ReadOnline(tSSHFunc* _onl)
+int tSetNetlearn::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;

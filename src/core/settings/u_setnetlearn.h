@@ -50,5 +50,5 @@ struct tSetNetlearn
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const;
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
 };

@@ -192,7 +192,7 @@ void tSetNWLAN::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) 
     }
 }
 
-int tSetNWLAN::ReadOnline(tSSHFunc* _onl)
+int tSetNWLAN::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
@@ -229,7 +229,7 @@ void tSetNWWAN::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) 
     WriteAddressBlockChanges("ethernet", IP, MASK, onl.IP, onl.MASK, _list);
 }
 
-int tSetNWWAN::ReadOnline(tSSHFunc* _onl)
+int tSetNWWAN::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
@@ -267,7 +267,7 @@ void tSetNWBridge::WriteChangesToList(QStringList& _list, tSettings* _CompareSet
     WriteAddressBlockChanges("bridge", IP, MASK, onl.IP, onl.MASK, _list);
 }
 
-int tSetNWBridge::ReadOnline(tSSHFunc* _onl)
+int tSetNWBridge::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
@@ -304,7 +304,7 @@ void tSetNWUSB::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) 
     WriteAddressBlockChanges("usb", IP, MASK, onl.IP, onl.MASK, _list);
 }
 
-int tSetNWUSB::ReadOnline(tSSHFunc* _onl)
+int tSetNWUSB::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
@@ -381,7 +381,7 @@ void tSetNWGlobal::WriteChangesToList(QStringList& _list, tSettings* _CompareSet
     }
 }
 
-int tSetNWGlobal::ReadOnline(tSSHFunc* _onl)
+int tSetNWGlobal::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;

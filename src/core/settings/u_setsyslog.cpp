@@ -115,7 +115,7 @@ void tSetSyslog::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
         onl = values;
 }
 
-int tSetSyslog::ReadOnline(tSSHFunc* _onl)
+int tSetSyslog::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;

@@ -123,7 +123,7 @@ void tSetTime::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) c
         onl.Timeset = Timeset;
 }
 
-int tSetTime::ReadOnline(tSSHFunc* _onl)
+int tSetTime::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <initializer_list>
 
-// The device session; the areas only pass it through.
-class tSSHFunc;
+// What sends lines to the device (settings/u_sender.h); the areas only pass it through.
+class ISettingsSender;
 
 // A set of enumeration values, bit n standing for the value with ordinal n.
 template <typename E> class tEnumSet

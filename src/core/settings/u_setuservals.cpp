@@ -1,6 +1,6 @@
 #include "settings/u_setuservals.h"
 
-#include "device/u_pwdialogs.h"
+#include "settings/u_pwdialogs.h"
 
 QString tSetUserEnabled::GetFromBool(bool _bool)
 {
@@ -72,18 +72,18 @@ void tSetUser::WriteToList(QStringList& _list) const
           << QStringLiteral("!");
 }
 
-int tSetUser::ReadOnline(tSSHFunc* _onl)
+int tSetUser::ReadOnline(ISettingsSender* _onl)
 {
     Q_UNUSED(_onl);
     return 0;
 }
 
-int tSetUser::WriteOnlineChangePWD(tSSHFunc* _onl, const QString& _old, const QString& _new)
+int tSetUser::WriteOnlineChangePWD(ISettingsSender* _onl, const QString& _old, const QString& _new)
 {
     return DeviceChangePassword(_onl, _old, _new);
 }
 
-int tSetUser::WriteOnlineNoPWHash(tSSHFunc* _onl, const QString& _user)
+int tSetUser::WriteOnlineNoPWHash(ISettingsSender* _onl, const QString& _user)
 {
     return DeviceRemovePasswordHash(_onl, _user);
 }

@@ -47,11 +47,11 @@ struct tSetUser
     void SetDefault(const QString& _name, bool _enabled, const QString& _authmethod);
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
-    int ReadOnline(tSSHFunc* _onl);
-    // The device dialogues of docs/device-dialogue.md (device/u_pwdialogs.h): the password of the
+    int ReadOnline(ISettingsSender* _onl);
+    // The device dialogues of docs/device-dialogue.md (settings/u_pwdialogs.h): the password of the
     // account the session is logged in with, and forgetting account _user's password hash.
-    int WriteOnlineChangePWD(tSSHFunc* _onl, const QString& _old, const QString& _new);
-    int WriteOnlineNoPWHash(tSSHFunc* _onl, const QString& _user);
+    int WriteOnlineChangePWD(ISettingsSender* _onl, const QString& _old, const QString& _new);
+    int WriteOnlineNoPWHash(ISettingsSender* _onl, const QString& _user);
 };
 
 struct tSetUsers

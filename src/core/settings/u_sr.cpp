@@ -59,7 +59,7 @@ void tSR::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
         WriteRuleChanges(_list, kText, _CompareSets->System.Staticroutes, Line, &tSR::CompareItems);
 }
 
-int tSR::ReadOnline(tSSHFunc* _onl)
+int tSR::ReadOnline(ISettingsSender* _onl)
 {
     return 0;
 }

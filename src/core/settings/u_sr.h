@@ -29,7 +29,7 @@ struct tSR : tRuleList<tSRItem>
     bool ReadFromList(int& _count, const QStringList& _list);
     void WriteToList(QStringList& _list) const;
     void WriteChangesToList(QStringList& _list, tSettings* _CompareSets);
-    int ReadOnline(tSSHFunc* _onl);
+    int ReadOnline(ISettingsSender* _onl);
     // For the comparison with the device's copy: the counts and all five fields of every route.
     bool DiffersFrom(const tSR& _other) const;
 };

@@ -1,11 +1,14 @@
 #include "settings/u_writeonline.h"
 
-#include "device/u_sshfunc.h"
 #include "settings/u_changes.h"
 
 #include <optional>
 
 namespace {
+
+// The progress window's texts while lines are sent (translation ids, as the session's own).
+const char* const kSendingTitle = "SSH.Uploading";
+const char* const kSendingUnit = "SSH.DataSets";
 
 // The progress display for the lifetime of one loop; hidden on every way out.
 class tProgressScope
@@ -38,59 +41,50 @@ private:
 class tBusyScope
 {
 public:
-    explicit tBusyScope(bool& _flag) : m_flag(_flag), m_before(_flag) { m_flag = true; }
-    ~tBusyScope() { m_flag = m_before; }
+    explicit tBusyScope(ISettingsSender* _onl) : m_onl(_onl), m_before(_onl->SetBusy(true)) {}
+    ~tBusyScope() { m_onl->SetBusy(m_before); }
     tBusyScope(const tBusyScope&) = delete;
     tBusyScope& operator=(const tBusyScope&) = delete;
 
 private:
-    bool& m_flag;
+    ISettingsSender* m_onl;
     bool m_before;
 };
 
-// One line and its reply; true when the device accepted it.
-bool Exchange(tSSHFunc* _onl, const QString& _line)
-{
-    if (_onl->Send(_line) != 1)
-        return false;
-    _onl->Receive();
-    return _onl->LastReturnValid && _onl->LastError.isEmpty();
-}
-
-void NoteFailure(const tSSHFunc* _onl, const QString& _line, tSendReport& _report)
+void NoteFailure(const tSentLine& _sent, const QString& _line, tSendReport& _report)
 {
     _report.FailedCommand = _line;
-    _report.Error = _onl->LastError;
-    _report.Response = _onl->LastResponse;
+    _report.Error = _sent.Error;
+    _report.Response = _sent.Response;
 }
 
 } // namespace
 
-tSendReport SendConfigLines(tSSHFunc* _onl, const QStringList& _lines, const tSendHooks& _hooks)
+tSendReport SendConfigLines(ISettingsSender* _onl, const QStringList& _lines, const tSendHooks& _hooks)
 {
     tSendReport report;
-    if (!_onl || !_onl->Connected)
+    if (!_onl || !_onl->IsConnected())
         return report;
     const int n = static_cast<int>(_lines.size());
     const tProgressScope progress(_hooks, n);
-    const tBusyScope busy(_onl->CommInProcess);
-    if (_onl->Rollback() != 1)
+    const tBusyScope busy(_onl);
+    if (!_onl->Rollback())
         return report;
-    if (!Exchange(_onl, QStringLiteral("config"))) {
-        NoteFailure(_onl, QStringLiteral("config"), report);
+    const tSentLine config = _onl->SendLine(QStringLiteral("config"));
+    if (!config.Accepted()) {
+        NoteFailure(config, QStringLiteral("config"), report);
         return report;
     }
     report.Result = cWriteOnlineStopped;
     for (int i = 0; i < n; ++i) {
         const QString& line = _lines.at(i);
         if (line != QLatin1String(" ")) {
-            const bool accepted = Exchange(_onl, line);
-            if (_onl->Pump)
-                _onl->Pump();
-            if (!accepted) {
+            const tSentLine sent = _onl->SendLine(line);
+            _onl->Pump();
+            if (!sent.Accepted()) {
                 // Rejected or unanswered, wherever it stands: the last line is no exception.
                 report.FirstUnconfirmed = i;
-                NoteFailure(_onl, line, report);
+                NoteFailure(sent, line, report);
                 return report;
             }
         }
@@ -106,23 +100,25 @@ tSendReport SendConfigLines(tSSHFunc* _onl, const QStringList& _lines, const tSe
     return report;
 }
 
-tSendHooks SessionSendHooks(tSSHFunc* _onl, const tCancelCheck& _cancel)
+tSendHooks SessionSendHooks(ISettingsSender* _onl, const tCancelCheck& _cancel)
 {
     tSendHooks hooks;
     hooks.Cancelled = _cancel;
     if (!_onl)
         return hooks;
-    const tSSHProgress& p = _onl->Progress;
-    if (p.Show)
-        hooks.Show = [show = p.Show](int _max) {
-            show(_max, QString::fromLatin1(kTextUploading), QString::fromLatin1(kTextDataSets));
-        };
-    hooks.Update = p.Update;
-    hooks.Hide = p.Hide;
+    hooks.Show = [_onl](int _max) {
+        _onl->ShowProgress(_max, QString::fromLatin1(kSendingTitle), QString::fromLatin1(kSendingUnit));
+    };
+    hooks.Update = [_onl](int _position) {
+        _onl->UpdateProgress(_position);
+    };
+    hooks.Hide = [_onl] {
+        _onl->HideProgress();
+    };
     return hooks;
 }
 
-int WriteOnline(const tChangeArea& _area, tSetSystem& _system, tSSHFunc* _onl, tSettings* _OnlSets,
+int WriteOnline(const tChangeArea& _area, tSetSystem& _system, ISettingsSender* _onl, tSettings* _OnlSets,
                 const tCancelCheck& _cancel, tSendReport* _report)
 {
     std::optional<tAreaSnapshot> before;
@@ -131,7 +127,7 @@ int WriteOnline(const tChangeArea& _area, tSetSystem& _system, tSSHFunc* _onl, t
     QStringList lines;
     BuildAreaLines(_area, _system, _OnlSets, lines);
     tSendReport report;
-    if (lines.size() >= 2 && _onl && _onl->Connected) {
+    if (lines.size() >= 2 && _onl && _onl->IsConnected()) {
         report = SendConfigLines(_onl, lines, SessionSendHooks(_onl, _cancel));
         // Not finished: the device holds at most part of the lines (nothing for -1), so its copy
         // must not claim them.
@@ -143,7 +139,7 @@ int WriteOnline(const tChangeArea& _area, tSetSystem& _system, tSSHFunc* _onl, t
     return report.Result;
 }
 
-int WriteOnline(const QString& _areaName, tSetSystem& _system, tSSHFunc* _onl, tSettings* _OnlSets,
+int WriteOnline(const QString& _areaName, tSetSystem& _system, ISettingsSender* _onl, tSettings* _OnlSets,
                 const tCancelCheck& _cancel, tSendReport* _report)
 {
     const tChangeArea* area = FindChangeArea(_areaName);

@@ -6,12 +6,11 @@
 // comparison shows what the device may lack. Details in docs/change-detection.md.
 
 #include "settings/u_change_areas.h"
+#include "settings/u_sender.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class tSSHFunc;
 
 // Result codes of WriteOnline (never 0).
 enum : int
@@ -34,8 +33,7 @@ struct tSendHooks
     tCancelCheck Cancelled;
 };
 
-// How a sending loop ended. The session keeps the failing exchange too (LastCommand, LastError,
-// LastResponse): nothing is sent after it.
+// How a sending loop ended; nothing is sent after the failing exchange.
 struct tSendReport
 {
     int Result = cWriteOnlineNothingSent;
@@ -53,18 +51,18 @@ struct tSendReport
 // The loop: Rollback, "config", then every line except a lone blank, each waiting for its reply.
 // 1 all accepted; -1 not connected, no prompt or "config" refused (nothing sent); -2 stopped after
 // a rejected or unanswered line or a cancel before the last line.
-tSendReport SendConfigLines(tSSHFunc* _onl, const QStringList& _lines, const tSendHooks& _hooks);
+tSendReport SendConfigLines(ISettingsSender* _onl, const QStringList& _lines, const tSendHooks& _hooks);
 
 // The session's progress hooks (Show with the keys "SSH.Uploading" / "SSH.DataSets") and _cancel.
-tSendHooks SessionSendHooks(tSSHFunc* _onl, const tCancelCheck& _cancel);
+tSendHooks SessionSendHooks(ISettingsSender* _onl, const tCancelCheck& _cancel);
 
 // An area's online write. With _OnlSets (the device's copy) the area's changes against it, which
 // bring the copy up to date; without, the area's complete lines. -1 when fewer than two lines come
 // out or the session is not connected (offline the copy stays updated, as an apply intends); then
 // the sending loop. When the loop did not finish (-1 or -2), the area of the device's copy is put
 // back as it was before, so it claims nothing the device may not hold. _report receives the details.
-int WriteOnline(const tChangeArea& _area, tSetSystem& _system, tSSHFunc* _onl, tSettings* _OnlSets,
+int WriteOnline(const tChangeArea& _area, tSetSystem& _system, ISettingsSender* _onl, tSettings* _OnlSets,
                 const tCancelCheck& _cancel = {}, tSendReport* _report = nullptr);
 // The same for the area named as in ChangeAreas() ("NAT.SimpleNAT"); -1 for an unknown name.
-int WriteOnline(const QString& _areaName, tSetSystem& _system, tSSHFunc* _onl, tSettings* _OnlSets,
+int WriteOnline(const QString& _areaName, tSetSystem& _system, ISettingsSender* _onl, tSettings* _OnlSets,
                 const tCancelCheck& _cancel = {}, tSendReport* _report = nullptr);

@@ -4,6 +4,7 @@
 
 #include "device/u_sshfunc.h"
 #include "diagnostics/u_diag.h"
+#include "project/u_logincredentials.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings.h"
 #include "store/u_importexport.h"
@@ -61,7 +62,7 @@ struct tContainer
     {
         Settings.SettingsStore = &SettingsStorage;
         OnlineSettings.SettingsStore = &SettingsStorage;
-        SSH.Storage = &UserStorage;
+        UseStorageForLogin(SSH, UserStorage);
     }
     tContainer(const tContainer&) = delete;
     tContainer& operator=(const tContainer&) = delete;
@@ -156,10 +157,10 @@ public:
     // The line building of UpLoadSettingsToDevice for project _idx: the users' keys refreshed, then
     // PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such project.
     int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
-    // Sends the changes-only configuration of project _idx over _onl (its session), with the
+    // Sends the changes-only configuration of project _idx over _onl (its session's sender), with the
     // progress display and Cancel (CancelCreating). Result codes and the restoring after a stopped
     // upload: store/u_upload.h. _report receives how the sending ended.
-    int UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings, tSSHFunc* _onl,
+    int UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings, ISettingsSender* _onl,
                                tSendReport* _report = nullptr);
     // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
     // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2.

@@ -1,10 +1,10 @@
 // The files of a project: the protected configurations, local.cfg and the key refresh.
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_privatefiles.h"
 #include "store/u_protectedfile.h"
-#include "store/u_textfile.h"
 
 #include <QFile>
 #include <QFileInfo>

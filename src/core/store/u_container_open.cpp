@@ -1,10 +1,10 @@
 // Opening (unlocking), creating and deleting projects.
 #include "diagnostics/u_diag.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_privatefiles.h"
 #include "store/u_random.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

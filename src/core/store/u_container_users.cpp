@@ -1,7 +1,7 @@
 // The project users: one key storage per user folder, protected by the user's project password.
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "store/u_container.h"
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

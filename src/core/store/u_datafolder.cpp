@@ -1,6 +1,6 @@
 #include "store/u_datafolder.h"
 
-#include "store/u_privatefiles.h"
+#include "io/u_privatefiles.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #pragma once
 // The program data folder and its sub-folders.
 
-#include "store/u_privatefiles.h"
+#include "io/u_privatefiles.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,13 +2,13 @@
 // anything reaches a project folder.
 #include "store/u_importexport.h"
 
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_privatefiles.h"
 #include "store/u_projectname.h"
 #include "store/u_protectedfile.h"
-#include "store/u_textfile.h"
 #include "store/u_zip.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "store/u_keystorage.h"
 
 #include "crypto/u_crypto.h"
-#include "store/u_privatefiles.h"
-#include "store/u_textfile.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

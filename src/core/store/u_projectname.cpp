@@ -1,6 +1,6 @@
 #include "store/u_projectname.h"
 
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 #include <QDir>
 #include <QFile>

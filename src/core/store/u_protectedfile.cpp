@@ -2,8 +2,8 @@
 
 #include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
+#include "io/u_textfile.h"
 #include "store/u_keystorage.h"
-#include "store/u_textfile.h"
 
 #include <QFileInfo>
 #include <algorithm>

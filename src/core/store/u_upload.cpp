@@ -6,7 +6,7 @@
 #include "store/u_container.h"
 
 int TfrmContainer::UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings,
-                                          tSSHFunc* _onl, tSendReport* _report)
+                                          ISettingsSender* _onl, tSendReport* _report)
 {
     tSendReport report;
     // Defaults taken for an unreadable configuration must never replace the device's configuration,

@@ -1,6 +1,6 @@
 #include "store/u_zip.h"
 
-#include "store/u_privatefiles.h"
+#include "io/u_privatefiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // A kxdevice child process for end-to-end tests: its own temporary data folder, free loopback
 // ports, started from KX_BIN_DIR and killed when the object goes (it also dies with the test).
 
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 #include <QMap>
 #include <QString>

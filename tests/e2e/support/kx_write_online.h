@@ -3,6 +3,7 @@
 // the device's running configuration read through it, and one edit for each of the sixteen areas.
 
 #include "device/u_sshfunc.h"
+#include "project/u_sshsender.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
@@ -38,6 +39,7 @@ struct LoggedSession
         return out;
     }
     tSSHFunc ssh;
+    tSSHSender sender{&ssh}; // what the sending loop talks to
     QStringList log;
 };
 

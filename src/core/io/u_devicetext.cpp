@@ -1,6 +1,6 @@
-#include "store/u_devicetext.h"
+#include "io/u_devicetext.h"
 
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 
 namespace {
 const char16_t kEsc = 0x1b;
