@@ -5,6 +5,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "i18n/u_language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -110,6 +111,32 @@ inline void WhenShown(QDialog* _dlg, std::function<void()> _steps)
         _steps();
         if (dlg && dlg->isVisible())
             dlg->reject();
+    });
+    poll->start();
+}
+
+// The same for a dialog of type T that a static function makes and shows itself: _steps runs on it
+// once it is the modal window.
+template <typename T> void WhenModalShown(std::function<void(T*)> _steps)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto left = std::make_shared<int>(2000);
+    QObject::connect(poll, &QTimer::timeout, [poll, _steps, left] {
+        T* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (--*left < 0) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (!dlg || !dlg->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QPointer<T> guard(dlg);
+        _steps(dlg);
+        if (guard && guard->isVisible())
+            guard->reject();
     });
     poll->start();
 }

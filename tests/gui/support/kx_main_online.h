@@ -1,0 +1,235 @@
+#pragma once
+// The main window against kxdevice on the loopback address, declared the device's USB adapter
+// ("lo"), shared by the tests of going online: one device per test program, started again from
+// the same startup configuration for every test, and a project "p1" opened as admin whose copy
+// starts equal to the device's.
+#include "../e2e/support/kx_device_process.h"
+#include "device/u_sshfunc.h"
+#include "dialogs/u_dlg_connect.h"
+#include "dialogs/u_dlg_message.h"
+#include "dialogs/u_pw_prompt.h"
+#include "net/u_adapterinfo.h"
+#include "project/u_projectsession.h"
+#include "settings/u_settings_io.h"
+#include "settings/u_writeonline.h"
+#include "shell/u_main.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kxtest {
+
+inline QString S(const char* _utf8)
+{
+    return QString::fromUtf8(_utf8);
+}
+
+inline QStringList Messages()
+{
+    QStringList out;
+    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
+        out << c.Message;
+    return out;
+}
+
+inline std::string Shown()
+{
+    return Messages().join(S(" | ")).toStdString();
+}
+
+// The device's running configuration through a session of its own.
+inline bool ReadDevice(tSSHFunc& _ssh, tSettings& _out)
+{
+    if (!_ssh.SaveRunningConfigToFile(QString(), QString()))
+        return false;
+    _out = tSettings();
+    ReadSettingsFromList(_ssh.LastResponse, _out.System);
+    return true;
+}
+
+inline int Login(tSSHFunc& _ssh, const DeviceProcess& _dev)
+{
+    _ssh.Local_PW = S("admin"); // the factory password of every account is its name
+    return _ssh.Connect(S("admin"), S("pw"), S("127.0.0.1"), _dev.PortText());
+}
+
+// A main window whose open-project step fills the project as the store would after reading it:
+// here with the device's configuration, so that the copies start equal.
+class TfrmMainOnDevice : public TfrmMain
+{
+public:
+    using TfrmMain::TfrmMain;
+    const tSetSystem* Base = nullptr;
+    QString DevicePort;
+    int Opened = 0;
+
+protected:
+    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    {
+        ++Opened;
+        tContainer& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
+        tSetSystem& s = c.Settings.System;
+        s = *Base;
+        s.Users.values.admin.authmethod.value = S("pw");
+        s.LiveSettings.user = _user;
+        tConnSettings& cs = s.LocalSettings.ConnectSets;
+        cs.SetDefault();
+        cs.IF2Connect.value = S("USB");
+        cs.User2Connect.value = _user;
+        cs.Serialized.value = S("no");
+        cs.Port.value = DevicePort;
+        c.Settings.Backup = s;
+        return 1;
+    }
+};
+
+// The same window whose difference question is answered by the test and recorded.
+class TfrmMainOnline : public TfrmMainOnDevice
+{
+public:
+    using TfrmMainOnDevice::TfrmMainOnDevice;
+    tDifferChoice Answer = tDifferChoice::Cancel;
+    int DifferAsked = 0;
+    QStringList DifferAreas;
+    QList<tDifferChoice> DifferAllowed;
+
+    tDifferChoice AskDifferChoice(tProjectSession&, const QStringList& _areas,
+                                  const QList<tDifferChoice>& _allowed) override
+    {
+        ++DifferAsked;
+        DifferAreas = _areas;
+        DifferAllowed = _allowed;
+        return Answer;
+    }
+};
+
+template <typename Window> class tMainOnlineTest : public tGuiTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SetUsbAdapterSetting(S("lo"));
+        s_dev = std::make_unique<DeviceProcess>();
+        s_base = std::make_unique<tSetSystem>();
+        ASSERT_TRUE(s_dev->Start());
+        // The device's USB address becomes the loopback address and the admin logs in with the
+        // password, in its startup configuration too.
+        tSSHFunc ssh;
+        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
+        tSettings device;
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        tSetSystem wanted = device.System;
+        wanted.Network.USB.IP.value = S("127.0.0.1");
+        ASSERT_EQ(WriteOnline(S("Network"), wanted, &ssh, &device), cWriteOnlineOK);
+        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
+            wanted.Users.values.admin.authmethod.value = S("pw");
+            ASSERT_EQ(WriteOnline(S("Users"), wanted, &ssh, &device), cWriteOnlineOK);
+        }
+        ASSERT_TRUE(ssh.CMDWrite());
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        ssh.DisConnect();
+        *s_base = device.System;
+        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
+        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+        s_startup = startup.readAll();
+    }
+    static void TearDownTestSuite()
+    {
+        s_base.reset();
+        s_dev.reset();
+        SetUsbAdapterSetting(QString());
+    }
+
+    void SetUp() override
+    {
+        tGuiTest::SetUp();
+        ASSERT_TRUE(StartDevice(s_startup));
+        data.AddBareProject(S("p1"));
+        w = std::make_unique<Window>(&store, data.Args());
+        w->Base = s_base.get();
+        w->DevicePort = s_dev->PortText();
+        w->ConnectPauseMs = 0;
+        w->FormShow();
+        w->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+        ASSERT_EQ(w->vSelectedContainer, S("p1"));
+        TfrmMessage::ClearCalls();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        tGuiTest::TearDown();
+    }
+
+    // The device started afresh from _startup (some tests write the flash or seed another one).
+    static bool StartDevice(const QByteArray& _startup)
+    {
+        QFile::remove(s_dev->DataDir() + S("/running.cfg"));
+        return WriteFileAtomic(s_dev->DataDir() + S("/startup.cfg"), _startup) && s_dev->Start();
+    }
+    static QByteArray DeviceStartup()
+    {
+        QFile f(s_dev->DataDir() + S("/startup.cfg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The device's running configuration, read by a session of its own.
+    static bool ReadRunning(tSettings& _out)
+    {
+        tSSHFunc ssh;
+        if (Login(ssh, *s_dev) != cConnectOK)
+            return false;
+        const bool read = ReadDevice(ssh, _out);
+        ssh.DisConnect();
+        return read;
+    }
+
+    tContainer& Project() { return *store.Container[store.GetContainerIdxByName(S("p1"))]; }
+    tProjectSession& Session() { return *w->Session(S("p1")); }
+    QString ProjectFolder() const { return data.Path() + S("/projects/p1"); }
+
+    // Go Online from the toolbar: the connect dialog is confirmed and the device password typed.
+    void GoOnline(bool* _promptShown = nullptr, const QString& _password = S("admin"))
+    {
+        TfrmDLGConnect* connect = w->frmDLGConnect;
+        WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
+        Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
+        WhenShown(prompt, [prompt, _promptShown, _password] {
+            if (_promptShown)
+                *_promptShown = true;
+            Ctl<QLineEdit>(prompt, "edtPassword")->setText(_password);
+            Ctl<QPushButton>(prompt, "btnOK")->click();
+        });
+        Ctl<QAction>(w.get(), "tbtnConnect")->trigger();
+    }
+    void GoOffline() { Ctl<QAction>(w.get(), "tbtnDisConnect")->trigger(); }
+
+    inline static std::unique_ptr<DeviceProcess> s_dev;
+    inline static std::unique_ptr<tSetSystem> s_base;
+    inline static QByteArray s_startup;
+    tTempDataFolder data;
+    TfrmContainer store;
+    std::unique_ptr<Window> w;
+};
+
+inline tPFItem FilterRule(const QString& _dst)
+{
+    tPFItem r;
+    r.SrcMAC.value = S("ANY");
+    r.SrcIP.value = S("ANY");
+    r.SrcPort.value = S("ANY");
+    r.DstMAC.value = S("ANY");
+    r.DstIP.value = _dst;
+    r.DstPort.value = S("443");
+    r.Filter.value = S("ACCEPT");
+    r.Protocol.value = S("TCP");
+    r.Comment.value = S("https");
+    r.Active.value = S("active");
+    return r;
+}
+
+} // namespace kxtest
