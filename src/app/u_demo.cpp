@@ -3,7 +3,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
-#include "store/u_privatefiles.h"
+#include "io/u_privatefiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -6,6 +6,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_onoffline_differ.h"
 #include "project/u_projectsession.h"
+#include "project/u_sshsender.h"
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
@@ -212,13 +213,14 @@ TEST_F(MainOnlineDiffer, ViewerIsNotOfferedTheUploadAndCannotForceIt)
     // The device's viewer account is off by factory default; here it logs in with its password.
     {
         tSSHFunc ssh;
+        tSSHSender sender{&ssh}; // what the online writes talk to
         ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
         tSettings device;
         ASSERT_TRUE(ReadDevice(ssh, device));
         tSetSystem wanted = device.System;
         wanted.Users.values.viewer.enabled.value = S("on");
         wanted.Users.values.viewer.authmethod.value = S("pw");
-        ASSERT_EQ(WriteOnline(S("Users"), wanted, &ssh, &device), cWriteOnlineOK);
+        ASSERT_EQ(WriteOnline(S("Users"), wanted, &sender, &device), cWriteOnlineOK);
         ssh.DisConnect();
     }
     w->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));

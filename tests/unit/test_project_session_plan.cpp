@@ -4,7 +4,7 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "store/u_textfile.h"
+#include "io/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -10,6 +10,7 @@
 #include "dialogs/u_pw_prompt.h"
 #include "net/u_adapterinfo.h"
 #include "project/u_projectsession.h"
+#include "project/u_sshsender.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
@@ -121,15 +122,16 @@ protected:
         // The device's USB address becomes the loopback address and the admin logs in with the
         // password, in its startup configuration too.
         tSSHFunc ssh;
+        tSSHSender sender{&ssh}; // what the online writes talk to
         ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
         tSettings device;
         ASSERT_TRUE(ReadDevice(ssh, device));
         tSetSystem wanted = device.System;
         wanted.Network.USB.IP.value = S("127.0.0.1");
-        ASSERT_EQ(WriteOnline(S("Network"), wanted, &ssh, &device), cWriteOnlineOK);
+        ASSERT_EQ(WriteOnline(S("Network"), wanted, &sender, &device), cWriteOnlineOK);
         if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
             wanted.Users.values.admin.authmethod.value = S("pw");
-            ASSERT_EQ(WriteOnline(S("Users"), wanted, &ssh, &device), cWriteOnlineOK);
+            ASSERT_EQ(WriteOnline(S("Users"), wanted, &sender, &device), cWriteOnlineOK);
         }
         ASSERT_TRUE(ssh.CMDWrite());
         ASSERT_TRUE(ReadDevice(ssh, device));
