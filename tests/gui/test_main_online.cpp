@@ -6,6 +6,7 @@
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
+#include "i18n/u_language.h"
 #include "net/u_adapterinfo.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
@@ -60,6 +61,28 @@ TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgai
     EXPECT_TRUE(Messages().isEmpty()) << Shown();
     w->TimerStatusOnlineTimer();
     EXPECT_EQ(w->pbActivity->value(), 0);
+}
+
+TEST_F(MainOnline, DeviceLogSpeaksTheChosenLanguage)
+{
+    // The connection's own rows in the Device page follow the language like every other text.
+    SetLanguage(S("DE"));
+    Settle();
+    const int before = int(w->EventLogs().Device.Rows().size());
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    GoOffline();
+    SetLanguage(S("EN"));
+    Settle();
+    QStringList texts;
+    const auto& rows = w->EventLogs().Device.Rows();
+    for (int i = before; i < int(rows.size()); ++i)
+        texts << rows.at(i).last();
+    const QString all = texts.join(S("\n"));
+    EXPECT_TRUE(texts.contains(S("Verbinden: Hergestellt mit Benutzer admin"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(S("Getrennt"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(S("Connect:"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(S("SSH.IDS_"))) << all.toStdString();
 }
 
 TEST_F(MainOnline, ChangedRuleAsksTheDifferenceQuestionAndOnlineOnlyReloadsWhenLeaving)
