@@ -6,6 +6,7 @@
 #include "dialogs/u_dlg_progress.h"
 #include "dialogs/u_newcontainer.h"
 #include "i18n/u_language.h"
+#include "project/u_container_record.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_mainmenu.h"
 #include "shell/u_pages.h"
@@ -67,7 +68,7 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     frm_OpenProject = new Tfrm_OpenProject(m_store, this);
     frm_OpenProject->IsConnected = [this](const QString& _name) {
         const int idx = m_store->GetContainerIdxByName(_name);
-        return idx >= 0 && (m_store->Container.at(idx)->SSH.Connected ||
+        return idx >= 0 && (IsProjectConnected(*m_store, _name) ||
                             m_store->Container.at(idx)->Settings.System.LiveSettings.connected);
     };
     frmNewContainer = new TfrmNewContainer(m_store, this);
@@ -184,7 +185,7 @@ void TfrmMain::LogTightenedRights(const tTightenReport& _report)
                                qtTrId("frmMain.IDS_PrivateRights").arg(_report.Changed).arg(Folders.Main));
     if (!_report.Failed.isEmpty())
         //% "Access to %1 files and folders in the data folder could not be restricted to the owner, among
-        //them %2."
+        // them %2."
         m_events.AddLoggingRow(
             QString(),
             qtTrId("frmMain.IDS_PrivateRightsFailed").arg(_report.Failed.size()).arg(_report.Failed.first()));

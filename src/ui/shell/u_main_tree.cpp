@@ -2,6 +2,7 @@
 // entries and toolbar buttons.
 #include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
+#include "project/u_container_record.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
@@ -171,9 +172,7 @@ void TfrmMain::LockFocusedProject()
 
 void TfrmMain::DisconnectProject(const QString& _name)
 {
-    const int idx = m_store->GetContainerIdxByName(_name);
-    if (idx >= 0 && m_store->Container.at(idx)->SSH.Connected)
-        m_store->Container.at(idx)->SSH.DisConnect();
+    ::DisconnectProject(*m_store, _name);
 }
 
 void TfrmMain::mITContainer_CloseClick()
