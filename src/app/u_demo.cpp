@@ -1,9 +1,9 @@
 #include "u_demo.h"
 
+#include "io/u_privatefiles.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
-#include "io/u_privatefiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -154,7 +154,7 @@ tDemoResult tDemo::CreateProject(const QString& _projects)
                            QString(), QString(), QString(), nullptr) != 1 ||
         store.OpenContainer(kProject, pw, QStringLiteral("admin")) != 1)
         return tDemoResult::CreateFailed;
-    tContainer& c = *store.Container.at(store.GetContainerIdxByName(kProject));
+    tProjectRecord& c = *store.Container.at(store.GetContainerIdxByName(kProject));
     tSetSystem& s = c.Settings.System;
     // The device answers on the loopback address, which stands for its USB network.
     s.Network.USB.IP.value = QStringLiteral("127.0.0.1");

@@ -178,7 +178,7 @@ TEST_F(ArchiveInterop, ArchiveMadeWithZiptoolImportsAndOpens)
 
     ASSERT_TRUE(store.LoadContainers(projects, nullptr));
     ASSERT_EQ(store.OpenContainer(S("Field Unit"), S("viewpass12"), S("viewer")), 1);
-    const tContainer& c = *store.Container[store.GetContainerIdxByName(S("Field Unit"))];
+    const tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Field Unit"))];
     EXPECT_EQ(c.Settings.System.Device.Description.value, S("Pump station"));
 
     // The same archive a second time: the project is there already and stays as it is.

@@ -2,12 +2,13 @@
 // choice, the login's retry rules, host keys, download, upload by admin and operator, cancel, the
 // busy gate, the planning functions and maintenance.
 #include "io/u_textfile.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "project/u_upload.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_upload.h"
 #include "support/kx_write_online.h"
 
 #include <QDir>
@@ -184,7 +185,7 @@ protected:
         store.LoadContainers(m_projects.path(),
                              [this](const QString&, const QString& _text) { log << _text; });
         store.SetProgressSink(&sink);
-        c = store.Container.at(store.GetContainerIdxByName(QStringLiteral("p1")));
+        c = FindContainer(store, QStringLiteral("p1"));
         tSetSystem& s = c->Settings.System;
         s = s_base->System;
         s.Users.values.admin.authmethod.value = QStringLiteral("pw");

@@ -2,10 +2,10 @@
 // error lines is uploaded and read back whole; a stopped or cancelled upload leaves Differ set
 // for every area the device may lack, and the device's copy claims nothing the device does not hold.
 #include "io/u_textfile.h"
+#include "project/u_upload.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "store/u_upload.h"
 #include "support/kx_write_online.h"
 
 #include <QDir>
@@ -133,7 +133,8 @@ TEST_F(UpLoad, PromptAndErrorLookalikesAreUploadedAndReadWhole)
         position = _pos;
     };
     tSendReport report;
-    ASSERT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadDone)
+    ASSERT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &session.sender, &report),
+              cUploadDone)
         << report.FailedCommand.toStdString() << " -> " << report.Error.toStdString();
     EXPECT_GT(shown, 30);
     EXPECT_EQ(position, shown);
@@ -157,7 +158,8 @@ TEST_F(UpLoad, RejectedLineLeavesDifferWhereTheDeviceMayLack)
     const int k = n / 2; // 1-based line in configuration mode
     Restart({QStringLiteral("--reject-line"), QString::number(k)});
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &session.sender, &report),
+              cUploadStopped);
     EXPECT_EQ(report.FirstUnconfirmed, k - 1);
     EXPECT_EQ(report.Error, QStringLiteral("line rejected"));
     EXPECT_EQ(session.ssh.LastCommand, report.FailedCommand + QLatin1Char('\r'));
@@ -175,7 +177,8 @@ TEST_F(UpLoad, CancelLeavesDifferWhereTheDeviceMayLack)
             store.CancelCreating = true;
     };
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &session.sender, &report), cUploadStopped);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &session.sender, &report),
+              cUploadStopped);
     EXPECT_TRUE(report.Cancelled);
     EXPECT_EQ(report.FirstUnconfirmed, k);
     ExpectNoFalseClaim();
@@ -186,16 +189,19 @@ TEST_F(UpLoad, ResultsWithoutSending)
     tSSHFunc offlineSession;
     tSSHSender offline(&offlineSession);
     // Nothing differs.
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &offline), cUploadDone);
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx + 1, project, device, &offline), cUploadNothingSent);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &offline), cUploadDone);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("no such project"), project, device, &offline),
+              cUploadNothingSent);
     // A viewer may write nothing: areas differ that the upload cannot send.
     EditAllAreas();
     project.System.LiveSettings.user = QStringLiteral("viewer");
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &offline), cUploadNothingPartial);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &offline),
+              cUploadNothingPartial);
     // Not connected: nothing sent, the copy stays as it was and every area differs again.
     project.System.LiveSettings.user = QStringLiteral("admin");
     CompareSettings(project.System, device.System);
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, project, device, &offline), cUploadNothingSent);
+    EXPECT_EQ(UpLoadSettingsToDevice(store, QStringLiteral("p1"), project, device, &offline),
+              cUploadNothingSent);
     EXPECT_TRUE(CompareSettings(device.System, s_factory->System));
     for (const tChangeArea& a : ChangeAreas())
         EXPECT_TRUE(a.Status(project.System).Differ) << a.Name.toStdString();

@@ -181,7 +181,7 @@ TEST_F(Demo, GoesOnlineWithThePasswordOnlyAndAChangedRuleReachesTheDevice)
     w.FormShow();
     w.OpenAndExpandContainer(S("Demo"), S("admin"), 1, S("demo1234"));
     ASSERT_EQ(w.vSelectedContainer, S("Demo"));
-    tContainer& project = *store.Container[store.GetContainerIdxByName(S("Demo"))];
+    tProjectRecord& project = *store.Container[store.GetContainerIdxByName(S("Demo"))];
     tSetSystem& s = project.Settings.System;
     tProjectSession& session = *w.Session(S("Demo"));
 

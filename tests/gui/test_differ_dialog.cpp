@@ -4,11 +4,11 @@
 // the German texts.
 #include "dialogs/u_dlg_onoffline_differ.h"
 #include "i18n/u_language.h"
+#include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "io/u_textfile.h"
 #include "support/kx_gui_support.h"
 
 #include <QApplication>
@@ -149,7 +149,7 @@ protected:
 
     QTemporaryDir m_dir;
     TfrmContainer store;
-    std::shared_ptr<tContainer> c;
+    std::shared_ptr<tProjectRecord> c;
     std::unique_ptr<tProjectSession> session;
 };
 

@@ -5,6 +5,7 @@
 #include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_onoffline_differ.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "project/u_sshsender.h"
 #include "settings/u_writeonline.h"
@@ -322,7 +323,7 @@ TEST_F(MainOnlineDiffer, HostKeyThatCannotBePinnedStopsTheLogin)
     TfrmMessage::QueueAnswer(mrOk);
     GoOnline();
     EXPECT_FALSE(Session().IsConnected());
-    EXPECT_FALSE(Project().SSH.Connected);
+    EXPECT_FALSE(IsProjectConnected(store, S("p1")));
     EXPECT_EQ(Session().Report().ConnectCode, cConnectHostKeyNotPinned);
     EXPECT_EQ(Session().Report().ConnectAttempts, 1);
     EXPECT_EQ(Messages(),
@@ -384,7 +385,7 @@ TEST_F(MainOnlineDiffer, ReopeningAnOnlineProjectAsAnotherUserGoesOfflineFirst)
 
         w->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
         EXPECT_FALSE(Session().IsConnected());
-        EXPECT_FALSE(Project().SSH.Connected);
+        EXPECT_FALSE(IsProjectConnected(store, S("p1")));
         EXPECT_EQ(w->Opened, opened + 1);
         EXPECT_EQ(Project().Settings.System.LiveSettings.user, S("viewer"));
         EXPECT_FALSE(Project().Settings.System.LiveSettings.connected);

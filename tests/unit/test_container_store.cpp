@@ -126,7 +126,7 @@ TEST_F(ContainerStore, OpenResultCodes)
     EXPECT_EQ(store.OpenContainer(S("Plant"), S("x"), S("viewer")), -4); // no such user here
 
     ASSERT_EQ(store.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    const tContainer& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    const tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
     EXPECT_EQ(c.Settings.System.Device.Name.value, S("Plant"));
     EXPECT_EQ(c.Settings.System.Device.Description.value, S("Line 4"));
     EXPECT_EQ(c.Settings.System.LiveSettings.user, S("admin"));
@@ -139,7 +139,7 @@ TEST_F(ContainerStore, OpenResultCodes)
 TEST_F(ContainerStore, FactoryResetNeverUnlocksKeys)
 {
     ASSERT_EQ(store.OpenContainer(S("Plant"), QString(), S("factoryreset")), 1);
-    const tContainer& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    const tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
     EXPECT_TRUE(c.UserStorage.KeyNames().isEmpty());
     // The configuration still opens: the settings key comes from the user entry.
     EXPECT_EQ(c.Settings.System.Device.Name.value, S("Plant"));
@@ -174,7 +174,7 @@ TEST_F(ContainerStore, SavedConfigurationReadsBackProtected)
 {
     ASSERT_EQ(store.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
     const int idx = store.GetContainerIdxByName(S("Plant"));
-    tContainer& c = *store.Container[idx];
+    tProjectRecord& c = *store.Container[idx];
     c.Settings.System.Device.Description.value = S("Line \"4\"; hall");
     c.Settings.System.Mode.value = S("gateway");
     c.Settings.System.Device.Status.Changed = true;
@@ -184,7 +184,7 @@ TEST_F(ContainerStore, SavedConfigurationReadsBackProtected)
     TfrmContainer other;
     other.LoadContainers(s_dir->path(), nullptr);
     ASSERT_EQ(other.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    const tContainer& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
+    const tProjectRecord& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
     EXPECT_EQ(o.Settings.System.Mode.value, S("gateway"));
     EXPECT_EQ(o.Settings.System.Device.Description.value, S("Line \"4\"; hall"));
 }
@@ -248,7 +248,7 @@ TEST_F(ContainerStore, DamagedConfigurationIsKeptAside)
     ASSERT_TRUE(WriteFileAtomic(cfg, bad));
 
     ASSERT_EQ(store.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    tContainer& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
     // Defaults instead of garbage, and the damaged bytes are still on disk for whoever can mend them.
     EXPECT_EQ(c.Settings.System.Device.Name.value, S("zqKORVEX"));
     QByteArray aside;
@@ -315,7 +315,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
     const QString folder = CopyOfPlant(dir, copy);
     const QString cfg = folder + S("/settings.cfg");
     ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    tProjectRecord& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
     c.Settings.System.Mode.value = S("gateway");
     ASSERT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
     const QByteArray good = Bytes(cfg);
@@ -349,7 +349,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
         TfrmContainer other;
         other.LoadContainers(dir.path(), nullptr);
         ASSERT_EQ(other.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1) << k.what;
-        tContainer& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
+        tProjectRecord& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
         EXPECT_EQ(o.Settings.System.Mode.value, S("bridge")) << k.what; // the default, not the file's
         EXPECT_EQ(Bytes(cfg), k.data) << k.what;
         EXPECT_EQ(Bytes(cfg + S(".damaged")), k.data) << k.what;
@@ -368,7 +368,7 @@ TEST_F(ContainerStore, NoPlainTextWhereASettingsStorageExists)
     TfrmContainer copy;
     const QString folder = CopyOfPlant(dir, copy);
     ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    tProjectRecord& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
     c.Settings.System.Mode.value = S("router");
     const QString kxs = folder + S("/settings/keystorage.kxs");
     const QByteArray goodKxs = Bytes(kxs);
@@ -449,7 +449,7 @@ TEST_F(ContainerStore, LegacySettingsFileGetsItsEndBlockAtTheNextSave)
     ASSERT_TRUE(WriteFileAtomic(cfg, legacy));
 
     ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    tContainer& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
+    tProjectRecord& c = *copy.Container[copy.GetContainerIdxByName(S("Plant"))];
     EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
     EXPECT_EQ(Bytes(cfg), legacy);
     EXPECT_FALSE(QFileInfo::exists(cfg + S(".damaged")));
@@ -466,7 +466,7 @@ TEST_F(ContainerStore, LegacySettingsFileGetsItsEndBlockAtTheNextSave)
         TfrmContainer later;
         later.LoadContainers(dir.path(), nullptr);
         ASSERT_EQ(later.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-        tContainer& l = *later.Container[later.GetContainerIdxByName(S("Plant"))];
+        tProjectRecord& l = *later.Container[later.GetContainerIdxByName(S("Plant"))];
         EXPECT_EQ(later.LoadSettingsFromFile(dir.path(), S("Plant"), l.Settings, S("settings.cfg")), -2);
         EXPECT_EQ(Bytes(cfg), old);
     }

@@ -132,8 +132,8 @@ protected:
         before = t;
     }
 
-    tContainer from;
-    tContainer to;
+    tProjectRecord from;
+    tProjectRecord to;
     tSetSystem before;
 };
 

@@ -168,7 +168,7 @@ TEST_F(ImportExport, RoundTripGivesTheSameFilesAndPasswords)
     ASSERT_TRUE(store.LoadContainers(projects, nullptr));
     EXPECT_NE(store.OpenContainer(S("Plant"), S("wrongpass"), S("admin")), 1);
     ASSERT_EQ(store.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    const tContainer& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    const tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
     EXPECT_EQ(c.Settings.System.Device.Description.value, S("Line 4"));
     EXPECT_EQ(store.OpenContainer(S("Plant"), S("operpass12"), S("operator")), 1);
 
@@ -380,7 +380,7 @@ TEST_F(ImportExport, ConfigurationExportAndImport)
     TfrmContainer src;
     ASSERT_TRUE(src.LoadContainers(s_projects, nullptr));
     ASSERT_EQ(src.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
-    tContainer& c = *src.Container[src.GetContainerIdxByName(S("Plant"))];
+    tProjectRecord& c = *src.Container[src.GetContainerIdxByName(S("Plant"))];
     const QString adminKey = c.Settings.System.Users.values.admin.key.value;
     ASSERT_TRUE(adminKey.startsWith(S("ssh-rsa ")));
 

@@ -1,6 +1,7 @@
 // tProjectSession without a device: the area copies by user, the difference question's rights,
 // a login without an address, and the operations on the copies (compare, apply offline, discard).
 #include "io/u_textfile.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_compare.h"
@@ -113,7 +114,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("p1"))));
         ASSERT_EQ(FileParamWrite(m_dir.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")), 2);
         store.LoadContainers(m_dir.path(), nullptr);
-        c = store.Container.at(store.GetContainerIdxByName(QStringLiteral("p1")));
+        c = FindContainer(store, QStringLiteral("p1"));
         SetDefaultDeviceAreas(c->Settings.System);
         c->Settings.System.Users.values.admin.authmethod.value = QStringLiteral("pw");
         c->OnlineSettings.System = c->Settings.System;

@@ -1,10 +1,10 @@
 // The session's read-only views of an area (its lines in either copy, the diff between them) and
 // the promise of every planning function: neither copy changes, not even a status flag.
+#include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "io/u_textfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ tPFItem Rule(const char* _dstIP, const char* _dstPort, const char* _comment)
 
 // Everything the planning could touch, as text: both copies' configuration lines, the snapshot,
 // every area's status flags and the rule fields the changes writers clear.
-QStringList State(const tContainer& _c)
+QStringList State(const tProjectRecord& _c)
 {
     QStringList s;
     for (const tSetSystem* sys : {&_c.Settings.System, &_c.OnlineSettings.System, &_c.Settings.Backup}) {
@@ -77,7 +77,7 @@ protected:
 
     QTemporaryDir m_dir;
     TfrmContainer store;
-    std::shared_ptr<tContainer> c;
+    std::shared_ptr<tProjectRecord> c;
 };
 
 TEST_F(ProjectSessionPlan, AreaLinesAreTheAreaWritersTextOfEachCopy)

@@ -2,12 +2,13 @@
 // settings.cfg that cannot be read, a folder left half-made, a creation cancelled part-way, and a
 // configuration import by a user who may not change the configuration.
 #include "io/u_textfile.h"
+#include "device/u_sshfunc.h"
 #include "project/u_sshsender.h"
+#include "project/u_upload.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
-#include "store/u_upload.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ protected:
         store.LoadContainers(projects, nullptr);
         return store.OpenContainer(S("Plant"), S(_pw), S(_user));
     }
-    tContainer& Plant() { return *store.Container[store.GetContainerIdxByName(S("Plant"))]; }
+    tProjectRecord& Plant() { return *store.Container[store.GetContainerIdxByName(S("Plant"))]; }
 
     static QTemporaryDir* s_made;
     QTemporaryDir dir;
@@ -165,7 +166,7 @@ TEST_F(ProjectStates, DamagedConfigurationOpensReadOnlyForTheDevice)
     tSSHFunc offlineSession;
     tSSHSender offline(&offlineSession);
     tSendReport report;
-    EXPECT_EQ(store.UpLoadSettingsToDevice(idx, Plant().Settings, device, &offline, &report),
+    EXPECT_EQ(UpLoadSettingsToDevice(store, S("Plant"), Plant().Settings, device, &offline, &report),
               cUploadConfigDamaged);
     EXPECT_EQ(device.System.Device.Name.value, S("on the device"));
     EXPECT_EQ(report.FirstUnconfirmed, 0);

@@ -9,6 +9,7 @@
 
 #include "device/u_netlists.h"
 #include "device/u_replyassembler.h"
+#include "io/u_devicemessage.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -17,9 +18,6 @@
 #include <memory>
 
 class tSSHTransport;
-
-// A connection's log line for the event log: (device, text).
-using TCB_deviceMessage = std::function<void(const QString& _device, const QString& _text)>;
 
 // Result codes of Connect.
 enum : int

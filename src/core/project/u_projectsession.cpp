@@ -3,13 +3,13 @@
 #include "project/u_projectsession.h"
 
 #include "diagnostics/u_diag.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession_p.h"
 #include "project/u_sshsender.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
-#include "store/u_container.h"
 
 #include <functional>
 
@@ -93,13 +93,7 @@ tProjectSession::~tProjectSession() = default;
 
 std::shared_ptr<tContainer> tProjectSession::Find() const
 {
-    const int idx = m_store.GetContainerIdxByName(m_name);
-    return idx < 0 ? nullptr : m_store.Container.at(idx);
-}
-
-int tProjectSession::Index() const
-{
-    return m_store.GetContainerIdxByName(m_name);
+    return FindContainer(m_store, m_name);
 }
 
 QString tProjectSession::Folder() const

@@ -253,7 +253,6 @@ private:
     };
 
     std::shared_ptr<tContainer> Find() const;
-    int Index() const;
     QString Folder() const;
 
     // ---- u_projectsession_online.cpp

@@ -1,13 +1,13 @@
 // Going online: the login with its retry rules, the reading of the device and the difference
 // handling.
 #include "diagnostics/u_diag.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
 #include "project/u_sshsender.h"
+#include "project/u_upload.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
-#include "store/u_container.h"
-#include "store/u_upload.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ tGoOnlineResult tProjectSession::CarryOutChoice(tContainer& _c, tDifferChoice _c
         tSendReport report;
         tSSHSender sender(&_c.SSH);
         const int r =
-            m_store.UpLoadSettingsToDevice(Index(), _c.Settings, _c.OnlineSettings, &sender, &report);
+            UpLoadSettingsToDevice(m_store, m_name, _c.Settings, _c.OnlineSettings, &sender, &report);
         m_report.UploadCode = r;
         if (r == cUploadConfigDamaged) {
             Disconnect(_c);

@@ -1,6 +1,7 @@
 // The project session's read-only views of an area: its full lines in either copy and the diff
 // between them. They run the area writers on the records as they are (the writers are const), so
 // neither copy nor any status flag changes.
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_linediff.h"

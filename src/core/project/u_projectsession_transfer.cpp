@@ -1,12 +1,12 @@
 // Upload, download and the maintenance commands. Each logs in first when the project is not
 // connected and closes that connection again at its end; a connection that was open stays open.
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
 #include "project/u_sshsender.h"
+#include "project/u_upload.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
-#include "store/u_container.h"
-#include "store/u_upload.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ tUploadResult tProjectSession::Upload()
     }
     tSendReport report;
     tSSHSender sender(&c->SSH);
-    const int r = m_store.UpLoadSettingsToDevice(Index(), c->Settings, c->OnlineSettings, &sender, &report);
+    const int r = UpLoadSettingsToDevice(m_store, m_name, c->Settings, c->OnlineSettings, &sender, &report);
     m_store.HideProgress();
     m_report.UploadCode = r;
     if (r == cUploadConfigDamaged)

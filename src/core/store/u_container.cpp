@@ -11,7 +11,22 @@ QString ProgressLabel(const QString& _toptext, int _position, int _max, const QS
            QString::number(_max) + QLatin1Char(' ') + _progrestext;
 }
 
+namespace {
+
+tProjectRecordFactory& RecordFactory()
+{
+    static tProjectRecordFactory factory;
+    return factory;
+}
+
+} // namespace
+
 TfrmContainer::TfrmContainer(QObject* _parent) : QObject(_parent) {}
+
+void TfrmContainer::SetRecordFactory(const tProjectRecordFactory& _factory)
+{
+    RecordFactory() = _factory;
+}
 
 TfrmContainer::~TfrmContainer() = default;
 
@@ -20,26 +35,12 @@ bool TfrmContainer::AddToList(const QString& _path, const QString& _name,
 {
     if (_name.isEmpty() || !QDir(_path + QLatin1Char('/') + _name).exists())
         return false;
-    auto c = std::make_shared<tContainer>();
+    const tProjectRecordFactory& factory = RecordFactory();
+    std::shared_ptr<tProjectRecord> c = factory
+                                            ? factory(*this, _path + QLatin1Char('/') + _name, _devicemessage)
+                                            : std::make_shared<tProjectRecord>();
     c->Name = _name;
     c->DeviceMessage = _devicemessage;
-    c->SSH.DeviceMessage = _devicemessage;
-    // The device's host key is remembered per project.
-    c->SSH.HostKeyFolder = _path + QLatin1Char('/') + _name;
-    // The connection's long commands report to the store's progress window; they name their
-    // texts by key ("SSH.Uploading"), the connection's table translates them.
-    c->SSH.Progress.Show = [this](int _max, const QString& _titleKey, const QString& _unitKey) {
-        auto text = [](const QString& _key) {
-            return _key.isEmpty() ? QString() : qtTrId(_key.toLatin1().constData());
-        };
-        ShowProgress(0, _max, 0, text(_titleKey), text(_unitKey));
-    };
-    c->SSH.Progress.Update = [this](int _position) {
-        UpdateProgress(_position);
-    };
-    c->SSH.Progress.Hide = [this] {
-        HideProgress();
-    };
     Container.append(c);
     ContainerCount = int(Container.size());
     return true;
@@ -61,7 +62,7 @@ bool TfrmContainer::LoadContainers(const QString& _mainpath, const TCB_deviceMes
         if (!AddToList(_mainpath, name, _devicemessage))
             continue;
         any = true;
-        tContainer& c = *Container.last();
+        tProjectRecord& c = *Container.last();
         c.MissingParts = MissingProjectParts(_mainpath + QLatin1Char('/') + name);
         c.State = c.MissingParts.isEmpty() ? tProjectState::Whole : tProjectState::Incomplete;
     }
@@ -94,7 +95,7 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
 {
     if (_idx < 0 || _idx >= Container.size())
         return tSaveProjectResult::NoProject;
-    tContainer& c = *Container[_idx];
+    tProjectRecord& c = *Container[_idx];
     const int r = SaveSettingsToFile(m_projectsPath, c.Name, c.Settings);
     if (r == -2)
         return tSaveProjectResult::NoSettingsKey;
@@ -112,6 +113,12 @@ int TfrmContainer::GetContainerIdxByName(const QString& _name) const
         if (Container.at(i)->Name == _name)
             return i;
     return -1;
+}
+
+std::shared_ptr<tProjectRecord> TfrmContainer::FindRecord(const QString& _name) const
+{
+    const int idx = GetContainerIdxByName(_name);
+    return idx < 0 ? nullptr : Container.at(idx);
 }
 
 QStringList TfrmContainer::GetContainerList() const

@@ -2,9 +2,8 @@
 // The project store: the list of projects found in the projects folder, the program settings
 // and the state of the progress window.
 
-#include "device/u_sshfunc.h"
 #include "diagnostics/u_diag.h"
-#include "project/u_logincredentials.h"
+#include "io/u_devicemessage.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings.h"
 #include "store/u_importexport.h"
@@ -32,8 +31,11 @@ enum class tProjectState
 // OpenContainer's result for a project folder that is not whole (see tProjectState).
 constexpr int cOpenIncomplete = -7;
 
-// One project in memory. Only Name and State are known until the project is opened.
-struct tContainer
+// One project in memory as the store keeps it: files, key storages and settings. Only Name and
+// State are known until the project is opened. The project layer derives its project (tContainer,
+// project/u_container_record.h, which adds the device connection) and installs a factory
+// (SetRecordFactory), so every record of the list is one of those.
+struct tProjectRecord
 {
     QString Name;
     tProjectState State = tProjectState::Whole;
@@ -51,27 +53,29 @@ struct tContainer
     tKeyStorage UserStorage;
     // The settings key storage; Settings and OnlineSettings both point at it.
     tKeyStorage SettingsStorage;
-    // The project's device connection; declared after the storage it uses, so it goes first.
-    tSSHFunc SSH;
     tSettings Settings;
     tSettings OnlineSettings;
     tDiag Diag;
     tDiagMessages Messages;
 
-    tContainer()
+    tProjectRecord()
     {
         Settings.SettingsStore = &SettingsStorage;
         OnlineSettings.SettingsStore = &SettingsStorage;
-        UseStorageForLogin(SSH, UserStorage);
     }
-    tContainer(const tContainer&) = delete;
-    tContainer& operator=(const tContainer&) = delete;
+    virtual ~tProjectRecord() = default;
+    tProjectRecord(const tProjectRecord&) = delete;
+    tProjectRecord& operator=(const tProjectRecord&) = delete;
 };
 
 // The project users, in the order they are always listed.
 extern const char* const ContainerUsers[4];
 
-struct tSendReport;
+class TfrmContainer;
+
+// Makes the record of the project in _folder; _devicemessage is the event log's entry point.
+using tProjectRecordFactory = std::function<std::shared_ptr<tProjectRecord>(
+    TfrmContainer& _store, const QString& _folder, const TCB_deviceMessage& _devicemessage)>;
 
 class TfrmContainer : public QObject
 {
@@ -80,7 +84,10 @@ public:
     explicit TfrmContainer(QObject* _parent = nullptr);
     ~TfrmContainer() override;
 
-    QList<std::shared_ptr<tContainer>> Container;
+    // The factory of every store's records from now on; without one the store makes plain records.
+    static void SetRecordFactory(const tProjectRecordFactory& _factory);
+
+    QList<std::shared_ptr<tProjectRecord>> Container;
     int ContainerCount = 0;
     tPRGSettings PrgSettings;
     bool CancelCreating = false;
@@ -96,6 +103,8 @@ public:
     // project was added.
     bool LoadContainers(const QString& _mainpath, const TCB_deviceMessage& _devicemessage);
     int GetContainerIdxByName(const QString& _name) const;
+    // The record of project _name; null when it is not in the list.
+    std::shared_ptr<tProjectRecord> FindRecord(const QString& _name) const;
     // Names of the sub-folders of the projects folder that hold a name.cnt, in file-system order.
     QStringList GetContainerList() const;
     // The parts of tProjectState that the project folder _folder lacks; empty when it is whole.
@@ -154,14 +163,10 @@ public:
     // brought up to date; see settings/u_changes.h). The users' keys are refreshed first.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
-    // The line building of UpLoadSettingsToDevice for project _idx: the users' keys refreshed, then
-    // PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such project.
+    // The line building of UpLoadSettingsToDevice (project/u_upload.h) for project _idx: the users' keys
+    // refreshed, then PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such
+    // project.
     int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
-    // Sends the changes-only configuration of project _idx over _onl (its session's sender), with the
-    // progress display and Cancel (CancelCreating). Result codes and the restoring after a stopped
-    // upload: store/u_upload.h. _report receives how the sending ended.
-    int UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings, ISettingsSender* _onl,
-                               tSendReport* _report = nullptr);
     // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
     // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);

@@ -22,7 +22,7 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     const int idx = GetContainerIdxByName(_name);
     if (idx < 0)
         return -1;
-    tContainer& c = *Container[idx];
+    tProjectRecord& c = *Container[idx];
     const QString folder = ContainerPath(_name);
     // A folder left half-made is never opened as if whole: its defaults would be saved over it.
     c.MissingParts = MissingProjectParts(folder);
@@ -130,7 +130,7 @@ int TfrmContainer::AddContainer(const QString& _path, const QString& _name, cons
         undo();
         return -3;
     }
-    tContainer& c = *Container[GetContainerIdxByName(_name)];
+    tProjectRecord& c = *Container[GetContainerIdxByName(_name)];
 
     //% "Creating Project"
     ShowProgress(0, 100, 0, qtTrId("frmContainer.IDS_1"), QString());

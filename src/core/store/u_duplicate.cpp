@@ -2,7 +2,7 @@
 
 #include "store/u_container.h"
 
-void CopyDuplicatedParts(const tContainer& _from, tContainer& _to)
+void CopyDuplicatedParts(const tProjectRecord& _from, tProjectRecord& _to)
 {
     const tSetSystem& f = _from.Settings.System;
     tSetSystem& t = _to.Settings.System;
@@ -37,7 +37,7 @@ int DuplicateIntoContainer(TfrmContainer& _store, int _fromidx, const QString& _
         return -1;
     if (_store.OpenContainer(_name, _password, QStringLiteral("admin")) != 1)
         return -2;
-    tContainer& to = *_store.Container[toidx];
+    tProjectRecord& to = *_store.Container[toidx];
     CopyDuplicatedParts(*_store.Container[_fromidx], to);
     const QString path = _store.ProjectsPath();
     if (_store.SaveSettingsToFile(path, _name, to.Settings) != 1)

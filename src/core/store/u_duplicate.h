@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct tContainer;
+struct tProjectRecord;
 class TfrmContainer;
 
 // Copies the configuration of _from into _to: the LAN, WAN and USB configuration levels and the
@@ -13,7 +13,7 @@ class TfrmContainer;
 // static route areas; the local settings; the change mode and connect mode of the live settings
 // (the copy's user and connection state are its own); the device option words of the diagnostic
 // data. Users and keys stay those of _to.
-void CopyDuplicatedParts(const tContainer& _from, tContainer& _to);
+void CopyDuplicatedParts(const tProjectRecord& _from, tProjectRecord& _to);
 
 // After AddContainer made the copy _name: opens it as "admin" with _password, copies the parts of
 // project _fromidx into it and saves its settings.cfg, local.cfg and diag.cfg.

@@ -71,7 +71,7 @@ bool TfrmDLGNewPassword::OldPasswordMatches(const QString& _oldpw) const
     // A project that is not in the list has nothing to compare with: never accept blindly.
     if (!m_store || vContainerIDX < 0 || vContainerIDX >= m_store->Container.size())
         return false;
-    const tContainer& c = *m_store->Container[vContainerIDX];
+    const tProjectRecord& c = *m_store->Container[vContainerIDX];
     // The opened user's storage is unlocked already; another user's is checked on disk.
     if (vUser == c.Settings.System.LiveSettings.user)
         return m_store->CheckContainerUserPWLocal(vContainerIDX, _oldpw);

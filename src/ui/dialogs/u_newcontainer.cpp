@@ -69,7 +69,7 @@ bool TfrmNewContainer::DuplicateContainer(int _fromidx, const TCB_deviceMessage&
 {
     if (_fromidx < 0 || _fromidx >= m_store->Container.size())
         return false;
-    const tContainer& from = *m_store->Container[_fromidx];
+    const tProjectRecord& from = *m_store->Container[_fromidx];
     SetTrTitle(this, "frmNewContainer.IDS_9");
     ui->edtName->setText(ProposeContainerName(m_store->ProjectsPath(), from.Name));
     //% "Copy of "

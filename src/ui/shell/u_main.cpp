@@ -7,6 +7,7 @@
 #include "dialogs/u_newcontainer.h"
 #include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
+#include "project/u_container_record.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_mainmenu.h"

@@ -109,7 +109,7 @@ void TfrmMain::tbtnDeleteContainerClick()
 void TfrmMain::ReloadContainers()
 {
     // The open projects keep their data in memory: a reload must not drop unsaved edits.
-    QHash<QString, std::shared_ptr<tContainer>> open;
+    QHash<QString, std::shared_ptr<tProjectRecord>> open;
     for (auto it = m_openUsers.cbegin(); it != m_openUsers.cend(); ++it) {
         const int idx = m_store->GetContainerIdxByName(it.key());
         if (idx >= 0)
@@ -165,7 +165,7 @@ void TfrmMain::tbtnSaveDeviceSettingsClick()
     // The user's deliberate save: it also takes over a configuration opened with defaults.
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
-    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
     const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(vSelectedContainerIndex);
     if (r == TfrmContainer::tSaveProjectResult::Saved) {
         c.Settings.Backup = c.Settings.System;
@@ -210,7 +210,7 @@ void TfrmMain::ReportConfigDamaged(int _idx)
 {
     if (!m_store->IsConfigDamaged(_idx))
         return;
-    const tContainer& c = *m_store->Container.at(_idx);
+    const tProjectRecord& c = *m_store->Container.at(_idx);
     const QString where = QDir::toNativeSeparators(c.ConfigDamagedCopy);
     //% "configuration could not be read; opened with factory defaults, upload blocked; kept as: "
     m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_52") + where);
@@ -251,7 +251,7 @@ bool TfrmMain::SaveProjectChanges(int _idx)
     // with the change tracking of the views.
     if (_idx < 0 || _idx >= m_store->Container.size())
         return true;
-    tContainer& c = *m_store->Container[_idx];
+    tProjectRecord& c = *m_store->Container[_idx];
     if (GetSettingsChanged(c.Settings)) {
         const int r = m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
         if (r != 1) {

@@ -101,7 +101,7 @@ void TfrmMain::mItm_Export_ConfigfileClick()
 {
     if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
         return;
-    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
     // "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
     const QString file = ChooseExportFile("frmMain.IDS_33", "frmMain.IDS_30", kConfigExt, "frmMain.IDS_28");
     if (file.isEmpty())
@@ -128,7 +128,7 @@ void TfrmMain::mITContainer_Import_ConfigClick()
     const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
     if (file.isEmpty())
         return;
-    tContainer& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
     switch (m_store->ImportConfig(Folders.Projects, c.Name, c.Settings, file)) {
     case icfgNotPermitted:
         ShowError(qtTrId("frmMain.IDS_53"));

@@ -1,6 +1,7 @@
 // TfrmMain: opening, closing and deleting projects from the tree, and the handlers of the menu
 // entries and toolbar buttons.
 #include "dialogs/u_dlg_message.h"
+#include "project/u_container_record.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
 #include "shell/u_projectsessions.h"

@@ -74,7 +74,7 @@ protected:
     int OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         ++Opened;
-        tContainer& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
+        tProjectRecord& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
         tSetSystem& s = c.Settings.System;
         s = *Base;
         s.Users.values.admin.authmethod.value = S("pw");
@@ -190,7 +190,7 @@ protected:
         return read;
     }
 
-    tContainer& Project() { return *store.Container[store.GetContainerIdxByName(S("p1"))]; }
+    tProjectRecord& Project() { return *store.Container[store.GetContainerIdxByName(S("p1"))]; }
     tProjectSession& Session() { return *w->Session(S("p1")); }
     QString ProjectFolder() const { return data.Path() + S("/projects/p1"); }
 

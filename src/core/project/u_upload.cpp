@@ -1,23 +1,24 @@
 // The sending of an upload: the lines PrepareUpLoadSettings built, through the one sending loop
 // every online write uses.
-#include "store/u_upload.h"
+#include "project/u_upload.h"
 
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 
-int TfrmContainer::UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSettings& _onlsettings,
-                                          ISettingsSender* _onl, tSendReport* _report)
+int UpLoadSettingsToDevice(TfrmContainer& _store, const QString& _name, tSettings& _settings,
+                           tSettings& _onlsettings, ISettingsSender* _onl, tSendReport* _report)
 {
+    const int idx = _store.GetContainerIdxByName(_name);
     tSendReport report;
     // Defaults taken for an unreadable configuration must never replace the device's configuration,
     // whatever the menus offer.
-    if (IsConfigDamaged(_idx)) {
+    if (_store.IsConfigDamaged(idx)) {
         if (_report)
             *_report = report;
         return cUploadConfigDamaged;
     }
     tUploadLines up;
-    if (PrepareUpLoadSettings(_idx, _settings, _onlsettings, up) != 1) {
+    if (_store.PrepareUpLoadSettings(idx, _settings, _onlsettings, up) != 1) {
         if (_report)
             *_report = report;
         return cUploadNothingSent;
@@ -29,8 +30,9 @@ int TfrmContainer::UpLoadSettingsToDevice(int _idx, tSettings& _settings, tSetti
         return report.Result;
     }
     // A new progress display: an earlier Cancel does not stop this upload.
-    CancelCreating = false;
-    report = SendConfigLines(_onl, up.Lines, SessionSendHooks(_onl, [this] { return CancelCreating; }));
+    _store.CancelCreating = false;
+    report =
+        SendConfigLines(_onl, up.Lines, SessionSendHooks(_onl, [&_store] { return _store.CancelCreating; }));
     if (_report)
         *_report = report;
     if (report.Result == cWriteOnlineOK)
