@@ -77,7 +77,7 @@ int Run(const std::vector<std::string>& _args)
     }
 
     std::printf("config_roundtrip: %d areas, %lld lines, %lld bytes (%d copies of %lld lines)\n",
-                static_cast<int>(SettingsAreas().size()), static_cast<long long>(text.size()),
+                static_cast<int>(ChangeAreas().size()), static_cast<long long>(text.size()),
                 static_cast<long long>(TextSize(text)), copies, static_cast<long long>(unit.size()));
     std::printf("  read : %8.3f us/line  (%.1f ms total, best of %d)\n", bestRead / 1000.0 / text.size(),
                 bestRead / 1e6, kRounds);

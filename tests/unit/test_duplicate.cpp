@@ -92,7 +92,7 @@ const QStringList kSourceText = L({"name \"Plant\"",
                                    " commit",
                                    "!"});
 
-QStringList AreaText(const tSettingsArea& _area, const tSetSystem& _s)
+QStringList AreaText(const tChangeArea& _area, const tSetSystem& _s)
 {
     QStringList out;
     _area.WriteToList(_s, out);
@@ -142,12 +142,12 @@ protected:
 TEST_F(Duplicate, CopiesTheConfigurationAreasButNotTheUsers)
 {
     // Each area of the source differs from the copy beforehand, or the comparison proves nothing.
-    for (const tSettingsArea& area : SettingsAreas())
+    for (const tChangeArea& area : ChangeAreas())
         ASSERT_NE(AreaText(area, from.Settings.System), AreaText(area, before)) << area.Name.toStdString();
 
     CopyDuplicatedParts(from, to);
 
-    for (const tSettingsArea& area : SettingsAreas()) {
+    for (const tChangeArea& area : ChangeAreas()) {
         if (area.Name == QLatin1String("Device"))
             continue;
         const tSetSystem& expected = area.Name == QLatin1String("Users") ? before : from.Settings.System;

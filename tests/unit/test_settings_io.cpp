@@ -151,7 +151,7 @@ TEST(SettingsIO, ReadsEveryAreaAndClearsOnlyChanged)
            "configlevel-lan Admin", "!", "unknown-keyword 1 2 3", "syslog", " active on", "!", "extra-sets",
            " configured yes", " serviceaccess YES", "!", "mode GATEWAY", "!"});
     tSettings set;
-    for (const tSettingsArea& a : SettingsAreas()) {
+    for (const tChangeArea& a : ChangeAreas()) {
         a.Status(set.System) = {true, true, true};
     }
     ReadSettingsFromList(text, set);
@@ -164,7 +164,7 @@ TEST(SettingsIO, ReadsEveryAreaAndClearsOnlyChanged)
     EXPECT_EQ(s.ExtraSets.Configured.value, S("yes"));
     EXPECT_EQ(s.ExtraSets.Serviceaccess.value, S("yes"));
     EXPECT_EQ(s.Mode.value, S("gateway"));
-    for (const tSettingsArea& a : SettingsAreas()) {
+    for (const tChangeArea& a : ChangeAreas()) {
         const tStatusSettings& st = a.Status(set.System);
         EXPECT_FALSE(st.Changed) << a.Name.toStdString();
         EXPECT_TRUE(st.Differ) << a.Name.toStdString();

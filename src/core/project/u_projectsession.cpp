@@ -11,57 +11,17 @@
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 
-#include <functional>
-
-namespace {
-
-struct tCopyArea
-{
-    const char* RightsArea; // an area of ChangeAreas() with the same write rights
-    std::function<void(const tSetSystem&, tSetSystem&)> Copy;
-};
-
-#define KX_COPY(field)                                                                                       \
-    [](const tSetSystem& _f, tSetSystem& _t) {                                                               \
-        _t.field = _f.field;                                                                                 \
-    }
-
-// The order in which the difference handling copies the areas.
-const std::vector<tCopyArea>& CopyAreas()
-{
-    static const std::vector<tCopyArea> areas = {
-        {"Device", KX_COPY(Device)},
-        {"ExtraSets", KX_COPY(ExtraSets)},
-        {"Syslog", KX_COPY(Syslog)},
-        {"NetCap", KX_COPY(NetCap)},
-        {"Time", KX_COPY(Time)},
-        {"Mode", KX_COPY(Mode)},
-        {"Users", KX_COPY(Users)},
-        {"Network", KX_COPY(Network)},
-        {"NAT.SNAT", KX_COPY(NAT)},
-        {"Packetfilter.WAN2LAN", KX_COPY(Packetfilter)},
-        {"Staticroutes", KX_COPY(Staticroutes)},
-    };
-    return areas;
-}
-
-#undef KX_COPY
-
-} // namespace
-
 void CopyDeviceAreas(const tSetSystem& _from, tSetSystem& _to)
 {
-    for (const tCopyArea& a : CopyAreas())
-        a.Copy(_from, _to);
+    for (const tChangeArea& a : ChangeAreas())
+        a.CopyArea(_from, _to);
 }
 
 void CopyWritableAreas(const tSetSystem& _from, tSetSystem& _to, const QString& _user)
 {
-    for (const tCopyArea& a : CopyAreas()) {
-        const tChangeArea* rights = FindChangeArea(QLatin1String(a.RightsArea));
-        if (rights && UserMayWriteArea(_user, *rights))
-            a.Copy(_from, _to);
-    }
+    for (const tChangeArea& a : ChangeAreas())
+        if (UserMayWriteArea(_user, a))
+            a.CopyArea(_from, _to);
 }
 
 // ---- the busy gate ---------------------------------------------------------------------------------

@@ -278,9 +278,8 @@ private:
     tSessionReport m_report;
 };
 
-// The device areas as the difference handling copies them, in this order: Device, ExtraSets,
-// Syslog, NetCap, Time, Mode, Users, Network, NAT, Packetfilter, Staticroutes. LocalSettings and
-// LiveSettings are never copied.
+// The device areas as the difference handling copies them: every area of ChangeAreas(), in its
+// order. LocalSettings and LiveSettings are never copied.
 void CopyDeviceAreas(const tSetSystem& _from, tSetSystem& _to);
 // The same for the areas the device user _user may write (UserMayWriteArea); the others stay.
 void CopyWritableAreas(const tSetSystem& _from, tSetSystem& _to, const QString& _user);

@@ -159,6 +159,12 @@ template <typename Get> tChangeArea MakeArea(const char* _name, tAreaAccess _acc
     tChangeArea a;
     a.Name = QLatin1String(_name);
     a.Access = _access;
+    a.SetDefault = [_get](tSetSystem& _s) {
+        _get(_s).SetDefault();
+    };
+    a.ReadFromList = [_get](tSetSystem& _s, int& _count, const QStringList& _list) {
+        _get(_s).ReadFromList(_count, _list);
+    };
     a.Status = [_get](tSetSystem& _s) -> tStatusSettings& {
         return _get(_s).Status;
     };

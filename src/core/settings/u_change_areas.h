@@ -1,8 +1,9 @@
 #pragma once
-// The sixteen device areas as the comparison, the changes writers and the online write see them:
-// one table entry per area with its comparison, its two writers, its upload writer and a copy of
-// its record. Comparison (u_compare), the changes-only list and the per-area lines (u_changes)
-// are loops over this table, so a per-area online write can be written once for all areas.
+// The sixteen device areas: one table entry per area with its defaults, its reader, its comparison,
+// its writers (full, changes, upload), its changed flags, a copy of its record and who may write
+// it. Reading and writing a whole configuration (u_settings_io), the comparison (u_compare), the
+// changes-only list and the per-area lines (u_changes), the online write and the session's copies
+// are loops over this table, so an area is added in one place.
 
 #include "settings/u_settings.h"
 
@@ -18,8 +19,12 @@ enum class tAreaAccess
 
 struct tChangeArea
 {
-    QString Name; // the field path in tSetSystem, as in SettingsAreas(), e.g. "NAT.SNAT"
+    QString Name; // the field path in tSetSystem, e.g. "NAT.SNAT"
     tAreaAccess Access = tAreaAccess::AdminOnly;
+
+    std::function<void(tSetSystem&)> SetDefault;
+    // Offers the cursor to the area's reader(s) (the users' four, the network's five); they may move it.
+    std::function<void(tSetSystem&, int&, const QStringList&)> ReadFromList;
 
     std::function<tStatusSettings&(tSetSystem&)> Status;
     std::function<const tStatusSettings&(const tSetSystem&)> ConstStatus;
@@ -48,8 +53,8 @@ struct tChangeArea
     std::function<void(const tSetSystem& _from, tSetSystem& _to)> CopyArea;
 };
 
-// The sixteen areas in the order of the configuration text (the order of SettingsAreas() and of
-// the changes-only list).
+// The sixteen areas in the order of the configuration text: the order in which lines are offered
+// to the readers, a full configuration is written and the changes-only list is built.
 const std::vector<tChangeArea>& ChangeAreas();
 
 // The entry of the area named _name (e.g. "Packetfilter.WAN2LAN"); null when there is none.

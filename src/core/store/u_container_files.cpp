@@ -31,7 +31,7 @@ tKeyStorage* StorageForWrite(const QString& _mainpath, const QString& _name, tKe
 
 void ClearChangedFlags(tSetSystem& _s)
 {
-    for (const tSettingsArea& a : SettingsAreas())
+    for (const tChangeArea& a : ChangeAreas())
         a.Status(_s).Changed = false;
 }
 
