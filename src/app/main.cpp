@@ -1,6 +1,7 @@
 // kxmanager: the desktop configuration manager for the zqKORVEX.
 #include "dialogs/u_dlg_message.h"
 #include "net/u_adapterinfo.h"
+#include "project/u_container_record.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
 
     // The main window first; the others exist before it is shown and live until the end. The
     // main window makes its dialogs, among them the progress window that the store reports to.
+    // Every project the store lists carries its device connection.
+    InstallProjectRecords();
     TfrmContainer store;
     TfrmMain frmMain(&store, args);
     TfrmMessage frmMessage(&frmMain);
