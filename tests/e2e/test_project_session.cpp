@@ -174,7 +174,9 @@ protected:
 
     void SetUp() override
     {
-        // Every test starts from the same startup configuration (some write the flash).
+        // Every test starts from the same startup configuration (some write the flash). The device
+        // of the test before goes first: it writes running.cfg when a session of it ends.
+        s_dev->Kill();
         QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
         ASSERT_TRUE(WriteFileAtomic(s_dev->DataDir() + QStringLiteral("/startup.cfg"), s_startup));
         ASSERT_TRUE(s_dev->Start());

@@ -64,6 +64,7 @@ protected:
     // The device again from its startup configuration, with one fault.
     static bool Restart(const QStringList& _fault)
     {
+        s_dev->Kill(); // the old device writes running.cfg when a session ends
         QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
         return s_dev->Start({QStringLiteral("usb")}, _fault);
     }

@@ -47,26 +47,7 @@ std::string Text(const QStringList& _lines)
 // afterwards is cancelled, so no test can hang on it.
 void WhenAsked(std::function<void(TfrmDLGDifferSettings*)> _steps)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto left = std::make_shared<int>(2000);
-    QObject::connect(poll, &QTimer::timeout, [poll, _steps, left] {
-        auto* dlg = qobject_cast<TfrmDLGDifferSettings*>(QApplication::activeModalWidget());
-        if (--*left < 0) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        if (!dlg || !dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QPointer<TfrmDLGDifferSettings> guard(dlg);
-        _steps(dlg);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    poll->start();
+    WhenModalShown<TfrmDLGDifferSettings>(std::move(_steps));
 }
 
 tPFItem PFRule(const char* _dstPort, const char* _comment)

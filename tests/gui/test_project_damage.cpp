@@ -3,6 +3,7 @@
 // window, and a configuration import by a user who may not change the configuration. One project
 // "Plant" (admin "adminpass1", factoryreset without password) is made once; every test works on its
 // own copy of the data folder.
+#include "../unit/support/kx_files.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_dlg_progress.h"
@@ -26,35 +27,17 @@
 
 namespace {
 
-QString S(const char* _utf8)
-{
-    return QString::fromUtf8(_utf8);
-}
-
-bool CopyTree(const QString& _from, const QString& _to)
-{
-    QDirIterator it(_from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    if (!QDir().mkpath(_to))
-        return false;
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = _to + QLatin1Char('/') + QDir(_from).relativeFilePath(src);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(dst) : !QFile::copy(src, dst))
-            return false;
-    }
-    return true;
-}
+using kxtest::CopyTree;
+using kxtest::Garbage;
 
 QStringList Snapshot(const QString& _dir)
 {
-    QStringList out;
-    QDirIterator it(_dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(_dir).relativeFilePath(it.next());
-    out.sort();
-    return out;
+    return kxtest::TreeListing(_dir);
+}
+
+QString S(const char* _utf8)
+{
+    return QString::fromUtf8(_utf8);
 }
 
 QStringList Messages()
@@ -63,14 +46,6 @@ QStringList Messages()
     for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
         out << c.Message;
     return out;
-}
-
-QByteArray Garbage()
-{
-    QByteArray junk(700, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 197 + 13) & 0xFF);
-    return junk;
 }
 
 void ClickNode(TProjectTree* _tree, QTreeWidgetItem* _node)

@@ -1,14 +1,15 @@
 // What the store does with projects that are not as they should be: a name.cnt with a line end, a
 // settings.cfg that cannot be read, a folder left half-made, a creation cancelled part-way, and a
 // configuration import by a user who may not change the configuration.
-#include "io/u_textfile.h"
 #include "device/u_sshfunc.h"
+#include "io/u_textfile.h"
 #include "project/u_sshsender.h"
 #include "project/u_upload.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
+#include "support/kx_files.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -19,30 +20,12 @@
 
 namespace {
 
+using kxtest::CopyTree;
+using kxtest::Garbage;
+
 QStringList Tree(const QString& _root)
 {
-    QStringList out;
-    QDirIterator it(_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(_root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
-
-bool CopyTree(const QString& _from, const QString& _to)
-{
-    QDirIterator it(_from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    if (!QDir().mkpath(_to))
-        return false;
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = _to + QLatin1Char('/') + QDir(_from).relativeFilePath(src);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(dst) : !QFile::copy(src, dst))
-            return false;
-    }
-    return true;
+    return kxtest::TreeListing(_root);
 }
 
 QByteArray Bytes(const QString& _path)
@@ -50,15 +33,6 @@ QByteArray Bytes(const QString& _path)
     QByteArray b;
     ReadFileBytes(_path, b);
     return b;
-}
-
-// Neither decryptable nor text.
-QByteArray Garbage()
-{
-    QByteArray junk(700, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 197 + 13) & 0xFF);
-    return junk;
 }
 
 // One whole project "Plant" (admin "adminpass1", operator "operpass12"), made once; every test works

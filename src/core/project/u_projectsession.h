@@ -257,6 +257,8 @@ private:
 
     // ---- u_projectsession_online.cpp
     tLoginResult Login(tContainer& _c, const QString& _user);
+    // Login as the connection settings' user (User2Connect).
+    tLoginResult LoginAsConnectUser(tContainer& _c);
     int Attempt(tContainer& _c, const QString& _user, const QString& _method, const QString& _host,
                 const QString& _port, const QString& _password);
     void RememberPassword(tContainer& _c, const QString& _user, const QString& _password);

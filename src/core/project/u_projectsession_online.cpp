@@ -84,6 +84,11 @@ int tProjectSession::Attempt(tContainer& _c, const QString& _user, const QString
     return r;
 }
 
+tLoginResult tProjectSession::LoginAsConnectUser(tContainer& _c)
+{
+    return Login(_c, _c.Settings.System.LocalSettings.ConnectSets.User2Connect.value);
+}
+
 tLoginResult tProjectSession::Login(tContainer& _c, const QString& _user)
 {
     if (_c.SSH.Connected)

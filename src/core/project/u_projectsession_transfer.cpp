@@ -25,7 +25,16 @@ public:
         if (m_opened)
             m_c.SSH.DisConnect();
     }
-    void Opened() { m_opened = true; }
+    // Logs in with _login when the project is not connected yet (and closes that connection at the
+    // end); false, with _result telling why, when the login failed.
+    template <typename tLogin> bool Ensure(tLogin&& _login, tLoginResult& _result)
+    {
+        if (m_c.SSH.Connected)
+            return true;
+        _result = _login();
+        m_opened = _result == tLoginResult::Connected;
+        return m_opened;
+    }
 
 private:
     tContainer& m_c;
@@ -45,12 +54,8 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
     m_report = tSessionReport();
     tOwnConnection own(*c);
     tSetSystem& sys = c->Settings.System;
-    if (!c->SSH.Connected) {
-        m_report.Login = Login(*c, sys.LocalSettings.ConnectSets.User2Connect.value);
-        if (m_report.Login != tLoginResult::Connected)
-            return tDownloadResult::LoginFailed;
-        own.Opened();
-    }
+    if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
+        return tDownloadResult::LoginFailed;
 
     sys.LiveSettings.changemode = tChangemodes{coffline};
     //% "Downloading"
@@ -113,12 +118,8 @@ tUploadResult tProjectSession::Upload()
     m_report = tSessionReport();
     tOwnConnection own(*c);
     tSetSystem& sys = c->Settings.System;
-    if (!c->SSH.Connected) {
-        m_report.Login = Login(*c, sys.LocalSettings.ConnectSets.User2Connect.value);
-        if (m_report.Login != tLoginResult::Connected)
-            return tUploadResult::LoginFailed;
-        own.Opened();
-    }
+    if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
+        return tUploadResult::LoginFailed;
 
     // Saved as the Save button does while online: the device's running configuration to its
     // flash first, then the project files.
@@ -196,12 +197,8 @@ tMaintenanceResult tProjectSession::Reboot()
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     tOwnConnection own(*c);
-    if (!c->SSH.Connected) {
-        m_report.Login = Login(*c, c->Settings.System.LocalSettings.ConnectSets.User2Connect.value);
-        if (m_report.Login != tLoginResult::Connected)
-            return tMaintenanceResult::LoginFailed;
-        own.Opened();
-    }
+    if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
+        return tMaintenanceResult::LoginFailed;
     if (!c->SSH.CMDReboot())
         return tMaintenanceResult::Failed;
     // The device goes down: nothing more can be saved to its flash.
@@ -225,11 +222,10 @@ tMaintenanceResult tProjectSession::FactoryReset()
 tMaintenanceResult tProjectSession::ResetAsOwnUser(tContainer& _c)
 {
     tOwnConnection own(_c);
-    if (!_c.SSH.Connected) {
-        m_report.Login = Login(_c, _c.Settings.System.LocalSettings.ConnectSets.User2Connect.value);
-        if (m_report.Login != tLoginResult::Connected)
-            return tMaintenanceResult::LoginFailed;
-        own.Opened();
+    const bool wasConnected = _c.SSH.Connected;
+    if (!own.Ensure([&] { return LoginAsConnectUser(_c); }, m_report.Login))
+        return tMaintenanceResult::LoginFailed;
+    if (!wasConnected) {
         // What going online does for this account: nothing to read, both copies count.
         _c.Settings.System.LiveSettings.changemode = tChangemodes{coffline, conline};
         _c.Settings.System.LiveSettings.connectmode = 0;

@@ -171,6 +171,7 @@ protected:
     // The device started afresh from _startup (some tests write the flash or seed another one).
     static bool StartDevice(const QByteArray& _startup)
     {
+        s_dev->Kill(); // the old device writes running.cfg when a session ends
         QFile::remove(s_dev->DataDir() + S("/running.cfg"));
         return WriteFileAtomic(s_dev->DataDir() + S("/startup.cfg"), _startup) && s_dev->Start();
     }
