@@ -53,8 +53,8 @@ TEST(SessionLog, RowsFollowTheProgramLanguage)
         const char* refused;
     } cases[] = {
         {"DE",
-         {"Verbinden: Hergestellt mit Benutzer admin", "Senden: show cpu\r", "Empfangen: ",
-          "Senden: nonsense\r", "Empfangen: Fehler = Syntax", "Getrennt"},
+         {"Verbinden: Hergestellt mit Benutzer admin", "Senden: show cpu\r",
+          "Empfangen: ", "Senden: nonsense\r", "Empfangen: Fehler = Syntax", "Getrennt"},
          "Sie dürfen sich nicht anmelden."},
         {"EN",
          {"Connect: Established with user admin", "Send: show cpu\r", "Receive: ", "Send: nonsense\r",

@@ -185,7 +185,7 @@ int TfrmDLGConnect::CheckNW_IFonSelDevice(const QString& _seldevice)
         }
         if (vSelectAdapter < 0)
             //% "There is no Network Interface with an valid IP-Address on your computer. Please check your
-            //local Networkinterface."
+            // local Networkinterface."
             ui->lblIFStatus->setText(qtTrId("frmDLGConnect.IDS_3"));
         else
             ui->lblIFStatus->clear();
@@ -202,13 +202,13 @@ void TfrmDLGConnect::btnOKClick()
     const int state = CheckNW_IFonSelDevice(sel);
     if (state == ifUsbNoAddress) {
         //% "The USB seems to be connected to the device. But your computer hasn't obtained an IP-Address from
-        //the device yet."
+        // the device yet."
         TfrmMessage::MessageDLG(qtTrId("frmDLGConnect.IDS_5"), mtInformation, mbOK);
         return;
     }
     if (state != ifReachable) {
         //% "There is no Device physically connected to your computer. Please plugin your cable and turn on
-        //the power supply of your Device."
+        // the power supply of your Device."
         TfrmMessage::MessageDLG(qtTrId("frmDLGConnect.IDS_6"), mtWarning, mbOK);
         return;
     }

@@ -31,4 +31,3 @@ private:
     TfrmMain& m_main;
     tProjectSession& m_session;
 };
-
