@@ -380,6 +380,26 @@ TEST_F(ProjectSession, DownloadChoiceSavesTheProject)
     EXPECT_EQ(Differing(onDisk.System, s_base->System), "");
 }
 
+TEST_F(ProjectSession, ProjectOpenedWithDefaultsOffersNoUploadAndIsMendedByADownload)
+{
+    // As opened when settings.cfg could not be read: the defaults must never reach the device.
+    EditProject();
+    c->ConfigDamaged = true;
+    EXPECT_FALSE(session->AllowedChoices().contains(tDifferChoice::Upload));
+    EXPECT_EQ(session->Upload(), tUploadResult::ConfigDamaged);
+    q.Choice = tDifferChoice::Upload;
+    EXPECT_EQ(session->GoOnline(), tGoOnlineResult::ChoiceNotAllowed);
+    EXPECT_FALSE(session->IsConnected());
+    EXPECT_EQ(Differing(DeviceNow().System, s_base->System), "") << "nothing reached the device";
+
+    // Taking the device's configuration into the project and saving it replaces the defaults.
+    q.Choice = tDifferChoice::Download;
+    ASSERT_EQ(session->GoOnline(), tGoOnlineResult::Online);
+    EXPECT_TRUE(session->Report().Saved);
+    EXPECT_FALSE(c->ConfigDamaged);
+    EXPECT_TRUE(session->AllowedChoices().contains(tDifferChoice::Upload));
+}
+
 TEST_F(ProjectSession, PasswordLoginRetriesOnlyAConnectionError)
 {
     // A refused password: asked once, tried once.

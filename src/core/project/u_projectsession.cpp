@@ -229,6 +229,12 @@ bool tProjectSession::SaveProject(tContainer& _c)
     // The saved state is the one a view's Cancel returns to.
     if (m_report.Saved)
         CopyDeviceAreas(_c.Settings.System, _c.Settings.Backup);
+    // What is saved now is a configuration the person chose (the device's, after a download), no
+    // longer the defaults taken for an unreadable file.
+    if (m_report.Saved) {
+        _c.ConfigDamaged = false;
+        _c.ConfigDamagedCopy.clear();
+    }
     return m_report.Saved;
 }
 
