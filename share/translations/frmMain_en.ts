@@ -599,5 +599,57 @@
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</translation>
     </message>
+    <message id="frmMain.IDS_200">
+        <source>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</source>
+        <translation>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_201">
+        <source>Your Device Settings has been successfully downloaded and NOT saved.</source>
+        <translation>Your Device Settings has been successfully downloaded and NOT saved.</translation>
+    </message>
+    <message id="frmMain.IDS_202">
+        <source>Your Device Settings has been successfully downloaded and saved.</source>
+        <translation>Your Device Settings has been successfully downloaded and saved.</translation>
+    </message>
+    <message id="frmMain.IDS_203">
+        <source>No Download necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>No Download necessary. Your Project Settings are equal to your Online Device Settings.</translation>
+    </message>
+    <message id="frmMain.IDS_204">
+        <source>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</source>
+        <translation>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_208">
+        <source>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</translation>
+    </message>
+    <message id="frmMain.IDS_209">
+        <source>Do you really want to Reboot your Device?</source>
+        <translation>Do you really want to Reboot your Device?</translation>
+    </message>
+    <message id="frmMain.IDS_210">
+        <source>The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>The Device is rebooting now! You are getting disconnected now...</translation>
+    </message>
+    <message id="frmMain.IDS_211">
+        <source>The Reboot Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>The Reboot Command was not accomplished by the Device. See the Event Logging for more Details.</translation>
+    </message>
+    <message id="frmMain.IDS_212">
+        <source>Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device Settings!)</source>
+        <translation>Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_213">
+        <source>The Factory reset Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>The Factory reset Command was not accomplished by the Device. See the Event Logging for more Details.</translation>
+    </message>
+    <message id="frmMain.IDS_214">
+        <source>The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are getting disconnected now...</translation>
+    </message>
+    <message id="frmMain.IDS_215">
+        <source>The Device is not connected. Please go online first.</source>
+        <translation>The Device is not connected. Please go online first.</translation>
+    </message>
 </context>
 </TS>
