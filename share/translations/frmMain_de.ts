@@ -583,10 +583,6 @@
         <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
         <translation>Das Gerät konnte die Einstellungen nicht im FLASH speichern. Einzelheiten finden Sie in der Ereignisprotokollierung.</translation>
     </message>
-    <message id="frmMain.IDS_133">
-        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
-        <translation>Ihre Projekteinstellungen wurden in den RAM geladen, außer den Bereichen, die Ihr Benutzer nicht ändern darf. Möchten Sie sie im FLASH speichern, damit sie auch nach einem Neustart gelten?</translation>
-    </message>
     <message id="frmMain.IDS_134">
         <source>Do you want to save the Settings?</source>
         <translation>Möchten Sie die Einstellungen speichern?</translation>
@@ -618,6 +614,18 @@
     <message id="frmMain.IDS_204">
         <source>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</source>
         <translation>Möchten Sie die Projekteinstellungen wirklich auf Ihr Gerät hochladen? (Dies überschreibt Ihre Geräteeinstellungen!)</translation>
+    </message>
+    <message id="frmMain.IDS_205">
+        <source>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</source>
+        <translation>Nicht alle Einstellungen konnten hochgeladen werden, da Sie für einen Teil der Projekteinstellungen keine Zugriffsrechte haben.</translation>
+    </message>
+    <message id="frmMain.IDS_206">
+        <source>The displayed settings in your project, could be different to the settings in your device!</source>
+        <translation>Die angezeigten Einstellungen in Ihrem Projekt können von den Einstellungen in Ihrem Gerät abweichen!</translation>
+    </message>
+    <message id="frmMain.IDS_207">
+        <source>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Möchten Sie den hochgeladenen Teil im FLASH speichern und auch nach einem Neustart gültig machen?</translation>
     </message>
     <message id="frmMain.IDS_208">
         <source>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</source>

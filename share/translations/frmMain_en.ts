@@ -583,10 +583,6 @@
         <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
         <translation>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</translation>
     </message>
-    <message id="frmMain.IDS_133">
-        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
-        <translation>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</translation>
-    </message>
     <message id="frmMain.IDS_134">
         <source>Do you want to save the Settings?</source>
         <translation>Do you want to save the Settings?</translation>
@@ -618,6 +614,18 @@
     <message id="frmMain.IDS_204">
         <source>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</source>
         <translation>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_205">
+        <source>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</source>
+        <translation>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</translation>
+    </message>
+    <message id="frmMain.IDS_206">
+        <source>The displayed settings in your project, could be different to the settings in your device!</source>
+        <translation>The displayed settings in your project, could be different to the settings in your device!</translation>
+    </message>
+    <message id="frmMain.IDS_207">
+        <source>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</translation>
     </message>
     <message id="frmMain.IDS_208">
         <source>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</source>

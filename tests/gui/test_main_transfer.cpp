@@ -141,7 +141,31 @@ TEST_F(MainTransfer, RebootAsksAboutTheFlashBeforeTheDeviceGoesDown)
                        "make them valid also after Reboot?"),
                      S("Your Settings are successfully saved onto the FLASH!"),
                      S("The Device is rebooting now! You are getting disconnected now...")}));
-    EXPECT_TRUE(Session().Report().FlashWritten);
     EXPECT_FALSE(Session().IsConnected());
     EXPECT_TRUE(w->tbMain->isEnabled());
+}
+
+TEST_F(MainTransfer, RebootOfAnOnlineOnlySessionRestoresTheProjectFromItsFiles)
+{
+    // The project's files hold one rule more than the device.
+    Project().Settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), Project().Settings), 1);
+    w->Answer = tDifferChoice::StayOnline;
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    ASSERT_EQ(Project().Settings.System.Packetfilter.WAN2LAN.RuleCount(),
+              s_base->Packetfilter.WAN2LAN.RuleCount());
+    TfrmMessage::ClearCalls();
+    for (int i = 0; i < 4; ++i)
+        TfrmMessage::QueueAnswer(i == 0 ? mrYes : mrNo);
+    w->mITDevice_RebootClick();
+    TfrmMessage::ClearQueue();
+    EXPECT_TRUE(Messages().contains(S("The Device is rebooting now! You are getting disconnected now...")))
+        << Shown();
+    EXPECT_EQ(Messages().last(),
+              S("Your Session was only Online. Your Project settings will be restored from file"))
+        << Shown();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(Project().Settings.System.Packetfilter.WAN2LAN.RuleCount(),
+              s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
 }

@@ -276,6 +276,10 @@ tMaintenanceResult TfrmMain::RebootDevice(int _idx)
     }
     ControlForm(true);
     StatusUpdateContainerButtonBar();
+    // Gone offline with the device: a session that was online only gets the project back from its
+    // files, as going offline does.
+    if (result == tMaintenanceResult::Done)
+        DisConnectFromDevice(_idx);
     return result;
 }
 
@@ -319,6 +323,10 @@ tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
     }
     ControlForm(true);
     StatusUpdateContainerButtonBar();
+    // Gone offline with the device: a session that was online only gets the project back from its
+    // files, as going offline does.
+    if (result == tMaintenanceResult::Done)
+        DisConnectFromDevice(_idx);
     return result;
 }
 
