@@ -583,10 +583,6 @@
         <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
         <translation>Das Gerät konnte die Einstellungen nicht im FLASH speichern. Einzelheiten finden Sie in der Ereignisprotokollierung.</translation>
     </message>
-    <message id="frmMain.IDS_133">
-        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
-        <translation>Ihre Projekteinstellungen wurden in den RAM geladen, außer den Bereichen, die Ihr Benutzer nicht ändern darf. Möchten Sie sie im FLASH speichern, damit sie auch nach einem Neustart gelten?</translation>
-    </message>
     <message id="frmMain.IDS_134">
         <source>Do you want to save the Settings?</source>
         <translation>Möchten Sie die Einstellungen speichern?</translation>
@@ -598,6 +594,70 @@
     <message id="frmMain.IDS_136">
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>Dieses Projekt hat ungespeicherte Änderungen. Möchten Sie sie speichern, bevor es als Benutzer %1 geöffnet wird?</translation>
+    </message>
+    <message id="frmMain.IDS_200">
+        <source>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</source>
+        <translation>Möchten Sie die Geräteeinstellungen wirklich in Ihr Projekt herunterladen? (Dies überschreibt Ihre Projekteinstellungen!)</translation>
+    </message>
+    <message id="frmMain.IDS_201">
+        <source>Your Device Settings has been successfully downloaded and NOT saved.</source>
+        <translation>Ihre Geräteeinstellungen wurden erfolgreich heruntergeladen und NICHT gespeichert.</translation>
+    </message>
+    <message id="frmMain.IDS_202">
+        <source>Your Device Settings has been successfully downloaded and saved.</source>
+        <translation>Ihre Geräteeinstellungen wurden erfolgreich heruntergeladen und gespeichert.</translation>
+    </message>
+    <message id="frmMain.IDS_203">
+        <source>No Download necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>Kein Herunterladen nötig. Ihre Projekteinstellungen sind gleich den Online-Geräteeinstellungen.</translation>
+    </message>
+    <message id="frmMain.IDS_204">
+        <source>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</source>
+        <translation>Möchten Sie die Projekteinstellungen wirklich auf Ihr Gerät hochladen? (Dies überschreibt Ihre Geräteeinstellungen!)</translation>
+    </message>
+    <message id="frmMain.IDS_205">
+        <source>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</source>
+        <translation>Nicht alle Einstellungen konnten hochgeladen werden, da Sie für einen Teil der Projekteinstellungen keine Zugriffsrechte haben.</translation>
+    </message>
+    <message id="frmMain.IDS_206">
+        <source>The displayed settings in your project, could be different to the settings in your device!</source>
+        <translation>Die angezeigten Einstellungen in Ihrem Projekt können von den Einstellungen in Ihrem Gerät abweichen!</translation>
+    </message>
+    <message id="frmMain.IDS_207">
+        <source>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Möchten Sie den hochgeladenen Teil im FLASH speichern und auch nach einem Neustart gültig machen?</translation>
+    </message>
+    <message id="frmMain.IDS_208">
+        <source>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>Kein Hochladen nötig. Ihre Projekteinstellungen sind gleich den Online-Geräteeinstellungen.</translation>
+    </message>
+    <message id="frmMain.IDS_209">
+        <source>Do you really want to Reboot your Device?</source>
+        <translation>Möchten Sie Ihr Gerät wirklich neu starten?</translation>
+    </message>
+    <message id="frmMain.IDS_210">
+        <source>The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>Das Gerät startet jetzt neu! Die Verbindung wird jetzt getrennt...</translation>
+    </message>
+    <message id="frmMain.IDS_211">
+        <source>The Reboot Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>Der Neustart-Befehl wurde vom Gerät nicht ausgeführt. Näheres finden Sie in der Ereignisprotokollierung.</translation>
+    </message>
+    <message id="frmMain.IDS_212">
+        <source>Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device Settings!)</source>
+        <translation>Möchten Sie Ihr Gerät wirklich auf die Werkseinstellungen zurücksetzen? (Dies überschreibt Ihre Geräteeinstellungen!)</translation>
+    </message>
+    <message id="frmMain.IDS_213">
+        <source>The Factory reset Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>Der Befehl zum Zurücksetzen auf Werkseinstellungen wurde vom Gerät nicht ausgeführt. Näheres finden Sie in der Ereignisprotokollierung.</translation>
+    </message>
+    <message id="frmMain.IDS_214">
+        <source>The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>Der Befehl zum Zurücksetzen auf Werkseinstellungen wurde erfolgreich ausgeführt. Das Gerät startet jetzt neu! Die Verbindung wird jetzt getrennt...</translation>
+    </message>
+    <message id="frmMain.IDS_215">
+        <source>The Device is not connected. Please go online first.</source>
+        <translation>Das Gerät ist nicht verbunden. Bitte gehen Sie zuerst online.</translation>
     </message>
 </context>
 </TS>

@@ -583,10 +583,6 @@
         <source>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</source>
         <translation>The Device could not save the Settings onto the FLASH. See the Event Logging for more Details.</translation>
     </message>
-    <message id="frmMain.IDS_133">
-        <source>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</source>
-        <translation>Your Project Settings have been uploaded to the RAM, except the areas your User may not change. Do you want to save them onto the FLASH and make them valid also after Reboot?</translation>
-    </message>
     <message id="frmMain.IDS_134">
         <source>Do you want to save the Settings?</source>
         <translation>Do you want to save the Settings?</translation>
@@ -598,6 +594,70 @@
     <message id="frmMain.IDS_136">
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</translation>
+    </message>
+    <message id="frmMain.IDS_200">
+        <source>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</source>
+        <translation>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_201">
+        <source>Your Device Settings has been successfully downloaded and NOT saved.</source>
+        <translation>Your Device Settings has been successfully downloaded and NOT saved.</translation>
+    </message>
+    <message id="frmMain.IDS_202">
+        <source>Your Device Settings has been successfully downloaded and saved.</source>
+        <translation>Your Device Settings has been successfully downloaded and saved.</translation>
+    </message>
+    <message id="frmMain.IDS_203">
+        <source>No Download necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>No Download necessary. Your Project Settings are equal to your Online Device Settings.</translation>
+    </message>
+    <message id="frmMain.IDS_204">
+        <source>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</source>
+        <translation>Do you really want to Upload the Project Settings into your Device? (This will overwrite your Device Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_205">
+        <source>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</source>
+        <translation>Not all settings could be uploaded, since you do not have the access rights for a part of the project settings.</translation>
+    </message>
+    <message id="frmMain.IDS_206">
+        <source>The displayed settings in your project, could be different to the settings in your device!</source>
+        <translation>The displayed settings in your project, could be different to the settings in your device!</translation>
+    </message>
+    <message id="frmMain.IDS_207">
+        <source>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</source>
+        <translation>Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?</translation>
+    </message>
+    <message id="frmMain.IDS_208">
+        <source>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</source>
+        <translation>No Upload necessary. Your Project Settings are equal to your Online Device Settings.</translation>
+    </message>
+    <message id="frmMain.IDS_209">
+        <source>Do you really want to Reboot your Device?</source>
+        <translation>Do you really want to Reboot your Device?</translation>
+    </message>
+    <message id="frmMain.IDS_210">
+        <source>The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>The Device is rebooting now! You are getting disconnected now...</translation>
+    </message>
+    <message id="frmMain.IDS_211">
+        <source>The Reboot Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>The Reboot Command was not accomplished by the Device. See the Event Logging for more Details.</translation>
+    </message>
+    <message id="frmMain.IDS_212">
+        <source>Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device Settings!)</source>
+        <translation>Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device Settings!)</translation>
+    </message>
+    <message id="frmMain.IDS_213">
+        <source>The Factory reset Command was not accomplished by the Device. See the Event Logging for more Details.</source>
+        <translation>The Factory reset Command was not accomplished by the Device. See the Event Logging for more Details.</translation>
+    </message>
+    <message id="frmMain.IDS_214">
+        <source>The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are getting disconnected now...</source>
+        <translation>The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are getting disconnected now...</translation>
+    </message>
+    <message id="frmMain.IDS_215">
+        <source>The Device is not connected. Please go online first.</source>
+        <translation>The Device is not connected. Please go online first.</translation>
     </message>
 </context>
 </TS>

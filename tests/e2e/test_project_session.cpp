@@ -662,6 +662,48 @@ TEST_F(ProjectSession, ApplyWriteFlashAndRebootKeepTheChange)
     EXPECT_FALSE(FindChangeArea(area)->Differs(c->Settings.System, DeviceNow().System));
 }
 
+struct RebootCase
+{
+    const char* Name;
+    bool Changed;     // the online settings changed and are not in the flash
+    bool SaveToFlash; // the answer to the flash question
+    int Asked;
+    bool KeptAfterReboot;
+};
+const RebootCase kReboots[] = {
+    {"ChangedAndSaved", true, true, 1, true},
+    {"ChangedNotSaved", true, false, 1, false},
+    {"Unchanged", false, true, 0, false},
+};
+class Reboots : public ProjectSession, public ::testing::WithParamInterface<RebootCase>
+{
+};
+
+TEST_P(Reboots, AskAboutTheFlashBeforeTheDeviceGoesDown)
+{
+    const RebootCase& t = GetParam();
+    ASSERT_EQ(session->GoOnline(), tGoOnlineResult::Online);
+    const QString area = QStringLiteral("Staticroutes");
+    for (const AreaEdit& e : AreaEdits())
+        if (QLatin1String(e.Area) == area)
+            e.Edit(c->Settings.System);
+    ASSERT_EQ(session->ApplyArea(area), tApplyResult::Written);
+    c->Settings.System.Staticroutes.Status.Changed = t.Changed;
+    q.SaveToFlash = t.SaveToFlash;
+    EXPECT_EQ(session->Reboot(), tMaintenanceResult::Done);
+    ASSERT_EQ(q.FlashAsked.size(), t.Asked);
+    if (t.Asked)
+        EXPECT_EQ(q.FlashAsked.first(), tFlashQuestion::OnlineChanged);
+    EXPECT_EQ(session->Report().FlashWritten, t.Changed && t.SaveToFlash);
+    EXPECT_FALSE(c->SSH.Connected);
+    // The simulator restarts from its startup configuration: the route is there only when the
+    // flash was written before the reboot.
+    ASSERT_TRUE(s_dev->Start());
+    EXPECT_EQ(!FindChangeArea(area)->Differs(c->Settings.System, DeviceNow().System), t.KeptAfterReboot);
+}
+INSTANTIATE_TEST_SUITE_P(, Reboots, ::testing::ValuesIn(kReboots),
+                         [](const auto& _info) { return std::string(_info.param.Name); });
+
 TEST_F(ProjectSession, FactoryResetLogsInAsTheResetUserAndRestoresTheUser)
 {
     DeviceProcess dev;

@@ -196,12 +196,16 @@ tMaintenanceResult tProjectSession::Reboot()
         return tMaintenanceResult::NoProject;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
+    // Online changes not yet in the flash are lost with the reboot: offer the flash before.
+    const tLiveSettings& live = c->Settings.System.LiveSettings;
+    if (c->SSH.Connected && live.changemode.Contains(conline) && GetSettingsChanged(c->Settings))
+        AskAndWriteFlash(*c, tFlashQuestion::OnlineChanged);
     tOwnConnection own(*c);
     if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
         return tMaintenanceResult::LoginFailed;
     if (!c->SSH.CMDReboot())
         return tMaintenanceResult::Failed;
-    // The device goes down: nothing more can be saved to its flash.
+    // The device goes down and drops the connection.
     Disconnect(*c);
     return tMaintenanceResult::Done;
 }

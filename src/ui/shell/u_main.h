@@ -37,6 +37,9 @@ class TProjectTree;
 class tProjectSession;
 enum class tGoOnlineResult;
 enum class tGoOfflineResult;
+enum class tUploadResult;
+enum class tDownloadResult;
+enum class tMaintenanceResult;
 
 class TfrmMain : public QMainWindow
 {
@@ -115,6 +118,17 @@ public:
     // Go offline with project _idx (flash question, reload of an online-only session).
     tGoOfflineResult DisConnectFromDevice(int _idx);
     void InstallUSBDriver();
+
+    // ---- transfer and maintenance (u_main_device.cpp) ----
+    // Upload project _idx to its device through its session (connecting when needed); failures are
+    // told here, the confirmation before and the success message after stay with the caller.
+    tUploadResult UploadToDevice(int _idx);
+    // The device's configuration into project _idx; failures are told here.
+    tDownloadResult DownloadFromDevice(int _idx, bool _silent, bool _diag, bool _online_setup);
+    // "reboot", "reset" + "reboot" and "write" for project _idx, each with its messages.
+    tMaintenanceResult RebootDevice(int _idx);
+    tMaintenanceResult FactoryResetDevice(int _idx);
+    tMaintenanceResult WriteToFlash(int _idx);
     // The 3000 ms status timer (USB adapter watch) and the 250 ms activity bar.
     void TimerStatusTimer();
     void TimerStatusOnlineTimer();
@@ -200,6 +214,13 @@ private:
     void DisconnectProject(const QString& _name);
     // The message for a go-online result; nothing for the ones the user chose (cancel).
     void ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession& _session);
+    // The message for a login that failed before a transfer or maintenance command.
+    void ShowLoginFailed(const tProjectSession& _session);
+    // The session of project _idx, ready for an operation (its flash answer forgotten); null when
+    // the project is not open.
+    tProjectSession* SessionForOperation(int _idx);
+    // The page of the selected project shown again with the settings as they are now.
+    void ShowCurrentPageAgain();
     // After an operation that may have asked the flash question: success or failure of "write".
     void ShowFlashResult(const QString& _name, const tProjectSession& _session);
     // Opening project _name, open already, as _user: save or drop its edits first, go offline.

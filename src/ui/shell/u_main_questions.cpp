@@ -73,9 +73,14 @@ bool TfrmMainQuestions::AskSaveToFlash(tFlashQuestion _why)
         text = qtTrId("frmMain.IDS_113");
         break;
     case tFlashQuestion::AfterPartialUpload:
-        //% "Your Project Settings have been uploaded to the RAM, except the areas your User may not change.
-        // Do you want to save them onto the FLASH and make them valid also after Reboot?"
-        text = qtTrId("frmMain.IDS_133");
+        //% "Not all settings could be uploaded, since you do not have the access rights for a part of the
+        // project settings."
+        text =
+            qtTrId("frmMain.IDS_205") + kCrLf +
+            //% "The displayed settings in your project, could be different to the settings in your device!"
+            qtTrId("frmMain.IDS_206") + kCrLf +
+            //% "Do you want to save the uploaded part onto the FLASH and make them valid also after Reboot?"
+            qtTrId("frmMain.IDS_207");
         break;
     case tFlashQuestion::OnlineChanged:
         //% "Your Online Settings have been changed. Do you want to save them onto the FLASH and make them

@@ -245,11 +245,7 @@ void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
 
 // Handlers whose operations come with the project, transfer, update and settings work; the
 // entries exist so the window is complete.
-void TfrmMain::tbtnDownloadClick() {}
-void TfrmMain::tbtnUploadClick() {}
-void TfrmMain::mITDevice_FactoryResetClick() {}
 void TfrmMain::mITDevice_FirmwareUpdateClick() {}
-void TfrmMain::mITDevice_RebootClick() {}
 void TfrmMain::mITExtras_SettingsClick() {}
 void TfrmMain::mITHelp_CheckUpdatesClick() {}
 void TfrmMain::mITHelp_AboutClick() {}

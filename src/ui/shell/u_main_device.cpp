@@ -1,0 +1,362 @@
+// TfrmMain: upload, download and the maintenance commands (reboot, factory reset, write to flash)
+// through the project's session. The session connects when needed and does the device work; the
+// confirmations before and the messages after are told to the user here.
+#include "dialogs/u_dlg_message.h"
+#include "project/u_projectsession.h"
+#include "shell/u_main.h"
+#include "shell/u_main_questions.h"
+#include "shell/u_projectsessions.h"
+#include "store/u_container.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+void ShowError(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
+}
+
+void ShowInfo(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
+}
+
+bool Confirm(const QString& _text)
+{
+    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes;
+}
+
+QString RebootFailedText()
+{
+    //% "The Reboot Command was not accomplished by the Device. See the Event Logging for more Details."
+    return qtTrId("frmMain.IDS_211");
+}
+
+// The login part of an operation as the result going online would give for it, so both tell the
+// same failure with the same message.
+tGoOnlineResult AsGoOnline(tLoginResult _login)
+{
+    switch (_login) {
+    case tLoginResult::Connected:
+    case tLoginResult::AlreadyConnected:
+        return tGoOnlineResult::AlreadyOnline;
+    case tLoginResult::NoAddress:
+        return tGoOnlineResult::NoAddress;
+    case tLoginResult::NoAuthMethod:
+        return tGoOnlineResult::NoAuthMethod;
+    case tLoginResult::PasswordCancelled:
+        return tGoOnlineResult::PasswordCancelled;
+    case tLoginResult::AuthFailed:
+        return tGoOnlineResult::AuthFailed;
+    case tLoginResult::Refused:
+        return tGoOnlineResult::Refused;
+    case tLoginResult::HostKeyChanged:
+        return tGoOnlineResult::HostKeyChanged;
+    case tLoginResult::HostKeyNotPinned:
+        return tGoOnlineResult::HostKeyNotPinned;
+    case tLoginResult::ConnectFailed:
+        break;
+    }
+    return tGoOnlineResult::ConnectFailed;
+}
+} // namespace
+
+void TfrmMain::ShowLoginFailed(const tProjectSession& _session)
+{
+    ShowGoOnlineResult(AsGoOnline(_session.Report().Login), _session);
+}
+
+tProjectSession* TfrmMain::SessionForOperation(int _idx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return nullptr;
+    const QString name = m_store->Container.at(_idx)->Name;
+    tProjectSession* session = m_sessions->Find(name);
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(name)))
+        questions->Reset();
+    return session;
+}
+
+void TfrmMain::ShowCurrentPageAgain()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (idx >= 0 && vSelectedMenu >= 0)
+        ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+}
+
+// ---- upload ------------------------------------------------------------------------------------
+
+void TfrmMain::tbtnUploadClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (vSelectedContainer.isEmpty() || idx < 0)
+        return;
+    //% "Do you really want to Upload the Project Settings into your Device? (This will overwrite your
+    // Device Settings!)"
+    if (!Confirm(qtTrId("frmMain.IDS_204")))
+        return;
+    const tUploadResult result = UploadToDevice(idx);
+    switch (result) {
+    case tUploadResult::Done:
+    case tUploadResult::Partial:
+        // The flash question came from the session; here only what "write" gave.
+        ShowFlashResult(vSelectedContainer, *Session(vSelectedContainer));
+        break;
+    case tUploadResult::NothingToSend:
+    case tUploadResult::NothingPartial:
+        //% "No Upload necessary. Your Project Settings are equal to your Online Device Settings."
+        ShowInfo(qtTrId("frmMain.IDS_208"));
+        break;
+    default:
+        // Told by UploadToDevice.
+        break;
+    }
+}
+
+tUploadResult TfrmMain::UploadToDevice(int _idx)
+{
+    tProjectSession* session = SessionForOperation(_idx);
+    if (!session)
+        return tUploadResult::NoProject;
+    ControlForm(false);
+    const tUploadResult result = session->Upload();
+    const tSessionReport& report = session->Report();
+    switch (result) {
+    case tUploadResult::Done:
+    case tUploadResult::Partial:
+    case tUploadResult::NothingToSend:
+    case tUploadResult::NothingPartial:
+    case tUploadResult::NoProject:
+    case tUploadResult::Busy:
+        break;
+    case tUploadResult::Failed:
+        if (report.FailedCommand.isEmpty() && report.DeviceReply.isEmpty()) {
+            ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
+            break;
+        }
+        // The same message as a failed upload after going online: the command and the reply.
+        ShowGoOnlineResult(tGoOnlineResult::UploadFailed, *session);
+        break;
+    case tUploadResult::Cancelled:
+        ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
+        break;
+    case tUploadResult::SaveFailed:
+        ShowGoOnlineResult(tGoOnlineResult::SaveFailed, *session);
+        break;
+    case tUploadResult::ReadConfigFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ReadConfigFailed, *session);
+        break;
+    case tUploadResult::ReadInfoFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ReadInfoFailed, *session);
+        break;
+    case tUploadResult::ParseConfigFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ParseConfigFailed, *session);
+        break;
+    case tUploadResult::ConfigDamaged:
+        ShowGoOnlineResult(tGoOnlineResult::ConfigDamaged, *session);
+        break;
+    case tUploadResult::LoginFailed:
+        ShowLoginFailed(*session);
+        break;
+    }
+    ShowCurrentPageAgain();
+    ControlForm(true);
+    StatusUpdateContainerButtonBar();
+    return result;
+}
+
+// ---- download ----------------------------------------------------------------------------------
+
+void TfrmMain::tbtnDownloadClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (vSelectedContainer.isEmpty() || idx < 0)
+        return;
+    //% "Do you really want to Download the Device Settings into your Project? (This will overwrite your
+    // Project Settings!)"
+    if (!Confirm(qtTrId("frmMain.IDS_200")))
+        return;
+    switch (DownloadFromDevice(idx, false, true, false)) {
+    case tDownloadResult::NotSaved:
+        //% "Your Device Settings has been successfully downloaded and NOT saved."
+        ShowInfo(qtTrId("frmMain.IDS_201"));
+        break;
+    case tDownloadResult::Saved:
+        //% "Your Device Settings has been successfully downloaded and saved."
+        ShowInfo(qtTrId("frmMain.IDS_202"));
+        break;
+    case tDownloadResult::NoDifference:
+        //% "No Download necessary. Your Project Settings are equal to your Online Device Settings."
+        ShowInfo(qtTrId("frmMain.IDS_203"));
+        break;
+    default:
+        // Told by DownloadFromDevice.
+        break;
+    }
+}
+
+tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag, bool _online_setup)
+{
+    tProjectSession* session = SessionForOperation(_idx);
+    if (!session)
+        return tDownloadResult::NoProject;
+    ControlForm(false);
+    tDownloadFlags flags;
+    flags.Silent = _silent;
+    flags.Diag = _diag;
+    flags.OnlineSetup = _online_setup;
+    const tDownloadResult result = session->Download(flags);
+    switch (result) {
+    case tDownloadResult::NoDifference:
+    case tDownloadResult::NotSaved:
+    case tDownloadResult::Saved:
+    case tDownloadResult::NoProject:
+    case tDownloadResult::Busy:
+        break;
+    case tDownloadResult::SaveFailed:
+        ShowGoOnlineResult(tGoOnlineResult::SaveFailed, *session);
+        break;
+    case tDownloadResult::ReadConfigFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ReadConfigFailed, *session);
+        break;
+    case tDownloadResult::ReadInfoFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ReadInfoFailed, *session);
+        break;
+    case tDownloadResult::ParseConfigFailed:
+        ShowGoOnlineResult(tGoOnlineResult::ParseConfigFailed, *session);
+        break;
+    case tDownloadResult::LoginFailed:
+        ShowLoginFailed(*session);
+        break;
+    }
+    // The page shows the device's settings now held by the project.
+    ShowCurrentPageAgain();
+    ControlForm(true);
+    StatusUpdateContainerButtonBar();
+    return result;
+}
+
+// ---- maintenance -------------------------------------------------------------------------------
+
+void TfrmMain::mITDevice_RebootClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (vSelectedContainer.isEmpty() || idx < 0)
+        return;
+    //% "Do you really want to Reboot your Device?"
+    if (Confirm(qtTrId("frmMain.IDS_209")))
+        RebootDevice(idx);
+}
+
+tMaintenanceResult TfrmMain::RebootDevice(int _idx)
+{
+    tProjectSession* session = SessionForOperation(_idx);
+    if (!session)
+        return tMaintenanceResult::NoProject;
+    ControlForm(false);
+    // The session offers the flash for unsaved online changes before the device goes down.
+    const tMaintenanceResult result = session->Reboot();
+    ShowFlashResult(session->Name(), *session);
+    switch (result) {
+    case tMaintenanceResult::Done:
+        //% "The Device is rebooting now! You are getting disconnected now..."
+        ShowInfo(qtTrId("frmMain.IDS_210"));
+        break;
+    case tMaintenanceResult::Failed:
+        ShowError(RebootFailedText());
+        break;
+    case tMaintenanceResult::LoginFailed:
+        ShowLoginFailed(*session);
+        break;
+    case tMaintenanceResult::NotConnected:
+    case tMaintenanceResult::PasswordCancelled:
+    case tMaintenanceResult::NoProject:
+    case tMaintenanceResult::Busy:
+        break;
+    }
+    ControlForm(true);
+    StatusUpdateContainerButtonBar();
+    // Gone offline with the device: a session that was online only gets the project back from its
+    // files, as going offline does.
+    if (result == tMaintenanceResult::Done)
+        DisConnectFromDevice(_idx);
+    return result;
+}
+
+void TfrmMain::mITDevice_FactoryResetClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (vSelectedContainer.isEmpty() || idx < 0)
+        return;
+    //% "Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device
+    // Settings!)"
+    if (Confirm(qtTrId("frmMain.IDS_212")))
+        FactoryResetDevice(idx);
+}
+
+tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
+{
+    tProjectSession* session = SessionForOperation(_idx);
+    if (!session)
+        return tMaintenanceResult::NoProject;
+    ControlForm(false);
+    const tMaintenanceResult result = session->FactoryReset();
+    switch (result) {
+    case tMaintenanceResult::Done:
+        //% "The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are
+        // getting disconnected now..."
+        ShowInfo(qtTrId("frmMain.IDS_214"));
+        break;
+    case tMaintenanceResult::Failed:
+        //% "The Factory reset Command was not accomplished by the Device. See the Event Logging for more
+        // Details."
+        ShowError(qtTrId("frmMain.IDS_213"));
+        break;
+    case tMaintenanceResult::LoginFailed:
+        ShowLoginFailed(*session);
+        break;
+    case tMaintenanceResult::NotConnected:
+    case tMaintenanceResult::PasswordCancelled:
+    case tMaintenanceResult::NoProject:
+    case tMaintenanceResult::Busy:
+        break;
+    }
+    ControlForm(true);
+    StatusUpdateContainerButtonBar();
+    // Gone offline with the device: a session that was online only gets the project back from its
+    // files, as going offline does.
+    if (result == tMaintenanceResult::Done)
+        DisConnectFromDevice(_idx);
+    return result;
+}
+
+tMaintenanceResult TfrmMain::WriteToFlash(int _idx)
+{
+    tProjectSession* session = SessionForOperation(_idx);
+    if (!session)
+        return tMaintenanceResult::NoProject;
+    ControlForm(false);
+    const tMaintenanceResult result = session->WriteFlash();
+    switch (result) {
+    case tMaintenanceResult::Done:
+        ShowInfo(qtTrId("frmMain.IDS_114"));
+        break;
+    case tMaintenanceResult::Failed:
+        ShowError(qtTrId("frmMain.IDS_132"));
+        break;
+    case tMaintenanceResult::NotConnected:
+        //% "The Device is not connected. Please go online first."
+        ShowError(qtTrId("frmMain.IDS_215"));
+        break;
+    case tMaintenanceResult::LoginFailed:
+        ShowLoginFailed(*session);
+        break;
+    case tMaintenanceResult::PasswordCancelled:
+    case tMaintenanceResult::NoProject:
+    case tMaintenanceResult::Busy:
+        break;
+    }
+    ControlForm(true);
+    StatusUpdateContainerButtonBar();
+    return result;
+}
