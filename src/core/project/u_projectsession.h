@@ -76,6 +76,9 @@ enum class tGoOnlineResult
     SaveFailed         // online with the device's settings, but the project could not be saved
 };
 
+// The login part of an operation as going online reports it (Connected gives Online).
+tGoOnlineResult GoOnlineResultFromLogin(tLoginResult _login);
+
 enum class tGoOfflineResult
 {
     Offline,         // disconnected; the project's settings in memory are kept

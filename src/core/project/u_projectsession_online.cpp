@@ -9,9 +9,7 @@
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
 
-namespace {
-
-tGoOnlineResult FromLogin(tLoginResult _r)
+tGoOnlineResult GoOnlineResultFromLogin(tLoginResult _r)
 {
     switch (_r) {
     case tLoginResult::Connected:
@@ -37,6 +35,8 @@ tGoOnlineResult FromLogin(tLoginResult _r)
     }
     return tGoOnlineResult::ConnectFailed;
 }
+
+namespace {
 
 QString StepText()
 {
@@ -203,7 +203,7 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
     const QString user = sys.LocalSettings.ConnectSets.User2Connect.value;
     m_report.Login = Login(*c, user);
     if (m_report.Login != tLoginResult::Connected)
-        return FromLogin(m_report.Login);
+        return GoOnlineResultFromLogin(m_report.Login);
 
     tLiveSettings& live = sys.LiveSettings;
     live.connected = false;

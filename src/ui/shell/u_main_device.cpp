@@ -4,27 +4,13 @@
 #include "dialogs/u_dlg_message.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
+#include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
-void ShowError(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
-}
-
-void ShowInfo(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
-}
-
-bool Confirm(const QString& _text)
-{
-    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes;
-}
+using namespace kxmain;
 
 QString RebootFailedText()
 {
@@ -32,38 +18,12 @@ QString RebootFailedText()
     return qtTrId("frmMain.IDS_211");
 }
 
-// The login part of an operation as the result going online would give for it, so both tell the
-// same failure with the same message.
-tGoOnlineResult AsGoOnline(tLoginResult _login)
-{
-    switch (_login) {
-    case tLoginResult::Connected:
-    case tLoginResult::AlreadyConnected:
-        return tGoOnlineResult::AlreadyOnline;
-    case tLoginResult::NoAddress:
-        return tGoOnlineResult::NoAddress;
-    case tLoginResult::NoAuthMethod:
-        return tGoOnlineResult::NoAuthMethod;
-    case tLoginResult::PasswordCancelled:
-        return tGoOnlineResult::PasswordCancelled;
-    case tLoginResult::AuthFailed:
-        return tGoOnlineResult::AuthFailed;
-    case tLoginResult::Refused:
-        return tGoOnlineResult::Refused;
-    case tLoginResult::HostKeyChanged:
-        return tGoOnlineResult::HostKeyChanged;
-    case tLoginResult::HostKeyNotPinned:
-        return tGoOnlineResult::HostKeyNotPinned;
-    case tLoginResult::ConnectFailed:
-        break;
-    }
-    return tGoOnlineResult::ConnectFailed;
-}
 } // namespace
 
 void TfrmMain::ShowLoginFailed(const tProjectSession& _session)
 {
-    ShowGoOnlineResult(AsGoOnline(_session.Report().Login), _session);
+    // A failed login is told as going online tells it.
+    ShowGoOnlineResult(GoOnlineResultFromLogin(_session.Report().Login), _session);
 }
 
 tProjectSession* TfrmMain::SessionForOperation(int _idx)

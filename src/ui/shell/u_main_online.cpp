@@ -6,6 +6,7 @@
 #include "dialogs/u_dlg_onoffline_differ.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
+#include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
@@ -17,17 +18,7 @@
 #include <QTimer>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
-void ShowError(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
-}
-
-void ShowInfo(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
-}
+using namespace kxmain;
 
 QString RebootHint()
 {

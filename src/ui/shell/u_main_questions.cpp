@@ -4,9 +4,10 @@
 #include "dialogs/u_pw_prompt.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
+#include "shell/u_main_messages.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using kxmain::kCrLf;
 
 bool AskYesNo(const QString& _text, int _type, int _default)
 {

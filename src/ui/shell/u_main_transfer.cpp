@@ -1,6 +1,7 @@
 // TfrmMain: export and import of whole projects (.kxp) and of configurations (.cfg).
 #include "dialogs/u_dlg_message.h"
 #include "shell/u_main.h"
+#include "shell/u_main_messages.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
 #include "widgets/u_filedialog.h"
@@ -9,13 +10,10 @@
 #include <QFileInfo>
 
 namespace {
+using kxmain::ShowError;
 const QString kProjectExt = QStringLiteral("kxp");
 const QString kConfigExt = QStringLiteral("cfg");
 
-void ShowError(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
-}
 } // namespace
 
 QString TfrmMain::FileFilter(const char* _filterId, const QString& _ext) const

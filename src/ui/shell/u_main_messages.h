@@ -1,0 +1,28 @@
+#pragma once
+// The main window's message shorthands: errors and information with OK, questions with Yes and No
+// (Yes preselected), all through the program's message dialog and its test seam.
+
+#include "dialogs/u_dlg_message.h"
+
+#include <QString>
+
+namespace kxmain {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+inline void ShowError(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
+}
+
+inline void ShowInfo(const QString& _text)
+{
+    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
+}
+
+inline bool Confirm(const QString& _text)
+{
+    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes;
+}
+
+} // namespace kxmain
