@@ -659,5 +659,17 @@
         <source>The Device is not connected. Please go online first.</source>
         <translation>Das Gerät ist nicht verbunden. Bitte gehen Sie zuerst online.</translation>
     </message>
+    <message id="frmMain.IDS_220">
+        <source>Discard all changes</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message id="frmMain.IDS_221">
+        <source>failed to load settings</source>
+        <translation>Einstellungen konnten nicht geladen werden</translation>
+    </message>
+    <message id="frmMain.IDS_222">
+        <source>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</source>
+        <translation>Die Projekteinstellungen konnten nicht aus ihren Dateien gelesen werden. Es wurde nichts verworfen und nichts an das Gerät gesendet.</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,17 @@
         <source>The Device is not connected. Please go online first.</source>
         <translation>The Device is not connected. Please go online first.</translation>
     </message>
+    <message id="frmMain.IDS_220">
+        <source>Discard all changes</source>
+        <translation>Discard all changes</translation>
+    </message>
+    <message id="frmMain.IDS_221">
+        <source>failed to load settings</source>
+        <translation>failed to load settings</translation>
+    </message>
+    <message id="frmMain.IDS_222">
+        <source>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</source>
+        <translation>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</translation>
+    </message>
 </context>
 </TS>

@@ -354,3 +354,41 @@ TEST_F(ProjectDamage, SaveWithoutAUsableSettingsKeyIsRefusedAndSaid)
     EXPECT_EQ(data.ReadFile(S("projects/Plant/settings.cfg")), cfgBefore);
     EXPECT_EQ(data.ReadFile(S("projects/Plant/local.cfg")), localBefore);
 }
+
+TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRead)
+{
+    TfrmContainer store;
+    TfrmMainLogin w(&store, data.Args());
+    w.show();
+    ClickNode(w.Tree(), w.Tree()->FindByKey(S("Plant")));
+    ASSERT_EQ(w.vSelectedContainer, S("Plant"));
+    tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
+    tSetSystem& s = c.Settings.System;
+    const QString saved = s.Device.Description.value;
+    auto edit = [&s] {
+        s.Device.Description.value = S("edited");
+        s.Device.Status.Changed = true;
+    };
+
+    // Read back from the files: the edit is gone and the change is logged.
+    edit();
+    TfrmMessage::ClearCalls();
+    Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
+    EXPECT_EQ(s.Device.Description.value, saved);
+    EXPECT_FALSE(s.Device.Status.Changed);
+    EXPECT_EQ(s.LiveSettings.user, S("admin"));
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("Discard all changes"));
+
+    // A file that cannot be read: told, and the edit stays instead of defaults.
+    edit();
+    const QByteArray junk = Garbage();
+    ASSERT_TRUE(WriteFileAtomic(projects + S("/Plant/settings.cfg"), junk));
+    Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
+    EXPECT_EQ(s.Device.Description.value, S("edited"));
+    EXPECT_TRUE(s.Device.Status.Changed);
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtError));
+    EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("failed to load settings"));
+    EXPECT_EQ(data.ReadFile(S("projects/Plant/settings.cfg")), junk);
+}

@@ -100,12 +100,8 @@ public:
     void tbtnDownloadClick();
     void tbtnUploadClick();
     void mITDevice_FactoryResetClick();
-    void mITDevice_FirmwareUpdateClick();
     void mITDevice_RebootClick();
-    void mITExtras_SettingsClick();
     void mITExtras_DriverInstallClick();
-    void mITHelp_CheckUpdatesClick();
-    void mITHelp_AboutClick();
     void tbtnDeleteDeviceSettingsClick();
     void tbtnDeleteLastDeviceSettingsClick();
     void tbtnMenuContainerClick();

@@ -3,6 +3,7 @@
 // confirmations before and the messages after are told to the user here.
 #include "dialogs/u_dlg_message.h"
 #include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
 #include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
@@ -319,4 +320,46 @@ tMaintenanceResult TfrmMain::WriteToFlash(int _idx)
     ControlForm(true);
     StatusUpdateContainerButtonBar();
     return result;
+}
+
+void TfrmMain::tbtnDeleteDeviceSettingsClick()
+{
+    // Discard all: the project back to its files; while online, the device back to them too.
+    const int idx = vSelectedContainerIndex;
+    if (vSelectedContainer.isEmpty() || idx < 0 || idx >= m_store->Container.size() ||
+        m_store->IsConfigDamaged(idx))
+        return;
+    tProjectRecord& c = *m_store->Container[idx];
+    //% "Discard all changes"
+    const QString text = qtTrId("frmMain.IDS_220");
+    m_events.AddLoggingRow(c.Name, text);
+    const bool hadChanges = ProjectHasUnsavedChanges(idx);
+
+    // Read into a copy: a file that cannot be read must not replace the edits with defaults.
+    tSettings fresh = c.Settings;
+    const bool loaded =
+        m_store->LoadSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("settings.cfg")) == 1 &&
+        m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
+    if (!loaded) {
+        //% "failed to load settings"
+        m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_221"));
+        //% "The Project settings could not be read from its files. Nothing was discarded and nothing was
+        // sent to the Device."
+        ShowError(qtTrId("frmMain.IDS_222"));
+        return;
+    }
+    m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
+    fresh.System.LiveSettings = c.Settings.System.LiveSettings;
+    for (const tChangeArea& a : ChangeAreas())
+        a.Status(fresh.System).Changed = false;
+    fresh.System.LocalSettings.Wizard.Status.Changed = false;
+    c.Settings.System = fresh.System;
+    c.Settings.Backup = fresh.System;
+    if (vSelectedMenu >= 0)
+        ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+    const tProjectSession* session = Session(c.Name);
+    if (hadChanges && session && session->IsConnected() &&
+        c.Settings.System.LiveSettings.changemode.Contains(conline))
+        UploadToDevice(idx);
+    StatusUpdateContainerButtonBar();
 }

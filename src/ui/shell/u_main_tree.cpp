@@ -245,8 +245,3 @@ void TfrmMain::tbtnDeleteLastDeviceSettingsClick()
 
 // Handlers whose operations come with the project, transfer, update and settings work; the
 // entries exist so the window is complete.
-void TfrmMain::mITDevice_FirmwareUpdateClick() {}
-void TfrmMain::mITExtras_SettingsClick() {}
-void TfrmMain::mITHelp_CheckUpdatesClick() {}
-void TfrmMain::mITHelp_AboutClick() {}
-void TfrmMain::tbtnDeleteDeviceSettingsClick() {}

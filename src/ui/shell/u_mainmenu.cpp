@@ -30,7 +30,11 @@ QAction* AddEntry(QMenu* _menu, TfrmMain* _main, const QByteArray& _name, const 
     for (const auto& i : kIcons)
         if (_name.endsWith(i.Suffix))
             a->setIcon(KxIcon(QString::fromLatin1(i.Icon)));
-    QObject::connect(a, &QAction::triggered, _main, [_main, _handler] { (_main->*_handler)(); });
+    // An entry whose work comes with a later part of the program is shown, but disabled.
+    if (_handler)
+        QObject::connect(a, &QAction::triggered, _main, [_main, _handler] { (_main->*_handler)(); });
+    else
+        a->setEnabled(false);
     _menu->addAction(a);
     return a;
 }
@@ -84,8 +88,7 @@ void AddDeviceEntries(QMenu* _menu, TfrmMain* _main, const char* _prefix, const 
     _menu->addSeparator();
     AddEntry(_menu, _main, p + "mITDevice_FactoryReset", "frmMain.mITDevice_FactoryReset",
              &TfrmMain::mITDevice_FactoryResetClick);
-    AddEntry(_menu, _main, p + "mITDevice_FirmwareUpdate", _firmwareTrId,
-             &TfrmMain::mITDevice_FirmwareUpdateClick);
+    AddEntry(_menu, _main, p + "mITDevice_FirmwareUpdate", _firmwareTrId, nullptr);
     AddEntry(_menu, _main, p + "mITDevice_Reboot", "frmMain.mITDevice_Reboot",
              &TfrmMain::mITDevice_RebootClick);
 }
@@ -121,17 +124,15 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     _bar->addMenu(device);
 
     QMenu* extras = AddSubMenu(_bar, "mnuExtras", "frmMain.mnuExtras");
-    AddEntry(extras, _main, "mITExtras_Settings", "frmMain.mITExtras_Settings",
-             &TfrmMain::mITExtras_SettingsClick);
+    AddEntry(extras, _main, "mITExtras_Settings", "frmMain.mITExtras_Settings", nullptr);
     AddEntry(extras, _main, "mITExtras_DriverInstall", "frmMain.mITExtras_DriverInstall",
              &TfrmMain::mITExtras_DriverInstallClick);
     _bar->addMenu(extras);
 
     QMenu* help = AddSubMenu(_bar, "mnuHelp", "frmMain.mnuHelp");
-    AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates",
-             &TfrmMain::mITHelp_CheckUpdatesClick);
+    AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates", nullptr);
     help->addSeparator();
-    AddEntry(help, _main, "mITHelp_About", "frmMain.mITHelp_About", &TfrmMain::mITHelp_AboutClick);
+    AddEntry(help, _main, "mITHelp_About", "frmMain.mITHelp_About", nullptr);
     _bar->addMenu(help);
 }
 
