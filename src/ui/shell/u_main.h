@@ -102,6 +102,9 @@ public:
     void mITDevice_FactoryResetClick();
     void mITDevice_RebootClick();
     void mITExtras_DriverInstallClick();
+    // Extras › Settings and Help › About (u_main_extras.cpp).
+    void mITExtras_SettingsClick();
+    void mITHelp_AboutClick();
     void tbtnDeleteDeviceSettingsClick();
     void tbtnDeleteLastDeviceSettingsClick();
     void tbtnMenuContainerClick();

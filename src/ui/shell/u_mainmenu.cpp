@@ -124,7 +124,8 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     _bar->addMenu(device);
 
     QMenu* extras = AddSubMenu(_bar, "mnuExtras", "frmMain.mnuExtras");
-    AddEntry(extras, _main, "mITExtras_Settings", "frmMain.mITExtras_Settings", nullptr);
+    AddEntry(extras, _main, "mITExtras_Settings", "frmMain.mITExtras_Settings",
+             &TfrmMain::mITExtras_SettingsClick);
     AddEntry(extras, _main, "mITExtras_DriverInstall", "frmMain.mITExtras_DriverInstall",
              &TfrmMain::mITExtras_DriverInstallClick);
     _bar->addMenu(extras);
@@ -132,7 +133,7 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     QMenu* help = AddSubMenu(_bar, "mnuHelp", "frmMain.mnuHelp");
     AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates", nullptr);
     help->addSeparator();
-    AddEntry(help, _main, "mITHelp_About", "frmMain.mITHelp_About", nullptr);
+    AddEntry(help, _main, "mITHelp_About", "frmMain.mITHelp_About", &TfrmMain::mITHelp_AboutClick);
     _bar->addMenu(help);
 }
 
