@@ -671,5 +671,9 @@
         <source>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</source>
         <translation>Die Projekteinstellungen konnten nicht aus ihren Dateien gelesen werden. Es wurde nichts verworfen und nichts an das Gerät gesendet.</translation>
     </message>
+    <message id="frmMain.IDS_223">
+        <source>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</source>
+        <translation>Das Projekt %1 wurde nicht gespeichert: ein anderes Programm (kxctl oder ein zweiter kxmanager) schreibt es gerade. Die Dateien auf dem Datenträger sind unverändert; bitte speichern Sie gleich noch einmal.</translation>
+    </message>
 </context>
 </TS>

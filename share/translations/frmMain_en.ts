@@ -671,5 +671,9 @@
         <source>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</source>
         <translation>The Project settings could not be read from its files. Nothing was discarded and nothing was sent to the Device.</translation>
     </message>
+    <message id="frmMain.IDS_223">
+        <source>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</source>
+        <translation>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</translation>
+    </message>
 </context>
 </TS>

@@ -99,6 +99,8 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
     const int r = SaveSettingsToFile(m_projectsPath, c.Name, c.Settings);
     if (r == -2)
         return tSaveProjectResult::NoSettingsKey;
+    if (r == cSaveLocked)
+        return tSaveProjectResult::Locked;
     if (r != 1)
         return tSaveProjectResult::WriteFailed;
     // The user chose to keep what is in memory: from now on it is the project's configuration.

@@ -30,6 +30,9 @@ enum class tProjectState
 
 // OpenContainer's result for a project folder that is not whole (see tProjectState).
 constexpr int cOpenIncomplete = -7;
+// The file writes' result while another program holds the project's write lock
+// (store/u_projectlock.h): nothing was written.
+constexpr int cSaveLocked = -3;
 
 // One project in memory as the store keeps it: files, key storages and settings. Only Name and
 // State are known until the project is opened. The project layer derives its project (tContainer,
@@ -146,8 +149,9 @@ public:
     {
         Saved = 1,
         NoProject = -1,
-        WriteFailed = -2,  // the previous files stay intact, ConfigDamaged stays set
-        NoSettingsKey = -3 // the settings key storage cannot be used; nothing written, no plain text
+        WriteFailed = -2,   // the previous files stay intact, ConfigDamaged stays set
+        NoSettingsKey = -3, // the settings key storage cannot be used; nothing written, no plain text
+        Locked = -4         // another program holds the project's write lock; nothing written
     };
     tSaveProjectResult SaveProject(int _idx);
 
@@ -155,8 +159,10 @@ public:
     // 1 saved; -1 a file could not be written (the previous files stay intact); -2 not saved: the
     // project has a settings key storage (folder settings/) whose key cannot be used (storage
     // missing, locked or damaged, or not opened), and such a project is never written in plain
-    // text. With -1 and -2 settings.cfg and local.cfg stay as they were, byte for byte.
+    // text. cSaveLocked (-3): another program holds the project's write lock (u_projectlock.h).
+    // With -1, -2 and -3 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
+    // local.cfg alone: 1 saved; -1 not written; cSaveLocked as above.
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // The configuration text: every area in full, or with _changesOnly the upload lines of the
     // differing areas the session's user may write, against the device's copy _compare (which is
@@ -168,7 +174,7 @@ public:
     // project.
     int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
     // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
-    // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2.
+    // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2; cSaveLocked as there.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
     // 1 read, -1 missing, -2 damaged (defaults taken; the file is kept aside as <file>.damaged).
     // With an empty _mainpath or _name, _fname is the full path.

@@ -4,12 +4,20 @@
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_projectlock.h"
 #include "store/u_protectedfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// Another program writing the project now: this write waits for nothing and is refused. A lock
+// file that cannot be made (read-only projects folder) is left to the write itself to fail.
+bool LockedElsewhere(tProjectLock& _lock, const QString& _mainpath, const QString& _name)
+{
+    return _lock.Acquire(_mainpath, _name) == tProjectLockResult::HeldElsewhere;
+}
 
 QString ProjectFile(const QString& _mainpath, const QString& _name, const QString& _fname)
 {
@@ -74,6 +82,9 @@ int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettin
 
 int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
 {
+    tProjectLock lock;
+    if (LockedElsewhere(lock, _mainpath, _name))
+        return cSaveLocked;
     bool refused = false;
     tKeyStorage* store = StorageForWrite(_mainpath, _name, _settings.SettingsStore, refused);
     if (refused)
@@ -101,6 +112,9 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
 int TfrmContainer::SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name,
                                            tSettings& _settings)
 {
+    tProjectLock lock;
+    if (LockedElsewhere(lock, _mainpath, _name))
+        return cSaveLocked;
     QStringList local;
     SaveLocalSettingsToList(_settings.System.LocalSettings, local);
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
@@ -115,6 +129,9 @@ int TfrmContainer::WriteOnlineSettingsFile(const QString& _mainpath, const QStri
     const int idx = GetContainerIdxByName(_name);
     if (idx < 0)
         return -1;
+    tProjectLock lock;
+    if (LockedElsewhere(lock, _mainpath, _name))
+        return cSaveLocked;
     bool refused = false;
     tKeyStorage* store = StorageForWrite(_mainpath, _name, &Container.at(idx)->SettingsStorage, refused);
     if (refused)

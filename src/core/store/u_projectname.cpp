@@ -53,3 +53,27 @@ QString ProposeContainerName(const QString& _projectsPath, const QString& _base)
             return name;
     }
 }
+
+tNewProjectCheck CheckNewProject(const QString& _projectsPath, const QString& _name,
+                                 const QString& _description, const QString& _password, bool _noPassword,
+                                 int _minPasswordLength)
+{
+    if (!_noPassword && _password.size() < _minPasswordLength)
+        return tNewProjectCheck::PasswordTooShort;
+    switch (CheckContainerName(_name)) {
+    case cnEmpty:
+        return tNewProjectCheck::NameEmpty;
+    case cnNotLatin1:
+        return tNewProjectCheck::NameNotLatin1;
+    case cnBadFolderName:
+        return tNewProjectCheck::NameBadFolder;
+    case cnOk:
+        break;
+    }
+    for (const QChar c : _description)
+        if (c.unicode() > 0xFF)
+            return tNewProjectCheck::DescriptionNotLatin1;
+    if (QFileInfo::exists(_projectsPath + QLatin1Char('/') + _name))
+        return tNewProjectCheck::NameExists;
+    return tNewProjectCheck::Ok;
+}

@@ -26,3 +26,23 @@ QString ReadContainerNameFile(const QString& _file);
 
 // _base + n for the smallest n from 1 upward whose folder does not exist in _projectsPath.
 QString ProposeContainerName(const QString& _projectsPath, const QString& _base);
+
+// The least length of a project user's password, where a password is set.
+constexpr int cMinProjectPasswordLength = 8;
+
+// What makes a new project's name, description or admin password unusable, in the order they are
+// checked (the new-project dialog and kxctl new tell the first one found).
+enum class tNewProjectCheck
+{
+    Ok,
+    PasswordTooShort,     // shorter than _minPasswordLength (an empty one counts unless _noPassword)
+    NameEmpty,            // CheckContainerName: cnEmpty
+    NameNotLatin1,        // cnNotLatin1
+    NameBadFolder,        // cnBadFolderName
+    DescriptionNotLatin1, // the settings files hold one byte per character
+    NameExists            // a folder of that name is in the projects folder
+};
+
+tNewProjectCheck CheckNewProject(const QString& _projectsPath, const QString& _name,
+                                 const QString& _description, const QString& _password, bool _noPassword,
+                                 int _minPasswordLength = cMinProjectPasswordLength);

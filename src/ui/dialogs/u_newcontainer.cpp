@@ -7,7 +7,6 @@
 #include "widgets/u_translate.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <chrono>
@@ -17,14 +16,6 @@ namespace {
 quint32 Timestamp32()
 {
     return static_cast<quint32>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-bool IsLatin1(const QString& _text)
-{
-    for (const QChar c : _text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
 }
 } // namespace
 
@@ -191,36 +182,33 @@ void TfrmNewContainer::btnOKClick()
         Refuse("frmNewContainer.IDS_0");
         return;
     }
-    if (!noPassword && pw.size() < MinPasswordLength) {
+    switch (CheckNewProject(m_store->ProjectsPath(), name, description, pw, noPassword, MinPasswordLength)) {
+    case tNewProjectCheck::PasswordTooShort:
         // "Your Password is too short. At least " 8 " Alpha-Numeric Characters"
         TfrmMessage::MessageDLG(qtTrId("frmNewContainer.IDS_1") + QString::number(MinPasswordLength) +
                                     qtTrId("frmNewContainer.IDS_2"),
                                 mtError, mbOK);
         return;
-    }
-    switch (CheckContainerName(name)) {
-    case cnEmpty:
+    case tNewProjectCheck::NameEmpty:
         //% "You must define a Name!"
         Refuse("frmNewContainer.IDS_3");
         return;
-    case cnNotLatin1:
+    case tNewProjectCheck::NameNotLatin1:
         Refuse("frmNewContainer.IDS_6");
         return;
-    case cnBadFolderName:
+    case tNewProjectCheck::NameBadFolder:
         Refuse("frmNewContainer.IDS_7");
         return;
-    case cnOk:
-        break;
-    }
-    // The settings files hold one byte per character, like name.cnt.
-    if (!IsLatin1(description)) {
+    case tNewProjectCheck::DescriptionNotLatin1:
+        // The settings files hold one byte per character, like name.cnt.
         Refuse("frmNewContainer.IDS_8");
         return;
-    }
-    if (QFileInfo::exists(m_store->ContainerPath(name))) {
+    case tNewProjectCheck::NameExists:
         //% "Your selected Name already exists. Please choose a different Name!"
         Refuse("frmNewContainer.IDS_4");
         return;
+    case tNewProjectCheck::Ok:
+        break;
     }
     // Without a password the admin storage opens with an empty one, whatever the field still holds.
     Password = noPassword ? QString() : pw;

@@ -188,6 +188,11 @@ void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectR
         // configuration is never written unprotected. The files on disk are unchanged."
         text = qtTrId("frmMain.IDS_58").arg(_name);
         break;
+    case TfrmContainer::tSaveProjectResult::Locked:
+        //% "The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right
+        // now. The files on disk are unchanged; please save again in a moment."
+        text = qtTrId("frmMain.IDS_223").arg(_name);
+        break;
     default:
         //% "The Project %1 could not be saved. The files on disk are unchanged."
         text = qtTrId("frmMain.IDS_59").arg(_name);
@@ -255,15 +260,19 @@ bool TfrmMain::SaveProjectChanges(int _idx)
     if (GetSettingsChanged(c.Settings)) {
         const int r = m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
         if (r != 1) {
-            ShowSaveFailed(c.Name, r == -2 ? TfrmContainer::tSaveProjectResult::NoSettingsKey
-                                           : TfrmContainer::tSaveProjectResult::WriteFailed);
+            ShowSaveFailed(c.Name, r == -2            ? TfrmContainer::tSaveProjectResult::NoSettingsKey
+                                   : r == cSaveLocked ? TfrmContainer::tSaveProjectResult::Locked
+                                                      : TfrmContainer::tSaveProjectResult::WriteFailed);
             return false;
         }
     }
-    if (GetLocalSettingsChanged(c.Settings) &&
-        m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings) != 1) {
-        ShowSaveFailed(c.Name, TfrmContainer::tSaveProjectResult::WriteFailed);
-        return false;
+    if (GetLocalSettingsChanged(c.Settings)) {
+        const int r = m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings);
+        if (r != 1) {
+            ShowSaveFailed(c.Name, r == cSaveLocked ? TfrmContainer::tSaveProjectResult::Locked
+                                                    : TfrmContainer::tSaveProjectResult::WriteFailed);
+            return false;
+        }
     }
     return true;
 }

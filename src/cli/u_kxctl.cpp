@@ -1,0 +1,551 @@
+#include "u_kxctl.h"
+
+#include "i18n/u_language.h"
+#include "project/u_container_record.h"
+#include "settings/u_settings_io.h"
+#include "store/u_projectname.h"
+#include "u_clisecrets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace {
+
+QString S(const char* _latin1)
+{
+    return QString::fromLatin1(_latin1);
+}
+
+const QStringList kUsers = {S("admin"), S("operator"), S("viewer"), S("factoryreset")};
+
+} // namespace
+
+// ---- output ------------------------------------------------------------------------------------
+
+void tKxCtl::Out(const QString& _text)
+{
+    const QByteArray b = (_text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+}
+
+void tKxCtl::Err(const QString& _text)
+{
+    std::fflush(stdout);
+    const QByteArray b = (S("kxctl: ") + _text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+}
+
+int tKxCtl::Fail(const QString& _text)
+{
+    Err(_text);
+    return cExitFailed;
+}
+
+int tKxCtl::Usage(const QString& _text)
+{
+    Err(_text);
+    //% "Run \"kxctl --help\" or \"kxctl COMMAND --help\" for the usage."
+    Err(qtTrId("kxctl.IDS_8"));
+    return cExitUsage;
+}
+
+void tKxCtl::PrintHelp(const tCliCommandSpec* _spec)
+{
+    if (_spec) {
+        Out(S("kxctl %1 %2").arg(S(_spec->Name), S(_spec->Synopsis)));
+        Out(QString());
+        Out(qtTrId(_spec->HelpId));
+    } else {
+        //% "Usage: kxctl COMMAND [ARGUMENTS] [OPTIONS]"
+        Out(qtTrId("kxctl.IDS_0"));
+        Out(QString());
+        for (const tCliCommandSpec& c : CliCommands())
+            Out(S("  %1 %2\n      %3").arg(S(c.Name), S(c.Synopsis), qtTrId(c.HelpId)));
+    }
+    Out(QString());
+    //% "Options of every command:\n  --data-dir DIR               the program data folder (as kxmanager's)\n
+    //--password-file FILE         the project user's password (else KXCTL_PASSWORD, else asked on the
+    //terminal)\n  --device-password-file FILE  the device's own password, when the device refuses the
+    //project's key\n                               (else KXCTL_DEVICE_PASSWORD, else asked on the terminal)\n
+    //--accept-new-host-key        trust a changed host key of the device\n  --help                       this
+    //text\nExit codes: 0 success, 1 failure, 2 usage error."
+    Out(qtTrId("kxctl.IDS_7"));
+}
+
+// ---- set-up ------------------------------------------------------------------------------------
+
+int tKxCtl::Run(const QStringList& _argv)
+{
+    // The language first, so that even a usage error is told in it: the program settings of the
+    // data folder, overridden by KXCTL_LANG.
+    m_folders = tDataFolders::FromMain(ResolveDataFolder(_argv));
+    tPRGSettings prg;
+    LoadPRGSettings(m_folders.Settings, prg);
+    QString lang = prg.Language;
+    if (qEnvironmentVariableIsSet("KXCTL_LANG"))
+        lang = qEnvironmentVariable("KXCTL_LANG").trimmed().toUpper();
+    SetLanguage(lang);
+
+    QString word;
+    switch (ParseCliArgs(_argv, m_args, word)) {
+    case tCliParse::Ok:
+        break;
+    case tCliParse::NoCommand:
+        //% "No command given."
+        return Usage(qtTrId("kxctl.IDS_6"));
+    case tCliParse::UnknownCommand:
+        //% "Unknown command: %1"
+        return Usage(qtTrId("kxctl.IDS_1").arg(word));
+    case tCliParse::UnknownOption:
+        //% "Unknown option: %1"
+        return Usage(qtTrId("kxctl.IDS_2").arg(word));
+    case tCliParse::MissingValue:
+        //% "The option %1 needs a value."
+        return Usage(qtTrId("kxctl.IDS_3").arg(word));
+    case tCliParse::PasswordArgument:
+        //% "A password is never taken from the command line (%1): use --password-file FILE, the
+        // environment variable KXCTL_PASSWORD or the question on the terminal (for the device's password
+        // --device-password-file FILE or KXCTL_DEVICE_PASSWORD)."
+        return Usage(qtTrId("kxctl.IDS_4").arg(word));
+    case tCliParse::ArgumentCount:
+        //% "Wrong number of arguments for %1."
+        return Usage(qtTrId("kxctl.IDS_5").arg(m_args.Command));
+    }
+    const tCliCommandSpec* spec = FindCliCommand(m_args.Command);
+    if (m_args.Help) {
+        PrintHelp(spec);
+        return cExitOk;
+    }
+    if (m_args.Has(S("--user")) && !kUsers.contains(m_args.Value(S("--user"))))
+        //% "Unknown user %1: one of admin, operator, viewer, factoryreset."
+        return Usage(qtTrId("kxctl.IDS_33").arg(m_args.Value(S("--user"))));
+    if (!SetUp())
+        return cExitFailed;
+
+    const QString cmd = m_args.Command;
+    if (cmd == QLatin1String("list"))
+        return CmdList();
+    if (cmd == QLatin1String("new"))
+        return CmdNew();
+    if (cmd == QLatin1String("connection"))
+        return CmdConnection();
+    if (cmd == QLatin1String("show"))
+        return CmdShow();
+    if (cmd == QLatin1String("diff"))
+        return CmdDiff();
+    if (cmd == QLatin1String("upload"))
+        return CmdUpload();
+    if (cmd == QLatin1String("download"))
+        return CmdDownload();
+    if (cmd == QLatin1String("backup"))
+        return CmdBackup();
+    if (cmd == QLatin1String("export"))
+        return CmdExport();
+    if (cmd == QLatin1String("import"))
+        return CmdImport();
+    if (cmd == QLatin1String("export-config"))
+        return CmdExportConfig();
+    if (cmd == QLatin1String("import-config"))
+        return CmdImportConfig();
+    return CmdFirmware();
+}
+
+bool tKxCtl::SetUp()
+{
+    const QStringList missing = CreateDataFolders(m_folders);
+    if (!missing.isEmpty()) {
+        //% "The data folder cannot be created: %1"
+        Err(qtTrId("kxctl.IDS_9").arg(missing.join(S(", "))));
+        return false;
+    }
+    m_store.SetProjectsPath(m_folders.Projects);
+    m_store.LoadContainers(m_folders.Projects, nullptr);
+    m_store.SetProgressSink(&m_progress);
+    m_questions.DevicePasswordFile = m_args.Value(S("--device-password-file"));
+    m_questions.AcceptNewHostKey = m_args.Flags.contains(S("--accept-new-host-key"));
+    return true;
+}
+
+QString tKxCtl::User() const
+{
+    return m_args.Value(S("--user"), S("admin"));
+}
+
+bool tKxCtl::Lock(const QString& _name)
+{
+    switch (m_lock.Acquire(m_folders.Projects, _name)) {
+    case tProjectLockResult::Locked:
+        return true;
+    case tProjectLockResult::HeldElsewhere: {
+        const tProjectLockHolder& h = m_lock.Holder();
+        //% "The project %1 is being written by %2 (process %3 on %4). Try again when it has finished."
+        Err(qtTrId("kxctl.IDS_23")
+                .arg(_name, h.Program.isEmpty() ? S("?") : h.Program, QString::number(h.Pid),
+                     h.Host.isEmpty() ? S("?") : h.Host));
+        return false;
+    }
+    case tProjectLockResult::Failed:
+        break;
+    }
+    //% "The write lock of the project %1 cannot be taken (%2)."
+    Err(qtTrId("kxctl.IDS_24")
+            .arg(_name, QDir::toNativeSeparators(ProjectLockPath(m_folders.Projects, _name))));
+    return false;
+}
+
+std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name)
+{
+    const std::shared_ptr<tContainer> none;
+    if (m_store.GetContainerIdxByName(_name) < 0) {
+        //% "There is no project %1."
+        Err(qtTrId("kxctl.IDS_25").arg(_name));
+        return none;
+    }
+    tSecretRequest request;
+    request.File = m_args.Value(S("--password-file"));
+    request.Env = "KXCTL_PASSWORD";
+    //% "Password of %1 for the project %2:"
+    request.Prompt = qtTrId("kxctl.IDS_31").arg(User(), _name);
+    QString password;
+    // Without any password source the empty password is tried: a project made without one opens.
+    if (ReadSecret(request, password) == tSecretSource::Unreadable) {
+        //% "The password file %1 cannot be read."
+        Err(qtTrId("kxctl.IDS_26").arg(request.File));
+        return none;
+    }
+    const int r = m_store.OpenContainer(_name, password, User());
+    WipeSecret(password);
+    const int idx = m_store.GetContainerIdxByName(_name);
+    switch (r) {
+    case 1:
+        return FindContainer(m_store, _name);
+    case -3:
+    case -4:
+    case -2:
+        //% "Wrong password for the user %1 of the project %2."
+        Err(qtTrId("kxctl.IDS_27").arg(User(), _name));
+        break;
+    case -6:
+        //% "The key storage of the user %1 of the project %2 is damaged."
+        Err(qtTrId("kxctl.IDS_28").arg(User(), _name));
+        break;
+    case cOpenIncomplete:
+        //% "The project %1 is incomplete and cannot be opened. Missing: %2"
+        Err(qtTrId("kxctl.IDS_29")
+                .arg(_name, idx < 0 ? QString() : m_store.Container.at(idx)->MissingParts.join(S(", "))));
+        break;
+    default:
+        //% "The project %1 could not be opened (code %2)."
+        Err(qtTrId("kxctl.IDS_30").arg(_name).arg(r));
+        break;
+    }
+    return none;
+}
+
+tProjectSession& tKxCtl::Session(const QString& _name)
+{
+    m_session = std::make_unique<tProjectSession>(m_store, _name, &m_questions);
+    return *m_session;
+}
+
+// ---- list --------------------------------------------------------------------------------------
+
+int tKxCtl::CmdList()
+{
+    QJsonArray projects;
+    for (const std::shared_ptr<tProjectRecord>& r : std::as_const(m_store.Container)) {
+        tSettings local;
+        m_store.LoadLocalSettingsFromFile(m_folders.Projects, r->Name, local, S("local.cfg"));
+        const tConnSettings& cs = local.System.LocalSettings.ConnectSets;
+        // The device's name lives in the protected configuration; it is shown when a password given
+        // by file or environment opens the project.
+        QString device;
+        if (r->State == tProjectState::Whole &&
+            (m_args.Has(S("--password-file")) || qEnvironmentVariableIsSet("KXCTL_PASSWORD"))) {
+            tSecretRequest request;
+            request.File = m_args.Value(S("--password-file"));
+            request.Env = "KXCTL_PASSWORD";
+            QString password;
+            ReadSecret(request, password);
+            for (const QString& user : m_store.GetContainerUserList(r->Name))
+                if (m_store.CheckContainerUserPW(r->Name, user, password) == 1 &&
+                    m_store.OpenContainer(r->Name, password, user) == 1) {
+                    device = r->Settings.System.Device.Name.value;
+                    break;
+                }
+            WipeSecret(password);
+        }
+        QJsonObject o;
+        o.insert(S("name"), r->Name);
+        o.insert(S("users"), QJsonArray::fromStringList(m_store.GetContainerUserList(r->Name)));
+        o.insert(S("device"), device);
+        o.insert(S("serial"), cs.Serialnum.value);
+        o.insert(S("firmware"), cs.FirmwareVersion.value);
+        o.insert(S("complete"), r->State == tProjectState::Whole);
+        projects.append(o);
+    }
+    if (m_args.Flags.contains(S("--json"))) {
+        Out(QString::fromUtf8(QJsonDocument(projects).toJson(QJsonDocument::Indented)).trimmed());
+        return cExitOk;
+    }
+    for (const QJsonValue& v : std::as_const(projects)) {
+        const QJsonObject o = v.toObject();
+        QStringList users;
+        for (const QJsonValue& u : o.value(S("users")).toArray())
+            users << u.toString();
+        const auto orDash = [](const QString& _s) {
+            return _s.isEmpty() ? S("-") : _s;
+        };
+        Out(S("%1\tusers=%2\tdevice=%3\tserial=%4\tfirmware=%5%6")
+                .arg(o.value(S("name")).toString(), users.join(QLatin1Char(',')),
+                     orDash(o.value(S("device")).toString()), orDash(o.value(S("serial")).toString()),
+                     orDash(o.value(S("firmware")).toString()),
+                     o.value(S("complete")).toBool() ? QString() : S("\tincomplete")));
+    }
+    return cExitOk;
+}
+
+// ---- new ---------------------------------------------------------------------------------------
+
+int tKxCtl::CmdNew()
+{
+    const QString name = m_args.Args.at(0);
+    const QString description = m_args.Value(S("--description"));
+    const bool noPassword = m_args.Flags.contains(S("--no-password"));
+    QString password;
+    if (!noPassword) {
+        tSecretRequest request;
+        request.File = m_args.Value(S("--password-file"));
+        request.Env = "KXCTL_PASSWORD";
+        //% "Password of admin for the new project %1:"
+        request.Prompt = qtTrId("kxctl.IDS_41").arg(name);
+        request.Repeat = true;
+        bool mismatch = false;
+        switch (ReadSecret(request, password, &mismatch)) {
+        case tSecretSource::Unreadable:
+            return Fail(qtTrId("kxctl.IDS_26").arg(request.File));
+        case tSecretSource::None:
+            if (mismatch)
+                //% "The passwords do not match."
+                return Fail(qtTrId("kxctl.IDS_42"));
+            //% "No password given for the new project: use --password-file FILE, the environment variable
+            // KXCTL_PASSWORD, the question on the terminal, or --no-password."
+            return Fail(qtTrId("kxctl.IDS_43"));
+        default:
+            break;
+        }
+    }
+    const auto refuse = [&](const QString& _text) {
+        WipeSecret(password);
+        return Fail(_text);
+    };
+    switch (CheckNewProject(m_folders.Projects, name, description, password, noPassword)) {
+    case tNewProjectCheck::PasswordTooShort:
+        //% "The password is too short: at least %1 characters."
+        return refuse(qtTrId("kxctl.IDS_44").arg(cMinProjectPasswordLength));
+    case tNewProjectCheck::NameEmpty:
+        //% "The project needs a name."
+        return refuse(qtTrId("kxctl.IDS_45"));
+    case tNewProjectCheck::NameNotLatin1:
+        //% "The name %1 holds characters outside Latin-1."
+        return refuse(qtTrId("kxctl.IDS_46").arg(name));
+    case tNewProjectCheck::NameBadFolder:
+        //% "The name %1 cannot be a folder name (no \"/\", \"\\\", control characters, blanks at the ends,
+        // \".\" or \"..\")."
+        return refuse(qtTrId("kxctl.IDS_47").arg(name));
+    case tNewProjectCheck::DescriptionNotLatin1:
+        //% "The description holds characters outside Latin-1."
+        return refuse(qtTrId("kxctl.IDS_48"));
+    case tNewProjectCheck::NameExists:
+        //% "A project named %1 exists already."
+        return refuse(qtTrId("kxctl.IDS_49").arg(name));
+    case tNewProjectCheck::Ok:
+        break;
+    }
+    if (!Lock(name)) {
+        WipeSecret(password);
+        return cExitFailed;
+    }
+    const int r =
+        m_store.AddContainer(m_folders.Projects, name, description, noPassword ? QString() : password,
+                             QString(), QString(), QString(), nullptr);
+    WipeSecret(password);
+    if (r != 1)
+        //% "The project %1 could not be created."
+        return Fail(qtTrId("kxctl.IDS_50").arg(name));
+    //% "Project %1 created."
+    Err(qtTrId("kxctl.IDS_51").arg(name));
+    return cExitOk;
+}
+
+// ---- connection --------------------------------------------------------------------------------
+
+int tKxCtl::CmdConnection()
+{
+    const QString name = m_args.Args.at(0);
+    if (m_store.GetContainerIdxByName(name) < 0)
+        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+    const bool change = m_args.Has(S("--interface")) || m_args.Has(S("--port")) || m_args.Has(S("--user"));
+    if (change && !Lock(name))
+        return cExitFailed;
+    tSettings local;
+    m_store.LoadLocalSettingsFromFile(m_folders.Projects, name, local, S("local.cfg"));
+    tConnSettings& cs = local.System.LocalSettings.ConnectSets;
+    if (m_args.Has(S("--interface"))) {
+        const QString wanted = m_args.Value(S("--interface")).toUpper();
+        if (!QStringList({S("USB"), S("LAN"), S("WAN"), S("WAN/LAN")}).contains(wanted))
+            //% "Unknown interface %1: one of usb, lan, wan, wan/lan."
+            return Usage(qtTrId("kxctl.IDS_52").arg(m_args.Value(S("--interface"))));
+        cs.IF2Connect.value = wanted;
+    }
+    if (m_args.Has(S("--port"))) {
+        bool ok = false;
+        const int port = m_args.Value(S("--port")).toInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            //% "Invalid port %1: a number from 1 to 65535."
+            return Usage(qtTrId("kxctl.IDS_53").arg(m_args.Value(S("--port"))));
+        cs.Port.value = QString::number(port);
+    }
+    if (m_args.Has(S("--user")))
+        cs.User2Connect.value = m_args.Value(S("--user"));
+    if (change) {
+        if (m_store.SaveLocalSettingsToFile(m_folders.Projects, name, local) != 1)
+            //% "The connection settings of %1 could not be saved."
+            return Fail(qtTrId("kxctl.IDS_54").arg(name));
+    }
+    QString hostKey;
+    QFile pinned(m_store.ContainerPath(name) + S("/hostkey.txt"));
+    if (pinned.open(QIODevice::ReadOnly))
+        hostKey = QString::fromLatin1(pinned.readAll()).trimmed();
+    Out(S("interface %1").arg(cs.IF2Connect.value));
+    Out(S("user %1").arg(cs.User2Connect.value));
+    Out(S("port %1").arg(tConnSetPort::GetFromString(cs.Port.value)));
+    Out(S("remember %1").arg(cs.Remember.value));
+    Out(S("serialized %1").arg(cs.Serialized.value));
+    Out(S("serial %1").arg(cs.Serialnum.value));
+    Out(S("firmware %1").arg(cs.FirmwareVersion.value));
+    Out(S("hostkey %1").arg(hostKey.isEmpty() ? S("-") : hostKey.section(QLatin1Char('\n'), 0, 0)));
+    return cExitOk;
+}
+
+// ---- show --------------------------------------------------------------------------------------
+
+int tKxCtl::CmdShow()
+{
+    const QString name = m_args.Args.at(0);
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    QStringList lines;
+    if (m_args.Flags.contains(S("--device"))) {
+        tSettings device;
+        device.SettingsStore = &c->SettingsStorage;
+        if (m_store.LoadSettingsFromFile(m_folders.Projects, name, device, S("online.cfg")) != 1)
+            //% "The device's configuration of the project %1 has not been read yet (kxctl diff, download or
+            // backup read it)."
+            return Fail(qtTrId("kxctl.IDS_55").arg(name));
+        WriteSettingsToList(device.System, lines);
+    } else {
+        m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false);
+    }
+    for (const QString& l : std::as_const(lines))
+        Out(l);
+    return cExitOk;
+}
+
+// ---- archives and configuration files ----------------------------------------------------------
+
+int tKxCtl::CmdExport()
+{
+    const QString name = m_args.Args.at(0);
+    const QString file = m_args.Args.at(1);
+    if (m_store.GetContainerIdxByName(name) < 0)
+        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+    // Held while packing, so no half-written file of another program gets into the archive.
+    if (!Lock(name))
+        return cExitFailed;
+    switch (m_store.ExportContainer(file, name)) {
+    case ecExported:
+        //% "Project %1 exported to %2."
+        Err(qtTrId("kxctl.IDS_56").arg(name, file));
+        return cExitOk;
+    case ecNoProject:
+        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+    default:
+        //% "The file %1 cannot be written."
+        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+    }
+}
+
+int tKxCtl::CmdImport()
+{
+    const QString file = m_args.Args.at(0);
+    QString imported;
+    const int r = m_store.ImportContainer(file, imported);
+    switch (r) {
+    case icImported:
+        //% "Project %1 imported."
+        Err(qtTrId("kxctl.IDS_62").arg(imported));
+        return cExitOk;
+    case icFileMissing:
+        //% "The file %1 does not exist."
+        return Fail(qtTrId("kxctl.IDS_58").arg(file));
+    case icAlreadyExists:
+        //% "A project named %1 exists already; nothing was imported."
+        return Fail(qtTrId("kxctl.IDS_60").arg(imported));
+    case icCannotWrite:
+        //% "The projects folder %1 cannot be written."
+        return Fail(qtTrId("kxctl.IDS_61").arg(m_folders.Projects));
+    default:
+        //% "%1 is damaged or not a project archive of this program."
+        return Fail(qtTrId("kxctl.IDS_59").arg(file));
+    }
+}
+
+int tKxCtl::CmdExportConfig()
+{
+    const QString name = m_args.Args.at(0);
+    const QString file = m_args.Args.at(1);
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    if (m_store.ExportConfig(m_folders.Projects, name, c->Settings, file) != ecfgExported)
+        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+    //% "Configuration of %1 written to %2."
+    Err(qtTrId("kxctl.IDS_63").arg(name, file));
+    return cExitOk;
+}
+
+int tKxCtl::CmdImportConfig()
+{
+    const QString name = m_args.Args.at(0);
+    const QString file = m_args.Args.at(1);
+    if (!Lock(name))
+        return cExitFailed;
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    switch (m_store.ImportConfig(m_folders.Projects, name, c->Settings, file)) {
+    case icfgImported:
+        c->Settings.Backup = c->Settings.System;
+        //% "Configuration of %1 imported from %2."
+        Err(qtTrId("kxctl.IDS_64").arg(name, file));
+        return cExitOk;
+    case icfgFileMissing:
+        return Fail(qtTrId("kxctl.IDS_58").arg(file));
+    case icfgNotAConfig:
+        //% "%1 is neither a configuration text nor a configuration file of this project; nothing was
+        //changed."
+        return Fail(qtTrId("kxctl.IDS_65").arg(file));
+    case icfgNotPermitted:
+        //% "The user %1 may not change the configuration; nothing was changed."
+        return Fail(qtTrId("kxctl.IDS_66").arg(User()));
+    default:
+        //% "The project %1 could not be saved."
+        return Fail(qtTrId("kxctl.IDS_67").arg(name));
+    }
+}

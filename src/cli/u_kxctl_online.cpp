@@ -1,0 +1,209 @@
+// kxctl: the commands that reach the device, each through the project session.
+#include "io/u_textfile.h"
+#include "project/u_container_record.h"
+#include "settings/u_change_areas.h"
+#include "settings/u_settings_io.h"
+#include "u_kxctl.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString S(const char* _latin1)
+{
+    return QString::fromLatin1(_latin1);
+}
+
+} // namespace
+
+tKxCtl::tReadOutcome tKxCtl::ReadDeviceCopy(tProjectSession& _session)
+{
+    // Going online reads the device into its copy and compares; the answer Cancel to differing
+    // copies leaves both as they are and disconnects. Equal copies stay online until GoOffline.
+    m_questions.Choice = tDifferChoice::Cancel;
+    const tGoOnlineResult r = _session.GoOnline();
+    if (r == tGoOnlineResult::Online) {
+        _session.GoOffline();
+        return tReadOutcome::Equal;
+    }
+    if (r == tGoOnlineResult::Cancelled && !_session.Report().DifferingAreas.isEmpty())
+        return tReadOutcome::Different;
+    Err(GoOnlineText(r, _session.Report(), _session.Name()));
+    return tReadOutcome::Failed;
+}
+
+int tKxCtl::CmdDiff()
+{
+    const QString name = m_args.Args.at(0);
+    // Reading the device writes online.cfg and the serial number into local.cfg.
+    if (!Lock(name))
+        return cExitFailed;
+    if (!Open(name))
+        return cExitFailed;
+    tProjectSession& session = Session(name);
+    const tReadOutcome read = ReadDeviceCopy(session);
+    if (read == tReadOutcome::Failed)
+        return cExitFailed;
+    const QStringList differing = read == tReadOutcome::Equal ? QStringList() : session.DifferingAreas();
+    int total = 0;
+    if (m_args.Flags.contains(S("--json"))) {
+        QJsonArray areas;
+        for (const tChangeArea& a : ChangeAreas()) {
+            ++total;
+            QJsonObject o;
+            o.insert(S("area"), a.Name);
+            const bool differs = differing.contains(a.Name);
+            o.insert(S("differs"), differs);
+            if (differs)
+                o.insert(S("diff"), session.AreaDiff(a.Name, S("device"), S("project")));
+            areas.append(o);
+        }
+        QJsonObject doc;
+        doc.insert(S("project"), name);
+        doc.insert(S("equal"), differing.isEmpty());
+        doc.insert(S("areas"), areas);
+        Out(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)).trimmed());
+        return differing.isEmpty() ? cExitOk : cExitFailed;
+    }
+    total = int(ChangeAreas().size());
+    if (differing.isEmpty()) {
+        Out(S("%1: project and device are equal (%2 areas)").arg(name).arg(total));
+        return cExitOk;
+    }
+    for (const tChangeArea& a : ChangeAreas()) {
+        const bool differs = differing.contains(a.Name);
+        Out(S("%1 %2").arg(differs ? S("differs") : S("equal  "), a.Name));
+        if (!differs)
+            continue;
+        const QString diff = session.AreaDiff(a.Name, S("device"), S("project"));
+        if (!diff.isEmpty())
+            Out(diff.endsWith(QLatin1Char('\n')) ? diff.chopped(1) : diff);
+    }
+    Out(S("%1: %2 of %3 areas differ").arg(name).arg(differing.size()).arg(total));
+    return cExitFailed;
+}
+
+int tKxCtl::CmdUpload()
+{
+    const QString name = m_args.Args.at(0);
+    const bool dryRun = m_args.Flags.contains(S("--dry-run"));
+    if (!Lock(name))
+        return cExitFailed;
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    tProjectSession& session = Session(name);
+    if (dryRun) {
+        const tReadOutcome read = ReadDeviceCopy(session);
+        if (read == tReadOutcome::Failed)
+            return cExitFailed;
+        // The lines the upload would send, built as the upload builds them, on copies.
+        const int idx = m_store.GetContainerIdxByName(name);
+        tSettings project = c->Settings;
+        tSettings device = c->OnlineSettings;
+        tUploadLines plan;
+        if (read == tReadOutcome::Different)
+            m_store.PrepareUpLoadSettings(idx, project, device, plan);
+        for (const QString& l : std::as_const(plan.Lines))
+            Out(l);
+        if (plan.Lines.isEmpty())
+            //% "Nothing to upload: the device holds the project's configuration (as far as the user %1 may
+            // write it)."
+            Err(qtTrId("kxctl.IDS_93").arg(User()));
+        return cExitOk;
+    }
+    m_questions.SaveToFlash = m_args.Flags.contains(S("--save"));
+    const tUploadResult r = session.Upload();
+    const tSessionReport& report = session.Report();
+    switch (r) {
+    case tUploadResult::Done:
+    case tUploadResult::Partial:
+        if (r == tUploadResult::Done)
+            //% "The project %1 was uploaded to the device."
+            Err(qtTrId("kxctl.IDS_91").arg(name));
+        else
+            //% "The project %1 was uploaded to the device, except the areas the user %2 may not write."
+            Err(qtTrId("kxctl.IDS_92").arg(name, User()));
+        if (m_questions.SaveToFlash) {
+            if (!report.FlashWritten)
+                //% "The device could not save the configuration onto its flash."
+                return Fail(qtTrId("kxctl.IDS_95"));
+            //% "The configuration was saved onto the device's flash."
+            Err(qtTrId("kxctl.IDS_94"));
+        }
+        return cExitOk;
+    case tUploadResult::NothingToSend:
+    case tUploadResult::NothingPartial:
+        Err(qtTrId("kxctl.IDS_93").arg(User()));
+        return cExitOk;
+    default:
+        return Fail(UploadText(r, report, name));
+    }
+}
+
+int tKxCtl::CmdDownload()
+{
+    const QString name = m_args.Args.at(0);
+    if (!Lock(name))
+        return cExitFailed;
+    if (!Open(name))
+        return cExitFailed;
+    tProjectSession& session = Session(name);
+    tDownloadFlags flags;
+    flags.Silent = true;
+    const tDownloadResult r = session.Download(flags);
+    switch (r) {
+    case tDownloadResult::Saved:
+        //% "The device's configuration was taken into the project %1 and saved."
+        Err(qtTrId("kxctl.IDS_97").arg(name));
+        return cExitOk;
+    case tDownloadResult::NoDifference:
+        //% "Nothing to download: the device holds the project's configuration."
+        Err(qtTrId("kxctl.IDS_98"));
+        return cExitOk;
+    default:
+        return Fail(DownloadText(r, session.Report(), name));
+    }
+}
+
+int tKxCtl::CmdBackup()
+{
+    const QString name = m_args.Args.at(0);
+    const QString folder = m_args.Value(S("--to"), QDir::currentPath());
+    if (!QDir().mkpath(folder))
+        //% "The folder %1 cannot be created."
+        return Fail(qtTrId("kxctl.IDS_101").arg(folder));
+    if (!Lock(name))
+        return cExitFailed;
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    if (ReadDeviceCopy(Session(name)) == tReadOutcome::Failed)
+        return cExitFailed;
+    // The device's running configuration as read, in the plain text form an import takes.
+    QStringList lines;
+    WriteSettingsToList(c->OnlineSettings.System, lines);
+    const QString stamp = QDateTime::currentDateTime().toString(S("yyyyMMdd-HHmmss"));
+    QString file = QDir(folder).filePath(S("%1-%2.cfg").arg(name, stamp));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = QDir(folder).filePath(S("%1-%2-%3.cfg").arg(name, stamp).arg(n));
+    if (!WriteTextFile(file, lines))
+        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+    Out(file);
+    return cExitOk;
+}
+
+int tKxCtl::CmdFirmware()
+{
+    const QString image = m_args.Args.at(1);
+    if (!QFileInfo(image).isFile())
+        return Fail(qtTrId("kxctl.IDS_58").arg(image));
+    //% "The firmware update is not available yet: the device's file server and update protocol come with
+    // a later version. Nothing was sent."
+    return Fail(qtTrId("kxctl.IDS_102"));
+}

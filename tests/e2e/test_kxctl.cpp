@@ -1,0 +1,505 @@
+// kxctl against kxdevice over SSH: usage errors, every command once, a rejected line, a wrong
+// password, the device's own password, a changed host key, the project lock, and projects made by
+// kxctl opened through the store (and the other way round).
+#include "io/u_textfile.h"
+#include "settings/u_settings_io.h"
+#include "store/u_container.h"
+#include "store/u_projectlock.h"
+#include "support/kx_write_online.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kxtest;
+
+const QString kPassword = QStringLiteral("secret123");
+const QString kProject = QStringLiteral("Plant");
+
+struct Result
+{
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+std::string Show(const Result& _r)
+{
+    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
+        .arg(_r.Code)
+        .arg(_r.Out, _r.Err)
+        .toStdString();
+}
+
+QStringList ReadLines(const QString& _file)
+{
+    QFile f(_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll())
+        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+}
+
+bool WriteLines(const QString& _file, const QStringList& _lines)
+{
+    return WriteFileAtomic(_file, (_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1());
+}
+
+bool CopyTree(const QString& _from, const QString& _to)
+{
+    QDirIterator it(_from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QDir().mkpath(_to);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = _to + src.mid(_from.size());
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(dst))
+                return false;
+        } else if (!QFile::copy(src, dst)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Kxctl : public ::testing::Test
+{
+protected:
+    // One project made by kxctl whose USB address is the loopback address, and a device that starts
+    // with the project's configuration (the admin's key included, so the project logs in with it).
+    static void SetUpTestSuite()
+    {
+        s_pristine = std::make_unique<QTemporaryDir>();
+        s_dev = std::make_unique<DeviceProcess>();
+        const QString data = s_pristine->filePath(QStringLiteral("data"));
+        const QString pw = s_pristine->filePath(QStringLiteral("pw"));
+        ASSERT_TRUE(WriteLines(pw, {kPassword}));
+        ASSERT_EQ(RunIn(data, {QStringLiteral("new"), kProject, QStringLiteral("--password-file"), pw}).Code,
+                  0);
+        const QString cfg = s_pristine->filePath(QStringLiteral("p.cfg"));
+        ASSERT_EQ(RunIn(data, {QStringLiteral("export-config"), kProject, cfg,
+                               QStringLiteral("--password-file"), pw})
+                      .Code,
+                  0);
+        tSetSystem s;
+        ReadSettingsFromList(ReadLines(cfg), s);
+        s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
+        QStringList lines;
+        WriteSettingsToList(s, lines);
+        ASSERT_TRUE(WriteLines(cfg, lines));
+        ASSERT_EQ(RunIn(data, {QStringLiteral("import-config"), kProject, cfg,
+                               QStringLiteral("--password-file"), pw})
+                      .Code,
+                  0);
+        ASSERT_EQ(RunIn(data, {QStringLiteral("export-config"), kProject, cfg,
+                               QStringLiteral("--password-file"), pw})
+                      .Code,
+                  0);
+        s_startup = ReadLines(cfg);
+        ASSERT_TRUE(s_dev->Start());
+        ASSERT_EQ(
+            RunIn(data, {QStringLiteral("connection"), kProject, QStringLiteral("--port"), s_dev->PortText()})
+                .Code,
+            0);
+    }
+    static void TearDownTestSuite()
+    {
+        s_dev.reset();
+        s_pristine.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(CopyTree(s_pristine->path(), m_dir.path()));
+        ASSERT_TRUE(StartDevice());
+    }
+
+    // The device afresh from the project's configuration; _extra adds faults.
+    static bool StartDevice(const QStringList& _extra = {}, const QStringList& _startup = s_startup)
+    {
+        s_dev->Kill();
+        QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
+        return s_dev->Seed(QStringLiteral("startup.cfg"), _startup) &&
+               s_dev->Start({QStringLiteral("usb")}, _extra);
+    }
+
+    static Result RunIn(const QString& _data, const QStringList& _args,
+                        const QMap<QString, QString>& _env = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"KXCTL_PASSWORD", "KXCTL_DEVICE_PASSWORD", "KXMANAGER_DATA"})
+            env.remove(QLatin1String(v));
+        env.insert(QStringLiteral("KXCTL_LANG"), QStringLiteral("EN"));
+        for (auto it = _env.cbegin(); it != _env.cend(); ++it)
+            env.insert(it.key(), it.value());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KX_BIN_DIR "/kxctl"),
+                QStringList{QStringLiteral("--data-dir"), _data} + _args);
+        p.closeWriteChannel();
+        Result r;
+        if (!p.waitForFinished(120000))
+            return r;
+        r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.Out = QString::fromUtf8(p.readAllStandardOutput());
+        r.Err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    Result Run(const QStringList& _args, const QMap<QString, QString>& _env = {}) const
+    {
+        return RunIn(Data(), _args, _env);
+    }
+    // A command on the project with the password file.
+    Result On(const QString& _cmd, const QStringList& _more = {},
+              const QMap<QString, QString>& _env = {}) const
+    {
+        return Run(QStringList{_cmd, kProject} + _more +
+                       QStringList{QStringLiteral("--password-file"), PwFile()},
+                   _env);
+    }
+    QString Data() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString Projects() const { return Data() + QStringLiteral("/projects"); }
+    QString PwFile() const { return m_dir.filePath(QStringLiteral("pw")); }
+
+    // The project edited in two areas through a configuration file (kxctl import-config).
+    void EditProject()
+    {
+        const QString cfg = m_dir.filePath(QStringLiteral("edit.cfg"));
+        tSetSystem s;
+        ReadSettingsFromList(s_startup, s);
+        for (const AreaEdit& e : AreaEdits())
+            if (QLatin1String(e.Area) == QLatin1String("Staticroutes") ||
+                QLatin1String(e.Area) == QLatin1String("Device"))
+                e.Edit(s);
+        QStringList lines;
+        WriteSettingsToList(s, lines);
+        ASSERT_TRUE(WriteLines(cfg, lines));
+        const Result r = On(QStringLiteral("import-config"), {cfg});
+        ASSERT_EQ(r.Code, 0) << Show(r);
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_pristine;
+    static std::unique_ptr<DeviceProcess> s_dev;
+    static QStringList s_startup;
+    QTemporaryDir m_dir;
+};
+
+std::unique_ptr<QTemporaryDir> Kxctl::s_pristine;
+std::unique_ptr<DeviceProcess> Kxctl::s_dev;
+QStringList Kxctl::s_startup;
+
+TEST_F(Kxctl, UsageErrorsExitTwoWithAMessage)
+{
+    struct Case
+    {
+        QStringList Args;
+        const char* Says;
+    };
+    const QString P = kProject;
+    const QList<Case> cases = {
+        {{}, "No command"},
+        {{QStringLiteral("frobnicate")}, "Unknown command: frobnicate"},
+        {{QStringLiteral("list"), QStringLiteral("--bogus")}, "Unknown option: --bogus"},
+        {{QStringLiteral("show"), P, QStringLiteral("--password"), QStringLiteral("x")},
+         "never taken from the command line"},
+        {{QStringLiteral("diff"), P, QStringLiteral("--device-password=admin")},
+         "never taken from the command line"},
+        {{QStringLiteral("show")}, "Wrong number of arguments"},
+        {{QStringLiteral("export"), P}, "Wrong number of arguments"},
+        {{QStringLiteral("backup"), P, QStringLiteral("--to")}, "needs a value"},
+        {{QStringLiteral("connection"), P, QStringLiteral("--port"), QStringLiteral("0")}, "Invalid port 0"},
+        {{QStringLiteral("connection"), P, QStringLiteral("--interface"), QStringLiteral("wifi")},
+         "Unknown interface"},
+        {{QStringLiteral("show"), P, QStringLiteral("--user"), QStringLiteral("bob")}, "Unknown user bob"},
+        {{QStringLiteral("list"), QStringLiteral("--dry-run")}, "Unknown option: --dry-run"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.Args);
+        EXPECT_EQ(r.Code, 2) << c.Args.join(QLatin1Char(' ')).toStdString() << Show(r);
+        EXPECT_TRUE(r.Err.contains(QLatin1String(c.Says))) << Show(r);
+        EXPECT_TRUE(r.Out.isEmpty()) << Show(r);
+    }
+    // Every command has its help.
+    for (const char* cmd : {"list", "new", "connection", "show", "diff", "upload", "download", "backup",
+                            "export", "import", "export-config", "import-config", "firmware"}) {
+        const Result r = Run({QLatin1String(cmd), QStringLiteral("--help")});
+        EXPECT_EQ(r.Code, 0) << cmd;
+        EXPECT_TRUE(r.Out.startsWith(QStringLiteral("kxctl ") + QLatin1String(cmd))) << Show(r);
+    }
+}
+
+TEST_F(Kxctl, DiffOnAnEqualDevicePrintsOneLineAndExitsZero)
+{
+    Result r = On(QStringLiteral("diff"));
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_EQ(r.Out, kProject + QStringLiteral(": project and device are equal (16 areas)\n"));
+    r = On(QStringLiteral("diff"), {QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_TRUE(QJsonDocument::fromJson(r.Out.toUtf8()).object().value(QStringLiteral("equal")).toBool());
+    // The session wrote what it learned into the connection settings; list shows it.
+    r = Run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--password-file"), PwFile()});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    const QJsonObject p = QJsonDocument::fromJson(r.Out.toUtf8()).array().at(0).toObject();
+    EXPECT_EQ(p.value(QStringLiteral("name")).toString(), kProject);
+    EXPECT_EQ(p.value(QStringLiteral("serial")).toString().toUpper(), QStringLiteral("KX00000001"));
+    EXPECT_EQ(p.value(QStringLiteral("firmware")).toString(), QStringLiteral("1.4.2"));
+    EXPECT_TRUE(p.value(QStringLiteral("users")).toArray().contains(QStringLiteral("admin")));
+}
+
+TEST_F(Kxctl, DryRunSendsNothingThenUploadWithSaveMakesTheDeviceEqual)
+{
+    EditProject();
+    const Result before = On(QStringLiteral("diff"));
+    ASSERT_EQ(before.Code, 1) << Show(before);
+    EXPECT_TRUE(before.Out.contains(QStringLiteral("differs Staticroutes"))) << Show(before);
+    EXPECT_TRUE(before.Out.contains(QStringLiteral("+description \"Line A\""))) << Show(before);
+    EXPECT_TRUE(before.Out.contains(QStringLiteral("equal   NAT.SNAT"))) << Show(before);
+
+    const Result dry = On(QStringLiteral("upload"), {QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.Code, 0) << Show(dry);
+    EXPECT_TRUE(dry.Out.contains(QStringLiteral("plant net"))) << Show(dry);
+    // The running configuration is as before.
+    EXPECT_EQ(On(QStringLiteral("diff")).Out, before.Out);
+
+    const QStringList startup = ReadLines(s_dev->DataDir() + QStringLiteral("/startup.cfg"));
+    const Result up = On(QStringLiteral("upload"), {QStringLiteral("--save")});
+    EXPECT_EQ(up.Code, 0) << Show(up);
+    EXPECT_TRUE(up.Err.contains(QStringLiteral("flash"))) << Show(up);
+    EXPECT_EQ(On(QStringLiteral("diff")).Code, 0);
+    EXPECT_NE(ReadLines(s_dev->DataDir() + QStringLiteral("/startup.cfg")), startup);
+}
+
+TEST_F(Kxctl, ARejectedLineFailsWithCommandAndReplyAndKeepsTheProject)
+{
+    EditProject();
+    const QString shown = On(QStringLiteral("show")).Out;
+    ASSERT_TRUE(StartDevice({QStringLiteral("--reject-line"), QStringLiteral("1")}));
+    const Result r = On(QStringLiteral("upload"));
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("command: "))) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("line rejected"))) << Show(r);
+    EXPECT_EQ(On(QStringLiteral("show")).Out, shown);
+}
+
+TEST_F(Kxctl, DownloadTakesTheDeviceAndBackupStoresIt)
+{
+    tSetSystem s;
+    ReadSettingsFromList(s_startup, s);
+    s.Device.Description.value = QStringLiteral("set on the device");
+    QStringList device;
+    WriteSettingsToList(s, device);
+    ASSERT_TRUE(StartDevice({}, device));
+
+    const QString folder = m_dir.filePath(QStringLiteral("backups"));
+    Result r = On(QStringLiteral("backup"), {QStringLiteral("--to"), folder});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    const QString file = r.Out.trimmed();
+    EXPECT_TRUE(QFileInfo(file).fileName().contains(
+        QRegularExpression(QStringLiteral("^Plant-\\d{8}-\\d{6}\\.cfg$"))))
+        << file.toStdString();
+    EXPECT_TRUE(ReadLines(file).contains(QStringLiteral("description \"set on the device\""))) << Show(r);
+    EXPECT_FALSE(On(QStringLiteral("show")).Out.contains(QStringLiteral("set on the device")));
+    EXPECT_EQ(On(QStringLiteral("show"), {QStringLiteral("--device")})
+                  .Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              ReadLines(file));
+
+    r = On(QStringLiteral("download"));
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_TRUE(On(QStringLiteral("show")).Out.contains(QStringLiteral("description \"set on the device\"")));
+    EXPECT_EQ(On(QStringLiteral("diff")).Code, 0);
+}
+
+TEST_F(Kxctl, TheDevicesOwnPasswordAndAChangedHostKey)
+{
+    // Pins the device's host key.
+    ASSERT_EQ(On(QStringLiteral("diff")).Code, 0);
+    // Another device on the same port: its own host key and factory settings (the key is unknown).
+    DeviceProcess other;
+    s_dev->Kill();
+    ASSERT_TRUE(other.Start({QStringLiteral("usb")}));
+    ASSERT_EQ(Run({QStringLiteral("connection"), kProject, QStringLiteral("--port"), other.PortText()}).Code,
+              0);
+
+    Result r = On(QStringLiteral("diff"));
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("another host key"))) << Show(r);
+    EXPECT_EQ(r.Err.count(QStringLiteral("SHA256:")), 2) << Show(r);
+
+    r = On(QStringLiteral("diff"), {QStringLiteral("--accept-new-host-key")});
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("KXCTL_DEVICE_PASSWORD"))) << Show(r);
+
+    r = On(QStringLiteral("diff"), {}, {{QStringLiteral("KXCTL_DEVICE_PASSWORD"), QStringLiteral("wrong")}});
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("refused the login"))) << Show(r);
+
+    const QString devpw = m_dir.filePath(QStringLiteral("devpw"));
+    ASSERT_TRUE(WriteLines(devpw, {QStringLiteral("admin")}));
+    r = On(QStringLiteral("diff"), {QStringLiteral("--device-password-file"), devpw});
+    // Logged in: the factory device differs from the project.
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("differs Network"))) << Show(r);
+}
+
+TEST_F(Kxctl, AWrongProjectPasswordFails)
+{
+    const QString wrong = m_dir.filePath(QStringLiteral("wrong"));
+    ASSERT_TRUE(WriteLines(wrong, {QStringLiteral("not-the-one")}));
+    for (const char* cmd : {"show", "diff", "upload"}) {
+        const Result r = Run({QLatin1String(cmd), kProject, QStringLiteral("--password-file"), wrong});
+        EXPECT_EQ(r.Code, 1) << Show(r);
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("Wrong password for the user admin of the project Plant")))
+            << Show(r);
+    }
+    const Result env =
+        Run({QStringLiteral("show"), kProject}, {{QStringLiteral("KXCTL_PASSWORD"), kPassword}});
+    EXPECT_EQ(env.Code, 0) << Show(env);
+}
+
+TEST_F(Kxctl, ProjectsMadeByKxctlOpenInTheStoreAndTheOtherWayRound)
+{
+    Result r = Run({QStringLiteral("new"), QStringLiteral("Line2"), QStringLiteral("--description"),
+                    QStringLiteral("second line"), QStringLiteral("--password-file"), PwFile()});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    EXPECT_EQ(
+        Run({QStringLiteral("new"), QStringLiteral("Line2"), QStringLiteral("--password-file"), PwFile()})
+            .Code,
+        1);
+    const QString shortPw = m_dir.filePath(QStringLiteral("short"));
+    ASSERT_TRUE(WriteLines(shortPw, {QStringLiteral("short")}));
+    r = Run({QStringLiteral("new"), QStringLiteral("Line3"), QStringLiteral("--password-file"), shortPw});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("at least 8"))) << Show(r);
+    r = Run({QStringLiteral("new"), QStringLiteral("Line3")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("--no-password"))) << Show(r);
+
+    {
+        TfrmContainer store;
+        store.SetProjectsPath(Projects());
+        store.LoadContainers(Projects(), nullptr);
+        ASSERT_EQ(store.OpenContainer(QStringLiteral("Line2"), kPassword, QStringLiteral("admin")), 1);
+        tProjectRecord& c = *store.FindRecord(QStringLiteral("Line2"));
+        EXPECT_EQ(c.Settings.System.Device.Description.value, QStringLiteral("second line"));
+        c.Settings.System.Device.Description.value = QStringLiteral("changed in kxmanager");
+        ASSERT_EQ(store.SaveProject(store.GetContainerIdxByName(QStringLiteral("Line2"))),
+                  TfrmContainer::tSaveProjectResult::Saved);
+    }
+    r = Run({QStringLiteral("show"), QStringLiteral("Line2"), QStringLiteral("--password-file"), PwFile()});
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("description \"changed in kxmanager\""))) << Show(r);
+
+    // A change by kxctl, seen by the store.
+    r = Run({QStringLiteral("connection"), QStringLiteral("Line2"), QStringLiteral("--interface"),
+             QStringLiteral("lan"), QStringLiteral("--user"), QStringLiteral("operator"),
+             QStringLiteral("--port"), QStringLiteral("2022")});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    EXPECT_TRUE(r.Out.contains(QStringLiteral("interface LAN\nuser operator\nport 2022\n"))) << Show(r);
+    TfrmContainer store;
+    store.SetProjectsPath(Projects());
+    store.LoadContainers(Projects(), nullptr);
+    ASSERT_EQ(store.OpenContainer(QStringLiteral("Line2"), kPassword, QStringLiteral("admin")), 1);
+    const tConnSettings& cs =
+        store.FindRecord(QStringLiteral("Line2"))->Settings.System.LocalSettings.ConnectSets;
+    EXPECT_EQ(cs.IF2Connect.value, QStringLiteral("LAN"));
+    EXPECT_EQ(cs.User2Connect.value, QStringLiteral("operator"));
+    EXPECT_EQ(cs.Port.value, QStringLiteral("2022"));
+
+    // Without a password a project opens without one.
+    ASSERT_EQ(Run({QStringLiteral("new"), QStringLiteral("Open"), QStringLiteral("--no-password")}).Code, 0);
+    EXPECT_EQ(Run({QStringLiteral("show"), QStringLiteral("Open")}).Code, 0);
+}
+
+TEST_F(Kxctl, ArchivesAndConfigurationFilesRoundTrip)
+{
+    const QString archive = m_dir.filePath(QStringLiteral("plant.kxp"));
+    Result r = Run({QStringLiteral("export"), kProject, archive});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    QTemporaryDir other;
+    r = RunIn(other.path(), {QStringLiteral("import"), archive});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    EXPECT_EQ(RunIn(other.path(), {QStringLiteral("import"), archive}).Code, 1);
+    const Result there =
+        RunIn(other.path(), {QStringLiteral("show"), kProject, QStringLiteral("--password-file"), PwFile()});
+    EXPECT_EQ(there.Code, 0) << Show(there);
+    EXPECT_EQ(there.Out, On(QStringLiteral("show")).Out);
+
+    const QString cfg = m_dir.filePath(QStringLiteral("out.cfg"));
+    ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
+    EXPECT_EQ(ReadLines(cfg), On(QStringLiteral("show")).Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    r = On(QStringLiteral("import-config"), {m_dir.filePath(QStringLiteral("missing.cfg"))});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("does not exist"))) << Show(r);
+}
+
+TEST_F(Kxctl, ASecondWriterIsRefusedWhileTheLockIsHeld)
+{
+    {
+        tProjectLock lock;
+        ASSERT_EQ(lock.Acquire(Projects(), kProject), tProjectLockResult::Locked);
+        for (const QStringList& args : {QStringList{QStringLiteral("connection"), kProject,
+                                                    QStringLiteral("--port"), QStringLiteral("2200")},
+                                        QStringList{QStringLiteral("download"), kProject,
+                                                    QStringLiteral("--password-file"), PwFile()}}) {
+            const Result r = Run(args);
+            EXPECT_EQ(r.Code, 1) << Show(r);
+            EXPECT_TRUE(r.Err.contains(QStringLiteral("(process %1 ").arg(::getpid()))) << Show(r);
+        }
+        // Reading is not writing.
+        EXPECT_EQ(On(QStringLiteral("show")).Code, 0);
+    }
+    EXPECT_EQ(
+        Run({QStringLiteral("connection"), kProject, QStringLiteral("--port"), QStringLiteral("2200")}).Code,
+        0);
+
+    // The store (kxmanager's writes) is refused as well while another holder has the lock file.
+    QLockFile other(ProjectLockPath(Projects(), kProject));
+    ASSERT_TRUE(other.tryLock(0));
+    TfrmContainer store;
+    store.LoadContainers(Projects(), nullptr);
+    tSettings local;
+    ASSERT_EQ(store.LoadLocalSettingsFromFile(Projects(), kProject, local, QStringLiteral("local.cfg")), 1);
+    local.System.LocalSettings.ConnectSets.Port.value = QStringLiteral("2300");
+    EXPECT_EQ(store.SaveLocalSettingsToFile(Projects(), kProject, local), cSaveLocked);
+    other.unlock();
+    EXPECT_EQ(store.SaveLocalSettingsToFile(Projects(), kProject, local), 1);
+}
+
+TEST_F(Kxctl, FirmwareIsNotAvailableYetAndTextsFollowTheLanguage)
+{
+    const QString image = m_dir.filePath(QStringLiteral("fw.swu"));
+    ASSERT_TRUE(WriteLines(image, {QStringLiteral("image")}));
+    Result r = On(QStringLiteral("firmware"), {image});
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("not available yet"))) << Show(r);
+
+    r = Run({QStringLiteral("show"), QStringLiteral("Nowhere")},
+            {{QStringLiteral("KXCTL_LANG"), QStringLiteral("DE")}});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("Es gibt kein Projekt Nowhere"))) << Show(r);
+    // The program settings' language, as kxmanager keeps it.
+    tPRGSettings prg;
+    prg.Language = QStringLiteral("DE");
+    ASSERT_TRUE(SavePRGSettings(Data() + QStringLiteral("/settings"), prg));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KXCTL_LANG"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KX_BIN_DIR "/kxctl"),
+            {QStringLiteral("--data-dir"), Data(), QStringLiteral("show"), QStringLiteral("Nowhere")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Es gibt kein Projekt")));
+}
+
+} // namespace
