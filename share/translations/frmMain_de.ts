@@ -28,11 +28,11 @@
         <translation>Konfiguration vom Gerät in das Projekt laden</translation>
     </message>
     <message id="frmMain.IDS_5">
-        <source>Redo your last Changes</source>
+        <source>Undo the unsaved Changes of this Page</source>
         <translation>Letzte Änderungen dieser Seite verwerfen</translation>
     </message>
     <message id="frmMain.IDS_6">
-        <source>Redo ALL your Changes</source>
+        <source>Discard ALL unsaved Changes of the Project</source>
         <translation>ALLE Änderungen verwerfen</translation>
     </message>
     <message id="frmMain.IDS_7">
@@ -674,6 +674,30 @@
     <message id="frmMain.IDS_223">
         <source>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</source>
         <translation>Das Projekt %1 wurde nicht gespeichert: ein anderes Programm (kxctl oder ein zweiter kxmanager) schreibt es gerade. Die Dateien auf dem Datenträger sind unverändert; bitte speichern Sie gleich noch einmal.</translation>
+    </message>
+    <message id="frmMain.IDS_230">
+        <source>local settings saved</source>
+        <translation>lokale Einstellungen gespeichert</translation>
+    </message>
+    <message id="frmMain.IDS_231">
+        <source>failed to save local settings</source>
+        <translation>lokale Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message id="frmMain.IDS_232">
+        <source>all changes saved on Device</source>
+        <translation>alle Änderungen auf dem Gerät gespeichert</translation>
+    </message>
+    <message id="frmMain.IDS_233">
+        <source>failed to save changes on Device</source>
+        <translation>Änderungen konnten nicht auf dem Gerät gespeichert werden</translation>
+    </message>
+    <message id="frmMain.IDS_234">
+        <source>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</source>
+        <translation>Das Firmware-Update des Geräts ist in dieser Version des Programms noch nicht verfügbar. Es folgt mit einer späteren Version.</translation>
+    </message>
+    <message id="frmMain.IDS_235">
+        <source>There is no Project yet. Create one with File › New.</source>
+        <translation>Es gibt noch kein Projekt. Legen Sie eines mit Datei › Neu an.</translation>
     </message>
 </context>
 </TS>

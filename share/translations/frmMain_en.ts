@@ -28,12 +28,12 @@
         <translation>Download from your Device to your Project</translation>
     </message>
     <message id="frmMain.IDS_5">
-        <source>Redo your last Changes</source>
-        <translation>Redo your last Changes</translation>
+        <source>Undo the unsaved Changes of this Page</source>
+        <translation>Undo the unsaved Changes of this Page</translation>
     </message>
     <message id="frmMain.IDS_6">
-        <source>Redo ALL your Changes</source>
-        <translation>Redo ALL your Changes</translation>
+        <source>Discard ALL unsaved Changes of the Project</source>
+        <translation>Discard ALL unsaved Changes of the Project</translation>
     </message>
     <message id="frmMain.IDS_7">
         <source>Save your Changes</source>
@@ -674,6 +674,30 @@
     <message id="frmMain.IDS_223">
         <source>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</source>
         <translation>The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right now. The files on disk are unchanged; please save again in a moment.</translation>
+    </message>
+    <message id="frmMain.IDS_230">
+        <source>local settings saved</source>
+        <translation>local settings saved</translation>
+    </message>
+    <message id="frmMain.IDS_231">
+        <source>failed to save local settings</source>
+        <translation>failed to save local settings</translation>
+    </message>
+    <message id="frmMain.IDS_232">
+        <source>all changes saved on Device</source>
+        <translation>all changes saved on Device</translation>
+    </message>
+    <message id="frmMain.IDS_233">
+        <source>failed to save changes on Device</source>
+        <translation>failed to save changes on Device</translation>
+    </message>
+    <message id="frmMain.IDS_234">
+        <source>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</source>
+        <translation>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</translation>
+    </message>
+    <message id="frmMain.IDS_235">
+        <source>There is no Project yet. Create one with File › New.</source>
+        <translation>There is no Project yet. Create one with File › New.</translation>
     </message>
 </context>
 </TS>

@@ -572,8 +572,10 @@ TEST_F(MainWindowTest, DeleteWithoutSelectionExplains)
     TfrmContainer store;
     TfrmMain w(&store, data.Args());
     w.show();
+    // The button is off without a selected project; reached anyway, the handler explains.
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("tbtnDeleteContainer"))->isEnabled());
     TfrmMessage::QueueAnswer(mrOk);
-    w.findChild<QAction*>(QStringLiteral("tbtnDeleteContainer"))->trigger();
+    w.tbtnDeleteContainerClick();
     ASSERT_EQ(TfrmMessage::Calls().size(), 1);
     EXPECT_EQ(TfrmMessage::Calls().at(0).Message,
               QStringLiteral("You must select a Device before deleting it."));

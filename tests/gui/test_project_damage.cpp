@@ -208,6 +208,11 @@ TEST_F(ProjectDamage, DamagedConfigurationIsToldAndNeverUploaded)
     Ctl<QAction>(&w, "tbtnSaveDeviceSettings")->trigger();
     EXPECT_NE(data.ReadFile(S("projects/Plant/settings.cfg")), junk);
     EXPECT_TRUE(Enabled(&w, "tbtnUpload"));
+    // Saved, there is nothing to discard; the next edit can be discarded back to the saved files.
+    EXPECT_FALSE(Enabled(&w, "tbtnDeleteDeviceSettings"));
+    store.Container[store.GetContainerIdxByName(S("Plant"))]->Settings.System.Device.Status.Changed = true;
+    w.CallBackSettingsChanged(store.GetContainerIdxByName(S("Plant")), tActionChanges{cUpdatePanelStatus},
+                              QString());
     EXPECT_TRUE(Enabled(&w, "tbtnDeleteDeviceSettings"));
     EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("all changes saved"));
 }
@@ -365,9 +370,12 @@ TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRe
     tProjectRecord& c = *store.Container[store.GetContainerIdxByName(S("Plant"))];
     tSetSystem& s = c.Settings.System;
     const QString saved = s.Device.Description.value;
-    auto edit = [&s] {
+    // An edit as a view makes it: the value, its flag, and the report.
+    auto edit = [&s, &w, &store] {
         s.Device.Description.value = S("edited");
         s.Device.Status.Changed = true;
+        w.CallBackSettingsChanged(store.GetContainerIdxByName(S("Plant")), tActionChanges{cUpdatePanelStatus},
+                                  QString());
     };
 
     // Read back from the files: the edit is gone and the change is logged.

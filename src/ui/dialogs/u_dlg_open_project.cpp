@@ -24,6 +24,12 @@ Tfrm_OpenProject::Tfrm_OpenProject(TfrmContainer* _store, QWidget* _parent)
     // OK is the default button, so Enter in the password field lands here too.
     connect(ui->btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The password row keeps its room while hidden, so the fields and buttons never jump.
+    for (QWidget* w : {static_cast<QWidget*>(ui->edtPassword), static_cast<QWidget*>(ui->lblPassword)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     RetranslateTexts(this);
 }
 

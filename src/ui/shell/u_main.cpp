@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _parent)
     : QMainWindow(_parent), ui(std::make_unique<Ui::TfrmMain>()), m_store(_store), m_args(_args)
@@ -106,6 +107,18 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
             tree->setCurrentItem(_node);
         return can;
     };
+
+    // Every project node shows whether its device is connected, and how.
+    tree->StatusDotColor = [this](const QString& _name) {
+        return ProjectStatusColor(_name);
+    };
+    // The project pop-up menu on a right click, for the selected project (the click selects
+    // nothing: selecting asks for passwords and leaves pages, which a menu must not do).
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QWidget::customContextMenuRequested, this,
+            [this, tree](const QPoint& _at) { pmContainer->popup(tree->viewport()->mapToGlobal(_at)); });
+    // The activity bar shows only while the selected project is connected.
+    pbActivity->hide();
 
     TimerStatus.setInterval(3000);
     connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);
@@ -212,6 +225,7 @@ bool TfrmMain::FormCloseQuery()
             TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_12"), mtConfirmation, mbYesNoCancel, 0, mbYes);
         if (answer == mrCancel)
             return false;
+        // Every changed project is saved through the change report, as its Save button would.
         bool saved = true;
         if (answer == mrYes)
             for (int i = 0; i < m_store->Container.size(); ++i)
@@ -265,6 +279,16 @@ void TfrmMain::Retranslate()
 void TfrmMain::UpdateStrings()
 {
     Tree()->UpdateStrings();
+    ShowEmptyHints();
+}
+
+void TfrmMain::ShowEmptyHints()
+{
+    const bool none = Tree()->topLevelItemCount() == 0;
+    //% "There is no Project yet. Create one with File › New."
+    const QString create = qtTrId("frmMain.IDS_235");
+    Tree()->SetEmptyHint(create);
+    ui->lblNoProject->setText(none ? create : qtTrId("frmMain.IDS_23"));
 }
 
 void TfrmMain::ShowMessagePlain(const QString& _text)
@@ -296,31 +320,13 @@ void TfrmMain::LoadContainersToTreeView()
         if (c->State != tProjectState::Whole)
             incomplete << c->Name;
     }
+    // The folder order of the disk means nothing to the person: by name, so a new project appears
+    // where it is looked for. Projects are found by name, never by their row.
+    std::sort(names.begin(), names.end(), [](const QString& _a, const QString& _b) {
+        return QString::localeAwareCompare(_a.toLower(), _b.toLower()) < 0;
+    });
     Tree()->LoadProjects(names, incomplete);
-}
-
-void TfrmMain::StatusUpdateContainerButtonBar()
-{
-    // Command enabling and node status follow the change state of the projects; they come with
-    // the change tracking. Already here: what would replace a configuration the user did not choose.
-    const int idx = vSelectedContainerIndex;
-    const bool selected = !vSelectedContainer.isEmpty() && idx >= 0 && idx < m_store->Container.size();
-    const QString user = selected ? ProjectUser(idx) : QString();
-    const bool writer = user == QLatin1String("admin") || user == QLatin1String("operator");
-    // Opened with defaults for an unreadable settings.cfg: nothing goes to the device and nothing
-    // is discarded back to a file until the user saves or imports.
-    const bool damaged = selected && m_store->IsConfigDamaged(idx);
-    auto enable = [this](const char* _name, bool _on) {
-        if (auto* a = findChild<QAction*>(QString::fromLatin1(_name)))
-            a->setEnabled(_on);
-    };
-    for (const char* name : {"tbtnUpload", "mITDevice_Upload", "pmITDevice_Upload"})
-        enable(name, selected && writer && !damaged);
-    // With no project selected the button keeps its state.
-    if (selected)
-        enable("tbtnDeleteDeviceSettings", !damaged);
-    for (const char* name : {"mITImport_Configuration", "pmITImport_Configuration"})
-        enable(name, selected && writer);
+    ShowEmptyHints();
 }
 
 void TfrmMain::CallBackDeviceMessage(const QString& _device, const QString& _text)

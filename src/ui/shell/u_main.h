@@ -9,6 +9,7 @@
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -69,7 +70,30 @@ public:
     void tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACanExpand);
     void ControlForm(bool _enable);
     void UpdateStrings();
+
+    // ---- change status and command enabling (u_main_changes.cpp) ----
+    // The one report about a project's settings that views (and dialogs) send: the kinds of
+    // _action are handled in a fixed order (discard all, unchanged, changed, applied, saved, local
+    // changed, local applied, local saved, change menu), each logged where it says so, and the
+    // status display is updated last. Re-entrant: an apply reports its own "applied".
+    void CallBackSettingsChanged(int _idx, tActionChanges _action, const QString& _text);
+    // CallBackSettingsChanged bound to this window, as every view gets it with ShowContent; does
+    // nothing once the window is gone.
+    TCB_settings_changed SettingsChangedCallback();
+    // Reads settings.cfg and local.cfg of project _idx again (both must load; edits stay when one
+    // cannot be read), then info.cfg and diag.cfg; true on success.
+    bool LoadContainerSettings(int _idx);
+    // settings.cfg (and local.cfg) of project _idx; on success the snapshot Settings.Backup becomes
+    // the saved state.
+    bool SaveContainerSettings(int _idx);
+    // local.cfg of project _idx.
+    bool SaveLocalContainerSettings(int _idx);
+    // Command enabling per user and connection, node status icons and disabled nodes of the
+    // selected project, the connect buttons and the status dots.
     void StatusUpdateContainerButtonBar();
+    // The project's status colour: grey not connected, spring green connected with the offline copy
+    // in the change mode, dark orange connected without it.
+    QColor ProjectStatusColor(const QString& _name) const;
     // The device log callback handed to every project.
     void CallBackDeviceMessage(const QString& _device, const QString& _text);
 
@@ -105,6 +129,7 @@ public:
     // Extras › Settings and Help › About (u_main_extras.cpp).
     void mITExtras_SettingsClick();
     void mITHelp_AboutClick();
+    void mITDevice_FirmwareUpdateClick();
     void tbtnDeleteDeviceSettingsClick();
     void tbtnDeleteLastDeviceSettingsClick();
     void tbtnMenuContainerClick();
@@ -176,9 +201,13 @@ protected:
     virtual bool GetUserAndPW(const QString& _name, QString& _user, QString& _password);
     virtual int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
     virtual bool ProjectHasUnsavedChanges(int _idx) const;
-    // false when a file could not be written (the person was told).
+    // Saves a changed project through the change report (csaved, clocalsaved); false when a file
+    // could not be written (the person was told).
     virtual bool SaveProjectChanges(int _idx);
     void ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result);
+    // Unsaved edits, or defaults taken for an unreadable settings.cfg that only a save makes the
+    // project's configuration.
+    bool ProjectNeedsSave(int _idx) const;
     // Whether the project opens on the Quick Setup page (not configured yet, wizard page set).
     virtual bool StartsWithQuickSetup(int _idx) const;
     // The serial number the project remembers from its last login.
@@ -199,6 +228,8 @@ private:
     void FormCreate();
     void Retranslate();
     void ShowMessagePlain(const QString& _text);
+    // The empty tree and the empty content area say how to make the first project.
+    void ShowEmptyHints();
     // The content panel, or in its place a hint how to open a project.
     void SetContentVisible(bool _visible);
     void ResetSelection();
@@ -234,6 +265,18 @@ private:
     // After project _idx was opened: when its settings.cfg could not be read, the user is told
     // where the unreadable file lies and the configuration-change log gets a row.
     void ReportConfigDamaged(int _idx);
+    // ---- u_main_changes.cpp
+    void LogChange(int _idx, const QString& _text);
+    // Discard all of project _idx (_text: the log message on success).
+    void DiscardAllChanges(int _idx, const QString& _text);
+    // Save of project _idx: "write" on the device first while its edits go there, then the files.
+    void SaveAllChanges(int _idx);
+    // Selects and shows the page named by TempSets.SetMenuByText of project _idx.
+    void ChangeMenuByText(int _idx);
+    void UpdateCommandEnabling();
+    void UpdateNodeStatus();
+    void UpdateConnectButtons();
+    TfrmContainer::tSaveProjectResult SaveContainerSettingsResult(int _idx);
     // Reloads the project list from disk and rebuilds the tree; projects that are open stay open
     // (their data in memory and their unlocked nodes), so a reload never drops unsaved edits.
     void ReloadContainers();

@@ -44,6 +44,8 @@ void TfrmMain::tbtnConnectClick()
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     if (idx >= 0)
         ConnectAndGetOnline(idx);
+    // The checkable button shows the connection, not the click (also after a Cancel).
+    StatusUpdateContainerButtonBar();
 }
 
 tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
@@ -250,6 +252,7 @@ void TfrmMain::tbtnDisConnectClick()
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     if (idx >= 0)
         DisConnectFromDevice(idx);
+    StatusUpdateContainerButtonBar();
 }
 
 tGoOfflineResult TfrmMain::DisConnectFromDevice(int _idx)
@@ -360,8 +363,10 @@ void TfrmMain::TimerStatusOnlineTimer()
 {
     if (vSelectedContainer.isEmpty() || !m_sessions->IsConnected(vSelectedContainer)) {
         pbActivity->setValue(0);
+        pbActivity->hide();
         return;
     }
+    pbActivity->show();
     // 1 … 10, then again from 1.
     const int next = pbActivity->value() >= pbActivity->maximum() ? 1 : pbActivity->value() + 1;
     pbActivity->setValue(next);

@@ -160,25 +160,6 @@ void TfrmMain::RebuildTreeKeepingOpen()
         ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
 }
 
-void TfrmMain::tbtnSaveDeviceSettingsClick()
-{
-    // The user's deliberate save: it also takes over a configuration opened with defaults.
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
-        return;
-    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
-    const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(vSelectedContainerIndex);
-    if (r == TfrmContainer::tSaveProjectResult::Saved) {
-        c.Settings.Backup = c.Settings.System;
-        //% "all changes saved"
-        m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_56"));
-    } else {
-        //% "failed to save changes"
-        m_events.AddLoggingRow(c.Name, qtTrId("frmMain.IDS_57"));
-        ShowSaveFailed(c.Name, r);
-    }
-    StatusUpdateContainerButtonBar();
-}
-
 void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result)
 {
     QString text;
@@ -248,33 +229,6 @@ bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
         return false;
     const tSettings& s = m_store->Container.at(_idx)->Settings;
     return GetSettingsChanged(s) || GetLocalSettingsChanged(s);
-}
-
-bool TfrmMain::SaveProjectChanges(int _idx)
-{
-    // Saves the files of the project at the end of the run; the change callback takes this over
-    // with the change tracking of the views.
-    if (_idx < 0 || _idx >= m_store->Container.size())
-        return true;
-    tProjectRecord& c = *m_store->Container[_idx];
-    if (GetSettingsChanged(c.Settings)) {
-        const int r = m_store->SaveSettingsToFile(Folders.Projects, c.Name, c.Settings);
-        if (r != 1) {
-            ShowSaveFailed(c.Name, r == -2            ? TfrmContainer::tSaveProjectResult::NoSettingsKey
-                                   : r == cSaveLocked ? TfrmContainer::tSaveProjectResult::Locked
-                                                      : TfrmContainer::tSaveProjectResult::WriteFailed);
-            return false;
-        }
-    }
-    if (GetLocalSettingsChanged(c.Settings)) {
-        const int r = m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings);
-        if (r != 1) {
-            ShowSaveFailed(c.Name, r == cSaveLocked ? TfrmContainer::tSaveProjectResult::Locked
-                                                    : TfrmContainer::tSaveProjectResult::WriteFailed);
-            return false;
-        }
-    }
-    return true;
 }
 
 bool TfrmMain::StartsWithQuickSetup(int _idx) const

@@ -5,6 +5,7 @@
 #include "widgets/u_translate.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -88,7 +89,8 @@ void AddDeviceEntries(QMenu* _menu, TfrmMain* _main, const char* _prefix, const 
     _menu->addSeparator();
     AddEntry(_menu, _main, p + "mITDevice_FactoryReset", "frmMain.mITDevice_FactoryReset",
              &TfrmMain::mITDevice_FactoryResetClick);
-    AddEntry(_menu, _main, p + "mITDevice_FirmwareUpdate", _firmwareTrId, nullptr);
+    AddEntry(_menu, _main, p + "mITDevice_FirmwareUpdate", _firmwareTrId,
+             &TfrmMain::mITDevice_FirmwareUpdateClick);
     AddEntry(_menu, _main, p + "mITDevice_Reboot", "frmMain.mITDevice_Reboot",
              &TfrmMain::mITDevice_RebootClick);
 }
@@ -129,6 +131,24 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     AddEntry(extras, _main, "mITExtras_DriverInstall", "frmMain.mITExtras_DriverInstall",
              &TfrmMain::mITExtras_DriverInstallClick);
     _bar->addMenu(extras);
+
+    // The usual keys, on the main menu only: the pop-up menu's twins would make them ambiguous.
+    const struct
+    {
+        const char* Name;
+        QKeySequence Keys;
+    } kShortcuts[] = {
+        {"mITContainer_New", QKeySequence::New},
+        {"mITContainer_Open", QKeySequence::Open},
+        {"mITContainer_Save", QKeySequence::Save},
+        {"mITContainer_Close", QKeySequence::Close},
+        {"mITProgramClose", QKeySequence::Quit},
+        {"mITDevice_GoOnline", QKeySequence(Qt::Key_F5)},
+        {"mITDevice_GoOffline", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+    };
+    for (const auto& k : kShortcuts)
+        if (auto* a = _main->findChild<QAction*>(QString::fromLatin1(k.Name)))
+            a->setShortcut(k.Keys);
 
     QMenu* help = AddSubMenu(_bar, "mnuHelp", "frmMain.mnuHelp");
     AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates", nullptr);

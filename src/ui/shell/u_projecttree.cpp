@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 const QList<tTreeNodeDef>& TProjectTree::NodeTable()
 {
@@ -172,12 +173,31 @@ QTreeWidgetItem* TProjectTree::ProjectNode(QTreeWidgetItem* _node)
     return _node;
 }
 
+namespace {
+// The icon drawn alike on a selected row: the style's selection tint would wash the blue lines of
+// the lock (and the status icons) into the highlight.
+QIcon RowIcon(const QString& _name, int _size)
+{
+    if (_name.isEmpty())
+        return QIcon();
+    const QIcon source = KxIcon(_name);
+    QIcon icon;
+    for (const qreal scale : {1.0, 2.0}) {
+        const QPixmap pm = source.pixmap(QSize(_size, _size), scale);
+        icon.addPixmap(pm, QIcon::Normal);
+        icon.addPixmap(pm, QIcon::Selected);
+        icon.addPixmap(pm, QIcon::Active);
+    }
+    return icon;
+}
+} // namespace
+
 void TProjectTree::SetIcon(QTreeWidgetItem* _node, const QString& _icon)
 {
     if (!_node)
         return;
     _node->setData(0, roleIcon, _icon);
-    _node->setIcon(0, KxIcon(_icon));
+    _node->setIcon(0, RowIcon(_icon, iconSize().width()));
 }
 
 void TProjectTree::SetStatusIcon(QTreeWidgetItem* _node, const QString& _icon)
@@ -185,7 +205,45 @@ void TProjectTree::SetStatusIcon(QTreeWidgetItem* _node, const QString& _icon)
     if (!_node)
         return;
     _node->setData(1, roleStatusIcon, _icon);
-    _node->setIcon(1, _icon.isEmpty() ? QIcon() : KxIcon(_icon));
+    _node->setIcon(1, RowIcon(_icon, iconSize().width()));
+}
+
+void TProjectTree::SetEmptyHint(const QString& _text)
+{
+    m_emptyHint = _text;
+    viewport()->update();
+}
+
+void TProjectTree::drawRow(QPainter* _painter, const QStyleOptionViewItem& _option,
+                           const QModelIndex& _index) const
+{
+    QTreeWidget::drawRow(_painter, _option, _index);
+    const QTreeWidgetItem* node = itemFromIndex(_index);
+    if (!node || node->parent() || !StatusDotColor)
+        return;
+    const QColor color = StatusDotColor(ProjectName(node));
+    if (!color.isValid())
+        return;
+    // 12 by 12 at the right end of the row: from 16 to 4 left of the edge, 6 to 18 below the top.
+    const QRect row = _option.rect;
+    const QRect dot(viewport()->width() - 16, row.top() + (row.height() - 12) / 2, 12, 12);
+    _painter->save();
+    _painter->setRenderHint(QPainter::Antialiasing);
+    _painter->setPen(color.darker(130));
+    _painter->setBrush(color);
+    _painter->drawEllipse(dot);
+    _painter->restore();
+}
+
+void TProjectTree::paintEvent(QPaintEvent* _event)
+{
+    QTreeWidget::paintEvent(_event);
+    if (topLevelItemCount() > 0 || m_emptyHint.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(viewport()->rect().adjusted(12, 12, -12, -12),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyHint);
 }
 
 int TProjectTree::NodeRow(const QTreeWidgetItem* _node) const

@@ -5,6 +5,7 @@
 // keyboard ask OnBeforeSelect / OnBeforeExpand first and are dropped when refused; moves made in
 // code (setCurrentItem, expandItem) do not ask.
 
+#include <QColor>
 #include <QHash>
 #include <QTreeWidget>
 #include <functional>
@@ -40,6 +41,13 @@ public:
 
     explicit TProjectTree(QWidget* _parent = nullptr);
 
+    // The colour of the status dot at the right end of a project node's row; an invalid colour
+    // draws none.
+    std::function<QColor(const QString& _project)> StatusDotColor;
+    // Painted in the empty tree: how to make the first project.
+    void SetEmptyHint(const QString& _text);
+    QString EmptyHint() const { return m_emptyHint; }
+
     // Return true to let the move go ahead.
     std::function<bool(QTreeWidgetItem*)> OnBeforeSelect;
     std::function<bool(QTreeWidgetItem*)> OnBeforeExpand;
@@ -72,6 +80,9 @@ public:
     void CollapseAll(QTreeWidgetItem* _node);
 
 protected:
+    void drawRow(QPainter* _painter, const QStyleOptionViewItem& _option,
+                 const QModelIndex& _index) const override;
+    void paintEvent(QPaintEvent* _event) override;
     void mousePressEvent(QMouseEvent* _event) override;
     void mouseDoubleClickEvent(QMouseEvent* _event) override;
     void keyPressEvent(QKeyEvent* _event) override;
@@ -88,4 +99,5 @@ private:
 
     QHash<QString, QTreeWidgetItem*> m_byKey;
     bool m_inFocusIn = false;
+    QString m_emptyHint;
 };

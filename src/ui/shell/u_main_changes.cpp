@@ -1,0 +1,509 @@
+// TfrmMain: the change reports of the views (CallBackSettingsChanged), saving and reloading a
+// project's files, and the status display: which commands the project's user may use now, the
+// status icon of every page node, the connect buttons and the status dots of the project nodes.
+#include "dialogs/u_dlg_message.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
+#include "settings/u_compare.h"
+#include "shell/u_main.h"
+#include "shell/u_main_messages.h"
+#include "shell/u_projectsessions.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+using namespace kxmain;
+
+const QString kAdmin = QStringLiteral("admin");
+const QString kOperator = QStringLiteral("operator");
+const QString kViewer = QStringLiteral("viewer");
+const QString kFactoryReset = QStringLiteral("factoryreset");
+
+const QColor kColorOffline = QColor::fromRgba(0xFF808080);
+const QColor kColorOnline = QColor::fromRgba(0xFF00FF7F);     // edits go to both copies
+const QColor kColorOnlineOnly = QColor::fromRgba(0xFFFF8C00); // edits go to the device only
+
+QStringList NatAreas()
+{
+    return {QStringLiteral("NAT.SNAT"), QStringLiteral("NAT.SimpleNAT"), QStringLiteral("NAT.NetworkNAT"),
+            QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
+}
+
+QStringList FilterAreas()
+{
+    return {QStringLiteral("Packetfilter.WAN2LAN"), QStringLiteral("Packetfilter.LAN2WAN")};
+}
+
+// When a page node is disabled.
+enum class tNodeRule
+{
+    Never,
+    Bridge,      // the NAT pages and the routes mean nothing to a transparent bridge
+    FactoryReset // that user only ever sees the device overview
+};
+
+struct tNodeStatus
+{
+    const char* Suffix;
+    QStringList Areas;
+    bool Wizard; // Changed of the wizard settings instead of areas
+    tNodeRule Rule;
+};
+
+const QList<tNodeStatus>& NodeStatusTable()
+{
+    static const QList<tNodeStatus> table = [] {
+        QStringList settings;
+        // Every area of a settings page; the extra settings belong to the device overview only.
+        for (const tChangeArea& a : ChangeAreas())
+            if (a.Name != QLatin1String("ExtraSets"))
+                settings << a.Name;
+        const QStringList dnat = {QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
+        return QList<tNodeStatus>{
+            {"Operationmode", {QStringLiteral("Mode")}, false, tNodeRule::Never},
+            {"Interfaces", {QStringLiteral("Network")}, false, tNodeRule::Never},
+            {"System", {QStringLiteral("Device"), QStringLiteral("ExtraSets")}, false, tNodeRule::Never},
+            {"Access", {QStringLiteral("Users")}, false, tNodeRule::Never},
+            {"Time", {QStringLiteral("Time")}, false, tNodeRule::Never},
+            {"Syslog", {QStringLiteral("Syslog")}, false, tNodeRule::Never},
+            {"NetCap", {QStringLiteral("NetCap")}, false, tNodeRule::Never},
+            {"SNAT", {QStringLiteral("NAT.SNAT")}, false, tNodeRule::Bridge},
+            {"Simple-NAT ", {QStringLiteral("NAT.SimpleNAT")}, false, tNodeRule::Bridge},
+            {"Network-NAT", {QStringLiteral("NAT.NetworkNAT")}, false, tNodeRule::Bridge},
+            {"DNAT", dnat, false, tNodeRule::Bridge},
+            {"NAT", NatAreas(), false, tNodeRule::Bridge},
+            {"Filtermode", FilterAreas(), false, tNodeRule::Never},
+            {"Rules", FilterAreas(), false, tNodeRule::Never},
+            {"Packetfilter", FilterAreas(), false, tNodeRule::Never},
+            {"Routes", {QStringLiteral("Staticroutes")}, false, tNodeRule::Bridge},
+            {"Settings", settings, false, tNodeRule::FactoryReset},
+            {"Quick Setup", {}, true, tNodeRule::Never},
+            {"Start", {}, true, tNodeRule::FactoryReset},
+            {"Diagnosis", {}, false, tNodeRule::FactoryReset},
+            {"Loggings", {}, false, tNodeRule::FactoryReset},
+        };
+    }();
+    return table;
+}
+
+const tNodeStatus* FindNodeStatus(const QString& _suffix)
+{
+    for (const tNodeStatus& n : NodeStatusTable())
+        if (QLatin1String(n.Suffix) == _suffix)
+            return &n;
+    return nullptr;
+}
+
+// The areas whose edits the undo button of a page takes back, by menu id.
+QStringList PageAreas(int _menuid)
+{
+    switch (_menuid) {
+    case 0:
+        return {QStringLiteral("Device"), QStringLiteral("ExtraSets")};
+    case 101:
+        return {QStringLiteral("Mode")};
+    case 102:
+        return {QStringLiteral("Network")};
+    case 104:
+    case 1041:
+    case 1042:
+        return FilterAreas();
+    case 105:
+        return {QStringLiteral("Staticroutes")};
+    case 1031:
+        return {QStringLiteral("NAT.SNAT")};
+    case 1032:
+        return {QStringLiteral("NAT.SimpleNAT")};
+    case 1033:
+        return {QStringLiteral("NAT.NetworkNAT")};
+    case 1034:
+        return {QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
+    case 1061:
+        return {QStringLiteral("Users")};
+    case 1062:
+        return {QStringLiteral("Time")};
+    case 1064:
+        return {QStringLiteral("Syslog")};
+    case 1065:
+        return {QStringLiteral("NetCap")};
+    default:
+        return {};
+    }
+}
+
+// Whether any of the areas has the flag set.
+bool AnyFlag(const tSetSystem& _s, const QStringList& _areas, bool tStatusSettings::*_flag)
+{
+    for (const QString& name : _areas)
+        if (const tChangeArea* a = FindChangeArea(name))
+            if (a->ConstStatus(_s).*_flag)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// ---- the change report -------------------------------------------------------------------------
+
+TCB_settings_changed TfrmMain::SettingsChangedCallback()
+{
+    QPointer<TfrmMain> self(this);
+    return [self](int _idx, tActionChanges _action, const QString& _text) {
+        if (self)
+            self->CallBackSettingsChanged(_idx, _action, _text);
+    };
+}
+
+void TfrmMain::CallBackSettingsChanged(int _idx, tActionChanges _action, const QString& _text)
+{
+    const bool known = _idx >= 0 && _idx < m_store->Container.size();
+    if (known && _action.Contains(cAllUnchanged))
+        DiscardAllChanges(_idx, _text);
+    if (known && _action.Contains(cunchanged))
+        LogChange(_idx, _text);
+    if (_action.Contains(cchanged) && cv_apply)
+        cv_apply();
+    if (known && _action.Contains(capplyed))
+        LogChange(_idx, _text);
+    if (known && _action.Contains(csaved))
+        SaveAllChanges(_idx);
+    if (_action.Contains(clocalchanged) && cv_apply)
+        cv_apply();
+    if (known && _action.Contains(clocalapplyed))
+        LogChange(_idx, _text);
+    if (known && _action.Contains(clocalsaved)) {
+        const bool saved = SaveLocalContainerSettings(_idx);
+        //% "local settings saved"
+        const QString ok = qtTrId("frmMain.IDS_230");
+        //% "failed to save local settings"
+        const QString failed = qtTrId("frmMain.IDS_231");
+        LogChange(_idx, saved ? ok : failed);
+    }
+    if (known && _action.Contains(cChangeMenu))
+        ChangeMenuByText(_idx);
+    StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::LogChange(int _idx, const QString& _text)
+{
+    if (_idx >= 0 && _idx < m_store->Container.size())
+        m_events.AddLoggingRow(m_store->Container.at(_idx)->Name, _text);
+}
+
+void TfrmMain::DiscardAllChanges(int _idx, const QString& _text)
+{
+    // An unreadable settings.cfg has no saved state to return to: nothing is discarded.
+    if (m_store->IsConfigDamaged(_idx))
+        return;
+    const QString name = m_store->Container.at(_idx)->Name;
+    const bool hadChanges = ProjectHasUnsavedChanges(_idx);
+    if (!LoadContainerSettings(_idx)) {
+        //% "failed to load settings"
+        LogChange(_idx, qtTrId("frmMain.IDS_221"));
+        //% "The Project settings could not be read from its files. Nothing was discarded and nothing was
+        // sent to the Device."
+        ShowError(qtTrId("frmMain.IDS_222"));
+        return;
+    }
+    LogChange(_idx, _text);
+    if (vSelectedContainer == name && vSelectedMenu >= 0)
+        ShowContainerOnPanel(_idx, vSelectedMenuLevel, vSelectedMenu);
+    // The device took the edits as they were made; it goes back to the saved state too.
+    const tProjectSession* session = Session(name);
+    const tProjectRecord& c = *m_store->Container.at(_idx);
+    if (hadChanges && session && session->IsConnected() &&
+        c.Settings.System.LiveSettings.changemode.Contains(conline))
+        UploadToDevice(_idx);
+}
+
+void TfrmMain::SaveAllChanges(int _idx)
+{
+    tProjectRecord& c = *m_store->Container[_idx];
+    tProjectSession* session = Session(c.Name);
+    // Edits made online are in the device's running configuration only: "write" keeps them there
+    // after a reboot. A refused write does not stop the save of the files.
+    if (session && session->IsConnected() && c.Settings.System.LiveSettings.changemode.Contains(conline) &&
+        GetSettingsChanged(c.Settings)) {
+        const bool written = session->WriteFlash() == tMaintenanceResult::Done;
+        //% "all changes saved on Device"
+        const QString ok = qtTrId("frmMain.IDS_232");
+        //% "failed to save changes on Device"
+        const QString failed = qtTrId("frmMain.IDS_233");
+        LogChange(_idx, written ? ok : failed);
+    }
+    const TfrmContainer::tSaveProjectResult r = SaveContainerSettingsResult(_idx);
+    if (r == TfrmContainer::tSaveProjectResult::Saved) {
+        //% "all changes saved"
+        LogChange(_idx, qtTrId("frmMain.IDS_56"));
+    } else {
+        //% "failed to save changes"
+        LogChange(_idx, qtTrId("frmMain.IDS_57"));
+        // The files on disk stay as they were; the person must know the edits are not in them.
+        ShowSaveFailed(c.Name, r);
+    }
+}
+
+void TfrmMain::ChangeMenuByText(int _idx)
+{
+    const QString suffix = m_store->Container.at(_idx)->Settings.System.LocalSettings.TempSets.SetMenuByText;
+    TProjectTree* tree = Tree();
+    QTreeWidgetItem* node = tree->FindByKey(vSelectedContainer + suffix);
+    if (suffix.isEmpty() || !node)
+        return;
+    if (QTreeWidgetItem* above = tree->itemAbove(node))
+        above->setExpanded(true);
+    for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    // Selected in code (not asked again); the page is shown as a click on the node shows it.
+    tree->setCurrentItem(node);
+    bool can = true;
+    tvContainer2BeforeExpandNode(node, can);
+}
+
+// ---- the project's files -----------------------------------------------------------------------
+
+bool TfrmMain::LoadContainerSettings(int _idx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    tProjectRecord& c = *m_store->Container[_idx];
+    // Read into a copy: a file that cannot be read must not replace the edits with defaults.
+    tSettings fresh = c.Settings;
+    const bool loaded =
+        m_store->LoadSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("settings.cfg")) == 1 &&
+        m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
+    if (!loaded)
+        return false;
+    m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
+    fresh.System.LiveSettings = c.Settings.System.LiveSettings;
+    fresh.System.LocalSettings.TempSets = c.Settings.System.LocalSettings.TempSets;
+    for (const tChangeArea& a : ChangeAreas())
+        a.Status(fresh.System).Changed = false;
+    fresh.System.LocalSettings.Wizard.Status.Changed = false;
+    c.Settings.System = fresh.System;
+    c.Settings.Backup = fresh.System;
+    // The diagnosis files count for nothing here: a project without them is still whole.
+    LoadInfoFromFile(Folders.Projects, c.Name, c.Diag, QStringLiteral("info.cfg"));
+    LoadDiagFromFile(Folders.Projects, c.Name, c.Diag, QStringLiteral("diag.cfg"));
+    return true;
+}
+
+TfrmContainer::tSaveProjectResult TfrmMain::SaveContainerSettingsResult(int _idx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return TfrmContainer::tSaveProjectResult::NoProject;
+    // The store's save also takes over a configuration opened with defaults (the user chose it).
+    const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
+    if (r == TfrmContainer::tSaveProjectResult::Saved) {
+        tSettings& s = m_store->Container[_idx]->Settings;
+        s.Backup = s.System;
+    }
+    return r;
+}
+
+bool TfrmMain::SaveContainerSettings(int _idx)
+{
+    return SaveContainerSettingsResult(_idx) == TfrmContainer::tSaveProjectResult::Saved;
+}
+
+bool TfrmMain::SaveLocalContainerSettings(int _idx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    tProjectRecord& c = *m_store->Container[_idx];
+    return m_store->SaveLocalSettingsToFile(Folders.Projects, c.Name, c.Settings) == 1;
+}
+
+bool TfrmMain::ProjectNeedsSave(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    return GetSettingsChanged(m_store->Container.at(_idx)->Settings) || m_store->IsConfigDamaged(_idx);
+}
+
+bool TfrmMain::SaveProjectChanges(int _idx)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return true;
+    const tSettings& s = m_store->Container.at(_idx)->Settings;
+    if (GetSettingsChanged(s))
+        CallBackSettingsChanged(_idx, tActionChanges{csaved}, QString());
+    if (GetLocalSettingsChanged(s))
+        CallBackSettingsChanged(_idx, tActionChanges{clocalsaved}, QString());
+    // A save that failed leaves its flags set (and was told).
+    return !GetSettingsChanged(s) && !GetLocalSettingsChanged(s);
+}
+
+// ---- toolbar -----------------------------------------------------------------------------------
+
+void TfrmMain::tbtnSaveDeviceSettingsClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (idx < 0)
+        return;
+    // Two reports, as a view would send them: the configuration, then the local settings.
+    if (ProjectNeedsSave(idx))
+        CallBackSettingsChanged(idx, tActionChanges{csaved}, QString());
+    if (GetLocalSettingsChanged(m_store->Container.at(idx)->Settings))
+        CallBackSettingsChanged(idx, tActionChanges{clocalsaved}, QString());
+}
+
+void TfrmMain::tbtnDeleteDeviceSettingsClick()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (idx < 0)
+        return;
+    //% "Discard all changes"
+    CallBackSettingsChanged(idx, tActionChanges{cAllUnchanged}, qtTrId("frmMain.IDS_220"));
+}
+
+void TfrmMain::mITDevice_FirmwareUpdateClick()
+{
+    //% "The firmware update of the Device is not available in this version of the program yet. It will
+    // come with a later version."
+    ShowInfo(qtTrId("frmMain.IDS_234"));
+}
+
+// ---- status display ----------------------------------------------------------------------------
+
+QColor TfrmMain::ProjectStatusColor(const QString& _name) const
+{
+    const int idx = m_store->GetContainerIdxByName(_name);
+    if (idx < 0 || !m_sessions->IsConnected(_name))
+        return kColorOffline;
+    return m_store->Container.at(idx)->Settings.System.LiveSettings.changemode.Contains(coffline)
+               ? kColorOnline
+               : kColorOnlineOnly;
+}
+
+void TfrmMain::StatusUpdateContainerButtonBar()
+{
+    UpdateCommandEnabling();
+    UpdateConnectButtons();
+    UpdateNodeStatus();
+    // The activity bar is there only while the selected project is connected.
+    pbActivity->setVisible(!vSelectedContainer.isEmpty() && m_sessions->IsConnected(vSelectedContainer));
+}
+
+void TfrmMain::UpdateCommandEnabling()
+{
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    const bool selected = idx >= 0;
+    const QString user = selected ? ProjectUser(idx) : QString();
+    const bool A = user == kAdmin;
+    const bool W = A || user == kOperator;
+    const bool R = user == kViewer;
+    const bool F = user == kFactoryReset;
+    const bool C = selected && m_sessions->IsConnected(vSelectedContainer);
+    // Opened with defaults for an unreadable settings.cfg: nothing goes to the device and nothing
+    // is discarded back to a file until the user saves or imports.
+    const bool damaged = selected && m_store->IsConfigDamaged(idx);
+    const bool changes = selected && ProjectHasUnsavedChanges(idx);
+    const bool needsSave = changes || damaged;
+
+    auto set = [this](std::initializer_list<const char*> _names, bool _on) {
+        for (const char* name : _names) {
+            const QString n = QString::fromLatin1(name);
+            if (auto* a = findChild<QAction*>(n))
+                a->setEnabled(_on);
+            else if (auto* m = findChild<QMenu*>(n))
+                m->menuAction()->setEnabled(_on);
+        }
+    };
+    set({"mITContainer_New", "pmITContainer_New", "tbtnNewContainer", "mITContainer_Open", "mnuImport",
+         "pmnuImport", "mITImport_Project", "pmITImport_Project"},
+        true);
+    set({"pmITContainer_Open"}, !C);
+    set({"mITContainer_Close", "pmITContainer_Close", "pmnuDevice"}, selected);
+    // With nothing selected there is nothing to save, discard or undo.
+    set({"mITContainer_Save", "tbtnSaveDeviceSettings"}, needsSave);
+    set({"tbtnDeleteDeviceSettings"}, changes && !damaged);
+    set({"mITContainer_Expand", "mITContainer_Collapse", "pmITContainer_Expand", "pmITContainer_Collapse"},
+        W || R);
+    set({"mITContainer_Delete", "pmITContainer_Delete", "tbtnDeleteContainer", "mITContainer_Duplicate",
+         "pmITContainer_Duplicate", "mnuExport", "pmnuExport", "mITExport_Project", "pmITExport_Project",
+         "mITExport_Configuration", "pmITExport_Configuration", "mITImport_Configuration",
+         "pmITImport_Configuration"},
+        W);
+    set({"tbtnUpload", "mITDevice_Upload", "pmITDevice_Upload"}, W && !damaged);
+    set({"tbtnDisConnect", "mITDevice_GoOffline", "pmITDevice_GoOffline"}, selected);
+    set({"tbtnDownload", "mITDevice_Download", "pmITDevice_Download"}, W || R);
+    set({"tbtnConnect", "mITDevice_GoOnline", "pmITDevice_GoOnline"}, W || R || F);
+    set({"mITDevice_FactoryReset", "pmITDevice_FactoryReset"}, A || F);
+    set({"mITDevice_Reboot", "pmITDevice_Reboot"}, C);
+    set({"mITDevice_FirmwareUpdate", "pmITDevice_FirmwareUpdate"}, W && C);
+
+    // The undo button follows the page shown; pages without areas of their own leave it as it is.
+    if (!selected) {
+        set({"tbtnDeleteLastDeviceSettings"}, false);
+    } else if (vSelectedMenu >= 0) {
+        const QStringList areas = PageAreas(vSelectedMenu);
+        if (!areas.isEmpty())
+            set({"tbtnDeleteLastDeviceSettings"},
+                AnyFlag(m_store->Container.at(idx)->Settings.System, areas, &tStatusSettings::Changed));
+    }
+}
+
+void TfrmMain::UpdateConnectButtons()
+{
+    auto* connectAct = findChild<QAction*>(QStringLiteral("tbtnConnect"));
+    auto* disconnectAct = findChild<QAction*>(QStringLiteral("tbtnDisConnect"));
+    if (!connectAct || !disconnectAct)
+        return;
+    const bool C = !vSelectedContainer.isEmpty() && m_sessions->IsConnected(vSelectedContainer);
+    connectAct->setCheckable(true);
+    disconnectAct->setCheckable(true);
+    connectAct->setChecked(C);
+    disconnectAct->setChecked(!C);
+    const QColor color = ProjectStatusColor(vSelectedContainer);
+    connectAct->setProperty("statusColor", color);
+    if (auto* b = qobject_cast<QToolButton*>(tbMain->widgetForAction(connectAct)))
+        b->setStyleSheet(QStringLiteral("QToolButton:checked { background-color: %1; border-radius: 3px; }")
+                             .arg(color.name()));
+}
+
+void TfrmMain::UpdateNodeStatus()
+{
+    TProjectTree* tree = Tree();
+    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
+    if (idx >= 0) {
+        const tSettings& settings = m_store->Container.at(idx)->Settings;
+        const tSetSystem& s = settings.System;
+        const bool connected = m_sessions->IsConnected(vSelectedContainer);
+        const bool bridge = s.Mode.value == QLatin1String("bridge");
+        const bool factoryReset = ProjectUser(idx) == kFactoryReset;
+        // Tree order: a parent is set before its children, which follow its disabled state.
+        for (const tTreeNodeDef& d : TProjectTree::NodeTable()) {
+            const tNodeStatus* n = FindNodeStatus(QString::fromLatin1(d.KeySuffix));
+            QTreeWidgetItem* node =
+                n ? tree->FindByKey(vSelectedContainer + QLatin1String(n->Suffix)) : nullptr;
+            if (!node)
+                continue;
+            const bool changed = n->Wizard ? s.LocalSettings.Wizard.Status.Changed
+                                           : AnyFlag(s, n->Areas, &tStatusSettings::Changed);
+            const bool differ = !n->Wizard && AnyFlag(s, n->Areas, &tStatusSettings::Differ);
+            QString icon = QStringLiteral("bmpItem_ok");
+            if (changed)
+                icon = QStringLiteral("bmpItem_attention");
+            else if (connected && differ)
+                icon = QStringLiteral("bmpItem_differ");
+            else if (connected)
+                icon = QStringLiteral("bmpItem_watch");
+            tree->SetStatusIcon(node, icon);
+            const bool disabled = (n->Rule == tNodeRule::Bridge && bridge) ||
+                                  (n->Rule == tNodeRule::FactoryReset && factoryReset);
+            node->setDisabled(disabled);
+            if (disabled && factoryReset && (d.MenuId == 100 || d.MenuId == 1))
+                tree->CollapseAll(node);
+        }
+    }
+    tree->viewport()->update();
+}
