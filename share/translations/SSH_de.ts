@@ -28,8 +28,8 @@
         <translation>Übertragung zum Gerät</translation>
     </message>
     <message id="SSH.DataSets">
-        <source>Data sets</source>
-        <translation>Datensätze</translation>
+        <source>Data set</source>
+        <translation>Datensatz</translation>
     </message>
     <message id="SSH.DownloadingNetworkData">
         <source>Downloading Network data</source>

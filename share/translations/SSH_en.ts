@@ -28,8 +28,8 @@
         <translation>Uploading</translation>
     </message>
     <message id="SSH.DataSets">
-        <source>Data sets</source>
-        <translation>Data sets</translation>
+        <source>Data set</source>
+        <translation>Data set</translation>
     </message>
     <message id="SSH.DownloadingNetworkData">
         <source>Downloading Network data</source>

@@ -7,5 +7,13 @@
         <source>Creating Project</source>
         <translation>Projekt wird erstellt</translation>
     </message>
+    <message id="frmContainer.IDS_2">
+        <source>%1 - %2 of %3</source>
+        <translation>%1 - %2 von %3</translation>
+    </message>
+    <message id="frmContainer.IDS_3">
+        <source>%1 - %2 %3 of %4</source>
+        <translation>%1 - %2 %3 von %4</translation>
+    </message>
 </context>
 </TS>

@@ -145,12 +145,12 @@ TEST_F(DialogTest, ProgressWindowFollowsStoreAndCancels)
     EXPECT_EQ(progress.windowTitle(), QStringLiteral("Creating Project"));
     auto* label = progress.findChild<QLabel*>(QStringLiteral("lblProgress"));
     auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("pbProgress"));
-    EXPECT_EQ(label->text(), QStringLiteral("Creating Project - 0/100 "));
+    EXPECT_EQ(label->text(), QStringLiteral("Creating Project - 0 of 100"));
     EXPECT_EQ(bar->maximum(), 100);
 
     store.UpdateProgress(25);
     EXPECT_EQ(bar->value(), 25);
-    EXPECT_EQ(label->text(), QStringLiteral("Creating Project - 25/100 "));
+    EXPECT_EQ(label->text(), QStringLiteral("Creating Project - 25 of 100"));
     EXPECT_FALSE(store.CancelCreating);
     progress.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     EXPECT_TRUE(store.CancelCreating);
@@ -160,9 +160,9 @@ TEST_F(DialogTest, ProgressWindowFollowsStoreAndCancels)
 
     store.HideProgress();
     EXPECT_FALSE(progress.isVisible());
-    store.ShowProgress(0, 3, 1, QStringLiteral("Upload"), QStringLiteral("lines"));
+    store.ShowProgress(0, 3, 1, QStringLiteral("Upload"), QStringLiteral("Line"));
     EXPECT_FALSE(store.CancelCreating);
-    EXPECT_EQ(label->text(), QStringLiteral("Upload - 1/3 lines"));
+    EXPECT_EQ(label->text(), QStringLiteral("Upload - Line 1 of 3"));
     store.HideProgress();
 }
 
@@ -176,7 +176,7 @@ TEST_F(DialogTest, ProgressWindowRepaintsAtMostEveryFiftyMilliseconds)
     };
     auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("pbProgress"));
     auto* label = progress.findChild<QLabel*>(QStringLiteral("lblProgress"));
-    store.ShowProgress(0, 10000, 0, QStringLiteral("Upload"), QStringLiteral("lines"));
+    store.ShowProgress(0, 10000, 0, QStringLiteral("Upload"), QStringLiteral("Line"));
 
     // A burst of per-line steps within one interval: the first is shown, the rest held.
     for (int i = 1; i <= 5000; ++i)
@@ -197,16 +197,16 @@ TEST_F(DialogTest, ProgressWindowRepaintsAtMostEveryFiftyMilliseconds)
     // The maximum is shown at once, however soon it comes.
     store.UpdateProgress(10000);
     EXPECT_EQ(progress.ShownUpdates(), 13);
-    EXPECT_EQ(label->text(), QStringLiteral("Upload - 10000/10000 lines"));
+    EXPECT_EQ(label->text(), QStringLiteral("Upload - Line 10000 of 10000"));
 
     // A value held back is shown before the window hides.
-    store.ShowProgress(0, 100, 0, QStringLiteral("Upload"), QStringLiteral("lines"));
+    store.ShowProgress(0, 100, 0, QStringLiteral("Upload"), QStringLiteral("Line"));
     store.UpdateProgress(10);
     store.UpdateProgress(42);
     EXPECT_EQ(bar->value(), 10);
     store.HideProgress();
     EXPECT_EQ(bar->value(), 42);
-    EXPECT_EQ(label->text(), QStringLiteral("Upload - 42/100 lines"));
+    EXPECT_EQ(label->text(), QStringLiteral("Upload - Line 42 of 100"));
 }
 
 TEST_F(DialogTest, FileDialogSeamRecordsAndAnswers)

@@ -1,10 +1,12 @@
 // Program data folder, program settings and the project list.
+#include "i18n/u_language.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 #include "store/u_prgsettings.h"
 #include "support/kx_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +163,12 @@ struct RecordingSink : IProgressSink
 
 TEST(ProjectList, ProgressWindowState)
 {
+    // The label is a sentence in the language shown (translations need an application).
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    ASSERT_TRUE(SetLanguage(S("EN")));
     TfrmContainer store;
     RecordingSink sink;
     store.SetProgressSink(&sink);
@@ -171,6 +179,6 @@ TEST(ProjectList, ProgressWindowState)
     store.UpdateProgress(25);
     store.HideProgress();
     EXPECT_FALSE(store.ShowFormWhileProgress);
-    EXPECT_EQ(sink.events, (QStringList{S("show Creating Project|Creating Project - 0/100 |100|0"),
-                                        S("update Creating Project - 25/100 |25"), S("hide")}));
+    EXPECT_EQ(sink.events, (QStringList{S("show Creating Project|Creating Project - 0 of 100|100|0"),
+                                        S("update Creating Project - 25 of 100|25"), S("hide")}));
 }

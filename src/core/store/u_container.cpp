@@ -7,8 +7,12 @@
 
 QString ProgressLabel(const QString& _toptext, int _position, int _max, const QString& _progrestext)
 {
-    return _toptext + QStringLiteral(" - ") + QString::number(_position) + QLatin1Char('/') +
-           QString::number(_max) + QLatin1Char(' ') + _progrestext;
+    // Read as a sentence ("Connecting - Step 1 of 3"); the unit names one step of the work.
+    if (_progrestext.isEmpty())
+        //% "%1 - %2 of %3"
+        return qtTrId("frmContainer.IDS_2").arg(_toptext).arg(_position).arg(_max);
+    //% "%1 - %2 %3 of %4"
+    return qtTrId("frmContainer.IDS_3").arg(_toptext, _progrestext).arg(_position).arg(_max);
 }
 
 namespace {

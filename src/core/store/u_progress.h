@@ -16,5 +16,5 @@ public:
     virtual void ProcessEvents() {}
 };
 
-// "<top> - <position>/<max> <unit text>"
+// "<top> - <unit text> <position> of <max>" in the language shown (a sentence, not a ratio)
 QString ProgressLabel(const QString& _toptext, int _position, int _max, const QString& _progrestext);
