@@ -45,7 +45,7 @@ tFileDownloadKB DownloadKB(const tFileDownloadProgress& _p)
 
 int ChecksumAlgorithm(const QString& _checksum)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]+")));
     if (!hex.match(_checksum).hasMatch())
         return -1;
     switch (_checksum.size()) {

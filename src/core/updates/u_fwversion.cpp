@@ -11,7 +11,7 @@ const QString FirmwareImageSuffix = QStringLiteral("-fwkx.swu");
 
 QString tFWVersion::Text() const
 {
-    return QStringLiteral("%1%4%2%4%3").arg(Main).arg(Release).arg(Fix).arg(Separator);
+    return QString::number(Main) + Separator + QString::number(Release) + Separator + QString::number(Fix);
 }
 
 QString tFWVersion::DotText() const
@@ -74,7 +74,8 @@ tFWVersion GetVersionFromName(const QString& _text)
 
 bool IsPlainVersionText(const QString& _text)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^\d{1,9}(?:[.-]\d{1,9}){0,2}$)"));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(\d{1,9}(?:(?:\.\d{1,9}){0,2}|(?:-\d{1,9}){0,2}))")));
     return plain.match(_text).hasMatch();
 }
 

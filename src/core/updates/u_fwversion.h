@@ -29,7 +29,8 @@ struct tFWVersion
 tFWVersion GetVersionFromName(const QString& _text);
 
 // A version text a server may hand us for a file name: digits parted by "." or "-" only, one to
-// three parts, none empty ("1-5-0", "1.5"). Anything else ("1-5-0/../x", "", "1--2") is refused.
+// three parts, one kind of separator, no part empty ("1-5-0", "1.5"). Anything else
+// ("1-5-0/../x", "", "1--2", "1-5.0") is refused.
 bool IsPlainVersionText(const QString& _text);
 
 extern const QString FirmwareImageSuffix; // "-fwkx.swu"
