@@ -121,7 +121,7 @@ TEST(UpdateServerQuery, ParametersInOrder)
         EXPECT_EQ(FirmwareQueryParameters({QLatin1String(c.From), c.Beta}, updates.path()).toString(),
                   QLatin1String(c.Query));
     EXPECT_EQ(FirmwareQueryParameters({}, updates.filePath(QStringLiteral("none"))).toString(),
-              QStringLiteral("app=korvex&version=0.0.0"));
+              QStringLiteral("app=korvex&version=0-0-0"));
     EXPECT_EQ(ProgramQueryParameters(false).toString(), QStringLiteral("app=korvexmanager&appversion=1.2.7"));
     EXPECT_EQ(ProgramQueryParameters(true).toString(),
               QStringLiteral("app=korvexmanager&appversion=1.2.7&channel=beta"));

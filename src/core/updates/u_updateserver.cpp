@@ -114,7 +114,9 @@ QUrlQuery FirmwareQueryParameters(const tFirmwareQuery& _query, const QString& _
 {
     QString from = _query.FromVersion;
     if (from.isEmpty()) {
+        // Without an image the device is as good as new: "0-0-0", in the form a name would give.
         tLocalImage image;
+        image.Version.Separator = QLatin1Char('-');
         GetLocalDeviceFirmwareVersion(_updatesFolder, image);
         from = image.Version.Text();
     }

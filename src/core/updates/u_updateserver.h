@@ -68,7 +68,7 @@ tUpdateMessage MessageForResult(tUpdateQueryResult _result, bool _silent);
 
 struct tFirmwareQuery
 {
-    QString FromVersion; // empty: the newest local image's normalised name ("1-4-2")
+    QString FromVersion; // empty: the newest local image's normalised name ("1-4-2"; "0-0-0" without one)
     bool Beta = false;   // the window's BETA box, the program-wide flag or the caller's wish
 };
 
