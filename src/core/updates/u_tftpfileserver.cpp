@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct tTransfer
     sockaddr_in Peer{};
     bool NetAscii = false;
     QByteArray Converted; // netascii bytes made but not yet put into a block
+    QByteArray Ahead;     // octet bytes read but not yet put into a block
+    qsizetype AheadPos = 0;
     bool FileEnded = false;
     int BlockSize = 512;
     int Window = 1;
@@ -99,6 +102,9 @@ struct tTransfer
     qint64 Deadline = 0;           // retransmit at
     qint64 GiveUpAt = 0;           // drop the client at
     bool WantWrite = false;        // the socket buffer was full
+    std::vector<char> Heads;       // the packet heads of one window
+    std::vector<iovec> Iov;
+    std::vector<mmsghdr> Msgs;
     bool Done = false;
 
     ~tTransfer()
@@ -112,19 +118,25 @@ struct tTransfer
     // The next block from the file, converted for netascii.
     QByteArray ReadBlock()
     {
-        QByteArray block;
         if (!NetAscii) {
-            block.resize(BlockSize);
-            qsizetype have = 0;
-            while (have < BlockSize) {
-                const ssize_t n = ::read(FileFd, block.data() + have, size_t(BlockSize - have));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                have += n;
+            // Read ahead in large pieces: one read per block would double the system calls.
+            if (Ahead.size() - AheadPos < BlockSize && !FileEnded) {
+                Ahead.remove(0, AheadPos);
+                AheadPos = 0;
+                const qsizetype want = std::max<qsizetype>(256 * 1024, BlockSize);
+                while (Ahead.size() < want && !FileEnded) {
+                    const qsizetype have = Ahead.size();
+                    Ahead.resize(want);
+                    const ssize_t n = ::read(FileFd, Ahead.data() + have, size_t(want - have));
+                    Ahead.resize(have + std::max<ssize_t>(n, 0));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        FileEnded = true;
+                }
             }
-            block.truncate(have);
+            const QByteArray block = Ahead.mid(AheadPos, BlockSize);
+            AheadPos += block.size();
             return block;
         }
         char raw[8192];
@@ -145,7 +157,7 @@ struct tTransfer
                     Converted.append(raw[i]);
             }
         }
-        block = Converted.left(BlockSize);
+        const QByteArray block = Converted.left(BlockSize);
         Converted.remove(0, block.size());
         return block;
     }
@@ -160,7 +172,7 @@ struct tTransfer
         return true; // other errors: the retransmission will try again
     }
 
-    // Sends what the window allows.
+    // Sends what the window allows, the whole window in one system call.
     void Pump()
     {
         WantWrite = false;
@@ -168,23 +180,50 @@ struct tTransfer
             SendPacket(Oack);
             return;
         }
-        while (Next < Base + quint64(Window) && (Last == 0 || Next <= Last)) {
-            const quint64 index = Next - Base;
+        size_t count = 0;
+        while (Next + count < Base + quint64(Window) && (Last == 0 || Next + count <= Last)) {
+            const quint64 block = Next + count;
+            const quint64 index = block - Base;
             if (index >= Blocks.size()) {
                 Blocks.push_back(ReadBlock());
                 if (Blocks.back().size() < BlockSize)
                     Last = Base + Blocks.size() - 1;
             }
-            const QByteArray& data = Blocks[index];
-            QByteArray p;
-            p.reserve(4 + data.size());
-            PutU16(p, OpDATA);
-            PutU16(p, quint16(Next & 0xffff));
-            p.append(data);
-            if (!SendPacket(p))
-                return;
-            ++Next;
+            ++count;
         }
+        // Each packet: its 4-byte head from Heads, its data straight from the kept block.
+        Heads.resize(count * 4);
+        Iov.resize(count * 2);
+        Msgs.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const quint64 block = Next + i;
+            QByteArray& data = Blocks[block - Base];
+            char* h = Heads.data() + i * 4;
+            h[0] = 0;
+            h[1] = char(OpDATA);
+            h[2] = char((block >> 8) & 0xff);
+            h[3] = char(block & 0xff);
+            Iov[i * 2] = {h, 4};
+            Iov[i * 2 + 1] = {data.data(), size_t(data.size())};
+            Msgs[i] = {};
+            Msgs[i].msg_hdr.msg_iov = &Iov[i * 2];
+            Msgs[i].msg_hdr.msg_iovlen = 2;
+        }
+        const size_t total = count;
+        size_t sent = 0;
+        while (sent < total) {
+            const int n = ::sendmmsg(Fd, Msgs.data() + sent, unsigned(total - sent), 0);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                // A full buffer: go on when the socket can take more. Other errors: the
+                // retransmission tries again.
+                WantWrite = errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS;
+                break;
+            }
+            sent += size_t(n);
+        }
+        Next += sent;
     }
 
     // An acknowledgement of the 16-bit block number _n.
@@ -403,9 +442,14 @@ void tTftpFileServer::run()
                     if (n < 4)
                         continue;
                     const quint16 op = GetU16(packet.data());
-                    if (op == OpACK)
+                    if (op == OpACK) {
+                        const quint64 before = t.Base;
                         t.Acknowledged(GetU16(packet.data() + 2), now, m_giveUpMs);
-                    else if (op == OpERROR)
+                        // The answer to what was just sent cannot be there yet: spare the
+                        // empty read and wait in poll.
+                        if (t.Base != before)
+                            break;
+                    } else if (op == OpERROR)
                         t.Done = true; // the client gave up or refused an option
                     else {
                         const QByteArray p = ErrorPacket(ErrIllegal, "Illegal TFTP operation");
