@@ -299,6 +299,23 @@ TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
     EXPECT_EQ(b.Wait(), tFileDownloadResult::Finished);
     EXPECT_EQ(Sha256OfFile(Image("a.swu")), Sha256OfFile(Files(QStringLiteral("a.bin"))));
     EXPECT_EQ(Sha256OfFile(Image("b.swu")), Sha256OfFile(Files(QStringLiteral("big.bin"))));
+    // A download whose owner goes while it runs leaves no part behind.
+    {
+        tFileDownload gone(Config());
+        bool receiving = false;
+        gone.OnProgress = [&receiving](const tFileDownloadProgress& _p) {
+            receiving = _p.Received > 0;
+        };
+        ASSERT_EQ(gone.Start({QUrl(Base(QStringLiteral("/slow/big.bin"))), Image("c.swu"), {}, false}),
+                  tFileDownloadResult::Running);
+        for (int i = 0; i < 2000 && !receiving; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(receiving);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Image("c.swu")));
+    EXPECT_FALSE(QFileInfo::exists(Image(".c.swu.part")));
     // Nothing to download into: refused at once.
     EXPECT_EQ(a.Start({QUrl(Base()), m_root.filePath(QStringLiteral("no/such/folder/x")), {}, false}),
               tFileDownloadResult::BadRequest);

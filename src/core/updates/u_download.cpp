@@ -76,6 +76,15 @@ public:
         m_part = fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".part");
     }
 
+    // A download dropped while it runs (its owner went) leaves nothing behind either.
+    ~tFileDownloadWorker() override
+    {
+        if (!m_ended) {
+            m_file.close();
+            QFile::remove(m_part);
+        }
+    }
+
     void Run()
     {
         m_nam = new QNetworkAccessManager(this);
@@ -187,6 +196,7 @@ private:
 
     void End(tFileDownloadResult _result)
     {
+        m_ended = true;
         if (_result != tFileDownloadResult::Finished) {
             m_file.close();
             QFile::remove(m_part);
@@ -208,6 +218,7 @@ private:
     qint64 m_received = 0;
     qint64 m_lastReport = -1000;
     bool m_writeFailed = false;
+    bool m_ended = false;
 };
 
 tFileDownload::tFileDownload(tUpdateServerConfig _config, QObject* _parent)
