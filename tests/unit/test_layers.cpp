@@ -22,6 +22,7 @@ const std::vector<tLayerRule>& Rules()
         {"store", {"device", "project"}},
         {"settings", {"device", "store", "project"}},
         {"device", {"store", "settings", "project"}},
+        {"updates", {"device", "settings", "project"}},
         {"io",
          {"crypto", "settings", "store", "device", "project", "diagnostics", "learning", "net", "updates",
           "log", "i18n"}},
@@ -126,6 +127,7 @@ TEST(Layers, EachBreachIsFound)
         {"core/device/u_a.cpp", "#include \"settings/u_sender.h\"\n",
          "core/device/u_a.cpp includes settings"},
         {"core/io/u_a.cpp", "#include \"crypto/u_crypto.h\"\n", "core/io/u_a.cpp includes crypto"},
+        {"core/updates/u_a.cpp", "#include \"device/u_sshfunc.h\"\n", "core/updates/u_a.cpp includes device"},
         {"core/log/u_a.cpp", "#include <QWidget>\n", "core/log/u_a.cpp includes a widget header"},
         {"core/net/u_a.h", "#include <QtWidgets/QLabel>\n", "core/net/u_a.h includes a widget header"},
         {"ui/shell/u_a.cpp", "void f() { c->SSH.Connect(u, m, h, p); }\n",
@@ -135,6 +137,7 @@ TEST(Layers, EachBreachIsFound)
         {"ui/views/u_a.cpp", "tSSHFunc* s = nullptr;\n", "ui/views/u_a.cpp drives the device session"},
         // Allowed: the downward includes, a message key, a remark.
         {"core/store/u_a.cpp", "#include \"settings/u_settings.h\"\n#include \"io/u_textfile.h\"\n", ""},
+        {"core/updates/u_a.cpp", "#include \"store/u_prgsettings.h\"\n#include \"io/u_textfile.h\"\n", ""},
         {"core/project/u_a.cpp", "#include \"device/u_sshfunc.h\"\n#include \"store/u_container.h\"\n", ""},
         {"ui/shell/u_a.cpp", "auto k = \"SSH.Uploading\"; // never c.SSH.Connect here\n", ""},
     };

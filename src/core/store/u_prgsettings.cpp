@@ -23,6 +23,10 @@ void LoadPRGSettings(const QString& _settingsFolder, tPRGSettings& _settings)
                              : QStringLiteral("EN");
     _settings.FWUpdateMethod =
         FileParamRead(dir + QStringLiteral("fwupdatemethod.cfg")) == QLatin1String("0") ? 0 : -1;
+    const QString url = FileParamRead(dir + QStringLiteral("updateserver.cfg")).trimmed();
+    if (!url.isEmpty())
+        _settings.UpdateServerURL = url;
+    _settings.UpdateServerCA = FileParamRead(dir + QStringLiteral("updateca.cfg")).trimmed();
 }
 
 bool SavePRGSettings(const QString& _settingsFolder, const tPRGSettings& _settings)

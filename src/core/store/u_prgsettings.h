@@ -8,6 +8,13 @@ struct tPRGSettings
     bool AutoUpdate = true;
     QString Language = QStringLiteral("EN"); // "EN" or "DE"
     int FWUpdateMethod = -1;                 // -1 HTTP, 0 TFTP
+    // The maker's update server (its base URL; the queries go to "<base>/api") and a PEM file of
+    // extra CA certificates to trust for it besides the system's (empty: none). Read from
+    // updateserver.cfg and updateca.cfg; set by hand, never written by the program.
+    QString UpdateServerURL = DefaultUpdateServerURL();
+    QString UpdateServerCA;
+
+    static QString DefaultUpdateServerURL() { return QStringLiteral("https://update.zqkorvex.com"); }
 };
 
 // Without the folder the defaults are set and nothing is read.

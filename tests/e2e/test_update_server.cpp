@@ -1,0 +1,322 @@
+// The update-server client and the download against a local HTTPS server with its own CA
+// (tests/e2e/support/update_server.py): both queries with their parameters, a redirect, an
+// untrusted certificate, the check at connect, and downloads that finish, fail a checksum, meet a
+// missing file or are cancelled.
+#include "support/kx_device_process.h"
+#include "support/kx_fileserver_tools.h"
+#include "updates/u_download.h"
+#include "updates/u_fwversion.h"
+#include "updates/u_updateserver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+using namespace kxtest;
+
+namespace {
+
+class UpdateServer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "e2e_test_update_server";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            s_app = new QCoreApplication(argc, argv);
+        s_dir = new QTemporaryDir;
+        const QString d = s_dir->path();
+        QDir().mkpath(d + QStringLiteral("/files"));
+        const QString mk =
+            QStringLiteral("cd '%1' && "
+                           "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                           "-keyout ca.key -out ca.pem -days 2 -subj /CN=kx-test-ca && "
+                           "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                           "-keyout srv.key -out srv.csr -subj /CN=127.0.0.1 && "
+                           "printf 'subjectAltName=IP:127.0.0.1\\nextendedKeyUsage=serverAuth\\n' > ext && "
+                           "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial "
+                           "-out srv.pem -days 2 -extfile ext")
+                .arg(d) +
+            QStringLiteral(" >/dev/null 2>&1");
+        ASSERT_EQ(Shell(mk), 0) << "openssl could not make the test CA";
+        s_pid = ::fork();
+        if (s_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int fd = ::open((d + QStringLiteral("/port")).toLocal8Bit().constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 1);
+            const QByteArray script = KX_SOURCE_DIR "/tests/e2e/support/update_server.py";
+            const QByteArray cert = (d + QStringLiteral("/srv.pem")).toLocal8Bit();
+            const QByteArray key = (d + QStringLiteral("/srv.key")).toLocal8Bit();
+            const QByteArray files = (d + QStringLiteral("/files")).toLocal8Bit();
+            const QByteArray log = (d + QStringLiteral("/requests.log")).toLocal8Bit();
+            ::execlp("python3", "python3", script.constData(), cert.constData(), key.constData(),
+                     files.constData(), log.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 500 && s_port == 0; ++i) {
+            QThread::msleep(10);
+            s_port = FileParamRead(d + QStringLiteral("/port")).trimmed().toInt();
+        }
+        ASSERT_NE(s_port, 0) << "the update server did not start";
+    }
+
+    static void TearDownTestSuite()
+    {
+        Stop(s_pid);
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(s_port, 0);
+        m_updates = m_root.filePath(QStringLiteral("updates"));
+        ASSERT_TRUE(QDir().mkpath(m_updates));
+        QFile::remove(s_dir->filePath(QStringLiteral("requests.log")));
+    }
+
+    static QString Files(const QString& _name) { return s_dir->path() + QStringLiteral("/files/") + _name; }
+    static QString Base(const QString& _path = QString())
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(s_port).arg(_path);
+    }
+    static tUpdateServerConfig Config(const QString& _base = Base())
+    {
+        tUpdateServerConfig c;
+        c.BaseURL = _base;
+        c.CAFile = s_dir->filePath(QStringLiteral("ca.pem"));
+        c.TimeoutMs = 20000;
+        return c;
+    }
+    static QStringList Requests()
+    {
+        QStringList lines;
+        ReadTextFile(s_dir->filePath(QStringLiteral("requests.log")), lines);
+        return lines;
+    }
+    static void Reply(const QString& _key, const QByteArray& _json)
+    {
+        ASSERT_TRUE(WriteFileAtomic(Files(QStringLiteral("reply-%1.json").arg(_key)), _json));
+    }
+    QString Image(const char* _name) const { return m_updates + QLatin1Char('/') + QLatin1String(_name); }
+
+    static QCoreApplication* s_app;
+    static QTemporaryDir* s_dir;
+    static pid_t s_pid;
+    static int s_port;
+    QTemporaryDir m_root;
+    QString m_updates;
+};
+
+QCoreApplication* UpdateServer::s_app = nullptr;
+QTemporaryDir* UpdateServer::s_dir = nullptr;
+pid_t UpdateServer::s_pid = -1;
+int UpdateServer::s_port = 0;
+
+QByteArray Offer(const QString& _version, const QString& _url, const QByteArray& _checksum = "abc")
+{
+    return R"({"status":"1","newappversion":")" + _version.toLatin1() + R"(","dl_path":")" + _url.toLatin1() +
+           R"(","changelog_link":"https://example.test/cl","checksum":")" + _checksum + R"("})";
+}
+
+} // namespace
+
+TEST_F(UpdateServer, QueriesCarryTheirParametersAndReadTheReply)
+{
+    ASSERT_TRUE(WriteFileAtomic(Image("1-4-2-fwkx.swu"), "x"));
+    Reply(QStringLiteral("1-4-2"), Offer(QStringLiteral("1-5-0"), QStringLiteral("https://h/fw")));
+    Reply(QStringLiteral("1.2.7"), R"({"status":"-1"})");
+    Reply(QStringLiteral("9-9-9"), R"({"status":"3","msg":"Maintenance"})");
+
+    tUpdateServerClient client(Config(), m_updates);
+    tUpdateOffer offer;
+    EXPECT_EQ(client.GetRemoteDeviceFirmwareVersion({}, offer), tUpdateQueryResult::NewerAvailable);
+    EXPECT_EQ(offer.NewVersion, QStringLiteral("1-5-0"));
+    EXPECT_EQ(offer.DownloadURL, QStringLiteral("https://h/fw"));
+    EXPECT_EQ(client.GetRemoteDeviceFirmwareVersion({QStringLiteral("9-9-9"), true}, offer),
+              tUpdateQueryResult::ServerError);
+    EXPECT_EQ(offer.Message, QStringLiteral("Maintenance"));
+    EXPECT_EQ(client.GetRemoteDeviceFirmwareVersion({QStringLiteral("1-0-0"), false}, offer),
+              tUpdateQueryResult::UpToDate);
+    EXPECT_EQ(client.GetRemoteApplicationSoftwareVersion(true, offer), tUpdateQueryResult::NewerThanAny);
+    EXPECT_EQ(Requests(),
+              (QStringList{QStringLiteral("GET /api?app=korvex&version=1-4-2"),
+                           QStringLiteral("GET /api?app=korvex&version=9-9-9&channel=beta"),
+                           QStringLiteral("GET /api?app=korvex&version=1-0-0"),
+                           QStringLiteral("GET /api?app=korvexmanager&appversion=1.2.7&channel=beta")}));
+
+    // A redirect is followed.
+    tUpdateServerClient moved(Config(Base(QStringLiteral("/moved"))), m_updates);
+    EXPECT_EQ(moved.GetRemoteDeviceFirmwareVersion({}, offer), tUpdateQueryResult::NewerAvailable);
+    EXPECT_EQ(moved.LastRequest().toString(), Base(QStringLiteral("/moved/api?app=korvex&version=1-4-2")));
+}
+
+TEST_F(UpdateServer, NoTrustNoServerNoPlainHttp)
+{
+    Reply(QStringLiteral("0-0-0"), Offer(QStringLiteral("1-5-0"), QStringLiteral("https://h/fw")));
+    tUpdateServerConfig untrusted = Config();
+    untrusted.CAFile.clear();
+    tUpdateServerConfig down = Config(QStringLiteral("https://127.0.0.1:%1").arg(FreePort()));
+    tUpdateServerConfig plain = Config(QStringLiteral("http://127.0.0.1:%1").arg(s_port));
+    for (const tUpdateServerConfig& c : {untrusted, down, plain}) {
+        tUpdateServerClient client(c, m_updates);
+        tUpdateOffer offer;
+        EXPECT_EQ(client.GetRemoteDeviceFirmwareVersion({}, offer), tUpdateQueryResult::NoResponse)
+            << c.BaseURL.toStdString();
+        EXPECT_TRUE(offer.DownloadURL.isEmpty());
+    }
+    tUpdateServerClient trusted(Config(), m_updates);
+    tUpdateOffer offer;
+    EXPECT_EQ(trusted.GetRemoteDeviceFirmwareVersion({}, offer), tUpdateQueryResult::NewerAvailable);
+}
+
+TEST_F(UpdateServer, CheckAtConnectAsksOnlyForAnOlderDevice)
+{
+    ASSERT_TRUE(WriteFileAtomic(Image("1-10-0-fwkx.swu"), "x"));
+    ASSERT_TRUE(WriteFileAtomic(Image("1-9-0-fwkx.swu"), "x"));
+    Reply(QStringLiteral("1.9.5"), Offer(QStringLiteral("1-10-0"), QStringLiteral("https://h/fw")));
+    Reply(QStringLiteral("1.4.2"), R"({"status":"0"})");
+    struct tCase
+    {
+        const char* Device;
+        bool Expected;
+        const char* Request; // "" none
+    };
+    const std::vector<tCase> cases = {
+        {"1.9.5", true, "GET /api?app=korvex&version=1.9.5&channel=beta"},
+        {"1.4.2", false, "GET /api?app=korvex&version=1.4.2&channel=beta"},
+        {"1.10.0", false, ""},
+        {"2.0.0", false, ""},
+        {"", false, ""},
+    };
+    for (const tCase& c : cases) {
+        QFile::remove(s_dir->filePath(QStringLiteral("requests.log")));
+        tUpdateServerClient client(Config(), m_updates);
+        tUpdateOffer offer;
+        EXPECT_EQ(client.CheckFirmwareVersionOnlineAndLocal(QLatin1String(c.Device), offer), c.Expected)
+            << c.Device;
+        EXPECT_EQ(Requests(),
+                  QByteArray(c.Request).isEmpty() ? QStringList() : QStringList{QLatin1String(c.Request)})
+            << c.Device;
+    }
+}
+
+TEST_F(UpdateServer, DownloadsPlaceTheImageOnlyWhenWhole)
+{
+    const qint64 size = 3 * 1024 * 1024 + 17;
+    ASSERT_TRUE(MakeNumberedFile(Files(QStringLiteral("fw.bin")), size));
+    const QByteArray sha256 = Sha256OfFile(Files(QStringLiteral("fw.bin")));
+    QFile f(Files(QStringLiteral("fw.bin")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray md5 = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+    struct tCase
+    {
+        const char* Name;
+        QString Url;
+        QByteArray Checksum;
+        tFileDownloadResult Expected;
+    };
+    const std::vector<tCase> cases = {
+        {"sha-256", Base(QStringLiteral("/files/fw.bin")), sha256.toUpper(), tFileDownloadResult::Finished},
+        {"md5", Base(QStringLiteral("/files/fw.bin")), md5, tFileDownloadResult::Finished},
+        {"no digest", Base(QStringLiteral("/files/fw.bin")), "n/a", tFileDownloadResult::Finished},
+        {"wrong sha-256", Base(QStringLiteral("/files/fw.bin")), QByteArray(64, 'a'),
+         tFileDownloadResult::ChecksumMismatch},
+        {"missing", Base(QStringLiteral("/files/none.bin")), "n/a", tFileDownloadResult::Failed},
+        {"no server", QStringLiteral("https://127.0.0.1:%1/x").arg(FreePort()), "n/a",
+         tFileDownloadResult::Failed},
+    };
+    for (const tCase& c : cases) {
+        QDir(m_updates).removeRecursively();
+        QDir().mkpath(m_updates);
+        ASSERT_TRUE(WriteFileAtomic(Image("1-4-2-fwkx.swu"), "old"));
+        ASSERT_TRUE(WriteFileAtomic(Image("1.3.0.kxmanager.exe"), "installer"));
+        tUpdateOffer offer;
+        offer.NewVersion = QStringLiteral("1-5-0");
+        offer.DownloadURL = c.Url;
+        offer.Checksum = QString::fromLatin1(c.Checksum);
+        tFileDownload download(Config());
+        QList<tFileDownloadProgress> seen;
+        download.OnProgress = [&seen](const tFileDownloadProgress& _p) {
+            seen << _p;
+        };
+        ASSERT_EQ(download.Start(FirmwareDownloadRequest(offer, m_updates)), tFileDownloadResult::Running);
+        EXPECT_EQ(download.Wait(), c.Expected) << c.Name;
+        QStringList expected = {QStringLiteral("1.3.0.kxmanager.exe")};
+        if (c.Expected == tFileDownloadResult::Finished) {
+            expected << QStringLiteral("1-5-0-fwkx.swu");
+            EXPECT_EQ(Sha256OfFile(Image("1-5-0-fwkx.swu")), sha256) << c.Name;
+            ASSERT_FALSE(seen.isEmpty()) << c.Name;
+            EXPECT_EQ(seen.last().Received, size);
+            EXPECT_EQ(seen.last().Total, size);
+            for (const tFileDownloadProgress& p : seen)
+                EXPECT_GE(p.BytesPerSecond, 0);
+        } else {
+            expected << QStringLiteral("1-4-2-fwkx.swu"); // the older image stays
+        }
+        expected.sort();
+        EXPECT_EQ(QDir(m_updates).entryList(QDir::Files | QDir::Hidden), expected) << c.Name;
+    }
+}
+
+TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
+{
+    ASSERT_TRUE(MakeNumberedFile(Files(QStringLiteral("big.bin")), 8 * 1024 * 1024));
+    ASSERT_TRUE(WriteFileAtomic(Image("1-4-2-fwkx.swu"), "old"));
+    tUpdateOffer offer;
+    offer.NewVersion = QStringLiteral("1-5-0");
+    offer.DownloadURL = Base(QStringLiteral("/slow/big.bin"));
+    tFileDownload download(Config());
+    bool cancelled = false;
+    download.OnProgress = [&](const tFileDownloadProgress& _p) {
+        if (_p.Received > 0 && !cancelled) {
+            cancelled = true;
+            download.Cancel();
+        }
+    };
+    ASSERT_EQ(download.Start(FirmwareDownloadRequest(offer, m_updates)), tFileDownloadResult::Running);
+    EXPECT_EQ(download.Start(FirmwareDownloadRequest(offer, m_updates)), tFileDownloadResult::BadRequest);
+    EXPECT_EQ(download.Wait(), tFileDownloadResult::Cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(QDir(m_updates).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("1-4-2-fwkx.swu")});
+
+    // Each download is its own: two at once, into different names.
+    ASSERT_TRUE(MakeNumberedFile(Files(QStringLiteral("a.bin")), 100000));
+    tFileDownload a(Config()), b(Config());
+    tFileDownloadRequest ra{QUrl(Base(QStringLiteral("/files/a.bin"))), Image("a.swu"), {}, false};
+    tFileDownloadRequest rb{QUrl(Base(QStringLiteral("/files/big.bin"))), Image("b.swu"), {}, false};
+    ASSERT_EQ(a.Start(ra), tFileDownloadResult::Running);
+    ASSERT_EQ(b.Start(rb), tFileDownloadResult::Running);
+    EXPECT_EQ(a.Wait(), tFileDownloadResult::Finished);
+    EXPECT_EQ(b.Wait(), tFileDownloadResult::Finished);
+    EXPECT_EQ(Sha256OfFile(Image("a.swu")), Sha256OfFile(Files(QStringLiteral("a.bin"))));
+    EXPECT_EQ(Sha256OfFile(Image("b.swu")), Sha256OfFile(Files(QStringLiteral("big.bin"))));
+    // A download whose owner goes while it runs leaves no part behind.
+    {
+        tFileDownload gone(Config());
+        bool receiving = false;
+        gone.OnProgress = [&receiving](const tFileDownloadProgress& _p) {
+            receiving = _p.Received > 0;
+        };
+        ASSERT_EQ(gone.Start({QUrl(Base(QStringLiteral("/slow/big.bin"))), Image("c.swu"), {}, false}),
+                  tFileDownloadResult::Running);
+        for (int i = 0; i < 2000 && !receiving; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(receiving);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Image("c.swu")));
+    EXPECT_FALSE(QFileInfo::exists(Image(".c.swu.part")));
+    // Nothing to download into: refused at once.
+    EXPECT_EQ(a.Start({QUrl(Base()), m_root.filePath(QStringLiteral("no/such/folder/x")), {}, false}),
+              tFileDownloadResult::BadRequest);
+}
