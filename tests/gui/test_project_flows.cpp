@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -130,7 +131,7 @@ struct tSuite
     QString ShownTitle;
     QString ShownDescription;
     QString USBStatusName;
-    QString USBStatusText;
+    bool USBStatusInStatusBar = false;
     bool ProgressIsSink = false;
     bool EnabledAfterCreate = false;
     // Duplicate of the open project.
@@ -173,7 +174,8 @@ protected:
         g->ShownDescription = Description(&w);
         if (auto* usb = w.findChild<QLabel*>(S("lblUSBStatus"))) {
             g->USBStatusName = usb->objectName();
-            g->USBStatusText = usb->text();
+            // The 3-second status timer may already have filled it in on a slow machine.
+            g->USBStatusInStatusBar = w.statusBar()->isAncestorOf(usb);
         }
         g->ProgressIsSink = w.frmProgress != nullptr;
         // The window is disabled only while the keys are made.
@@ -235,7 +237,7 @@ TEST_F(ProjectFlows, EmptyDataFolderCreatesTheFirstProjectAndOpensItAsAdmin)
     EXPECT_EQ(g->Data.ReadFile(S("projects/Plant/name.cnt")), QByteArray("Plant"));
     // The status bar keeps a place for the USB state.
     EXPECT_EQ(g->USBStatusName, S("lblUSBStatus"));
-    EXPECT_TRUE(g->USBStatusText.isEmpty());
+    EXPECT_TRUE(g->USBStatusInStatusBar);
     EXPECT_TRUE(g->ProgressIsSink);
     EXPECT_TRUE(g->EnabledAfterCreate);
 }
