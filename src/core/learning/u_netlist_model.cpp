@@ -1,0 +1,564 @@
+// The network list model: loaders, derived lists and the proposal of addresses.
+#include "learning/u_netlist_model.h"
+
+#include "device/u_netlists.h"
+#include "io/u_textfile.h"
+#include "net/u_iptools.h"
+
+#include <QFileInfo>
+#include <QStringBuilder>
+
+namespace {
+
+const QString cAny = QStringLiteral("ANY");
+const QString cWAN2LANText = QStringLiteral("WAN > LAN");
+const QString cLAN2WANText = QStringLiteral("LAN > WAN");
+const QString cWAN2WANText = QStringLiteral("WAN <> WAN");
+const QString cLAN2LANText = QStringLiteral("LAN <> LAN");
+
+// A hash key of several fields; the separator cannot occur in a parsed field (it splits at
+// control characters).
+QString Key(std::initializer_list<QStringView> _fields)
+{
+    QString k;
+    for (QStringView f : _fields) {
+        k += f;
+        k += QChar(0x1f);
+    }
+    return k;
+}
+
+QString KeyValue(const QString& _field, bool _keyValue)
+{
+    if (!_keyValue)
+        return _field;
+    const int eq = _field.indexOf(QLatin1Char('='));
+    return eq < 0 ? _field : _field.mid(eq + 1);
+}
+
+QString NormalIP(const QString& _ip)
+{
+    const QString ip = IntToIP(IPToInt(_ip));
+    return ip == QLatin1String("0.0.0.0") ? cAny : ip;
+}
+
+QString NormalMac(const QString& _mac)
+{
+    return _mac == QLatin1String("00-00-00-00-00-00") ? cAny : _mac;
+}
+
+QString NormalPort(const QString& _port)
+{
+    return _port == QLatin1String("0") ? cAny : _port;
+}
+
+QString ProtocolText(const QString& _number)
+{
+    bool ok = false;
+    const int p = _number.toInt(&ok);
+    if (!ok)
+        return QStringLiteral("0");
+    switch (p) {
+    case 6:
+        return QStringLiteral("TCP");
+    case 17:
+        return QStringLiteral("UDP");
+    case 1:
+        return QStringLiteral("ICMP");
+    default:
+        return QString::number(p);
+    }
+}
+
+qint64 Count(const QString& _text)
+{
+    bool ok = false;
+    const qint64 n = _text.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QStringList ReadLines(const QString& _file)
+{
+    QStringList lines;
+    if (!QFileInfo::exists(_file) || !ReadTextFile(_file, lines))
+        return {};
+    return lines;
+}
+
+unsigned ActionBits(const QString& _action)
+{
+    if (_action.compare(QLatin1String("Ignore"), Qt::CaseInsensitive) == 0)
+        return cIgnored;
+    if (_action.compare(QLatin1String("DROP"), Qt::CaseInsensitive) == 0)
+        return cDROP;
+    if (_action.compare(QLatin1String("REJECT"), Qt::CaseInsensitive) == 0)
+        return cReject;
+    if (_action.compare(QLatin1String("ACCEPT"), Qt::CaseInsensitive) == 0)
+        return cAccept;
+    return 0;
+}
+
+QString FolderFile(const QString& _folder, const QString& _name)
+{
+    return _folder + QLatin1Char('/') + _name;
+}
+
+} // namespace
+
+bool operator==(const tNetlist& _a, const tNetlist& _b)
+{
+    return _a.Nr == _b.Nr && _a.Action == _b.Action && _a.SrcMac == _b.SrcMac && _a.SrcIP == _b.SrcIP &&
+           _a.SrcPort == _b.SrcPort && _a.Direction == _b.Direction && _a.DestMAC == _b.DestMAC &&
+           _a.DestIP == _b.DestIP && _a.DestPort == _b.DestPort && _a.Protocol == _b.Protocol &&
+           _a.Traffic == _b.Traffic && _a.Frames == _b.Frames && _a.FromRules == _b.FromRules &&
+           _a.Comment == _b.Comment;
+}
+
+bool operator==(const tConnList& _a, const tConnList& _b)
+{
+    return _a.Nr == _b.Nr && _a.WANID == _b.WANID && _a.WANMac == _b.WANMac && _a.WANIP == _b.WANIP &&
+           _a.WANPort == _b.WANPort && _a.Action == _b.Action && _a.Direction == _b.Direction &&
+           _a.Protocol == _b.Protocol && _a.LANID == _b.LANID && _a.LANMac == _b.LANMac &&
+           _a.LANIP == _b.LANIP && _a.LANPort == _b.LANPort && _a.Traffic == _b.Traffic &&
+           _a.Frames == _b.Frames;
+}
+
+bool operator==(const tIPList& _a, const tIPList& _b)
+{
+    return _a.Nr == _b.Nr && _a.WANID == _b.WANID && _a.WANMac == _b.WANMac && _a.WANIP == _b.WANIP &&
+           _a.Direction == _b.Direction && _a.ConnectionIDs == _b.ConnectionIDs && _a.LANID == _b.LANID &&
+           _a.LANMac == _b.LANMac && _a.LANIP == _b.LANIP;
+}
+
+bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
+                      tNetlist& _out)
+{
+    const QStringList f = SplitDelimitedText(_line.trimmed(), _separator);
+    if (f.size() != 10)
+        return false;
+    tNetlist e;
+    e.Direction = KeyValue(f.at(0), _keyValue) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
+    e.SrcMac = NormalMac(KeyValue(f.at(1), _keyValue));
+    e.SrcIP = NormalIP(KeyValue(f.at(2), _keyValue));
+    e.SrcPort = NormalPort(KeyValue(f.at(3), _keyValue));
+    e.DestMAC = NormalMac(KeyValue(f.at(4), _keyValue));
+    e.DestIP = NormalIP(KeyValue(f.at(5), _keyValue));
+    e.DestPort = NormalPort(KeyValue(f.at(6), _keyValue));
+    e.Protocol = ProtocolText(KeyValue(f.at(7), _keyValue));
+    e.Traffic = Count(KeyValue(f.at(8), _keyValue));
+    e.Frames = Count(KeyValue(f.at(9), _keyValue));
+    e.Action = QStringLiteral("DROP");
+    e.Comment = _origin;
+    _out = e;
+    return true;
+}
+
+void tNetlistModel::Clear()
+{
+    NetList.clear();
+    ConnList.clear();
+    IPList.clear();
+    WANDeviceList.clear();
+    LANDeviceList.clear();
+    WANIPs.clear();
+    LANIPs.clear();
+    WANMACs.clear();
+    LANMACs.clear();
+    m_wanMacSet.clear();
+    m_lanMacSet.clear();
+    m_wanIPIndex.clear();
+    m_lanIPIndex.clear();
+    m_pairIndex.clear();
+}
+
+bool tNetlistModel::IsWANMac(const QString& _mac) const
+{
+    return m_wanMacSet.contains(_mac.toUpper());
+}
+
+bool tNetlistModel::IsLANMac(const QString& _mac) const
+{
+    return m_lanMacSet.contains(_mac.toUpper());
+}
+
+bool tNetlistModel::SrcPortFolds(const QString& _protocol) const
+{
+    return (_protocol == QLatin1String("UDP") && NetlistFilter.IgnoreSrcPortUDP) ||
+           (_protocol == QLatin1String("TCP") && NetlistFilter.IgnoreSrcPortTCP) ||
+           _protocol == QLatin1String("ICMP");
+}
+
+bool tNetlistModel::CrossesProperly(const tNetlist& _e) const
+{
+    static const QString broadcastMac = QStringLiteral("FF-FF-FF-FF-FF-FF");
+    if (_e.SrcIP == cAny || _e.DestIP == cAny || _e.DestIP == QLatin1String("255.255.255.255"))
+        return false;
+    if (_e.SrcMac == broadcastMac || _e.DestMAC == broadcastMac)
+        return false;
+    const bool sides = (_e.Direction == cWAN2LANText && IsWANMac(_e.SrcMac) && IsLANMac(_e.DestMAC)) ||
+                       (_e.Direction == cLAN2WANText && IsWANMac(_e.DestMAC) && IsLANMac(_e.SrcMac));
+    return sides && !IsSpecialIP(_e.DestIP);
+}
+
+void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
+{
+    WANMACs.clear();
+    LANMACs.clear();
+    m_wanMacSet.clear();
+    m_lanMacSet.clear();
+    for (const QString& line : ReadLines(_file)) {
+        const QStringList f = SplitDelimitedText(line.trimmed(), QLatin1Char('|'));
+        if (f.size() != 3 || f.at(2) == QLatin1String("no"))
+            continue;
+        bool ok = false;
+        const int port = f.at(0).toInt(&ok);
+        if (!ok || port < 1)
+            continue;
+        const QString mac = QString(f.at(1)).replace(QLatin1Char(':'), QLatin1Char('-')).toUpper();
+        if (port == 1) {
+            WANMACs << mac;
+            m_wanMacSet.insert(mac);
+        } else {
+            LANMACs << mac;
+            m_lanMacSet.insert(mac);
+        }
+    }
+}
+
+bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
+{
+    // Reverse lookup: for (SrcIP, DestIP, SrcPort, DestPort) the directions accepted so far.
+    QHash<QString, unsigned> accepted;
+    QList<tNetlist> taken;
+    for (const QString& line : ReadLines(_file)) {
+        tNetlist e;
+        if (!ParseNetlistLine(line, QLatin1Char('|'), false, QStringLiteral("@1"), e) || !CrossesProperly(e))
+            continue;
+        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
+        const unsigned reverse = accepted.value(Key({e.DestIP, e.SrcIP, e.DestPort, e.SrcPort}), 0u);
+        if (reverse & ~dir)
+            continue;
+        accepted[Key({e.SrcIP, e.DestIP, e.SrcPort, e.DestPort})] |= dir;
+        e.Nr = static_cast<int>(taken.size()) + 1;
+        taken << e;
+    }
+    if (!NetlistFilter.IgnoreSrcPortTCP && !NetlistFilter.IgnoreSrcPortUDP) {
+        NetList += taken;
+        return !taken.isEmpty();
+    }
+    // Folding: one entry per source, destination, destination port, protocol and direction.
+    QSet<QString> held;
+    held.reserve(NetList.size() + taken.size());
+    for (const tNetlist& n : std::as_const(NetList))
+        held.insert(Key({n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction}));
+    for (tNetlist& e : taken) {
+        const QString key = Key({e.SrcIP, e.DestIP, e.DestPort, e.Protocol, e.Direction});
+        const bool folds = SrcPortFolds(e.Protocol);
+        if (folds && held.contains(key))
+            continue;
+        if (folds)
+            e.SrcPort = cAny;
+        e.Nr = static_cast<int>(NetList.size()) + 1;
+        NetList << e;
+        held.insert(key);
+    }
+    return !taken.isEmpty();
+}
+
+bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
+{
+    if (!QFileInfo::exists(_file))
+        return false;
+    // The fields an entry is matched on; the MACs and the source port only when they count.
+    const auto matchKey = [this](const tNetlist& _e) {
+        return Key({NetlistFilter.IgnoreSrcMAC ? QStringView() : QStringView(_e.SrcMac), _e.SrcIP,
+                    SrcPortFolds(_e.Protocol) ? QStringView() : QStringView(_e.SrcPort), _e.Direction,
+                    NetlistFilter.IgnoreDstMAC ? QStringView() : QStringView(_e.DestMAC), _e.DestIP,
+                    _e.DestPort, _e.Protocol});
+    };
+    QHash<QString, int> first;
+    first.reserve(NetList.size());
+    const auto rememberFirst = [&](int _i) {
+        const QString k = matchKey(NetList.at(_i));
+        if (!first.contains(k))
+            first.insert(k, _i);
+    };
+    for (int i = 0; i < NetList.size(); ++i)
+        rememberFirst(i);
+
+    bool any = false;
+    for (const QString& line : ReadLines(_file)) {
+        tNetlist e;
+        if (!ParseNetlistLine(line, QLatin1Char(','), true, QStringLiteral("@2"), e))
+            continue;
+        any = true;
+        const bool crosses = CrossesProperly(e);
+        const auto hit = first.constFind(matchKey(e));
+        const bool merged = hit != first.constEnd();
+        if (merged) {
+            tNetlist& m = NetList[hit.value()];
+            m.Traffic += e.Traffic;
+            m.Frames += e.Frames;
+        }
+        if (crosses && !merged) {
+            e.Nr = static_cast<int>(NetList.size());
+            NetList << e;
+            rememberFirst(static_cast<int>(NetList.size()) - 1);
+            continue;
+        }
+        if (e.SrcIP == cAny || e.DestIP == cAny)
+            continue;
+        bool same = false;
+        if (IsWANMac(e.SrcMac) && IsWANMac(e.DestMAC)) {
+            e.Direction = cWAN2WANText;
+            same = true;
+        }
+        if (IsLANMac(e.SrcMac) && IsLANMac(e.DestMAC)) {
+            e.Direction = cLAN2LANText;
+            same = true;
+        }
+        if (same) {
+            e.Nr = static_cast<int>(NetList.size());
+            NetList << e;
+            rememberFirst(static_cast<int>(NetList.size()) - 1);
+        }
+    }
+    return any;
+}
+
+bool tNetlistModel::LoadAllNetlistFromFile(const QString& _folder)
+{
+    LoadNetlistMACsFromFile(FolderFile(_folder, netlistfiles::MACs()));
+    bool any = LoadNetlistFromFile(FolderFile(_folder, netlistfiles::Connections()));
+    for (const QString& name :
+         {netlistfiles::WANIn(), netlistfiles::WANOut(), netlistfiles::LANIn(), netlistfiles::LANOut()})
+        any = LoadNetlistWANLANFromFile(FolderFile(_folder, name)) || any;
+    if (!CreateListsFromNetlist())
+        DeviceOnlyFallback(_folder);
+    return any;
+}
+
+void tNetlistModel::AddHost(bool _wan, const QString& _mac, const QString& _ip)
+{
+    if (_ip == cAny)
+        return;
+    QHash<QString, int>& index = _wan ? m_wanIPIndex : m_lanIPIndex;
+    if (index.contains(_ip))
+        return;
+    QStringList& ips = _wan ? WANIPs : LANIPs;
+    index.insert(_ip, static_cast<int>(ips.size()));
+    ips << _ip;
+    (_wan ? WANDeviceList : LANDeviceList) << tDeviceItem{_mac, _ip};
+}
+
+void tNetlistModel::AppendConnection(const tNetlist& _e)
+{
+    tConnList c;
+    c.Nr = static_cast<int>(ConnList.size()) + 1;
+    c.Protocol = _e.Protocol;
+    c.Traffic = _e.Traffic;
+    c.Frames = _e.Frames;
+    c.Action = ActionBits(_e.Action);
+    const bool srcIsWAN = _e.Direction != cLAN2WANText && _e.Direction != cLAN2LANText;
+    const QString& wanMac = srcIsWAN ? _e.SrcMac : _e.DestMAC;
+    const QString& wanIP = srcIsWAN ? _e.SrcIP : _e.DestIP;
+    const QString& wanPort = srcIsWAN ? _e.SrcPort : _e.DestPort;
+    const QString& lanMac = srcIsWAN ? _e.DestMAC : _e.SrcMac;
+    const QString& lanIP = srcIsWAN ? _e.DestIP : _e.SrcIP;
+    const QString& lanPort = srcIsWAN ? _e.DestPort : _e.SrcPort;
+    c.WANMac = wanMac;
+    c.WANIP = wanIP;
+    c.WANPort = wanPort;
+    c.LANMac = lanMac;
+    c.LANIP = lanIP;
+    c.LANPort = lanPort;
+    const QHash<QString, int>& wanSide = _e.Direction == cLAN2LANText ? m_lanIPIndex : m_wanIPIndex;
+    const QHash<QString, int>& lanSide = _e.Direction == cWAN2WANText ? m_wanIPIndex : m_lanIPIndex;
+    c.WANID = wanSide.value(wanIP, -1);
+    c.LANID = lanSide.value(lanIP, -1);
+    if (_e.Direction == cWAN2LANText)
+        c.Direction = cWAN2LAN;
+    else if (_e.Direction == cLAN2WANText)
+        c.Direction = cLAN2WAN;
+    else if (_e.Direction == cWAN2WANText)
+        c.Direction = cWAN2WAN;
+    else if (_e.Direction == cLAN2LANText)
+        c.Direction = cLAN2LAN;
+    ConnList << c;
+
+    const int conn = static_cast<int>(ConnList.size()) - 1;
+    const QString pairKey = Key({c.WANIP, c.LANIP});
+    const auto hit = m_pairIndex.constFind(pairKey);
+    if (hit != m_pairIndex.constEnd()) {
+        tIPList& p = IPList[hit.value()];
+        p.Direction |= c.Direction;
+        p.ConnectionIDs << conn;
+        return;
+    }
+    tIPList p;
+    p.Nr = static_cast<int>(IPList.size());
+    p.WANID = c.WANID;
+    p.WANMac = c.WANMac;
+    p.WANIP = c.WANIP;
+    p.LANID = c.LANID;
+    p.LANMac = c.LANMac;
+    p.LANIP = c.LANIP;
+    p.Direction = c.Direction;
+    p.ConnectionIDs << conn;
+    m_pairIndex.insert(pairKey, static_cast<int>(IPList.size()));
+    IPList << p;
+}
+
+void tNetlistModel::BuildConnectionsAndPairs()
+{
+    ConnList.clear();
+    IPList.clear();
+    m_pairIndex.clear();
+    ConnList.reserve(NetList.size());
+    for (const tNetlist& e : std::as_const(NetList))
+        AppendConnection(e);
+}
+
+bool tNetlistModel::CreateListsFromNetlist()
+{
+    if (NetList.isEmpty())
+        return false;
+    WANIPs.clear();
+    LANIPs.clear();
+    WANDeviceList.clear();
+    LANDeviceList.clear();
+    m_wanIPIndex.clear();
+    m_lanIPIndex.clear();
+    for (const tNetlist& e : std::as_const(NetList)) {
+        if (e.Direction == cWAN2LANText) {
+            AddHost(true, e.SrcMac, e.SrcIP);
+            AddHost(false, e.DestMAC, e.DestIP);
+        } else if (e.Direction == cLAN2WANText) {
+            AddHost(true, e.DestMAC, e.DestIP);
+            AddHost(false, e.SrcMac, e.SrcIP);
+        } else if (e.Direction == cWAN2WANText) {
+            AddHost(true, e.SrcMac, e.SrcIP);
+            AddHost(true, e.DestMAC, e.DestIP);
+        } else if (e.Direction == cLAN2LANText) {
+            AddHost(false, e.SrcMac, e.SrcIP);
+            AddHost(false, e.DestMAC, e.DestIP);
+        }
+    }
+    BuildConnectionsAndPairs();
+    return true;
+}
+
+bool tNetlistModel::FindDeviceHosts(const QString& _folder)
+{
+    WANIPs.clear();
+    LANIPs.clear();
+    WANDeviceList.clear();
+    LANDeviceList.clear();
+    m_wanIPIndex.clear();
+    m_lanIPIndex.clear();
+    LoadNetlistMACsFromFile(FolderFile(_folder, netlistfiles::MACs()));
+    static const QString broadcast = QStringLiteral("255.255.255.255");
+    for (const QString& line : ReadLines(FolderFile(_folder, netlistfiles::WANIn()))) {
+        tNetlist e;
+        if (ParseNetlistLine(line, QLatin1Char(','), true, QString(), e) && e.SrcIP != cAny &&
+            !m_wanIPIndex.contains(e.SrcIP) && IsWANMac(e.SrcMac))
+            AddHost(true, e.SrcMac, e.SrcIP);
+    }
+    for (const QString& line : ReadLines(FolderFile(_folder, netlistfiles::LANIn()))) {
+        tNetlist e;
+        if (!ParseNetlistLine(line, QLatin1Char(','), true, QString(), e) || e.SrcIP == cAny ||
+            e.SrcIP == broadcast)
+            continue;
+        if (!m_lanIPIndex.contains(e.SrcIP) && IsLANMac(e.SrcMac))
+            AddHost(false, e.SrcMac, e.SrcIP);
+        const QString mask = GetPrivateMask(e.SrcIP);
+        if (!mask.isEmpty() && e.DestIP != cAny && e.DestIP != broadcast &&
+            !m_lanIPIndex.contains(e.DestIP) && IsLANMac(e.DestMAC) &&
+            IsIPInNetwork(GetNetworkIP(e.SrcIP, mask), mask, e.DestIP)) {
+            // A LAN address without a device of its own: only the address list knows it.
+            m_lanIPIndex.insert(e.DestIP, static_cast<int>(LANIPs.size()));
+            LANIPs << e.DestIP;
+        }
+    }
+    return !LANIPs.isEmpty() || !WANIPs.isEmpty() || !WANMACs.isEmpty() || !LANMACs.isEmpty();
+}
+
+bool tNetlistModel::DeviceOnlyFallback(const QString& _folder)
+{
+    const bool found = FindDeviceHosts(_folder);
+    if (WANDeviceList.isEmpty() && LANDeviceList.isEmpty())
+        return found;
+    NetList.clear();
+    const auto add = [this](const tDeviceItem& _d, const QString& _direction) {
+        tNetlist e;
+        e.Nr = static_cast<int>(NetList.size()) + 1;
+        e.Action = QStringLiteral("DROP");
+        e.SrcMac = _d.Mac;
+        e.SrcIP = _d.IP;
+        e.SrcPort = e.DestMAC = e.DestIP = e.DestPort = e.Protocol = cAny;
+        e.Direction = _direction;
+        e.Comment = QStringLiteral("@3");
+        NetList << e;
+    };
+    for (const tDeviceItem& d : std::as_const(WANDeviceList))
+        add(d, cWAN2LANText);
+    for (const tDeviceItem& d : std::as_const(LANDeviceList))
+        add(d, cLAN2WANText);
+    BuildConnectionsAndPairs();
+    return found;
+}
+
+bool tNetlistModel::GenerateBestIPandMask(QString& _wanIP, QString& _wanMask, QString& _lanMask,
+                                          QString& _lanIP) const
+{
+    const auto best = [](const QList<tDeviceItem>& _devices, QString& _ip, QString& _mask) {
+        _ip = QStringLiteral("0.0.0.0");
+        _mask = QStringLiteral("255.255.255.0");
+        uint32_t highest = 0;
+        for (const tDeviceItem& d : _devices)
+            if (IsPrivateIP(d.IP))
+                highest = std::max(highest, IPToInt(d.IP));
+        if (highest == 0)
+            return false;
+        _ip = IntToIP(highest + 1);
+        const QString mask = GetPrivateMask(_ip);
+        if (!mask.isEmpty())
+            _mask = mask;
+        return true;
+    };
+    const bool wan = best(WANDeviceList, _wanIP, _wanMask);
+    const bool lan = best(LANDeviceList, _lanIP, _lanMask);
+    return wan || lan;
+}
+
+QList<int> tNetlistModel::EntriesOfPair(int _pair) const
+{
+    return _pair >= 0 && _pair < IPList.size() ? IPList.at(_pair).ConnectionIDs : QList<int>();
+}
+
+bool tNetlistModel::SetAction(int _entry, const QString& _action)
+{
+    if (_entry < 0 || _entry >= NetList.size())
+        return false;
+    NetList[_entry].Action = _action;
+    if (_entry < ConnList.size())
+        ConnList[_entry].Action = ActionBits(_action);
+    return true;
+}
+
+int tNetlistModel::AddUserEntry(const tNetlist& _entry)
+{
+    tNetlist e = _entry;
+    e.Nr = static_cast<int>(NetList.size()) + 1;
+    e.Comment = QStringLiteral("@4");
+    NetList << e;
+    if (e.Direction == cLAN2WANText) {
+        AddHost(true, e.DestMAC, e.DestIP);
+        AddHost(false, e.SrcMac, e.SrcIP);
+    } else {
+        AddHost(true, e.SrcMac, e.SrcIP);
+        AddHost(false, e.DestMAC, e.DestIP);
+    }
+    AppendConnection(e);
+    return static_cast<int>(NetList.size()) - 1;
+}
