@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 #include <QStringBuilder>
+#include <array>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -20,7 +23,11 @@ const QString cLAN2LANText = QStringLiteral("LAN <> LAN");
 // control characters).
 QString Key(std::initializer_list<QStringView> _fields)
 {
+    qsizetype n = 0;
+    for (QStringView f : _fields)
+        n += f.size() + 1;
     QString k;
+    k.reserve(n);
     for (QStringView f : _fields) {
         k += f;
         k += QChar(0x1f);
@@ -28,31 +35,94 @@ QString Key(std::initializer_list<QStringView> _fields)
     return k;
 }
 
-QString KeyValue(const QString& _field, bool _keyValue)
+// Four dotted groups of one to three digits: the common case, converted without the general
+// helpers' allocations. Gives what IntToIP(IPToInt(_ip)) gives.
+bool PlainDotted(QStringView _ip, uint32_t& _value)
 {
-    if (!_keyValue)
-        return _field;
-    const int eq = _field.indexOf(QLatin1Char('='));
-    return eq < 0 ? _field : _field.mid(eq + 1);
+    uint32_t value = 0;
+    int groups = 0, digits = 0, part = 0;
+    for (QChar c : _ip) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 3) {
+            part = part * 10 + (c.unicode() - '0');
+            ++digits;
+        } else if (c == QLatin1Char('.') && digits > 0 && groups < 3) {
+            value = (value << 8) | static_cast<uint32_t>(part % 256);
+            ++groups;
+            digits = part = 0;
+        } else {
+            return false;
+        }
+    }
+    if (groups != 3 || digits == 0)
+        return false;
+    _value = (value << 8) | static_cast<uint32_t>(part % 256);
+    return true;
 }
 
-QString NormalIP(const QString& _ip)
+QString DottedText(uint32_t _ip)
 {
-    const QString ip = IntToIP(IPToInt(_ip));
-    return ip == QLatin1String("0.0.0.0") ? cAny : ip;
+    QString out;
+    out.reserve(15);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const uint32_t octet = (_ip >> shift) & 0xff;
+        if (octet >= 100)
+            out += QLatin1Char(char('0' + octet / 100));
+        if (octet >= 10)
+            out += QLatin1Char(char('0' + octet / 10 % 10));
+        out += QLatin1Char(char('0' + octet % 10));
+        if (shift)
+            out += QLatin1Char('.');
+    }
+    return out;
 }
 
-QString NormalMac(const QString& _mac)
+QString NormalIP(QStringView _ip)
 {
-    return _mac == QLatin1String("00-00-00-00-00-00") ? cAny : _mac;
+    uint32_t value = 0;
+    if (!PlainDotted(_ip, value))
+        value = IPToInt(_ip.toString());
+    return value == 0 ? cAny : DottedText(value);
 }
 
-QString NormalPort(const QString& _port)
+// IsSpecialIP with its ranges worked out once.
+bool IsSpecialAddress(const QString& _ip)
 {
-    return _port == QLatin1String("0") ? cAny : _port;
+    struct tRange
+    {
+        uint32_t First, Last;
+    };
+    static const std::vector<tRange> ranges = [] {
+        std::vector<tRange> r;
+        const char* nets[][2] = {{"224.0.0.0", "240.0.0.0"},        {"203.0.113.0", "255.255.0.0"},
+                                 {"198.51.100.0", "255.255.255.0"}, {"198.18.0.0", "255.255.254.0"},
+                                 {"192.88.99.0", "255.255.255.0"},  {"192.0.0.0", "255.255.255.0"}};
+        for (const auto& n : nets) {
+            QStringList bounds;
+            GetHostRange(QLatin1String(n[0]), QLatin1String(n[1]), bounds);
+            r.push_back({IPToInt(bounds.value(0)), IPToInt(bounds.value(1))});
+        }
+        return r;
+    }();
+    uint32_t ip = 0;
+    if (!PlainDotted(_ip, ip))
+        return IsSpecialIP(_ip);
+    for (const tRange& r : ranges)
+        if (ip >= r.First && ip <= r.Last)
+            return true;
+    return false;
 }
 
-QString ProtocolText(const QString& _number)
+QString NormalMac(QStringView _mac)
+{
+    return _mac == QLatin1String("00-00-00-00-00-00") ? cAny : _mac.toString();
+}
+
+QString NormalPort(QStringView _port)
+{
+    return _port == QLatin1String("0") ? cAny : _port.toString();
+}
+
+QString ProtocolText(QStringView _number)
 {
     bool ok = false;
     const int p = _number.toInt(&ok);
@@ -70,11 +140,89 @@ QString ProtocolText(const QString& _number)
     }
 }
 
-qint64 Count(const QString& _text)
+qint64 Count(QStringView _text)
 {
     bool ok = false;
     const qint64 n = _text.toLongLong(&ok);
     return ok ? n : 0;
+}
+
+// The first entry of each field tuple: only the tuple's hash is stored, the fields are compared
+// on a hit, so no key text is built per line.
+using tFieldKey = std::array<QStringView, 8>;
+
+size_t HashKey(const tFieldKey& _k)
+{
+    size_t h = 0;
+    for (QStringView v : _k)
+        h = h * 1000003u ^ qHash(v);
+    return h;
+}
+
+template <typename KeyOf> class tFirstIndex
+{
+public:
+    explicit tFirstIndex(KeyOf _keyOf) : m_keyOf(std::move(_keyOf)) { Grow(64); }
+    void Reserve(qsizetype _n)
+    {
+        size_t want = 64;
+        while (want < static_cast<size_t>(_n) * 2)
+            want *= 2;
+        if (want > m_slots.size())
+            Grow(want);
+    }
+    int Find(const tFieldKey& _k) const { return Find(_k, HashKey(_k)); }
+    // Remembers entry _i unless an earlier one has its fields; gives the one remembered.
+    int Add(int _i)
+    {
+        const tFieldKey k = m_keyOf(_i);
+        const size_t h = HashKey(k);
+        const int found = Find(k, h);
+        if (found >= 0)
+            return found;
+        if ((m_used + 1) * 2 > m_slots.size())
+            Grow(m_slots.size() * 2);
+        Place(h, _i);
+        return _i;
+    }
+
+private:
+    // Open addressing with linear probing: no allocation per entry.
+    int Find(const tFieldKey& _k, size_t _h) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
+            if (m_slots[i].first == _h && m_keyOf(m_slots[i].second) == _k)
+                return m_slots[i].second;
+        return -1;
+    }
+    void Place(size_t _h, int _i)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = _h & mask;
+        while (m_slots[i].second >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = {_h, _i};
+        ++m_used;
+    }
+    void Grow(size_t _size)
+    {
+        std::vector<std::pair<size_t, int>> old(_size, {0, -1});
+        old.swap(m_slots);
+        m_used = 0;
+        for (const auto& s : old)
+            if (s.second >= 0)
+                Place(s.first, s.second);
+    }
+
+    KeyOf m_keyOf;
+    std::vector<std::pair<size_t, int>> m_slots;
+    size_t m_used = 0;
+};
+
+template <typename KeyOf> tFirstIndex<KeyOf> MakeIndex(KeyOf _keyOf)
+{
+    return tFirstIndex<KeyOf>(std::move(_keyOf));
 }
 
 QStringList ReadLines(const QString& _file)
@@ -130,26 +278,85 @@ bool operator==(const tIPList& _a, const tIPList& _b)
            _a.LANMac == _b.LANMac && _a.LANIP == _b.LANIP;
 }
 
+namespace {
+
+// The fields of a line as views, split as SplitDelimitedText splits a line without quotes (the
+// separator and every control or blank character separate; blanks around a separator belong to
+// it). False for a line with quotes, which goes the general way.
+bool SplitPlain(QStringView _line, QChar _sep, QStringView* _out, int& _count)
+{
+    const auto blank = [](QChar _c) {
+        return _c.unicode() <= 32;
+    };
+    const int n = static_cast<int>(_line.size());
+    int p = 0;
+    _count = 0;
+    while (p < n && blank(_line[p]))
+        ++p;
+    while (p < n) {
+        const int start = p;
+        while (p < n && !blank(_line[p]) && _line[p] != _sep) {
+            if (_line[p] == QLatin1Char('"'))
+                return false;
+            ++p;
+        }
+        if (_count == 11)
+            return true; // too many fields: the caller only needs to know it
+        _out[_count++] = _line.mid(start, p - start);
+        while (p < n && blank(_line[p]))
+            ++p;
+        if (p < n && _line[p] == _sep) {
+            if (p + 1 >= n && _count < 11)
+                _out[_count++] = QStringView();
+            do
+                ++p;
+            while (p < n && blank(_line[p]));
+        }
+    }
+    return true;
+}
+
+QStringView ValueOf(QStringView _field, bool _keyValue)
+{
+    if (!_keyValue)
+        return _field;
+    const auto eq = _field.indexOf(QLatin1Char('='));
+    return eq < 0 ? _field : _field.mid(eq + 1);
+}
+
+} // namespace
+
 bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
                       tNetlist& _out)
 {
-    const QStringList f = SplitDelimitedText(_line.trimmed(), _separator);
-    if (f.size() != 10)
+    QStringView f[11];
+    int count = 0;
+    QStringList general;
+    if (!SplitPlain(QStringView(_line).trimmed(), _separator, f, count)) {
+        general = SplitDelimitedText(_line.trimmed(), _separator);
+        count = static_cast<int>(std::min<qsizetype>(general.size(), 11));
+        for (int i = 0; i < count; ++i)
+            f[i] = general.at(i);
+    }
+    if (count != 10)
         return false;
+    const auto v = [&](int _i) {
+        return ValueOf(f[_i], _keyValue);
+    };
     tNetlist e;
-    e.Direction = KeyValue(f.at(0), _keyValue) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
-    e.SrcMac = NormalMac(KeyValue(f.at(1), _keyValue));
-    e.SrcIP = NormalIP(KeyValue(f.at(2), _keyValue));
-    e.SrcPort = NormalPort(KeyValue(f.at(3), _keyValue));
-    e.DestMAC = NormalMac(KeyValue(f.at(4), _keyValue));
-    e.DestIP = NormalIP(KeyValue(f.at(5), _keyValue));
-    e.DestPort = NormalPort(KeyValue(f.at(6), _keyValue));
-    e.Protocol = ProtocolText(KeyValue(f.at(7), _keyValue));
-    e.Traffic = Count(KeyValue(f.at(8), _keyValue));
-    e.Frames = Count(KeyValue(f.at(9), _keyValue));
+    e.Direction = v(0) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
+    e.SrcMac = NormalMac(v(1));
+    e.SrcIP = NormalIP(v(2));
+    e.SrcPort = NormalPort(v(3));
+    e.DestMAC = NormalMac(v(4));
+    e.DestIP = NormalIP(v(5));
+    e.DestPort = NormalPort(v(6));
+    e.Protocol = ProtocolText(v(7));
+    e.Traffic = Count(v(8));
+    e.Frames = Count(v(9));
     e.Action = QStringLiteral("DROP");
     e.Comment = _origin;
-    _out = e;
+    _out = std::move(e);
     return true;
 }
 
@@ -171,14 +378,27 @@ void tNetlistModel::Clear()
     m_pairIndex.clear();
 }
 
+namespace {
+// The sets hold upper case; most MACs arrive so, and need no copy to be looked up.
+bool ContainsMac(const QSet<QString>& _set, const QString& _mac)
+{
+    if (_set.contains(_mac))
+        return true;
+    for (QChar c : _mac)
+        if (c.isLower())
+            return _set.contains(_mac.toUpper());
+    return false;
+}
+} // namespace
+
 bool tNetlistModel::IsWANMac(const QString& _mac) const
 {
-    return m_wanMacSet.contains(_mac.toUpper());
+    return ContainsMac(m_wanMacSet, _mac);
 }
 
 bool tNetlistModel::IsLANMac(const QString& _mac) const
 {
-    return m_lanMacSet.contains(_mac.toUpper());
+    return ContainsMac(m_lanMacSet, _mac);
 }
 
 bool tNetlistModel::SrcPortFolds(const QString& _protocol) const
@@ -197,7 +417,7 @@ bool tNetlistModel::CrossesProperly(const tNetlist& _e) const
         return false;
     const bool sides = (_e.Direction == cWAN2LANText && IsWANMac(_e.SrcMac) && IsLANMac(_e.DestMAC)) ||
                        (_e.Direction == cLAN2WANText && IsWANMac(_e.DestMAC) && IsLANMac(_e.SrcMac));
-    return sides && !IsSpecialIP(_e.DestIP);
+    return sides && !IsSpecialAddress(_e.DestIP);
 }
 
 void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
@@ -227,40 +447,48 @@ void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
 
 bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
 {
-    // Reverse lookup: for (SrcIP, DestIP, SrcPort, DestPort) the directions accepted so far.
-    QHash<QString, unsigned> accepted;
     QList<tNetlist> taken;
+    // Reverse lookup: the directions accepted so far for (SrcIP, DestIP, SrcPort, DestPort).
+    auto pairs = MakeIndex([&taken](int _i) {
+        const tNetlist& t = taken.at(_i);
+        return tFieldKey{t.SrcIP, t.DestIP, t.SrcPort, t.DestPort};
+    });
+    QList<unsigned> directions; // per first entry of a tuple
     for (const QString& line : ReadLines(_file)) {
         tNetlist e;
         if (!ParseNetlistLine(line, QLatin1Char('|'), false, QStringLiteral("@1"), e) || !CrossesProperly(e))
             continue;
         const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
-        const unsigned reverse = accepted.value(Key({e.DestIP, e.SrcIP, e.DestPort, e.SrcPort}), 0u);
-        if (reverse & ~dir)
+        const int reverse = pairs.Find(tFieldKey{e.DestIP, e.SrcIP, e.DestPort, e.SrcPort});
+        if (reverse >= 0 && (directions.at(reverse) & ~dir))
             continue;
-        accepted[Key({e.SrcIP, e.DestIP, e.SrcPort, e.DestPort})] |= dir;
         e.Nr = static_cast<int>(taken.size()) + 1;
-        taken << e;
+        taken << std::move(e);
+        directions << 0u;
+        directions[pairs.Add(static_cast<int>(taken.size()) - 1)] |= dir;
     }
     if (!NetlistFilter.IgnoreSrcPortTCP && !NetlistFilter.IgnoreSrcPortUDP) {
         NetList += taken;
         return !taken.isEmpty();
     }
     // Folding: one entry per source, destination, destination port, protocol and direction.
-    QSet<QString> held;
-    held.reserve(NetList.size() + taken.size());
-    for (const tNetlist& n : std::as_const(NetList))
-        held.insert(Key({n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction}));
+    auto held = MakeIndex([this](int _i) {
+        const tNetlist& n = NetList.at(_i);
+        return tFieldKey{n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction};
+    });
+    held.Reserve(NetList.size() + taken.size());
+    NetList.reserve(NetList.size() + taken.size());
+    for (int i = 0; i < NetList.size(); ++i)
+        held.Add(i);
     for (tNetlist& e : taken) {
-        const QString key = Key({e.SrcIP, e.DestIP, e.DestPort, e.Protocol, e.Direction});
         const bool folds = SrcPortFolds(e.Protocol);
-        if (folds && held.contains(key))
+        if (folds && held.Find(tFieldKey{e.SrcIP, e.DestIP, e.DestPort, e.Protocol, e.Direction}) >= 0)
             continue;
         if (folds)
             e.SrcPort = cAny;
         e.Nr = static_cast<int>(NetList.size()) + 1;
-        NetList << e;
-        held.insert(key);
+        NetList << std::move(e);
+        held.Add(static_cast<int>(NetList.size()) - 1);
     }
     return !taken.isEmpty();
 }
@@ -271,20 +499,19 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
         return false;
     // The fields an entry is matched on; the MACs and the source port only when they count.
     const auto matchKey = [this](const tNetlist& _e) {
-        return Key({NetlistFilter.IgnoreSrcMAC ? QStringView() : QStringView(_e.SrcMac), _e.SrcIP,
-                    SrcPortFolds(_e.Protocol) ? QStringView() : QStringView(_e.SrcPort), _e.Direction,
-                    NetlistFilter.IgnoreDstMAC ? QStringView() : QStringView(_e.DestMAC), _e.DestIP,
-                    _e.DestPort, _e.Protocol});
+        return tFieldKey{NetlistFilter.IgnoreSrcMAC ? QStringView() : QStringView(_e.SrcMac),
+                         _e.SrcIP,
+                         SrcPortFolds(_e.Protocol) ? QStringView() : QStringView(_e.SrcPort),
+                         _e.Direction,
+                         NetlistFilter.IgnoreDstMAC ? QStringView() : QStringView(_e.DestMAC),
+                         _e.DestIP,
+                         _e.DestPort,
+                         _e.Protocol};
     };
-    QHash<QString, int> first;
-    first.reserve(NetList.size());
-    const auto rememberFirst = [&](int _i) {
-        const QString k = matchKey(NetList.at(_i));
-        if (!first.contains(k))
-            first.insert(k, _i);
-    };
+    auto first = MakeIndex([&](int _i) { return matchKey(NetList.at(_i)); });
+    first.Reserve(NetList.size() * 2);
     for (int i = 0; i < NetList.size(); ++i)
-        rememberFirst(i);
+        first.Add(i);
 
     bool any = false;
     for (const QString& line : ReadLines(_file)) {
@@ -293,17 +520,16 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
             continue;
         any = true;
         const bool crosses = CrossesProperly(e);
-        const auto hit = first.constFind(matchKey(e));
-        const bool merged = hit != first.constEnd();
-        if (merged) {
-            tNetlist& m = NetList[hit.value()];
+        const int hit = first.Find(matchKey(e));
+        if (hit >= 0) {
+            tNetlist& m = NetList[hit];
             m.Traffic += e.Traffic;
             m.Frames += e.Frames;
         }
-        if (crosses && !merged) {
+        if (crosses && hit < 0) {
             e.Nr = static_cast<int>(NetList.size());
-            NetList << e;
-            rememberFirst(static_cast<int>(NetList.size()) - 1);
+            NetList << std::move(e);
+            first.Add(static_cast<int>(NetList.size()) - 1);
             continue;
         }
         if (e.SrcIP == cAny || e.DestIP == cAny)
@@ -319,8 +545,8 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
         }
         if (same) {
             e.Nr = static_cast<int>(NetList.size());
-            NetList << e;
-            rememberFirst(static_cast<int>(NetList.size()) - 1);
+            NetList << std::move(e);
+            first.Add(static_cast<int>(NetList.size()) - 1);
         }
     }
     return any;
@@ -387,13 +613,15 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
     ConnList << c;
 
     const int conn = static_cast<int>(ConnList.size()) - 1;
-    const QString pairKey = Key({c.WANIP, c.LANIP});
-    const auto hit = m_pairIndex.constFind(pairKey);
-    if (hit != m_pairIndex.constEnd()) {
-        tIPList& p = IPList[hit.value()];
-        p.Direction |= c.Direction;
-        p.ConnectionIDs << conn;
-        return;
+    const size_t pairHash = qHash(c.WANIP) * 1000003u ^ qHash(c.LANIP);
+    const auto range = m_pairIndex.equal_range(pairHash);
+    for (auto it = range.first; it != range.second; ++it) {
+        tIPList& p = IPList[it->second];
+        if (p.WANIP == c.WANIP && p.LANIP == c.LANIP) {
+            p.Direction |= c.Direction;
+            p.ConnectionIDs << conn;
+            return;
+        }
     }
     tIPList p;
     p.Nr = static_cast<int>(IPList.size());
@@ -405,7 +633,7 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
     p.LANIP = c.LANIP;
     p.Direction = c.Direction;
     p.ConnectionIDs << conn;
-    m_pairIndex.insert(pairKey, static_cast<int>(IPList.size()));
+    m_pairIndex.emplace(pairHash, static_cast<int>(IPList.size()));
     IPList << p;
 }
 
@@ -414,6 +642,7 @@ void tNetlistModel::BuildConnectionsAndPairs()
     ConnList.clear();
     IPList.clear();
     m_pairIndex.clear();
+    m_pairIndex.reserve(static_cast<size_t>(NetList.size()));
     ConnList.reserve(NetList.size());
     for (const tNetlist& e : std::as_const(NetList))
         AppendConnection(e);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <unordered_map>
 
 // One learned or rule-derived connection.
 struct tNetlist
@@ -218,5 +219,5 @@ private:
 
     QSet<QString> m_wanMacSet, m_lanMacSet;
     QHash<QString, int> m_wanIPIndex, m_lanIPIndex;
-    QHash<QString, int> m_pairIndex;
+    std::unordered_multimap<size_t, int> m_pairIndex; // hash of WANIP and LANIP → host pair
 };
