@@ -19,10 +19,12 @@ struct tLayerRule
 const std::vector<tLayerRule>& Rules()
 {
     static const std::vector<tLayerRule> rules = {
-        {"store", {"device", "project"}},
-        {"settings", {"device", "store", "project"}},
-        {"device", {"store", "settings", "project"}},
-        {"updates", {"device", "settings", "project"}},
+        {"store", {"device", "project", "learning"}},
+        {"settings", {"device", "store", "project", "learning"}},
+        {"device", {"store", "settings", "project", "learning"}},
+        {"updates", {"device", "settings", "project", "learning"}},
+        {"project", {"learning"}},
+        {"learning", {"store", "project"}},
         {"io",
          {"crypto", "settings", "store", "device", "project", "diagnostics", "learning", "net", "updates",
           "log", "i18n"}},
@@ -128,6 +130,12 @@ TEST(Layers, EachBreachIsFound)
          "core/device/u_a.cpp includes settings"},
         {"core/io/u_a.cpp", "#include \"crypto/u_crypto.h\"\n", "core/io/u_a.cpp includes crypto"},
         {"core/updates/u_a.cpp", "#include \"device/u_sshfunc.h\"\n", "core/updates/u_a.cpp includes device"},
+        {"core/learning/u_a.cpp", "#include \"project/u_projectsession.h\"\n",
+         "core/learning/u_a.cpp includes project"},
+        {"core/project/u_a.cpp", "#include \"learning/u_learning.h\"\n",
+         "core/project/u_a.cpp includes learning"},
+        {"core/settings/u_a.cpp", "#include \"learning/u_learning.h\"\n",
+         "core/settings/u_a.cpp includes learning"},
         {"core/log/u_a.cpp", "#include <QWidget>\n", "core/log/u_a.cpp includes a widget header"},
         {"core/net/u_a.h", "#include <QtWidgets/QLabel>\n", "core/net/u_a.h includes a widget header"},
         {"ui/shell/u_a.cpp", "void f() { c->SSH.Connect(u, m, h, p); }\n",
@@ -139,6 +147,7 @@ TEST(Layers, EachBreachIsFound)
         {"core/store/u_a.cpp", "#include \"settings/u_settings.h\"\n#include \"io/u_textfile.h\"\n", ""},
         {"core/updates/u_a.cpp", "#include \"store/u_prgsettings.h\"\n#include \"io/u_textfile.h\"\n", ""},
         {"core/project/u_a.cpp", "#include \"device/u_sshfunc.h\"\n#include \"store/u_container.h\"\n", ""},
+        {"core/learning/u_a.cpp", "#include \"settings/u_pf.h\"\n#include \"device/u_netlists.h\"\n", ""},
         {"ui/shell/u_a.cpp", "auto k = \"SSH.Uploading\"; // never c.SSH.Connect here\n", ""},
     };
     for (const tCase& c : cases) {

@@ -96,18 +96,29 @@ bool SaveNetListFile(QStringList* _list, const QString& _fname, bool _add, bool 
     QStringList old;
     if (_add && QFileInfo::exists(_fname) && ReadTextFile(_fname, old)) {
         if (_sortedUnion) {
-            QStringList merged = *_list;
-            std::stable_sort(merged.begin(), merged.end(), [](const QString& _a, const QString& _b) {
+            // The new lines sorted (equal ones kept), then each stored line that equals neither a
+            // new line nor an earlier stored one, in sorted position: one merge of two sorted lists.
+            const auto less = [](const QString& _a, const QString& _b) {
                 return _a.compare(_b, Qt::CaseInsensitive) < 0;
-            });
-            for (const QString& line : old) {
-                const auto at = std::lower_bound(merged.begin(), merged.end(), line,
-                                                 [](const QString& _a, const QString& _b) {
-                                                     return _a.compare(_b, Qt::CaseInsensitive) < 0;
-                                                 });
-                if (at == merged.end() || at->compare(line, Qt::CaseInsensitive) != 0)
-                    merged.insert(at, line);
+            };
+            QStringList fresh = *_list;
+            std::stable_sort(fresh.begin(), fresh.end(), less);
+            std::stable_sort(old.begin(), old.end(), less);
+            QStringList merged;
+            merged.reserve(fresh.size() + old.size());
+            int f = 0;
+            for (int o = 0; o < old.size(); ++o) {
+                const QString& line = old.at(o);
+                if (o > 0 && old.at(o - 1).compare(line, Qt::CaseInsensitive) == 0)
+                    continue; // the first stored line of equal ones was taken or dropped already
+                while (f < fresh.size() && less(fresh.at(f), line))
+                    merged << fresh.at(f++);
+                if (f < fresh.size() && fresh.at(f).compare(line, Qt::CaseInsensitive) == 0)
+                    continue;
+                merged << line;
             }
+            while (f < fresh.size())
+                merged << fresh.at(f++);
             *_list = merged;
         } else {
             *_list += old;

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TfrmContainer;
@@ -167,6 +168,27 @@ enum class tMaintenanceResult
     Busy
 };
 
+// Downloading the traffic the device learned into the project folder.
+enum class tNetDataDownloadResult
+{
+    Stored,         // the lists replaced what the project held
+    Added,          // the lists were added to what the project held (the person said yes)
+    NoData,         // the device holds no learned traffic; nothing written
+    DownloadFailed, // the device did not deliver the lists; nothing written
+    WriteFailed,    // a list file could not be written
+    NotConnected,   // the project is not online; nothing tried
+    NoProject,
+    Busy // another operation, or a command on the connection, is running
+};
+
+enum class tNetDataDeleteResult
+{
+    Deleted,      // the list files are gone and the downloaded lists emptied
+    DeleteFailed, // a list file could not be removed
+    NoProject,
+    Busy
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -229,6 +251,17 @@ public:
     // A project opened by another user logs in as its "factoryreset" user for this (and restores
     // the current user afterwards); one opened as "factoryreset" uses its own connection.
     tMaintenanceResult FactoryReset();
+
+    // ---- u_projectsession_netdata.cpp: the learned traffic
+    // The project's folder, where the list files live; empty when the project is gone.
+    QString ProjectFolder() const;
+    // Reads the learned lists from the connected device and writes the list files. When traffic is
+    // stored already and new traffic of the same kind arrived, _askAdd decides: true adds the new
+    // lines to the files, false replaces them.
+    tNetDataDownloadResult DownloadNetworkData(const std::function<bool()>& _askAdd);
+    // Removes the list files and empties the downloaded lists. The confirmation stays with the
+    // caller.
+    tNetDataDeleteResult DeleteNetworkData();
 
     // ---- planning: no side effect on either copy, no busy gate --------------------------------
     // The areas whose project settings differ from the device's copy, in table order.

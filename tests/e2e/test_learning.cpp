@@ -1,0 +1,191 @@
+// Network learning against kxdevice: the device serves generated learned traffic, the session
+// downloads it into the project folder, learning proposes the mode and addresses, the map's
+// decisions become filter rules, and the upload puts all of it into the device's running
+// configuration.
+#include "io/u_textfile.h"
+#include "kx_netlist_gen.h"
+#include "learning/u_learning.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
+#include "settings/u_writeonline.h"
+#include "store/u_container.h"
+#include "support/kx_write_online.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kxtest;
+
+struct Questions : IProjectQuestions, ILearningQuestions
+{
+    int AddAsked = 0;
+    QList<tModeProposal> Proposals;
+    bool AskPassword(const QString&, QString& _password) override
+    {
+        _password = QStringLiteral("admin");
+        return true;
+    }
+    bool AskUseDevicePassword(const QString&) override { return false; }
+    bool AskTrustHostKey(const QString&, const QString&) override { return false; }
+    tDifferChoice AskDifferChoice(const QStringList&, const QList<tDifferChoice>&) override
+    {
+        return tDifferChoice::Cancel;
+    }
+    bool AskSaveToFlash(tFlashQuestion) override { return false; }
+    bool AskSaveDownload() override { return true; }
+    bool AskKeepProposedMode(tModeProposal _p) override
+    {
+        Proposals << _p;
+        return true;
+    }
+    bool AskReconfigure() override { return true; }
+    bool AskAddTraffic() override
+    {
+        ++AddAsked;
+        return false;
+    }
+};
+
+struct NoSink : IProgressSink
+{
+    void ProgressShown(const QString&, const QString&, int, int) override {}
+    void ProgressUpdated(const QString&, int) override {}
+    void ProgressHidden() override {}
+};
+
+} // namespace
+
+TEST(LearningEndToEnd, DownloadLearnAcceptAndUpload)
+{
+    NetTrafficSpec spec;
+    spec.Seed = 11;
+    spec.Connections = 120;
+    spec.ListLines = 60;
+    spec.WANHosts = 4; // 10.0.1.1 .. 10.0.1.4
+    spec.LANHosts = 4; // 192.168.1.10 .. 192.168.1.13
+    const NetTraffic traffic = GenerateTraffic(spec);
+
+    DeviceProcess dev;
+    ASSERT_TRUE(traffic.WriteDeviceFiles(dev.DataDir()));
+    ASSERT_TRUE(dev.Start());
+    tSettings base;
+    {
+        // The device's USB address becomes the loopback address; the admin logs in by password.
+        LoggedSession s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        tSettings device;
+        ASSERT_TRUE(ReadDevice(s.ssh, device));
+        tSetSystem wanted = device.System;
+        wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
+        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
+        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
+            wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
+            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
+        }
+        ASSERT_TRUE(ReadDevice(s.ssh, base));
+    }
+
+    QTemporaryDir projects;
+    ASSERT_TRUE(QDir().mkpath(projects.filePath(QStringLiteral("p1"))));
+    ASSERT_EQ(FileParamWrite(projects.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")), 2);
+    TfrmContainer store;
+    NoSink sink;
+    store.LoadContainers(projects.path(), [](const QString&, const QString&) {});
+    store.SetProgressSink(&sink);
+    std::shared_ptr<tContainer> c = FindContainer(store, QStringLiteral("p1"));
+    ASSERT_TRUE(c);
+    tSetSystem& s = c->Settings.System;
+    s = base.System;
+    s.LiveSettings.user = QStringLiteral("admin");
+    tConnSettings& cs = s.LocalSettings.ConnectSets;
+    cs.SetDefault();
+    cs.IF2Connect.value = QStringLiteral("USB");
+    cs.User2Connect.value = QStringLiteral("admin");
+    cs.Serialized.value = QStringLiteral("no");
+    cs.Port.value = dev.PortText();
+    c->Settings.Backup = s;
+    Questions q;
+    tProjectSession session(store, QStringLiteral("p1"), &q);
+
+    // Offline the lists cannot be fetched.
+    EXPECT_EQ(session.DownloadNetworkData([&q] { return q.AskAddTraffic(); }),
+              tNetDataDownloadResult::NotConnected);
+    ASSERT_EQ(session.GoOnline(), tGoOnlineResult::Online);
+    ASSERT_EQ(session.DownloadNetworkData([&q] { return q.AskAddTraffic(); }),
+              tNetDataDownloadResult::Stored);
+    EXPECT_EQ(q.AddAsked, 0);
+    const QString folder = session.ProjectFolder();
+    QStringList stored;
+    ASSERT_TRUE(ReadTextFile(folder + QStringLiteral("/netlist.txt"), stored));
+    EXPECT_EQ(stored, traffic.ConnectionFile());
+    ASSERT_TRUE(ReadTextFile(folder + QStringLiteral("/netlist_macs.txt"), stored));
+    EXPECT_EQ(stored, traffic.MACFile());
+    // A second download finds traffic stored and asks whether to add.
+    ASSERT_EQ(session.DownloadNetworkData([&q] { return q.AskAddTraffic(); }),
+              tNetDataDownloadResult::Stored);
+    EXPECT_EQ(q.AddAsked, 1);
+
+    tNetlistModel model;
+    ASSERT_EQ(ApplyLearning(model, folder, s, q), tApplyLearningResult::Applied);
+    EXPECT_EQ(q.Proposals, QList<tModeProposal>{tModeProposal::Gateway});
+    EXPECT_EQ(s.Mode.value, QStringLiteral("gateway"));
+    EXPECT_EQ(s.Network.WAN.IP.value, QStringLiteral("10.0.1.5"));
+    EXPECT_EQ(s.Network.WAN.MASK.value, QStringLiteral("255.0.0.0"));
+    EXPECT_EQ(s.Network.LAN.IntF[0].IP.value, QStringLiteral("192.168.1.14"));
+    EXPECT_EQ(s.Network.LAN.IntF[0].MASK.value, QStringLiteral("255.255.0.0"));
+    EXPECT_EQ(s.Packetfilter.WAN2LAN.Mode.value, QStringLiteral("white"));
+    EXPECT_EQ(s.Packetfilter.LAN2WAN.Mode.value, QStringLiteral("white"));
+
+    // The map: every connection from the LAN is accepted.
+    QList<tPFItem> expected;
+    for (int i = 0; i < model.NetList.size(); ++i) {
+        const tNetlist& e = model.NetList.at(i);
+        if (e.Direction != QLatin1String("LAN > WAN"))
+            continue;
+        model.SetAction(i, QStringLiteral("ACCEPT"));
+        tPFItem r;
+        r.SrcMAC.value = r.DstMAC.value = QStringLiteral("ANY");
+        r.SrcIP.value = e.SrcIP;
+        r.SrcPort.value = e.Protocol == QLatin1String("ICMP") ? e.SrcPort : QStringLiteral("ANY");
+        r.DstIP.value = e.DestIP;
+        r.DstPort.value = e.DestPort;
+        r.Protocol.value = e.Protocol;
+        r.Filter.value = QStringLiteral("ACCEPT");
+        r.Comment.value = e.Comment;
+        r.Active.value = QStringLiteral("active");
+        expected << r;
+    }
+    ASSERT_GT(expected.size(), 3);
+    const tMakeRulesResult made = model.MakeNetList2Rules(s.Packetfilter);
+    EXPECT_TRUE(made.Made && made.LAN2WANChanged);
+    EXPECT_EQ(s.Packetfilter.WAN2LAN.RuleCount(), 0); // dropped traffic is what white mode declines anyway
+    ASSERT_EQ(s.Packetfilter.LAN2WAN.RuleCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(tPFRules::ComparePFItem(s.Packetfilter.LAN2WAN.List.at(i), expected.at(i))) << i;
+
+    const tUploadResult up = session.Upload();
+    ASSERT_TRUE(up == tUploadResult::Done || up == tUploadResult::Partial) << int(up);
+    LoggedSession check;
+    ASSERT_EQ(check.Login(dev), cConnectOK);
+    tSettings now;
+    ASSERT_TRUE(ReadDevice(check.ssh, now));
+    EXPECT_EQ(now.System.Mode.value, QStringLiteral("gateway"));
+    EXPECT_EQ(now.System.Network.WAN.IP.value, QStringLiteral("10.0.1.5"));
+    EXPECT_EQ(now.System.Network.LAN.IntF[0].IP.value, QStringLiteral("192.168.1.14"));
+    EXPECT_EQ(now.System.Network.LAN.IntF[0].MASK.value, QStringLiteral("255.255.0.0"));
+    EXPECT_EQ(now.System.Packetfilter.LAN2WAN.Mode.value, QStringLiteral("white"));
+    ASSERT_EQ(now.System.Packetfilter.LAN2WAN.RuleCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(tPFRules::ComparePFItem(now.System.Packetfilter.LAN2WAN.List.at(i), expected.at(i)))
+            << i << " " << now.System.Packetfilter.LAN2WAN.List.at(i).SrcIP.value.toStdString();
+
+    // Deleting removes the files; learning then finds nothing.
+    EXPECT_EQ(session.DeleteNetworkData(), tNetDataDeleteResult::Deleted);
+    for (const QString& f :
+         {netlistfiles::Connections(), netlistfiles::WANIn(), netlistfiles::LANIn(), netlistfiles::MACs()})
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + f));
+    EXPECT_EQ(DoLearn(model, folder, s.Packetfilter, q), tLearnResult::NothingLearned);
+}
