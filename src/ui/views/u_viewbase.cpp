@@ -47,7 +47,8 @@ void TfrmViewBase::FitMainPanel()
 {
     if (!pnlMain)
         return;
-    const QSize area = scbMain->size();
+    // The host area is the view itself: it fills the content area.
+    const QSize area = size();
     const bool fill = area.width() >= kFillWidth && area.height() >= kFillHeight;
     scbMain->setWidgetResizable(fill);
     if (fill) {
