@@ -66,13 +66,14 @@ protected:
     // What the main window does with a report: an edit is applied at once.
     void Show(int _mode = 1)
     {
-        ASSERT_TRUE(view->ShowContent(&host, _mode, 0,
-                                      [this](int _idx, tActionChanges _a, const QString& _text) {
-                                          reports.push_back({_idx, _a, _text});
-                                          if (_a.Contains(cchanged) && apply)
-                                              apply();
-                                      },
-                                      apply, cancel));
+        ASSERT_TRUE(view->ShowContent(
+            &host, _mode, 0,
+            [this](int _idx, tActionChanges _a, const QString& _text) {
+                reports.push_back({_idx, _a, _text});
+                if (_a.Contains(cchanged) && apply)
+                    apply();
+            },
+            apply, cancel));
     }
     TZQIPEdit* Edit(const char* _name) { return Ctl<TZQIPEdit>(view.get(), _name); }
     QToolButton* Button(const char* _name) { return Ctl<QToolButton>(view.get(), _name); }
@@ -104,8 +105,9 @@ protected:
 
 TEST_F(NetworkView, ValidateIPsGivesTheFirstFailingRulesMessage)
 {
-    const QString range = S("The Default Gateway is not in the Range of your IP Settings of the WAN Interface. It "
-                            "should be in the Range of ");
+    const QString range =
+        S("The Default Gateway is not in the Range of your IP Settings of the WAN Interface. It "
+          "should be in the Range of ");
     const struct
     {
         const char* Mode;
@@ -143,11 +145,13 @@ TEST_F(NetworkView, ValidateIPsGivesTheFirstFailingRulesMessage)
          mtError},
         // Different networks, but the LAN address lies in the WAN network.
         {"gateway", "10.0.0.5", "255.0.0.0", "0.0.0.0", "10.1.0.1", "255.255.0.0",
-         "The IP Address of your LAN Interface is in the same Network as your WAN Interface. You must set it to "
+         "The IP Address of your LAN Interface is in the same Network as your WAN Interface. You must set it "
+         "to "
          "a different Network.",
          mtError},
         {"gateway", "10.1.0.1", "255.255.0.0", "0.0.0.0", "10.0.0.5", "255.0.0.0",
-         "The IP Address of your WAN Interface is in the same Network as your LAN Interface. You must set it to "
+         "The IP Address of your WAN Interface is in the same Network as your LAN Interface. You must set it "
+         "to "
          "a different Network.",
          mtError},
         // "0.0.0.0" is the exact text only; a network address is an address.
@@ -168,12 +172,13 @@ TEST_F(NetworkView, ValidateIPsGivesTheFirstFailingRulesMessage)
         TfrmMessage::ClearCalls();
         TfrmMessage::QueueAnswer(mrOk);
         const bool ok = view->ValidateIPs();
-        const std::string what = std::string(c.WANIP) + "/" + c.WANMask + " gw " + c.Gateway + " lan " + c.LANIP +
-                                 "/" + c.LANMask + " (" + c.Mode + ")";
+        const std::string what = std::string(c.WANIP) + "/" + c.WANMask + " gw " + c.Gateway + " lan " +
+                                 c.LANIP + "/" + c.LANMask + " (" + c.Mode + ")";
         const QString expected = S(c.Message);
         EXPECT_EQ(ok, expected.isEmpty()) << what;
         if (expected.isEmpty()) {
-            EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << what << ": " << Messages().join(S("|")).toStdString();
+            EXPECT_TRUE(TfrmMessage::Calls().isEmpty())
+                << what << ": " << Messages().join(S("|")).toStdString();
         } else {
             ASSERT_EQ(TfrmMessage::Calls().size(), 1) << what;
             const QString shown = TfrmMessage::Calls().first().Message;
@@ -207,9 +212,10 @@ TEST_F(NetworkView, OfflineEveryEditIsStoredAtOnceWithoutCheckAndLogged)
     Edit("edtWANMask")->SetIPAddress(S("255.255.0.0"));
     EXPECT_EQ(System().Network.Global.DNS.value, S("1.1.1.1"));
     EXPECT_EQ(System().Network.WAN.MASK.value, S("255.255.0.0"));
-    EXPECT_EQ(Lines(capplyed).mid(1),
-              (QStringList{S("Network Global changed from 10.10.10.254,8.8.8.8 to 10.10.10.254,1.1.1.1"),
-                           S("Network WAN changed from 10.10.10.1,255.255.255.0 to 10.10.10.1,255.255.0.0")}));
+    EXPECT_EQ(
+        Lines(capplyed).mid(1),
+        (QStringList{S("Network Global changed from 10.10.10.254,8.8.8.8 to 10.10.10.254,1.1.1.1"),
+                     S("Network WAN changed from 10.10.10.1,255.255.255.0 to 10.10.10.1,255.255.0.0")}));
     // Only what was written changed.
     EXPECT_EQ(System().Network.USB.IP.value, Backup().Network.USB.IP.value);
 }
@@ -300,7 +306,7 @@ TEST_F(NetworkView, BridgeModeShowsTheBridgeAndAcceptsEveryAddress)
     EXPECT_TRUE(view->ValidateIPs());
     EXPECT_EQ(System().Network.Bridge.IP.value, S("172.16.0.9"));
     EXPECT_EQ(Lines(capplyed).last(), S("Network WAN / LAN changed from 172.16.0.2,255.255.0.0 to "
-                                         "172.16.0.9,255.255.0.0"));
+                                        "172.16.0.9,255.255.0.0"));
 
     // Switched off: 0.0.0.0 and the WAN fields disabled; on again: the snapshot's address, not the
     // last one typed.
@@ -352,4 +358,20 @@ TEST_F(NetworkView, MainPanelFillsLargeAreasAndScrollsInSmallOnes)
     view->resize(1000, 500); // lower than the design
     Settle();
     EXPECT_EQ(view->MainPanel()->size(), QSize(800, 530));
+}
+
+// The pictures of docs/screenshots: the view in English and German at a usual window size.
+TEST_F(NetworkView, ScreenshotsInBothLanguages)
+{
+    Show(0); // with the USB group, so every control is in the picture
+    host.show();
+    view->resize(1000, 600);
+    for (const char* lang : {"EN", "DE"}) {
+        SetLanguage(S(lang));
+        Settle();
+        const QString title = Ctl<QGroupBox>(view.get(), "gbxLAN")->title();
+        EXPECT_EQ(title, S(lang) == S("EN") ? S("LAN Interface") : S("LAN-Schnittstelle"));
+        const QString file = S(KX_SOURCE_DIR "/docs/screenshots/interfaces-") + S(lang).toLower() + S(".png");
+        EXPECT_TRUE(view->grab().save(file)) << file.toStdString();
+    }
 }

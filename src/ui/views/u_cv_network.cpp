@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -42,6 +43,14 @@ TfrmNetwork::TfrmNetwork(TfrmContainer* _store, tSessionLookup _sessions, QWidge
     ui->lblTitle->setFont(f);
     RetranslateTexts(this);
 
+    // Every field of an address stays whole, however narrow the groups get.
+    for (TZQIPEdit* e : findChildren<TZQIPEdit*>()) {
+        const int w = e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+        for (int i = 0; i < e->FieldCount(); ++i)
+            e->Field(i)->setFixedWidth(w);
+        e->setMinimumWidth(e->sizeHint().width());
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     for (TZQIPEdit* e : {ui->edtLANIP, ui->edtLANMask})
         connect(e, &TZQIPEdit::OnChange, this, &TfrmNetwork::edtLANIPChange);
     for (TZQIPEdit* e : {ui->edtWANIP, ui->edtWANMask, ui->edtGatewayIP, ui->edtDNSIP})
@@ -264,7 +273,7 @@ bool TfrmNetwork::ValidateIPs()
             GetHostRange(wanIP, wanMask, range);
             return fail(
                 //% "The Default Gateway is not in the Range of your IP Settings of the WAN Interface. It
-                //should be
+                // should be
                 // in the Range of "
                 qtTrId("frmNetwork.IDS_4") + range.value(0) + QStringLiteral(" - ") + range.value(1),
                 mtInformation);
@@ -287,17 +296,17 @@ bool TfrmNetwork::ValidateIPs()
         return fail(qtTrId("frmNetwork.IDS_8"));
     if (!wanNetwork.isEmpty() && GetNetworkIP(lanIP, lanMask) == wanNetwork)
         //% "The IP Settings of the LAN and WAN Interface are in the same Network. You must set it to
-        //different
+        // different
         // Networks."
         return fail(qtTrId("frmNetwork.IDS_9"));
     if (IsIPInNetwork(wanIP, wanMask, lanIP))
         //% "The IP Address of your LAN Interface is in the same Network as your WAN Interface. You must set
-        //it
+        // it
         // to a different Network."
         return fail(qtTrId("frmNetwork.IDS_10"));
     if (IsIPInNetwork(lanIP, lanMask, wanIP))
         //% "The IP Address of your WAN Interface is in the same Network as your LAN Interface. You must set
-        //it
+        // it
         // to a different Network."
         return fail(qtTrId("frmNetwork.IDS_11"));
     return true;
