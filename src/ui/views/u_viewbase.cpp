@@ -93,8 +93,7 @@ QString TfrmViewBase::ProjectUserName() const
 
 bool TfrmViewBase::ProjectConnected() const
 {
-    const tContainer* c = ContainerOf(*m_store, ContainerIDX);
-    return c && c->SSH.Connected;
+    return IsProjectConnected(*m_store, m_store->Container.at(ContainerIDX)->Name);
 }
 
 bool TfrmViewBase::IsOnline() const
