@@ -489,7 +489,11 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
         if (c.Title) {
             ASSERT_NE(w.HostedView(), nullptr) << c.Menu;
             EXPECT_EQ(w.HostedView()->parentWidget(), w.ContentArea());
-            EXPECT_EQ(title->text(), QLatin1String(c.Title)) << c.Menu;
+            // A page whose view is built shows that view (its caption), the others the placeholder.
+            const QString shown = w.HostedView()->objectName() == QLatin1String("frmPlaceholder")
+                                      ? title->text()
+                                      : w.HostedView()->windowTitle();
+            EXPECT_EQ(shown, QLatin1String(c.Title)) << c.Menu;
         } else {
             EXPECT_EQ(w.HostedView(), nullptr) << c.Menu;
         }

@@ -132,7 +132,7 @@ QStringList tProjectSession::PlanAreaLines(const QString& _area) const
 {
     QStringList lines;
     const std::shared_ptr<tContainer> c = Find();
-    const tChangeArea* area = FindChangeArea(_area);
+    const tChangeArea* area = FindWriteArea(_area);
     if (!c || !area)
         return lines;
     // The changes writers bring both sides up to date as they go; they run on copies here.
@@ -166,7 +166,7 @@ tApplyResult tProjectSession::ApplyArea(const QString& _area)
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tApplyResult::NoProject;
-    const tChangeArea* area = FindChangeArea(_area);
+    const tChangeArea* area = FindWriteArea(_area);
     if (!area)
         return tApplyResult::UnknownArea;
     tGate gate(*this, c.get());

@@ -242,7 +242,8 @@ public:
     tUploadResult Upload();
     // Marks Status.Differ of every area of the project against the device's copy.
     tCompareResult Compare();
-    // The area's online write (name as in ChangeAreas(), e.g. "NAT.SimpleNAT").
+    // The area's online write (name as in ChangeAreas(), e.g. "NAT.SimpleNAT", or a part of
+    // ChangeAreaParts(), e.g. "Network.LAN", which writes that record alone).
     tApplyResult ApplyArea(const QString& _area);
     // The area's edits dropped: back to its snapshot.
     tDiscardResult DiscardArea(const QString& _area);
@@ -266,7 +267,8 @@ public:
     // ---- planning: no side effect on either copy, no busy gate --------------------------------
     // The areas whose project settings differ from the device's copy, in table order.
     QStringList DifferingAreas() const;
-    // The lines an apply of _area would send now (the changes writer run on copies).
+    // The lines an apply of _area (an area or a part) would send now (the changes writer run on
+    // copies).
     QStringList PlanAreaLines(const QString& _area) const;
     // The choices the project's user may take in the difference question.
     QList<tDifferChoice> AllowedChoices() const;

@@ -267,6 +267,61 @@ tChangeArea NetworkArea()
     return a;
 }
 
+// One interface record, or the gateway and name server, of the network area as an area of its own.
+template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
+{
+    tChangeArea a;
+    a.Name = QLatin1String(_name);
+    a.Access = tAreaAccess::AdminOnly;
+    a.SetDefault = [_get](tSetSystem& _s) {
+        _get(_s).SetDefault();
+    };
+    a.ReadFromList = [_get](tSetSystem& _s, int& _count, const QStringList& _list) {
+        _get(_s).ReadFromList(_count, _list);
+    };
+    a.Status = [](tSetSystem& _s) -> tStatusSettings& {
+        return _s.Network.Status;
+    };
+    a.ConstStatus = [](const tSetSystem& _s) -> const tStatusSettings& {
+        return _s.Network.Status;
+    };
+    a.WriteToList = [_get](const tSetSystem& _s, QStringList& _list) {
+        _get(_s).WriteToList(_list);
+    };
+    // What the part sends is what it is: two parts differ when their complete lines do.
+    a.Differs = [_get](const tSetSystem& _a, const tSetSystem& _b) {
+        QStringList la;
+        QStringList lb;
+        _get(_a).WriteToList(la);
+        _get(_b).WriteToList(lb);
+        return la != lb;
+    };
+    a.WriteChangesToList = [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
+        _get(_s).WriteChangesToList(_list, _cmp);
+    };
+    a.WriteUpload = a.WriteChangesToList;
+    a.CopyArea = [_get](const tSetSystem& _from, tSetSystem& _to) {
+        _get(_to) = _get(_from);
+    };
+    return a;
+}
+
+std::vector<tChangeArea> BuildParts()
+{
+    std::vector<tChangeArea> t;
+    t.push_back(NetworkPart(
+        "Network.LAN", [](auto& _s) -> auto& { return _s.Network.LAN; }));
+    t.push_back(NetworkPart(
+        "Network.WAN", [](auto& _s) -> auto& { return _s.Network.WAN; }));
+    t.push_back(NetworkPart(
+        "Network.Bridge", [](auto& _s) -> auto& { return _s.Network.Bridge; }));
+    t.push_back(NetworkPart(
+        "Network.USB", [](auto& _s) -> auto& { return _s.Network.USB; }));
+    t.push_back(NetworkPart(
+        "Network.Global", [](auto& _s) -> auto& { return _s.Network.Global; }));
+    return t;
+}
+
 std::vector<tChangeArea> BuildTable()
 {
     using A = tAreaAccess;
@@ -315,6 +370,23 @@ const std::vector<tChangeArea>& ChangeAreas()
 const tChangeArea* FindChangeArea(const QString& _name)
 {
     for (const tChangeArea& a : ChangeAreas()) {
+        if (a.Name == _name)
+            return &a;
+    }
+    return nullptr;
+}
+
+const std::vector<tChangeArea>& ChangeAreaParts()
+{
+    static const std::vector<tChangeArea> parts = BuildParts();
+    return parts;
+}
+
+const tChangeArea* FindWriteArea(const QString& _name)
+{
+    if (const tChangeArea* a = FindChangeArea(_name))
+        return a;
+    for (const tChangeArea& a : ChangeAreaParts()) {
         if (a.Name == _name)
             return &a;
     }

@@ -60,6 +60,15 @@ const std::vector<tChangeArea>& ChangeAreas();
 // The entry of the area named _name (e.g. "Packetfilter.WAN2LAN"); null when there is none.
 const tChangeArea* FindChangeArea(const QString& _name);
 
+// The parts of an area that a view writes one by one: "Network.LAN", "Network.WAN",
+// "Network.Bridge", "Network.USB" and "Network.Global" (the interfaces view writes each interface on
+// its own, so a rejected line of one does not hold back the others). They are not in the table:
+// upload, comparison and the difference handling go by whole areas. Each part writes and copies only
+// its own record; its status is the whole area's.
+const std::vector<tChangeArea>& ChangeAreaParts();
+// An area of the table or one of its parts; null when there is none.
+const tChangeArea* FindWriteArea(const QString& _name);
+
 // Whether the device user _user may write the area: "admin" every area, "operator" the NAT,
 // packet-filter and static-route areas, anyone else none. Names compared exactly.
 bool UserMayWriteArea(const QString& _user, const tChangeArea& _area);

@@ -371,6 +371,7 @@ void TfrmMain::DetachView()
 {
     if (!m_hosted)
         return;
+    LeaveHostedView();
     ui->lytContent->removeWidget(m_hosted);
     m_hosted->hide();
     m_hosted->setParent(m_viewKeeper);
@@ -406,6 +407,8 @@ void TfrmMain::ShowPage(int _menuidx)
         DetachView();
         return;
     }
+    if (ShowView(*page))
+        return;
     // Views take their place here as they are built; until then the page shows its name.
     m_placeholder->SetPage(QString::fromLatin1(page->CaptionId));
     m_placeholder->setProperty("view", QString::fromLatin1(page->View));

@@ -35,7 +35,9 @@ class Tfrm_Passwordprompt;
 class TfrmPlaceholder;
 class TProjectSessions;
 class TProjectTree;
+class TViewRegistry;
 class tProjectSession;
+struct tPageDef;
 enum class tGoOnlineResult;
 enum class tGoOfflineResult;
 enum class tUploadResult;
@@ -103,6 +105,8 @@ public:
     void HostView(QWidget* _view);
     void DetachView();
     QWidget* HostedView() const { return m_hosted; }
+    // The configuration views (u_main_views.cpp).
+    TViewRegistry* Views();
 
     // Menu, toolbar and pop-up entries.
     void NewContainer();
@@ -236,6 +240,11 @@ private:
     // Locks and collapses the project node of the focused node (Close and Delete).
     void LockFocusedProject();
     void ShowPage(int _menuidx);
+    // The page's view bound to the selected project; false when the view is not built yet.
+    bool ShowView(const tPageDef& _page);
+    // The view shown cancels its cell edits and stops its timers (leaving its page or project).
+    void LeaveHostedView();
+    TCB_settings_changed ViewReport();
     // Project _name is open for _user now: its node is unlocked and it has a session.
     void RememberOpen(const QString& _name, const QString& _user);
     // Project _name is closed (or gone): its connection is closed and its session dropped.
@@ -298,6 +307,7 @@ private:
     TfrmPlaceholder* m_placeholder = nullptr;
     QWidget* m_viewKeeper = nullptr;
     QWidget* m_hosted = nullptr;
+    TViewRegistry* m_views = nullptr;
     // The projects whose node is unlocked, with the user they were opened with.
     QHash<QString, QString> m_openUsers;
     // The folder of the last file chosen for import or export.

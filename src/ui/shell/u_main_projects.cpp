@@ -253,10 +253,3 @@ QString TfrmMain::ProjectUser(int _idx) const
         return QString();
     return m_store->Container.at(_idx)->Settings.System.LiveSettings.user;
 }
-
-bool TfrmMain::PageInputValid(int _menuidx) const
-{
-    // The address checks of the interfaces and network NAT pages come with those views.
-    Q_UNUSED(_menuidx);
-    return true;
-}

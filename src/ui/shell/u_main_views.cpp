@@ -1,0 +1,71 @@
+// TfrmMain: the configuration views in the content area — which view a page shows, the report the
+// views send, and what the window asks of a view (address checks before leaving a page, cancelling
+// edits when the page goes).
+#include "project/u_projectsession.h"
+#include "shell/u_main.h"
+#include "shell/u_pages.h"
+#include "store/u_container.h"
+#include "views/u_cv_network.h"
+#include "views/u_viewregistry.h"
+
+#include <QPointer>
+
+TViewRegistry* TfrmMain::Views()
+{
+    if (!m_views) {
+        QPointer<TfrmMain> self(this);
+        m_views = new TViewRegistry(
+            m_store,
+            [self](const QString& _name) -> tProjectSession* {
+                return self ? self->Session(_name) : nullptr;
+            },
+            m_viewKeeper);
+    }
+    return m_views;
+}
+
+bool TfrmMain::ShowView(const tPageDef& _page)
+{
+    TfrmViewBase* view = Views()->View(QString::fromLatin1(_page.View));
+    if (!view) {
+        // The placeholder takes nothing: no apply or cancel of the page shown before stays bound.
+        cv_apply = nullptr;
+        cv_cancel = nullptr;
+        return false;
+    }
+    HostView(view);
+    return view->ShowContent(ContentArea(), _page.Mode < 0 ? 0 : _page.Mode, vSelectedContainerIndex,
+                             ViewReport(), cv_apply, cv_cancel);
+}
+
+void TfrmMain::LeaveHostedView()
+{
+    if (auto* view = qobject_cast<TfrmViewBase*>(m_hosted))
+        view->LeavePage();
+}
+
+TCB_settings_changed TfrmMain::ViewReport()
+{
+    // Stand-in until the window's own change report is merged: an edit is applied at once and the
+    // view's change lines go to the log.
+    QPointer<TfrmMain> self(this);
+    return [self](int _idx, tActionChanges _action, const QString& _text) {
+        if (!self)
+            return;
+        if ((_action.Contains(cunchanged) || _action.Contains(capplyed)) && _idx >= 0 &&
+            _idx < self->m_store->Container.size())
+            self->m_events.AddLoggingRow(self->m_store->Container.at(_idx)->Name, _text);
+        if ((_action.Contains(cchanged) || _action.Contains(clocalchanged)) && self->cv_apply)
+            self->cv_apply();
+        self->StatusUpdateContainerButtonBar();
+    };
+}
+
+bool TfrmMain::PageInputValid(int _menuidx) const
+{
+    // The interfaces page checks its addresses; the network NAT page will join when its view exists.
+    if (_menuidx != 102 || !m_views)
+        return true;
+    TfrmNetwork* view = m_views->Network();
+    return !view || m_hosted != view || view->ValidateIPs();
+}

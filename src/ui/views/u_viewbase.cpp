@@ -1,0 +1,284 @@
+#include "views/u_viewbase.h"
+
+#include "dialogs/u_dlg_message.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
+#include "settings/u_writeonline.h"
+#include "store/u_container.h"
+#include "widgets/u_translate.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+// Below this the view keeps its design size and scrolls; from here on it fills the area.
+constexpr int kFillWidth = 800;
+constexpr int kFillHeight = 530;
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+TfrmViewBase::TfrmViewBase(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : QWidget(_parent), m_store(_store), m_sessions(std::move(_sessions))
+{
+    scbMain = new QScrollArea(this);
+    scbMain->setObjectName(QStringLiteral("scbMain"));
+    scbMain->setFrameShape(QFrame::NoFrame);
+    scbMain->setAlignment(Qt::AlignCenter);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(scbMain);
+}
+
+TfrmViewBase::~TfrmViewBase() = default;
+
+void TfrmViewBase::SetMainPanel(QWidget* _panel, const QSize& _design)
+{
+    pnlMain = _panel;
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    m_design = _design;
+    scbMain->setWidget(pnlMain);
+    FitMainPanel();
+}
+
+void TfrmViewBase::FitMainPanel()
+{
+    if (!pnlMain)
+        return;
+    // The host area is the view itself: it fills the content area.
+    const QSize area = size();
+    const bool fill = area.width() >= kFillWidth && area.height() >= kFillHeight;
+    scbMain->setWidgetResizable(fill);
+    if (fill) {
+        pnlMain->setMinimumSize(0, 0);
+        pnlMain->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        pnlMain->setFixedSize(m_design);
+    }
+}
+
+void TfrmViewBase::resizeEvent(QResizeEvent* _event)
+{
+    QWidget::resizeEvent(_event);
+    FitMainPanel();
+}
+
+void TfrmViewBase::changeEvent(QEvent* _event)
+{
+    if (_event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(this);
+        Retranslate();
+    }
+    QWidget::changeEvent(_event);
+}
+
+// ---- the project ---------------------------------------------------------------------------------
+
+tSettings& TfrmViewBase::ProjectSettings() const
+{
+    return m_store->Container.at(ContainerIDX)->Settings;
+}
+
+tSettings* TfrmViewBase::OnlineSettings() const
+{
+    return &m_store->Container.at(ContainerIDX)->OnlineSettings;
+}
+
+QString TfrmViewBase::ProjectUserName() const
+{
+    return System().LiveSettings.user;
+}
+
+bool TfrmViewBase::ProjectConnected() const
+{
+    return IsProjectConnected(*m_store, m_store->Container.at(ContainerIDX)->Name);
+}
+
+bool TfrmViewBase::IsOnline() const
+{
+    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+        return false;
+    return System().LiveSettings.changemode.Contains(conline) && ProjectConnected();
+}
+
+bool TfrmViewBase::MayEdit() const
+{
+    const QString user = ProjectUserName();
+    return user == QLatin1String("admin") || user == QLatin1String("operator");
+}
+
+const tChangeArea* TfrmViewBase::Area(const QString& _name) const
+{
+    const tChangeArea* a = FindWriteArea(_name);
+    Q_ASSERT_X(a, "TfrmViewBase", "a view names an area that does not exist");
+    return a;
+}
+
+tStatusSettings& TfrmViewBase::AreaStatus(const QString& _area) const
+{
+    return Area(_area)->Status(System());
+}
+
+void TfrmViewBase::RestoreArea(const QString& _area) const
+{
+    Area(_area)->CopyArea(Backup(), System());
+}
+
+void TfrmViewBase::Report(tActionChanges _actions, const QString& _text)
+{
+    if (changed)
+        changed(ContainerIDX, _actions, _text);
+}
+
+void TfrmViewBase::Refill()
+{
+    const bool was = blockchange;
+    blockchange = true;
+    SetVariables();
+    blockchange = was;
+}
+
+// ---- the protocol --------------------------------------------------------------------------------
+
+bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB_settings_changed _cb,
+                               TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    // A half-edited cell must not be stored into the project now being shown.
+    LeavePage();
+    _apply = [this] {
+        Apply();
+    };
+    _cancel = [this] {
+        Cancel();
+    };
+    changed = std::move(_cb);
+    ContainerIDX = _idx;
+    Displaymode = _displaymode;
+    Refill();
+    // A disabled panel still shows every value.
+    if (pnlMain)
+        pnlMain->setEnabled(MayEdit());
+    if (_parent && parentWidget() != _parent) {
+        setParent(_parent);
+        if (_parent->layout())
+            _parent->layout()->addWidget(this);
+        show();
+    }
+    AfterShow();
+    return true;
+}
+
+void TfrmViewBase::SetVariables()
+{
+    for (const QString& a : Areas()) {
+        // While the area holds edits its snapshot stays: a discard goes back before the first one.
+        if (!AreaStatus(a).Changed)
+            Area(a)->CopyArea(System(), Backup());
+    }
+    FillControls();
+}
+
+void TfrmViewBase::SettingsChanged(const QString& _text)
+{
+    if (blockchange)
+        return;
+    for (const QString& a : Areas()) {
+        tStatusSettings& s = AreaStatus(a);
+        s.Changed = true;
+        if (ApplyOnEveryChange())
+            s.ApplyChanges = true;
+    }
+    Report(tActionChanges{cchanged}, _text);
+}
+
+void TfrmViewBase::SettingsUnChanged()
+{
+    for (const QString& a : Areas()) {
+        RestoreArea(a);
+        // A change already written to the device is taken back there too.
+        if (Write2Device(a))
+            Report(tActionChanges{cunchanged}, DiscardLine(a));
+    }
+}
+
+void TfrmViewBase::Apply()
+{
+    if (FApplyInProgress)
+        return;
+    FApplyInProgress = true;
+    bool pending = false;
+    for (const QString& a : Areas()) {
+        const tStatusSettings& s = AreaStatus(a);
+        pending = pending || (s.Changed && s.ApplyChanges);
+    }
+    if (pending) {
+        const QString before = ValuesText();
+        ReadControls();
+        bool written = true;
+        for (const QString& a : Areas())
+            written = Write2Device(a) && written;
+        if (written) {
+            Report(tActionChanges{capplyed}, ChangeLine(before, ValuesText()));
+        } else {
+            // The working copy never keeps a value the device refused.
+            for (const QString& a : Areas())
+                RestoreArea(a);
+            Refill();
+        }
+        for (const QString& a : Areas())
+            AreaStatus(a).ApplyChanges = false;
+    }
+    FApplyInProgress = false;
+}
+
+void TfrmViewBase::Cancel()
+{
+    SettingsUnChanged();
+    Refill();
+    Report(tActionChanges{cUpdatePanelStatus}, QString());
+}
+
+QString TfrmViewBase::ChangeLine(const QString& _old, const QString& _new) const
+{
+    //% "Settings changed from "
+    //: followed by the old values, the " to " text and the new values
+    return qtTrId("frmViewBase.IDS_3") + _old +
+           //% " to "
+           qtTrId("frmViewBase.IDS_4") + _new;
+}
+
+bool TfrmViewBase::Write2Device(const QString& _area)
+{
+    tProjectSession* session = m_sessions ? m_sessions(m_store->Container.at(ContainerIDX)->Name) : nullptr;
+    if (!session) {
+        // A project without a session is not connected: only the device's copy follows the edit, as
+        // the session's offline apply does.
+        if (const tChangeArea* a = Area(_area))
+            WriteOnline(*a, System(), nullptr, OnlineSettings());
+        return true;
+    }
+    switch (session->ApplyArea(_area)) {
+    case tApplyResult::Written:
+    case tApplyResult::Offline:
+    case tApplyResult::NothingToSend:
+        return true;
+    default:
+        break;
+    }
+    const tSessionReport& r = session->Report();
+    QString text;
+    if (!r.FailedCommand.isEmpty())
+        //% "The Command could not be executed. We were trying to send: "
+        text = qtTrId("frmViewBase.IDS_0") + kCrLf + QStringLiteral(">>") + r.FailedCommand + kCrLf + kCrLf +
+               //% "The Device returned: "
+               qtTrId("frmViewBase.IDS_1") + kCrLf + QStringLiteral(">>") + r.DeviceReply;
+    else
+        //% "The Changes could not be sent to the Device."
+        text = qtTrId("frmViewBase.IDS_2");
+    TfrmMessage::MessageDLG(text, mtError, mbOK, 0, mbOK);
+    return false;
+}

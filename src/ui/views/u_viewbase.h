@@ -1,0 +1,132 @@
+#pragma once
+// The base of every configuration view: the protocol the main window drives (show, fill, report a
+// change, apply, discard), the snapshot of the edited areas, writing through the project's session,
+// the panel that only some users may edit and the resizing of the content. A view names its areas
+// and says how its controls are filled from the working copy and read back into it; docs/views.md.
+//
+// One edit runs: control event → SettingsChanged → report cchanged → the main window calls the
+// apply it was handed → Apply stores, writes through the session and reports capplyed. Offline the
+// write sends nothing and counts as success, so offline editing takes the same path.
+
+#include "settings/u_settings.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QScrollArea;
+class TfrmContainer;
+class tProjectSession;
+struct tChangeArea;
+
+class TfrmViewBase : public QWidget
+{
+    Q_OBJECT
+public:
+    // The session of an open project by its name; null when the project has none.
+    using tSessionLookup = std::function<tProjectSession*(const QString& _name)>;
+    using TCB_ApplyCancel = std::function<void()>;
+
+    TfrmViewBase(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
+    ~TfrmViewBase() override;
+
+    // Binds the view to project _idx and its report _cb, fills the controls, sets who may edit and
+    // puts the view into _parent (its layout, when it has one). _apply and _cancel receive this
+    // view's Apply and Cancel. An index outside the store changes nothing; the result is then false.
+    bool ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB_settings_changed _cb,
+                     TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel);
+    bool ShowContent(QWidget* _parent, int _idx, TCB_settings_changed _cb, TCB_ApplyCancel& _apply,
+                     TCB_ApplyCancel& _cancel)
+    {
+        return ShowContent(_parent, 0, _idx, std::move(_cb), _apply, _cancel);
+    }
+
+    // Fills the controls from the working copy, taking the snapshot of every area whose Changed
+    // flag is clear first. Called with blockchange set.
+    virtual void SetVariables();
+    // The user edited the areas: Changed (and, unless the view gates it, ApplyChanges) set, then
+    // cchanged reported. Nothing while blockchange is set.
+    virtual void SettingsChanged(const QString& _text = QString());
+    // Discard: each area back from its snapshot and written back to a connected device; cunchanged
+    // with the discard line for each area whose write succeeded.
+    virtual void SettingsUnChanged();
+    // Stores the controls' values and writes them (the common form: old values, store, write,
+    // report; a failed write restores the area from its snapshot and refills the controls).
+    virtual void Apply();
+    // Discard and refill; reports cUpdatePanelStatus.
+    virtual void Cancel();
+    // The area's differences written through the project's session; false only when the device
+    // did not take them (the person was told, with the command and the reply when there was one).
+    bool Write2Device(const QString& _area);
+
+    // Leaving the page (another page or project, or the project closed): cell edits in progress
+    // are cancelled, not applied, and the page's timers stop. Also runs before each ShowContent.
+    virtual void LeavePage() {}
+
+    // The project is being edited online: change mode online and connected.
+    bool IsOnline() const;
+    TfrmContainer* Store() const { return m_store; }
+    QWidget* MainPanel() const { return pnlMain; }
+    QScrollArea* ScrollBox() const { return scbMain; }
+
+    int ContainerIDX = -1;
+    TCB_settings_changed changed;
+    bool blockchange = false;
+    bool FApplyInProgress = false;
+    int Displaymode = 0;
+
+protected:
+    // ---- what a view supplies ----
+    // The areas the view edits, named as in ChangeAreas() ("NAT.SNAT").
+    virtual QStringList Areas() const = 0;
+    // Sets the controls from the working copy (the snapshot is taken already).
+    virtual void FillControls() = 0;
+    // Stores the controls' values into the working copy.
+    virtual void ReadControls() {}
+    // The old values as the change line quotes them (joined with ","); read before ReadControls.
+    virtual QString ValuesText() const { return QString(); }
+    // The change line after a successful Apply, from the old and the new values text.
+    virtual QString ChangeLine(const QString& _old, const QString& _new) const;
+    // The discard line of an area.
+    virtual QString DiscardLine(const QString& _area) const = 0;
+    // Whether SettingsChanged sets ApplyChanges too (false: the view's own Apply buttons do).
+    virtual bool ApplyOnEveryChange() const { return true; }
+    // Whether the main panel accepts input: "admin" and "operator" by default.
+    virtual bool MayEdit() const;
+    // After the controls were filled by ShowContent (an explanatory label, say).
+    virtual void AfterShow() {}
+
+    // ---- for the views ----
+    // Puts the view's design panel into the scroll box; _design is its size at 100 %.
+    void SetMainPanel(QWidget* _panel, const QSize& _design);
+    // The project's settings: working copy, snapshot and the device's copy as last read.
+    tSettings& ProjectSettings() const;
+    tSetSystem& System() const { return ProjectSettings().System; }
+    tSetSystem& Backup() const { return ProjectSettings().Backup; }
+    tSettings* OnlineSettings() const;
+    QString ProjectUserName() const;
+    bool ProjectConnected() const;
+    tStatusSettings& AreaStatus(const QString& _area) const;
+    // Working copy := snapshot for _area (status included).
+    void RestoreArea(const QString& _area) const;
+    // Refills the controls with blockchange set.
+    void Refill();
+    void Report(tActionChanges _actions, const QString& _text);
+
+    void resizeEvent(QResizeEvent* _event) override;
+    void changeEvent(QEvent* _event) override;
+    // After a language switch: the texts that are computed (captions by mode, say).
+    virtual void Retranslate() {}
+
+private:
+    void FitMainPanel();
+    const tChangeArea* Area(const QString& _name) const;
+
+    TfrmContainer* m_store;
+    tSessionLookup m_sessions;
+    QScrollArea* scbMain = nullptr;
+    QWidget* pnlMain = nullptr;
+    QSize m_design{800, 530};
+};

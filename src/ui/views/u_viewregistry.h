@@ -1,0 +1,33 @@
+#pragma once
+// The configuration views of the main window by class name, one instance each for the whole run,
+// made the first time their page is shown. A page whose view does not exist yet has none here (the
+// main window then shows its placeholder).
+
+#include "views/u_viewbase.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class TfrmNetwork;
+
+class TViewRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    // _keeper: the parent of the views while they are not shown.
+    TViewRegistry(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _keeper);
+
+    // The view of class _className ("TfrmNetwork"); null when that view is not built yet.
+    TfrmViewBase* View(const QString& _className);
+    // Made on first use.
+    TfrmNetwork* Network();
+    // Whether a view of that class exists in the program.
+    static bool Exists(const QString& _className);
+
+private:
+    TfrmContainer* m_store;
+    TfrmViewBase::tSessionLookup m_sessions;
+    QPointer<QWidget> m_keeper;
+    QHash<QString, QPointer<TfrmViewBase>> m_views;
+};
