@@ -244,7 +244,6 @@ private:
     bool ShowView(const tPageDef& _page);
     // The view shown cancels its cell edits and stops its timers (leaving its page or project).
     void LeaveHostedView();
-    TCB_settings_changed ViewReport();
     // Project _name is open for _user now: its node is unlocked and it has a session.
     void RememberOpen(const QString& _name, const QString& _user);
     // Project _name is closed (or gone): its connection is closed and its session dropped.

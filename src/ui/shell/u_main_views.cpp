@@ -35,30 +35,13 @@ bool TfrmMain::ShowView(const tPageDef& _page)
     }
     HostView(view);
     return view->ShowContent(ContentArea(), _page.Mode < 0 ? 0 : _page.Mode, vSelectedContainerIndex,
-                             ViewReport(), cv_apply, cv_cancel);
+                             SettingsChangedCallback(), cv_apply, cv_cancel);
 }
 
 void TfrmMain::LeaveHostedView()
 {
     if (auto* view = qobject_cast<TfrmViewBase*>(m_hosted))
         view->LeavePage();
-}
-
-TCB_settings_changed TfrmMain::ViewReport()
-{
-    // Stand-in until the window's own change report is merged: an edit is applied at once and the
-    // view's change lines go to the log.
-    QPointer<TfrmMain> self(this);
-    return [self](int _idx, tActionChanges _action, const QString& _text) {
-        if (!self)
-            return;
-        if ((_action.Contains(cunchanged) || _action.Contains(capplyed)) && _idx >= 0 &&
-            _idx < self->m_store->Container.size())
-            self->m_events.AddLoggingRow(self->m_store->Container.at(_idx)->Name, _text);
-        if ((_action.Contains(cchanged) || _action.Contains(clocalchanged)) && self->cv_apply)
-            self->cv_apply();
-        self->StatusUpdateContainerButtonBar();
-    };
 }
 
 bool TfrmMain::PageInputValid(int _menuidx) const
