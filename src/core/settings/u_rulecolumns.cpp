@@ -397,21 +397,33 @@ void AppendRuleField(QString& _line, const QString& _text, tCellCase _case, bool
         AppendRuleField(_line, Recased(_text, _case), tCellCase::AsWritten, _quoted, _keepPlace);
         return;
     }
-    _line += QLatin1Char(' ');
-    bool quote = _quoted || (_text.isEmpty() && _keepPlace) || _text.startsWith(kQuote);
-    for (qsizetype i = 0; !quote && i < _text.size(); ++i)
-        quote = _text[i].unicode() <= 32; // a separator, or a control character written as a space
+    const qsizetype n = _text.size();
+    const QChar* in = _text.constData();
+    bool quote = _quoted || (n == 0 && _keepPlace) || (n > 0 && in[0] == kQuote);
+    qsizetype quotes = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i].unicode();
+        quote = quote || u <= 32; // a separator, or a control character written as a space
+        quotes += u == '"';
+    }
+    // Written straight into the line's own buffer: one size change per field, not per character.
+    const qsizetype at = _line.size();
+    _line.resize(at + 1 + n + (quote ? 2 + quotes : 0));
+    QChar* out = _line.data() + at;
+    *out++ = QLatin1Char(' ');
     if (quote)
-        _line += kQuote;
-    for (QChar c : _text) {
-        const char16_t u = c.unicode();
-        if (u < 32)
-            _line += QLatin1Char(' ');
-        else if (u == '"' && quote)
-            _line += QLatin1String("\"\"");
-        else
-            _line += QChar(AsciiCase(u, _case));
+        *out++ = kQuote;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i].unicode();
+        if (u < 32) {
+            *out++ = QLatin1Char(' ');
+        } else if (u == '"' && quote) {
+            *out++ = kQuote;
+            *out++ = kQuote;
+        } else {
+            *out++ = QChar(AsciiCase(u, _case));
+        }
     }
     if (quote)
-        _line += kQuote;
+        *out++ = kQuote;
 }
