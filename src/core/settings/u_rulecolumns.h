@@ -205,8 +205,12 @@ public:
             tokenCount = std::max(tokenCount, columns[c].Info.Token + 1);
         }
         byToken.assign(tokenCount, -1);
-        for (int c = 0; c < ColumnCount(); ++c)
+        for (int c = 0; c < ColumnCount(); ++c) {
             byToken[columns[c].Info.Token] = c;
+            fields.push_back(columns[c].Text);
+            if (columns[c].Info.Marks)
+                markingFields.push_back(columns[c].Text);
+        }
         Q_ASSERT(tokenCount + 2 <= tLineTokens::kMax);
     }
 
@@ -273,14 +277,21 @@ public:
     // _markingOnly).
     bool Equal(const Item& _a, const Item& _b, bool _markingOnly = false) const
     {
-        for (const tRuleColumn<Item>& c : columns) {
-            if ((!_markingOnly || c.Info.Marks) && c.Get(_a) != c.Get(_b))
+        const std::vector<QString& (*)(Item&)>& list = _markingOnly ? markingFields : fields;
+        for (QString& (*text)(Item&) : list) {
+            if (!SameText(text(const_cast<Item&>(_a)), text(const_cast<Item&>(_b))))
                 return false;
         }
         return true;
     }
 
 private:
+    // Shared words and empty fields hold the same data, so most fields compare without a call.
+    static bool SameText(const QString& _a, const QString& _b)
+    {
+        return _a.size() == _b.size() && (_a.constData() == _b.constData() || _a == _b);
+    }
+
     static void FillWords(tRuleColumnInfo& _info)
     {
         auto add = [&_info](const char* _w) {
@@ -300,6 +311,8 @@ private:
     std::vector<tRuleColumn<Item>> columns;
     int tokenCount = 0;
     std::vector<int> byToken;
+    std::vector<QString& (*)(Item&)> fields;        // every column, for the comparison
+    std::vector<QString& (*)(Item&)> markingFields; // the columns that mark a difference
 };
 
 // ---- grid access without the rule type -------------------------------------------------------
