@@ -1,15 +1,16 @@
 // kxbench config_scale [ROUNDS]: a large configuration (10 000 packet-filter rules per direction,
-// 2 000 NAT rules, 1 000 static routes) at 1x, 2x and 4x that size: reading the text, writing it
+// 2 000 NAT rules, 1 000 static routes) at 1x, 2x, 4x and 8x that size: reading the text, writing it
 // whole, comparing it with an equal device's copy (the comparison's worst case: every rule is
 // looked at), and building the changes-only upload against a copy that differs in every tenth rule
 // and lacks the last ones. Prints milliseconds (best of
-// ROUNDS, default 5) and the growth against 1x; linear growth keeps 4x within 4.4 times the 1x time.
+// ROUNDS, default 5; processor time of the thread) and the growth of each doubling. From 2x on the text no
+// longer fits the processor's caches, so 4x against 2x and 8x against 4x show the growth past that knee;
+// linear growth keeps each within 2.2.
 #include "bench_registry.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -127,7 +128,7 @@ double BestMs(int _rounds, const std::function<void()>& _prepare, const std::fun
     qint64 best = -1;
     for (int r = 0; r < _rounds; ++r) {
         _prepare();
-        QElapsedTimer t;
+        tCpuTimer t;
         t.start();
         _run();
         const qint64 ns = t.nsecsElapsed();
@@ -183,22 +184,33 @@ int Run(const std::vector<std::string>& _args)
             return 1;
         }
     }
-    const int scales[] = {1, 2, 4};
-    tFigures figures[3];
+    const int scales[] = {1, 2, 4, 8};
+    const int n = 4;
+    tFigures figures[n];
     std::printf(
         "config_scale: 10000 filter rules per direction, 2000 NAT rules, 1000 routes per 1x; best of %d\n",
         rounds);
     std::printf("  size  lines     read ms  write ms  compare ms  changes ms\n");
-    for (int k = 0; k < 3; ++k) {
-        figures[k] = Measure(scales[k], rounds);
+    // The sizes in turn, round after round, so a change in the machine's load reaches every size
+    // alike; each figure is the best of its rounds.
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < n; ++k) {
+            const tFigures f = Measure(scales[k], 1);
+            tFigures& best = figures[k];
+            best.lines = f.lines;
+            best.read = r == 0 ? f.read : std::min(best.read, f.read);
+            best.write = r == 0 ? f.write : std::min(best.write, f.write);
+            best.compare = r == 0 ? f.compare : std::min(best.compare, f.compare);
+            best.changes = r == 0 ? f.changes : std::min(best.changes, f.changes);
+        }
+    }
+    for (int k = 0; k < n; ++k) {
         const tFigures& f = figures[k];
         std::printf("  %dx  %8lld  %9.1f  %8.1f  %10.1f  %10.1f\n", scales[k],
                     static_cast<long long>(f.lines), f.read, f.write, f.compare, f.changes);
     }
-    auto ratio = [](double _a, double _b) {
-        return _b > 0 ? _a / _b : 0.0;
-    };
-    std::printf("  growth against 1x (linear: 2.0 and 4.0; goal: 4x within 4.4):\n");
+    const double goal = 2.2;
+    std::printf("  growth per doubling (linear: 2.0; goal past the cache knee: at most %.1f):\n", goal);
     const char* names[] = {"read", "write", "compare", "changes"};
     bool ok = true;
     for (int m = 0; m < 4; ++m) {
@@ -206,15 +218,18 @@ int Run(const std::vector<std::string>& _args)
             const double v[] = {_f.read, _f.write, _f.compare, _f.changes};
             return v[m];
         };
-        const double r2 = ratio(pick(figures[1]), pick(figures[0]));
-        const double r4 = ratio(pick(figures[2]), pick(figures[0]));
-        // 4x against 2x: the growth once both sizes are beyond the processor's caches.
-        const double r42 = ratio(pick(figures[2]), pick(figures[1]));
-        ok = ok && r4 <= 4.4;
-        std::printf("    %-8s 2x %5.2f   4x %5.2f%s   (4x against 2x %4.2f)\n", names[m], r2, r4,
-                    r4 <= 4.4 ? "" : "  (above 4.4)", r42);
+        auto ratio = [&](int _k) {
+            const double b = pick(figures[_k - 1]);
+            return b > 0 ? pick(figures[_k]) / b : 0.0;
+        };
+        const double r42 = ratio(2);
+        const double r84 = ratio(3);
+        const bool within = r42 <= goal && r84 <= goal;
+        ok = ok && within;
+        std::printf("    %-8s 2x against 1x %4.2f   4x against 2x %4.2f   8x against 4x %4.2f%s\n", names[m],
+                    ratio(1), r42, r84, within ? "" : "  (above the goal)");
     }
-    std::printf("  %s\n", ok ? "within 4.4 at 4x" : "above 4.4 at 4x: compare the 4x-against-2x growth");
+    std::printf("  %s\n", ok ? "every phase within the goal" : "a phase grows faster than the goal");
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Each benchmark file registers itself under a name: kxbench NAME runs it.
 
+#include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,3 +18,21 @@ struct BenchRegistrar
 };
 
 #define KX_BENCH(name, fn) static BenchRegistrar kx_bench_reg_##name(#name, fn)
+
+// The processor time of the calling thread: on a shared machine the time the benchmark waited for a
+// processor is not counted, while cache misses and page faults still are.
+class tCpuTimer
+{
+public:
+    void start() { begin = Now(); }
+    int64_t nsecsElapsed() const { return Now() - begin; }
+
+private:
+    static int64_t Now()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    int64_t begin = 0;
+};

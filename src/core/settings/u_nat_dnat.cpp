@@ -1,4 +1,5 @@
 #include "settings/u_nat.h"
+#include "settings/u_ruletables.h"
 #include "settings/u_settings.h"
 
 // Port forwarding both ways. On reading, addresses, ports and the protocol are held in upper case
@@ -12,78 +13,19 @@ const tRuleListText kTextWAN2LAN{QLatin1String("nat-dnat-wanlan"), QLatin1String
 const tRuleListText kTextLAN2WAN{QLatin1String("nat-dnat-lanwan"), QLatin1String("rule"), true,
                                  QLatin1String("commit")};
 
-// rule {i} {SrcIP} {SrcPort} {WANPort} {Protocol} {LANIP} {LANPort} "{Comment}" {Active} {Condition}
+tRuleFeatures Features(bool _withCondition)
+{
+    return _withCondition ? FeatureBit(tRuleFeature::Condition) : 0;
+}
+
 QString LineWAN2LAN(const tDNATItemWAN2LAN& _r, int _i, bool _withCondition)
 {
-    return RuleLine(kTextWAN2LAN.RuleWord, _i,
-                    {LowerField(_r.SrcIP.value),
-                     LowerField(_r.SrcPort.value),
-                     LowerField(_r.WANPort.value),
-                     LowerField(_r.Protocol.value),
-                     LowerField(_r.LANIP.value),
-                     LowerField(_r.LANPort.value),
-                     {_r.Comment.value, true},
-                     LowerField(_r.Active.value),
-                     {_withCondition ? _r.Condition.value : QString()}});
+    return DNATWAN2LANColumns().Line(_r, _i, Features(_withCondition));
 }
 
-// rule {i} {SrcIP} {SrcPort} {LANPort} {Protocol} {WANIP} {WANPort} "{Comment}" {Active} {Condition}
 QString LineLAN2WAN(const tDNATItemLAN2WAN& _r, int _i, bool _withCondition)
 {
-    return RuleLine(kTextLAN2WAN.RuleWord, _i,
-                    {LowerField(_r.SrcIP.value),
-                     LowerField(_r.SrcPort.value),
-                     LowerField(_r.LANPort.value),
-                     LowerField(_r.Protocol.value),
-                     LowerField(_r.WANIP.value),
-                     LowerField(_r.WANPort.value),
-                     {_r.Comment.value, true},
-                     LowerField(_r.Active.value),
-                     {_withCondition ? _r.Condition.value : QString()}});
-}
-
-QString Up(const QStringList& _t, int _field)
-{
-    return RuleToken(_t, _field).toUpper();
-}
-
-tDNATItemWAN2LAN ParseWAN2LAN(const QStringList& _t)
-{
-    tDNATItemWAN2LAN r;
-    r.SrcIP.value = Up(_t, 0);
-    r.SrcPort.value = Up(_t, 1);
-    r.WANPort.value = Up(_t, 2);
-    r.Protocol.value = Up(_t, 3);
-    r.LANIP.value = Up(_t, 4);
-    r.LANPort.value = Up(_t, 5);
-    r.Comment.value = RuleToken(_t, 6);
-    r.Active.value = RuleToken(_t, 7).toLower();
-    r.Condition.value = RuleToken(_t, 8);
-    return r;
-}
-
-tDNATItemLAN2WAN ParseLAN2WAN(const QStringList& _t)
-{
-    tDNATItemLAN2WAN r;
-    r.SrcIP.value = Up(_t, 0);
-    r.SrcPort.value = Up(_t, 1);
-    r.LANPort.value = Up(_t, 2);
-    r.Protocol.value = Up(_t, 3);
-    r.WANIP.value = Up(_t, 4);
-    r.WANPort.value = Up(_t, 5);
-    r.Comment.value = RuleToken(_t, 6);
-    r.Active.value = RuleToken(_t, 7).toLower();
-    r.Condition.value = RuleToken(_t, 8);
-    return r;
-}
-
-// The fields both directions share.
-template <typename Item> bool CommonEqual(const Item& _a, const Item& _b)
-{
-    return _a.SrcIP.value == _b.SrcIP.value && _a.SrcPort.value == _b.SrcPort.value &&
-           _a.WANPort.value == _b.WANPort.value && _a.LANPort.value == _b.LANPort.value &&
-           _a.Protocol.value == _b.Protocol.value && _a.Comment.value == _b.Comment.value &&
-           _a.Condition.value == _b.Condition.value && _a.Active.value == _b.Active.value;
+    return DNATLAN2WANColumns().Line(_r, _i, Features(_withCondition));
 }
 
 } // namespace
@@ -92,7 +34,7 @@ template <typename Item> bool CommonEqual(const Item& _a, const Item& _b)
 
 bool tDNATWAN2LAN::CompareItems(const tDNATItemWAN2LAN& _set1, const tDNATItemWAN2LAN& _set2)
 {
-    return CommonEqual(_set1, _set2) && _set1.LANIP.value == _set2.LANIP.value;
+    return DNATWAN2LANColumns().Equal(_set1, _set2);
 }
 
 void tDNATWAN2LAN::SetDefault()
@@ -103,8 +45,10 @@ void tDNATWAN2LAN::SetDefault()
 
 bool tDNATWAN2LAN::ReadFromList(int& _count, const QStringList& _list)
 {
-    return ReadRuleBlock(_count, _list, kTextWAN2LAN,
-                         FlagFromField(Condition, &tDNATItemWAN2LAN::Condition, ParseWAN2LAN), IgnoreLine);
+    tRuleFeatures seen = 0;
+    const bool any = ReadRuleBlock(_count, _list, kTextWAN2LAN, DNATWAN2LANColumns(), seen, IgnoreLine);
+    RaiseFeatureFlag(seen, tRuleFeature::Condition, Condition);
+    return any;
 }
 
 void tDNATWAN2LAN::WriteToList(QStringList& _list) const
@@ -139,7 +83,7 @@ bool tDNATWAN2LAN::DiffersFrom(const tDNATWAN2LAN& _other) const
 
 bool tDNATLAN2WAN::CompareItems(const tDNATItemLAN2WAN& _set1, const tDNATItemLAN2WAN& _set2)
 {
-    return CommonEqual(_set1, _set2) && _set1.WANIP.value == _set2.WANIP.value;
+    return DNATLAN2WANColumns().Equal(_set1, _set2);
 }
 
 void tDNATLAN2WAN::SetDefault()
@@ -150,8 +94,10 @@ void tDNATLAN2WAN::SetDefault()
 
 bool tDNATLAN2WAN::ReadFromList(int& _count, const QStringList& _list)
 {
-    return ReadRuleBlock(_count, _list, kTextLAN2WAN,
-                         FlagFromField(Condition, &tDNATItemLAN2WAN::Condition, ParseLAN2WAN), IgnoreLine);
+    tRuleFeatures seen = 0;
+    const bool any = ReadRuleBlock(_count, _list, kTextLAN2WAN, DNATLAN2WANColumns(), seen, IgnoreLine);
+    RaiseFeatureFlag(seen, tRuleFeature::Condition, Condition);
+    return any;
 }
 
 void tDNATLAN2WAN::WriteToList(QStringList& _list) const

@@ -1,5 +1,6 @@
 #include "settings/u_pf.h"
 
+#include "settings/u_ruletables.h"
 #include "settings/u_settings.h"
 
 #include <array>
@@ -34,41 +35,12 @@ const std::array<const char*, 3> kProtocols{"ICMP", "UDP", "TCP"};
 const std::array<const char*, 3> kModes{"white", "black", "off"};
 const std::array<const char*, 2> kDeclineModes{"drop", "reject"};
 
-// rule {i} {SrcMAC} {SrcIP} {SrcPort} {DstMAC} {DstIP} {DstPort} {Protocol} {Filter} "{Comment}"
-//   {Active} {Option} {Condition}
 QString Line(const tPFItem& _r, int _i, bool _withOption, bool _withCondition)
 {
-    return RuleLine(QLatin1String("rule"), _i,
-                    {LowerField(_r.SrcMAC.value),
-                     LowerField(_r.SrcIP.value),
-                     LowerField(_r.SrcPort.value),
-                     LowerField(_r.DstMAC.value),
-                     LowerField(_r.DstIP.value),
-                     LowerField(_r.DstPort.value),
-                     LowerField(_r.Protocol.value),
-                     LowerField(_r.Filter.value),
-                     {_r.Comment.value, true},
-                     LowerField(_r.Active.value),
-                     LowerField(_withOption ? _r.Option.value : QString()),
-                     {_withCondition ? _r.Condition.value : QString()}});
-}
-
-tPFItem Parse(const QStringList& _t)
-{
-    tPFItem r;
-    r.SrcMAC.value = RuleToken(_t, 0).toUpper();
-    r.SrcIP.value = RuleToken(_t, 1).toUpper();
-    r.SrcPort.value = RuleToken(_t, 2).toUpper();
-    r.DstMAC.value = RuleToken(_t, 3).toUpper();
-    r.DstIP.value = RuleToken(_t, 4).toUpper();
-    r.DstPort.value = RuleToken(_t, 5).toUpper();
-    r.Protocol.value = RuleToken(_t, 6).toUpper();
-    r.Filter.value = RuleToken(_t, 7).toUpper();
-    r.Comment.value = RuleToken(_t, 8);
-    r.Active.value = RuleToken(_t, 9).toLower();
-    r.Option.value = RuleToken(_t, 10).toUpper();
-    r.Condition.value = RuleToken(_t, 11);
-    return r;
+    // Both directions write the same columns; they differ only in the address columns' networks.
+    return PFWAN2LANColumns().Line(_r, _i,
+                                   (_withOption ? FeatureBit(tRuleFeature::Option) : 0) |
+                                       (_withCondition ? FeatureBit(tRuleFeature::Condition) : 0));
 }
 
 QString ModeLine(const tPFMode& _mode)
@@ -139,12 +111,7 @@ int tPFDeclineMode::GetFromString(const QString& _str)
 
 bool tPFRules::ComparePFItem(const tPFItem& _set1, const tPFItem& _set2)
 {
-    return _set1.SrcMAC.value == _set2.SrcMAC.value && _set1.SrcIP.value == _set2.SrcIP.value &&
-           _set1.SrcPort.value == _set2.SrcPort.value && _set1.DstMAC.value == _set2.DstMAC.value &&
-           _set1.DstIP.value == _set2.DstIP.value && _set1.DstPort.value == _set2.DstPort.value &&
-           _set1.Filter.value == _set2.Filter.value && _set1.Protocol.value == _set2.Protocol.value &&
-           _set1.Comment.value == _set2.Comment.value && _set1.Option.value == _set2.Option.value &&
-           _set1.Condition.value == _set2.Condition.value && _set1.Active.value == _set2.Active.value;
+    return PFWAN2LANColumns().Equal(_set1, _set2);
 }
 
 void tPFRules::SetDefault()
@@ -167,19 +134,21 @@ bool tPFRules::DiffersFrom(const tPFRules& _other) const
            RulesDiffer(_other, &tPFRules::ComparePFItem);
 }
 
-bool tPFRules::ReadRules(int& _count, const QStringList& _list, const tRuleListText& _text)
+bool tPFRules::ReadRules(int& _count, const QStringList& _list, const tRuleListText& _text,
+                         const tRuleTable<tPFItem>& _table)
 {
     // The mode lines may stand anywhere in the block, also after the rules.
-    return ReadRuleBlock(
-        _count, _list, _text,
-        FlagFromField(PFOptions, &tPFItem::Option, FlagFromField(PFCondition, &tPFItem::Condition, Parse)),
-        [this](const QStringList& _t) {
-            const QString key = _t.value(0).toLower();
-            if (key == QLatin1String("mode"))
-                Mode.value = _t.value(1).toLower();
-            else if (key == QLatin1String("decline-mode"))
-                DeclineMode.value = _t.value(1).toLower();
-        });
+    tRuleFeatures seen = 0;
+    const bool any = ReadRuleBlock(_count, _list, _text, _table, seen, [this](const QStringList& _t) {
+        const QString key = _t.value(0).toLower();
+        if (key == QLatin1String("mode"))
+            Mode.value = _t.value(1).toLower();
+        else if (key == QLatin1String("decline-mode"))
+            DeclineMode.value = _t.value(1).toLower();
+    });
+    RaiseFeatureFlag(seen, tRuleFeature::Option, PFOptions);
+    RaiseFeatureFlag(seen, tRuleFeature::Condition, PFCondition);
+    return any;
 }
 
 void tPFRules::WriteAll(QStringList& _list, const tRuleListText& _text) const
@@ -213,7 +182,7 @@ void tPFRules::WriteChanges(QStringList& _list, const tRuleListText& _text, tPFR
 
 bool tPFWAN2LAN::ReadFromList(int& _count, const QStringList& _list)
 {
-    return ReadRules(_count, _list, kTextWAN2LAN);
+    return ReadRules(_count, _list, kTextWAN2LAN, PFWAN2LANColumns());
 }
 
 void tPFWAN2LAN::WriteToList(QStringList& _list) const
@@ -229,7 +198,7 @@ void tPFWAN2LAN::WriteChangesToList(QStringList& _list, tSettings* _CompareSets)
 
 bool tPFLAN2WAN::ReadFromList(int& _count, const QStringList& _list)
 {
-    return ReadRules(_count, _list, kTextLAN2WAN);
+    return ReadRules(_count, _list, kTextLAN2WAN, PFLAN2WANColumns());
 }
 
 void tPFLAN2WAN::WriteToList(QStringList& _list) const

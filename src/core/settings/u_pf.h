@@ -116,7 +116,8 @@ struct tPFRules : tRuleList<tPFItem>
     bool DiffersFrom(const tPFRules& _other) const;
 
 protected:
-    bool ReadRules(int& _count, const QStringList& _list, const tRuleListText& _text);
+    bool ReadRules(int& _count, const QStringList& _list, const tRuleListText& _text,
+                   const tRuleTable<tPFItem>& _table);
     void WriteAll(QStringList& _list, const tRuleListText& _text) const;
     void WriteChanges(QStringList& _list, const tRuleListText& _text, tPFRules& _device);
 };

@@ -1,20 +1,5 @@
 #include "settings/u_rulelist.h"
 
-namespace {
-
-bool NeedsQuotes(const QString& _text)
-{
-    if (_text.startsWith(QLatin1Char('"')))
-        return true;
-    for (QChar c : _text) {
-        if (c.unicode() >= 1 && c.unicode() <= 32)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 QString tActiveValue::GetFromBool(bool _bool)
 {
     return _bool ? QStringLiteral("active") : QStringLiteral("inactive");
@@ -38,12 +23,7 @@ QString RuleLine(QLatin1String _word, int _pos, std::initializer_list<tRuleField
     QString line = QLatin1Char(' ') + _word + QLatin1Char(' ') + QString::number(_pos);
     k = 0;
     for (const tRuleField& f : _fields) {
-        line += QLatin1Char(' ');
-        const QString text = OneLineValue(f.text);
-        if (f.quoted || NeedsQuotes(text) || (text.isEmpty() && k < lastNeeded))
-            line += QuoteValue(text);
-        else
-            line += text;
+        AppendRuleField(line, f.text, tCellCase::AsWritten, f.quoted, k < lastNeeded);
         ++k;
     }
     return line;

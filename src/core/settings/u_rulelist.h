@@ -4,6 +4,7 @@
 // device. Rules are written and removed by position, so deleting a rule in the middle rewrites
 // every later rule at its new position and removes the last one.
 
+#include "settings/u_rulecolumns.h"
 #include "settings/u_settings_core.h"
 
 #include <QList>
@@ -40,12 +41,6 @@ struct tRuleField
     bool quoted = false;
 };
 
-// A bare field written in lower case (port forwarding and filter rules).
-inline tRuleField LowerField(const QString& _text)
-{
-    return {_text.toLower()};
-}
-
 // " {word} {pos} {field} {field} ...". Bare fields are written as held, with two exceptions that
 // keep every later field at its place when the line is read back: an empty field followed by a
 // non-empty one is written as "", and a field holding a separator (or starting with a quote) is
@@ -54,6 +49,13 @@ QString RuleLine(QLatin1String _word, int _pos, std::initializer_list<tRuleField
 
 // For a block reader: an inner line that is neither a rule nor one the area knows is ignored.
 inline void IgnoreLine(const QStringList&) {}
+
+// The feature flags a reader raises from the rules it read (Condition, Option).
+inline void RaiseFeatureFlag(tRuleFeatures _seen, tRuleFeature _feature, bool& _flag)
+{
+    if (_seen & FeatureBit(_feature))
+        _flag = true;
+}
 
 // Field _field (from 0) of a rule line's tokens: the tokens after the rule word and the position.
 inline QString RuleToken(const QStringList& _tokens, int _field)
@@ -116,23 +118,35 @@ template <typename Item> struct tRuleList
 
 protected:
     // Reads the block whose keyword line is at the cursor: false when the line is not the keyword.
-    // The list is emptied; each inner line whose first token is the rule word appends the rule that
-    // _parse(tokens) makes (the position token is ignored); other inner lines go to _other(tokens).
-    // Leaves the cursor on the closing "!" and returns true when at least one inner line followed.
-    template <typename Parse, typename Other>
-    bool ReadRuleBlock(int& _count, const QStringList& _list, const tRuleListText& _text, Parse _parse,
-                       Other _other)
+    // The list is emptied; each inner line whose first token is the table's rule word appends the
+    // rule the table reads from it (the position token is ignored); other inner lines go to
+    // _other(tokens). Leaves the cursor on the closing "!" and returns true when at least one inner
+    // line followed. _seen receives the features whose column was filled in any rule.
+    template <typename Other>
+    bool ReadRuleBlock(int& _count, const QStringList& _list, const tRuleListText& _text,
+                       const tRuleTable<Item>& _table, tRuleFeatures& _seen, Other _other)
     {
         QStringList t;
         if (!TokensAtCursor(_count, _list, t, 1) || t.at(0).toLower() != _text.Keyword)
             return false;
         ClearRules();
-        const bool any = ReadBlockLines(_count, _list, [&](const QStringList& _tokens) {
-            if (_tokens.value(0).toLower() == _text.RuleWord)
-                List.append(_parse(_tokens));
+        const int n = static_cast<int>(_list.size());
+        int end = _count + 1;
+        while (end < n && !IsBlockEnd(_list.at(end)))
+            ++end;
+        List.reserve(end - _count - 1);
+        const int maxTokens = 2 + _table.TokenCount();
+        tLineTokens tokens;
+        for (int i = _count + 1; i < end; ++i) {
+            const QString& line = _list.at(i);
+            tokens.Scan(line, maxTokens);
+            if (tokens.Is(0, _table.RuleWord()))
+                _seen |= _table.Parse(tokens, List.emplaceBack());
             else
-                _other(_tokens);
-        });
+                _other(TokenizeLine(line));
+        }
+        const bool any = end > _count + 1;
+        _count = end;
         Count = static_cast<int>(List.size());
         return any;
     }
@@ -190,17 +204,4 @@ template <typename Item, typename Field> void ClearRuleField(QList<Item>& _items
         if (!(_items.at(i).*_field).value.isEmpty())
             (_items[i].*_field).value.clear();
     }
-}
-
-// A rule parser that also raises _flag when a parsed rule's _field is not empty (a list learns from
-// its rules that the device supports conditions or options).
-template <typename Item, typename Field, typename Parse>
-auto FlagFromField(bool& _flag, Field Item::*_field, Parse _parse)
-{
-    return [&_flag, _field, _parse](const QStringList& _tokens) {
-        Item r = _parse(_tokens);
-        if (!(r.*_field).value.isEmpty())
-            _flag = true;
-        return r;
-    };
 }
