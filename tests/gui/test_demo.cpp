@@ -285,3 +285,40 @@ TEST_F(Demo, DeviceEndsWhenTheProgramIsKilledOrTerminated)
             ::kill(static_cast<pid_t>(device), SIGKILL);
     }
 }
+
+// The documentation's pictures of the demo online (docs/screenshots/demo-online-{en,de}.png):
+// only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(Demo, ScreenshotsOnline)
+{
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    const QStringList args = DemoArgs();
+    SetUsbAdapterSetting(ResolveUsbAdapter(args));
+    tDemo demo;
+    ASSERT_EQ(demo.Start(ResolveDataFolder(args), kDevice), tDemoResult::Started);
+    TfrmContainer store;
+    TfrmMain w(&store, args);
+    w.ConnectPauseMs = 0;
+    w.statusBar()->addPermanentWidget(new TDemoHint(demo.Port(), &w));
+    w.resize(1280, 800);
+    w.show();
+    w.FormShow();
+    w.OpenAndExpandContainer(S("Demo"), S("admin"), 102, S("demo1234"));
+    TfrmDLGDifferSettings::QueueAnswer(tDifferChoice::StayOnline);
+    Ctl<QAction>(&w, "tbtnConnect")->trigger();
+    TfrmDLGDifferSettings::ClearQueue();
+    ASSERT_TRUE(w.Session(S("Demo"))->IsConnected()) << Shown();
+    for (const char* lang : {"EN", "DE"}) {
+        SetLanguage(S(lang));
+        Settle();
+        const QString file = dir + S("/demo-online-%1.png").arg(S(lang).toLower());
+        EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+    }
+    SetLanguage(S("EN"));
+    TfrmMessage::QueueAnswer(mrNo);
+    TfrmMessage::QueueAnswer(mrOk);
+    Ctl<QAction>(&w, "tbtnDisConnect")->trigger();
+    TfrmMessage::ClearQueue();
+    demo.Stop();
+}
