@@ -40,6 +40,7 @@ public:
     void SetColumnWidth(int _column, int _width);
     // Cancels a cell edit in progress without taking its text.
     void CancelEditing();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
     // Add: the new-rule row becomes a rule when its network addresses pass, else the error.
     // Reports a change in both cases.
