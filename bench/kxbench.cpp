@@ -1,7 +1,7 @@
 // kxbench NAME [ARGS]: runs one benchmark and prints its figures.
 #include "bench_registry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 
 std::map<std::string, BenchFn>& BenchRegistry()
@@ -12,7 +12,10 @@ std::map<std::string, BenchFn>& BenchRegistry()
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Widgets are drawn offscreen unless a platform was chosen: benchmarks run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc < 2 || BenchRegistry().count(argv[1]) == 0) {
         std::printf("usage: kxbench <benchmark> [args]\nbenchmarks:\n");
         for (const auto& [name, fn] : BenchRegistry())

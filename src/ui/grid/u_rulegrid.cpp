@@ -1,0 +1,159 @@
+#include "grid/u_rulegrid.h"
+
+#include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegriddelegate.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+TRuleGrid::TRuleGrid(QWidget* _parent)
+    : QTableView(_parent), gridModel(new TRuleGridModel(this)),
+      delegate(new TRuleGridDelegate(gridModel, this))
+{
+    setModel(gridModel);
+    setItemDelegate(delegate);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Fixed row heights: the view never measures rows, so thousands of rules show at once.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
+    horizontalHeader()->setMinimumSectionSize(kMinimumWidth);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(delegate, &TRuleGridDelegate::EditStarting, this, &TRuleGrid::EditStarting);
+    connect(delegate, &TRuleGridDelegate::EditDone, this, &TRuleGrid::EditDone);
+    connect(delegate, &TRuleGridDelegate::ButtonClicked, this, &TRuleGrid::ButtonClicked);
+    connect(gridModel, &TRuleGridModel::ActiveToggled, this, &TRuleGrid::ActiveToggled);
+}
+
+void TRuleGrid::Load(const IRuleGridSource& _source)
+{
+    CancelEditing();
+    gridModel->Load(_source);
+    SetColumnWidth(0, kMinimumWidth);
+    for (int c = 1; c <= gridModel->FieldCount(); ++c)
+        SetColumnWidth(c, gridModel->Info(c).Width);
+    SetColumnWidth(gridModel->ButtonColumn(), ButtonColumnWidth());
+}
+
+void TRuleGrid::Apply(IRuleGridSource& _source)
+{
+    CancelEditing();
+    gridModel->Apply(_source);
+}
+
+void TRuleGrid::SetColumnWidth(int _column, int _width)
+{
+    setColumnHidden(_column, _width <= 0);
+    if (_width > 0)
+        setColumnWidth(_column, std::max(_width, kMinimumWidth));
+}
+
+int TRuleGrid::ButtonColumnWidth() const
+{
+    const QString caption = gridModel->headerData(gridModel->ButtonColumn(), Qt::Horizontal).toString();
+    return std::max(kMinimumWidth, horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 24);
+}
+
+void TRuleGrid::CancelEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TRuleGrid::EditStarting(const QModelIndex& _index)
+{
+    // A half-edited rule must not be active on the device.
+    if (IsOnline() && gridModel->IsRuleRow(_index.row()))
+        gridModel->SetActive(_index.row(), false);
+}
+
+void TRuleGrid::EditDone(const QModelIndex& _index)
+{
+    if (!gridModel->IsRuleRow(_index.row()))
+        return;
+    if (!IsOnline() || gridModel->IsActive(_index.row()))
+        Q_EMIT Changed();
+}
+
+void TRuleGrid::ActiveToggled(int _row)
+{
+    if (gridModel->IsRuleRow(_row))
+        Q_EMIT Changed();
+}
+
+void TRuleGrid::ButtonClicked(int _row)
+{
+    if (_row == gridModel->NewRow())
+        AddRule();
+    else
+        DeleteRule(_row);
+}
+
+void TRuleGrid::AddRule()
+{
+    CancelEditing();
+    if (gridModel->NewRowValid())
+        gridModel->AddNewRow();
+    else
+        //% "There are invalid IPs. Please correct before adding the line."
+        TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_0"), mtError, mbOK);
+    Q_EMIT Changed();
+}
+
+void TRuleGrid::DeleteRule(int _row)
+{
+    CancelEditing();
+    //% "Are you sure to delete this row?"
+    if (TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_1"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
+        gridModel->RemoveRule(_row);
+    Q_EMIT Changed();
+}
+
+void TRuleGrid::DeleteKey()
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.size() != 1)
+        return;
+    const QModelIndex cell = selected.first();
+    const int column = cell.column();
+    const bool allowed =
+        deleteKeyColumnsSet ? deleteKeyColumns.contains(column) : gridModel->IsAddress(column);
+    if (!allowed || !gridModel->IsField(column))
+        return;
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    //% "Are you sure to delete "
+    const QString question = qtTrId("frmRuleGrid.IDS_2") + text +
+                             //% "?"
+                             qtTrId("frmRuleGrid.IDS_3");
+    if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+        return;
+    gridModel->SetText(cell.row(), column, QString());
+    Q_EMIT Changed();
+}
+
+void TRuleGrid::keyPressEvent(QKeyEvent* _event)
+{
+    if (_event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+        DeleteKey();
+        _event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(_event);
+}
+
+void TRuleGrid::changeEvent(QEvent* _event)
+{
+    QTableView::changeEvent(_event);
+    if (_event->type() == QEvent::LanguageChange && gridModel->columnCount() > 0) {
+        gridModel->Retranslate();
+        SetColumnWidth(gridModel->ButtonColumn(), ButtonColumnWidth());
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The rule grid of the NAT, port forwarding, packet filter and static route views: a table view
+// over TRuleGridModel with TRuleGridDelegate, and the behaviour every rule list shares: add with
+// the address check of the new-rule row, delete with a question, the Delete key on an address
+// cell, the online rule for the Active box, and one Changed signal that the view connects to its
+// SettingsChanged.
+//
+// A view calls Load() in its FillControls, Apply() in its ReadControls, CancelEditing() from its
+// LeavePage, SetNetworks() whenever the interfaces may have changed and SetOnline() once.
+
+#include "grid/u_rulegridmodel.h"
+
+#include <QList>
+#include <QTableView>
+#include <functional>
+
+class TRuleGridDelegate;
+
+class TRuleGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TRuleGrid(QWidget* _parent = nullptr);
+
+    // Shows the rules of _source with the default widths of its column table.
+    void Load(const IRuleGridSource& _source);
+    // Cancels an edit in progress and stores every rule row into _source.
+    void Apply(IRuleGridSource& _source);
+
+    void SetNetworks(const tRuleGridNetworks& _networks) { gridModel->SetNetworks(_networks); }
+    // Whether the project is edited online at the moment (asked when an edit starts and ends).
+    void SetOnline(std::function<bool()> _online) { online = std::move(_online); }
+    // The grid columns the Delete key empties; by default every address column.
+    void SetDeleteKeyColumns(const QList<int>& _columns)
+    {
+        deleteKeyColumns = _columns;
+        deleteKeyColumnsSet = true;
+    }
+    // Width of grid column _column; 0 hides it, any other width is at least the minimum of 50.
+    void SetColumnWidth(int _column, int _width);
+    // Cancels a cell edit in progress without taking its text.
+    void CancelEditing();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+
+    // Add: the new-rule row becomes a rule when its network addresses pass, else the error.
+    // Reports a change in both cases.
+    void AddRule();
+    // Asks and on Yes removes rule row _row; reports a change whatever the answer.
+    void DeleteRule(int _row);
+
+    TRuleGridModel* GridModel() const { return gridModel; }
+    TRuleGridDelegate* GridDelegate() const { return delegate; }
+
+    static constexpr int kMinimumWidth = 50;
+
+Q_SIGNALS:
+    // The rules were edited; the view calls its SettingsChanged.
+    void Changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* _event) override;
+    void changeEvent(QEvent* _event) override;
+
+private:
+    void EditStarting(const QModelIndex& _index);
+    void EditDone(const QModelIndex& _index);
+    void ActiveToggled(int _row);
+    void ButtonClicked(int _row);
+    void DeleteKey();
+    int ButtonColumnWidth() const;
+    bool IsOnline() const { return online && online(); }
+
+    TRuleGridModel* gridModel;
+    TRuleGridDelegate* delegate;
+    std::function<bool()> online;
+    QList<int> deleteKeyColumns;
+    bool deleteKeyColumnsSet = false;
+};

@@ -1,0 +1,295 @@
+#include "grid/u_rulegridmodel.h"
+
+#include "net/u_iptools.h"
+
+#include <QBrush>
+
+namespace {
+
+const QString& AnyText()
+{
+    static const QString any = QStringLiteral("ANY");
+    return any;
+}
+
+bool IsAny(const QString& _text)
+{
+    return _text.compare(AnyText(), Qt::CaseInsensitive) == 0;
+}
+
+// The text a check box column holds for checked and unchecked ("active", "inactive").
+QString CheckText(const tRuleColumnInfo& _info, bool _checked)
+{
+    const size_t i = _checked ? 0 : 1;
+    return i < _info.Choices.size() ? QString::fromLatin1(_info.Choices[i].Text) : QString();
+}
+
+} // namespace
+
+TRuleGridModel::TRuleGridModel(QObject* _parent) : QAbstractTableModel(_parent) {}
+
+void TRuleGridModel::Load(const IRuleGridSource& _source)
+{
+    beginResetModel();
+    infos.clear();
+    activeColumn = -1;
+    for (int c = 0; c < _source.ColumnCount(); ++c) {
+        infos.push_back(&_source.Column(c));
+        if (infos.back()->Editor == tCellEditor::Check && activeColumn < 0)
+            activeColumn = c + 1;
+    }
+    const int fields = FieldCount();
+    rules = _source.RuleCount();
+    cells.assign(size_t(rules + 1) * size_t(fields), QString());
+    // The defaults are looked up once per column, not once per cell.
+    std::vector<QString> defaults(fields);
+    for (int c = 1; c <= fields; ++c)
+        defaults[c - 1] = DefaultText(c);
+    for (int r = 0; r < rules; ++r) {
+        for (int c = 1; c <= fields; ++c) {
+            QString& cell = cells[Slot(r, c)];
+            cell = _source.Cell(r, c - 1);
+            if (c == activeColumn)
+                cell = CheckText(Info(c), cell.compare(CheckText(Info(c), true), Qt::CaseInsensitive) == 0);
+            else if (cell.isEmpty())
+                cell = defaults[c - 1];
+        }
+    }
+    FillNewRow();
+    endResetModel();
+}
+
+void TRuleGridModel::Apply(IRuleGridSource& _source) const
+{
+    while (_source.RuleCount() > rules)
+        _source.RemoveRule(_source.RuleCount() - 1);
+    while (_source.RuleCount() < rules)
+        _source.InsertRule(_source.RuleCount());
+    for (int r = 0; r < rules; ++r) {
+        for (int c = 1; c <= FieldCount(); ++c) {
+            const QString& text = Text(r, c);
+            _source.SetCell(r, c - 1, text.isEmpty() && Info(c).Any ? AnyText() : text);
+        }
+    }
+}
+
+void TRuleGridModel::SetNetworks(const tRuleGridNetworks& _networks)
+{
+    networks = _networks;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+QString TRuleGridModel::DefaultText(int _column) const
+{
+    const tRuleColumnInfo& info = Info(_column);
+    // Address, MAC and port cells stay empty and show "ANY"; Apply stores it.
+    if (info.Editor != tCellEditor::Text && info.Editor != tCellEditor::List)
+        return QString();
+    if (info.EmptyShowsHeader)
+        return ColumnHeader(info);
+    return info.EmptyShows ? QString::fromLatin1(info.EmptyShows) : QString();
+}
+
+void TRuleGridModel::FillNewRow()
+{
+    for (int c = 1; c <= FieldCount(); ++c)
+        cells[Slot(rules, c)] = c == activeColumn ? CheckText(Info(c), false) : DefaultText(c);
+}
+
+void TRuleGridModel::SetText(int _row, int _column, const QString& _text)
+{
+    QString& cell = cells[Slot(_row, _column)];
+    cell = _text.isEmpty() ? DefaultText(_column) : _text;
+    // The row colour may follow the Active cell, so the whole row is repainted.
+    Q_EMIT dataChanged(index(_row, 0), index(_row, columnCount() - 1));
+}
+
+bool TRuleGridModel::IsActive(int _row) const
+{
+    return activeColumn > 0 &&
+           Text(_row, activeColumn).compare(CheckText(Info(activeColumn), true), Qt::CaseInsensitive) == 0;
+}
+
+void TRuleGridModel::SetActive(int _row, bool _active)
+{
+    if (activeColumn > 0 && IsActive(_row) != _active)
+        SetText(_row, activeColumn, CheckText(Info(activeColumn), _active));
+}
+
+bool TRuleGridModel::CellValid(int _row, int _column) const
+{
+    const tRuleColumnInfo& info = Info(_column);
+    const QString& text = Text(_row, _column);
+    if (info.Editor != tCellEditor::IPv4 || info.Side == tNetSide::None)
+        return CellIsValid(info, text);
+    if (networks.AllAddressesValid)
+        return true;
+    if (info.Any && (text.isEmpty() || IsAny(text)))
+        return true;
+    if (text.isEmpty() || !CellIsValid(info, text))
+        return false;
+    const bool wan = info.Side == tNetSide::WAN;
+    const QString& net = wan ? networks.WANIP : networks.LANIP;
+    const QString& mask = wan ? networks.WANMask : networks.LANMask;
+    // A range lies in the network when both its ends do; "/prefix" and "/mask" by their address.
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (slash >= 0)
+        return IsIPInNetwork(net, mask, text.left(slash));
+    if (dash >= 0)
+        return IsIPInNetwork(net, mask, text.left(dash)) && IsIPInNetwork(net, mask, text.mid(dash + 1));
+    return IsIPInNetwork(net, mask, text);
+}
+
+bool TRuleGridModel::NewRowValid() const
+{
+    for (int c = 1; c <= FieldCount(); ++c) {
+        if (IsAddress(c) && Info(c).Side != tNetSide::None && !CellValid(NewRow(), c))
+            return false;
+    }
+    return true;
+}
+
+QString TRuleGridModel::StartAddress(int _column) const
+{
+    switch (Info(_column).Side) {
+    case tNetSide::WAN:
+        return GetNetworkIP(networks.WANIP, networks.WANMask);
+    case tNetSide::LAN:
+        return GetNetworkIP(networks.LANIP, networks.LANMask);
+    case tNetSide::None:
+        break;
+    }
+    return QStringLiteral("0.0.0.0");
+}
+
+void TRuleGridModel::AddNewRow()
+{
+    // The new-rule row is already in place as the last row; it becomes a rule and a fresh one
+    // is appended.
+    beginInsertRows(QModelIndex(), rules + 1, rules + 1);
+    ++rules;
+    cells.resize(size_t(rules + 1) * infos.size());
+    FillNewRow();
+    endInsertRows();
+    Q_EMIT dataChanged(index(rules - 1, 0), index(rules - 1, columnCount() - 1));
+}
+
+void TRuleGridModel::RemoveRule(int _row)
+{
+    if (!IsRuleRow(_row))
+        return;
+    beginRemoveRows(QModelIndex(), _row, _row);
+    const auto first = cells.begin() + qsizetype(Slot(_row, 1));
+    cells.erase(first, first + qsizetype(infos.size()));
+    --rules;
+    endRemoveRows();
+    // The rule numbers below have moved up.
+    if (_row < rowCount())
+        Q_EMIT dataChanged(index(_row, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+}
+
+int TRuleGridModel::rowCount(const QModelIndex& _parent) const
+{
+    return _parent.isValid() || infos.empty() ? 0 : rules + 1;
+}
+
+int TRuleGridModel::columnCount(const QModelIndex& _parent) const
+{
+    return _parent.isValid() || infos.empty() ? 0 : FieldCount() + 2;
+}
+
+QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
+{
+    const int row = _index.row();
+    const int column = _index.column();
+    if (!_index.isValid() || row > rules)
+        return QVariant();
+    if (column == 0) {
+        if (_role == Qt::DisplayRole)
+            return row == rules ? QStringLiteral(">>") : QString::number(row + 1);
+        if (_role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return QVariant();
+    }
+    if (!IsField(column))
+        return QVariant();
+    switch (_role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        if (column == activeColumn)
+            return QVariant();
+        const QString& text = Text(row, column);
+        if (_role == Qt::DisplayRole && text.isEmpty())
+            return CellShown(Info(column), text);
+        return text;
+    }
+    case Qt::CheckStateRole:
+        if (column == activeColumn)
+            return IsActive(row) ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::BackgroundRole:
+        return Background(row, column);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TRuleGridModel::Background(int _row, int _column) const
+{
+    if (_row < rules) {
+        if (!CellValid(_row, _column))
+            return QBrush(rulegridcolors::Invalid());
+        return QBrush(IsActive(_row) ? rulegridcolors::Active() : rulegridcolors::Inactive());
+    }
+    const tRuleColumnInfo& info = Info(_column);
+    const bool white = Text(_row, _column).isEmpty() || info.Editor == tCellEditor::Text ||
+                       (info.Editor == tCellEditor::IPv4 && CellValid(_row, _column));
+    return white ? QVariant(QBrush(rulegridcolors::NewRow())) : QVariant();
+}
+
+bool TRuleGridModel::setData(const QModelIndex& _index, const QVariant& _value, int _role)
+{
+    if (!_index.isValid() || !IsField(_index.column()) || _index.row() > rules)
+        return false;
+    if (_role == Qt::CheckStateRole && _index.column() == activeColumn) {
+        SetActive(_index.row(), _value.toInt() == Qt::Checked);
+        Q_EMIT ActiveToggled(_index.row());
+        return true;
+    }
+    if (_role != Qt::EditRole || _index.column() == activeColumn)
+        return false;
+    SetText(_index.row(), _index.column(), _value.toString());
+    return true;
+}
+
+QVariant TRuleGridModel::headerData(int _section, Qt::Orientation _orientation, int _role) const
+{
+    if (_orientation != Qt::Horizontal || _role != Qt::DisplayRole || _section < 0 ||
+        _section > ButtonColumn())
+        return QAbstractTableModel::headerData(_section, _orientation, _role);
+    if (_section == 0)
+        return qtTrId(RuleNumberHeaderId());
+    if (_section == ButtonColumn())
+        return qtTrId(RuleButtonsHeaderId());
+    return ColumnHeader(Info(_section));
+}
+
+Qt::ItemFlags TRuleGridModel::flags(const QModelIndex& _index) const
+{
+    if (!_index.isValid())
+        return Qt::NoItemFlags;
+    const int column = _index.column();
+    if (column == 0 || column == ButtonColumn())
+        return Qt::ItemIsEnabled;
+    if (column == activeColumn)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void TRuleGridModel::Retranslate()
+{
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
