@@ -309,6 +309,10 @@ TEST_F(Demo, ScreenshotsOnline)
     Ctl<QAction>(&w, "tbtnConnect")->trigger();
     TfrmDLGDifferSettings::ClearQueue();
     ASSERT_TRUE(w.Session(S("Demo"))->IsConnected()) << Shown();
+    // The interfaces page, selected in the tree as a click would.
+    const int idx = store.GetContainerIdxByName(S("Demo"));
+    store.Container[idx]->Settings.System.LocalSettings.TempSets.SetMenuByText = S("Interfaces");
+    w.CallBackSettingsChanged(idx, tActionChanges{cChangeMenu}, QString());
     for (const char* lang : {"EN", "DE"}) {
         SetLanguage(S(lang));
         Settle();

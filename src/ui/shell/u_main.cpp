@@ -280,6 +280,21 @@ void TfrmMain::UpdateStrings()
 {
     Tree()->UpdateStrings();
     ShowEmptyHints();
+    if (!vSelectedContainer.isEmpty())
+        ShowDescription();
+}
+
+void TfrmMain::ShowDescription()
+{
+    const int idx = vSelectedContainerIndex;
+    if (idx < 0 || idx >= m_store->Container.size())
+        return;
+    QString text = qtTrId("frmMain.IDS_19") + m_store->Container.at(idx)->Name;
+    const QString serial = ProjectSerial(idx);
+    if (!serial.isEmpty())
+        text += QStringLiteral(" (#: ") + serial + QLatin1Char(')');
+    text += qtTrId("frmMain.IDS_21") + ProjectUser(idx);
+    ui->lblDescription->setText(text);
 }
 
 void TfrmMain::ShowEmptyHints()
@@ -390,12 +405,7 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
     vSelectedMenuLevel = _level;
     vSelectedContainerIndex = _idx;
 
-    QString text = qtTrId("frmMain.IDS_19") + m_store->Container.at(_idx)->Name;
-    const QString serial = ProjectSerial(_idx);
-    if (!serial.isEmpty())
-        text += QStringLiteral(" (#: ") + serial + QLatin1Char(')');
-    text += qtTrId("frmMain.IDS_21") + ProjectUser(_idx);
-    ui->lblDescription->setText(text);
+    ShowDescription();
 
     ShowPage(_menuidx);
 }

@@ -232,6 +232,8 @@ private:
     void FormCreate();
     void Retranslate();
     void ShowMessagePlain(const QString& _text);
+    // "Device: <name> (#: <serial>), User: <user>" above the page, in the language shown.
+    void ShowDescription();
     // The empty tree and the empty content area say how to make the first project.
     void ShowEmptyHints();
     // The content panel, or in its place a hint how to open a project.
