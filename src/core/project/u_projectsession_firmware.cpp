@@ -22,7 +22,9 @@ public:
     explicit tEventPump(tSSHFunc& _ssh) : m_ssh(_ssh), m_old(_ssh.Pump)
     {
         if (!m_ssh.Pump)
-            m_ssh.Pump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
+            m_ssh.Pump = [] {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            };
     }
     ~tEventPump() { m_ssh.Pump = m_old; }
 
@@ -79,7 +81,7 @@ tFirmwareUpdateResult tProjectSession::UpdateFirmware(const tFirmwareUpdateReque
     } else {
         http = std::make_unique<tHttpFileServer>(_request.UpdatesFolder);
         started = http->Start(local, _request.HttpPorts.isEmpty() ? tHttpFileServer::DefaultPorts()
-                                                                   : _request.HttpPorts);
+                                                                  : _request.HttpPorts);
         // The port it got, which is what the device must be told (443 may be taken).
         m_report.UpdateSource = http->SourceURL();
     }

@@ -15,7 +15,9 @@ TFrm_Download::TFrm_Download(const tUpdateServerConfig& _config, QWidget* _paren
     setObjectName(QStringLiteral("frmDownload"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TFrm_Download::btnCancelClick);
-    m_download.OnProgress = [this](const tFileDownloadProgress& _p) { ShowProgress(_p); };
+    m_download.OnProgress = [this](const tFileDownloadProgress& _p) {
+        ShowProgress(_p);
+    };
     connect(&m_download, &tFileDownload::Finished, this, &TFrm_Download::DownloadEnded);
     Retranslate();
 }

@@ -62,7 +62,8 @@ TFrm_fw_update::TFrm_fw_update(TfrmContainer* _store, QWidget* _parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Timer1FWUpdateStatus.setInterval(1000);
     connect(&Timer1FWUpdateStatus, &QTimer::timeout, this, &TFrm_fw_update::Timer1FWUpdateStatusTimer);
-    connect(ui->btnCheckNewerVersion, &QPushButton::clicked, this, &TFrm_fw_update::btnCheckNewerVersionClick);
+    connect(ui->btnCheckNewerVersion, &QPushButton::clicked, this,
+            &TFrm_fw_update::btnCheckNewerVersionClick);
     connect(ui->btnLoadFile, &QPushButton::clicked, this, &TFrm_fw_update::btnLoadFileClick);
     connect(ui->btnUpdateDevice, &QPushButton::clicked, this, &TFrm_fw_update::btnUpdateDeviceClick);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,7 +103,8 @@ void TFrm_fw_update::UpdateLabels()
 {
     QString remembered;
     if (m_store && m_idx >= 0 && m_idx < m_store->Container.size())
-        remembered = m_store->Container.at(m_idx)->Settings.System.LocalSettings.ConnectSets.FirmwareVersion.value;
+        remembered =
+            m_store->Container.at(m_idx)->Settings.System.LocalSettings.ConnectSets.FirmwareVersion.value;
     const tUpdateLabels l = ::UpdateLabels(UpdatesFolder, DeviceVersion(), remembered);
     ui->lblVersionComputer->setText(l.VersionComputer);
     ui->lblVersionDevice->setText(l.VersionDevice);
@@ -211,7 +213,9 @@ void TFrm_fw_update::btnUpdateDeviceClick()
 {
     if (!m_session)
         return;
-    const auto diagBusy = [this] { return DiagnosticBusy && DiagnosticBusy(); };
+    const auto diagBusy = [this] {
+        return DiagnosticBusy && DiagnosticBusy();
+    };
     if (m_session->IsBusy() || diagBusy()) {
         ShowInfo(AnotherProcessText());
         return;
@@ -273,7 +277,8 @@ void TFrm_fw_update::ShowUpdateResult(tFirmwareUpdateResult _result)
         break;
     case tFirmwareUpdateResult::NoServer:
         if (FWUpdateMethod == 0)
-            //% "The TFTP server could not be started on port 69 of your Computer. The port is taken by another
+            //% "The TFTP server could not be started on port 69 of your Computer. The port is taken by
+            //another
             // Service, or the program lacks the right to use it (see the documentation of the firmware
             // update)."
             ShowError(qtTrId("frmFwUpdate.IDS_18"));

@@ -41,7 +41,8 @@ bool Tfrm_dlg_new_version::MessageBox(const QString& _html, QWidget* _parent)
     Tfrm_dlg_new_version dlg(_parent);
     // Line breaks of the texts become HTML breaks; the text is HTML otherwise.
     QString html = _html;
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
+        .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     dlg.ui->lblText->setText(html);
     dlg.ui->btnYes->setFocus();
     return dlg.exec() == QDialog::Accepted;
@@ -54,8 +55,8 @@ QString Tfrm_dlg_new_version::Link(const QString& _url, const QString& _label)
                      _url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
     if (!web)
         return _label.toHtmlEscaped();
-    return QStringLiteral("<A href=\"") + _url.toHtmlEscaped() + QStringLiteral("\">") + _label.toHtmlEscaped() +
-           QStringLiteral("</A>");
+    return QStringLiteral("<A href=\"") + _url.toHtmlEscaped() + QStringLiteral("\">") +
+           _label.toHtmlEscaped() + QStringLiteral("</A>");
 }
 
 void Tfrm_dlg_new_version::QueueAnswer(bool _yes)

@@ -64,8 +64,12 @@ bool TfrmMain::UpdateDevice(int _idx, bool* _rebooted)
     dlg.ServerConfig = UpdateServerSettings();
     dlg.BetaFlag = BetaFlag;
     dlg.FWUpdateMethod = m_store->PrgSettings.FWUpdateMethod;
-    dlg.DiagnosticBusy = [this] { return DiagnosticBusy && DiagnosticBusy(); };
-    dlg.LocalAddress = [this](int _i) { return LocalAddressTowardDevice(_i); };
+    dlg.DiagnosticBusy = [this] {
+        return DiagnosticBusy && DiagnosticBusy();
+    };
+    dlg.LocalAddress = [this](int _i) {
+        return LocalAddressTowardDevice(_i);
+    };
     if (PrepareFirmwareWindow)
         PrepareFirmwareWindow(dlg);
     const bool ok = dlg.UpdateDevice(_idx, session);
@@ -111,7 +115,8 @@ bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
                          //% "New Version: "
                          qtTrId("frmMain.IDS_302") + GetLocalFirmwareVersion(Folders.Updates) + kCrLf +
                          //% "Device Version: "
-                         qtTrId("frmMain.IDS_303") + deviceVersion.toHtmlEscaped() + kCrLf + ChangelogLink(offer);
+                         qtTrId("frmMain.IDS_303") + deviceVersion.toHtmlEscaped() + kCrLf +
+                         ChangelogLink(offer);
     if (!Tfrm_dlg_new_version::MessageBox(text, this))
         return false;
     bool rebooted = false;
