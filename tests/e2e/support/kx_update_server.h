@@ -3,8 +3,8 @@
 // certificate made by openssl in a temporary folder, the server on a free loopback port, and the
 // environment (KX_UPDATE_URL, KX_UPDATE_CA) pointing the program at it while the object lives.
 #include "io/u_textfile.h"
-#include "support/kx_device_process.h"
-#include "support/kx_fileserver_tools.h"
+#include "kx_device_process.h"
+#include "kx_fileserver_tools.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
