@@ -276,17 +276,17 @@ void TFrm_fw_update::ShowUpdateResult(tFirmwareUpdateResult _result)
         ShowError(qtTrId("frmFwUpdate.IDS_17"));
         break;
     case tFirmwareUpdateResult::NoServer:
-        if (FWUpdateMethod == 0)
+        if (FWUpdateMethod == 0) {
             //% "The TFTP server could not be started on port 69 of your Computer. The port is taken by
-            //another
-            // Service, or the program lacks the right to use it (see the documentation of the firmware
-            // update)."
+            // another Service, or the program lacks the right to use it (see the documentation of the
+            // firmware update)."
             ShowError(qtTrId("frmFwUpdate.IDS_18"));
-        else
+        } else {
             //% "We tried to access local TCP Port 443 and Port 22 on your Computer. Both Ports seems to be
             // blocked by another Service on your Computer. We need at least one of these Ports to Upgrade the
             // Firmware on the Device."
             ShowError(qtTrId("frmFwUpdate.IDS_19"));
+        }
         break;
     case tFirmwareUpdateResult::UpdateFailed:
         //% "The Firmware Update failed. Please reboot and try again."
