@@ -691,13 +691,45 @@
         <source>failed to save changes on Device</source>
         <translation>Änderungen konnten nicht auf dem Gerät gespeichert werden</translation>
     </message>
-    <message id="frmMain.IDS_234">
-        <source>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</source>
-        <translation>Das Firmware-Update des Geräts ist in dieser Version des Programms noch nicht verfügbar. Es folgt mit einer späteren Version.</translation>
-    </message>
     <message id="frmMain.IDS_235">
         <source>There is no Project yet. Create one with File › New.</source>
         <translation>Es gibt noch kein Projekt. Legen Sie eines mit Datei › Neu an.</translation>
+    </message>
+    <message id="frmMain.IDS_300">
+        <source>See Changelog (follow this link)</source>
+        <translation>Änderungen ansehen (diesem Link folgen)</translation>
+    </message>
+    <message id="frmMain.IDS_301">
+        <source>Your Device has an old Firmware version. Would you like to upgrade?</source>
+        <translation>Ihr Gerät hat eine ältere Firmware-Version. Möchten Sie sie aktualisieren?</translation>
+    </message>
+    <message id="frmMain.IDS_302">
+        <source>New Version: </source>
+        <translation>Neue Version: </translation>
+    </message>
+    <message id="frmMain.IDS_303">
+        <source>Device Version: </source>
+        <translation>Geräteversion: </translation>
+    </message>
+    <message id="frmMain.IDS_304">
+        <source>The newer Firmware could not be downloaded: </source>
+        <translation>Die neuere Firmware konnte nicht heruntergeladen werden: </translation>
+    </message>
+    <message id="frmMain.IDS_305">
+        <source>***** BETA VERSION AVAILABLE *****</source>
+        <translation>***** BETA-VERSION VERFÜGBAR *****</translation>
+    </message>
+    <message id="frmMain.IDS_306">
+        <source>The Update server gave no checksum to verify the Program with. The Program was not downloaded.</source>
+        <translation>Der Update-Server hat keine Prüfsumme genannt, mit der das Programm geprüft werden kann. Das Programm wurde nicht heruntergeladen.</translation>
+    </message>
+    <message id="frmMain.IDS_307">
+        <source>The Program is downloaded. Do you want to install it now? (Your current Application will be closed!)</source>
+        <translation>Das Programm wurde heruntergeladen. Möchten Sie es jetzt installieren? (Die laufende Anwendung wird dabei beendet!)</translation>
+    </message>
+    <message id="frmMain.IDS_308">
+        <source>For later Installation, you'll find the Software here: </source>
+        <translation>Für eine spätere Installation finden Sie die Software hier: </translation>
     </message>
 </context>
 </TS>

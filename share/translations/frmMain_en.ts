@@ -691,13 +691,45 @@
         <source>failed to save changes on Device</source>
         <translation>failed to save changes on Device</translation>
     </message>
-    <message id="frmMain.IDS_234">
-        <source>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</source>
-        <translation>The firmware update of the Device is not available in this version of the program yet. It will come with a later version.</translation>
-    </message>
     <message id="frmMain.IDS_235">
         <source>There is no Project yet. Create one with File › New.</source>
         <translation>There is no Project yet. Create one with File › New.</translation>
+    </message>
+    <message id="frmMain.IDS_300">
+        <source>See Changelog (follow this link)</source>
+        <translation>See Changelog (follow this link)</translation>
+    </message>
+    <message id="frmMain.IDS_301">
+        <source>Your Device has an old Firmware version. Would you like to upgrade?</source>
+        <translation>Your Device has an old Firmware version. Would you like to upgrade?</translation>
+    </message>
+    <message id="frmMain.IDS_302">
+        <source>New Version: </source>
+        <translation>New Version: </translation>
+    </message>
+    <message id="frmMain.IDS_303">
+        <source>Device Version: </source>
+        <translation>Device Version: </translation>
+    </message>
+    <message id="frmMain.IDS_304">
+        <source>The newer Firmware could not be downloaded: </source>
+        <translation>The newer Firmware could not be downloaded: </translation>
+    </message>
+    <message id="frmMain.IDS_305">
+        <source>***** BETA VERSION AVAILABLE *****</source>
+        <translation>***** BETA VERSION AVAILABLE *****</translation>
+    </message>
+    <message id="frmMain.IDS_306">
+        <source>The Update server gave no checksum to verify the Program with. The Program was not downloaded.</source>
+        <translation>The Update server gave no checksum to verify the Program with. The Program was not downloaded.</translation>
+    </message>
+    <message id="frmMain.IDS_307">
+        <source>The Program is downloaded. Do you want to install it now? (Your current Application will be closed!)</source>
+        <translation>The Program is downloaded. Do you want to install it now? (Your current Application will be closed!)</translation>
+    </message>
+    <message id="frmMain.IDS_308">
+        <source>For later Installation, you'll find the Software here: </source>
+        <translation>For later Installation, you'll find the Software here: </translation>
     </message>
 </context>
 </TS>

@@ -411,4 +411,13 @@ void CliEngine::Update(const QString& _name)
     OutLine(QStringLiteral("[2/4] Gathering information from %1 (%2 bytes)").arg(_name).arg(image.size()));
     OutLine(QStringLiteral("[3/4] Flashing firmware .."));
     OutLine(QStringLiteral("[4/4] Update successful"));
+    // The image's name carries its version; it runs after the next reboot.
+    static const QRegularExpression kImage(QStringLiteral("^(\\d+)-(\\d+)-(\\d+)-fwkx\\.swu$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kImage.match(_name);
+    if (m.hasMatch())
+        m_state.SetPendingVersion(QStringLiteral("%1.%2.%3")
+                                      .arg(m.captured(1).toInt())
+                                      .arg(m.captured(2).toInt())
+                                      .arg(m.captured(3).toInt()));
 }

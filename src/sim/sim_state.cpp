@@ -101,6 +101,10 @@ bool SimState::WriteStartup()
 
 void SimState::Reboot()
 {
+    if (!m_pendingVersion.isEmpty()) {
+        WriteUtf8Lines(Path(QStringLiteral("version.txt")), {m_pendingVersion});
+        m_pendingVersion.clear();
+    }
     QStringList lines;
     ReadUtf8Lines(Path(QStringLiteral("startup.cfg")), lines);
     m_running->Load(lines);

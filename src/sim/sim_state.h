@@ -53,6 +53,9 @@ public:
 
     void SetUpdateSource(const QString& _url) { m_updateSource = _url; }
     QString UpdateSource() const { return m_updateSource; }
+    // An installed image ("1-5-0-fwkx.swu") takes effect at the next reboot: version.txt then
+    // holds its version (1.5.0).
+    void SetPendingVersion(const QString& _version) { m_pendingVersion = _version; }
 
     static QStringList FactoryConfig();
 
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<ISimConfigModel> m_running;
     QStringList m_passwordLines; // "user:sha256hex"
     QString m_updateSource;
+    QString m_pendingVersion;
 };

@@ -241,14 +241,15 @@ TEST(FirmwareImages, DeviceProgressLines)
         {{"update 1-4-2-fwkx.swu"}, 0, ""},
         {{"[1/4] Downloading http://10.0.0.2:443/1-4-2-fwkx.swu"}, 1, ""},
         {{"[1/4] Downloading", "[2/4] Gathering information"}, 2, ""},
-        // A line with ".." loses its first three characters before the markers are looked for.
-        {{"[1/4] Downloading", "[2/4] Gathering", "[3/4] Flashing firmware .."},
-         2,
-         "4] Flashing firmware ..\n"},
+        // A step line ending in ".." (as kxdevice sends step 3) still shows its step, and is no
+        // detail line.
+        {{"[1/4] Downloading", "[2/4] Gathering", "[3/4] Flashing firmware .."}, 3, ""},
+        {{"[1/4] x ..", "[2/4] y ..", "[3/4] z ..", "[4/4] Update successful .."}, 4, ""},
         {{"[3/4] Flashing firmware", "    ..41%", "    ..99%"}, 3, " ..41%\n ..99%\n"},
         {{"[3/4] x", "[4/4] Update successful", "[1/4] late"}, 1, ""},
         {{"[4/4] Update successful"}, 4, ""},
-        {{"[1/..."}, 0, "...\n"},
+        {{"[1/..."}, 1, ""},
+        {{"    ..5%", "[2/4] y", "    ..done"}, 2, " ..5%\n ..done\n"},
     };
     for (const tCase& c : cases) {
         const tUpdateProgress p = ParseUpdateProgress(c.Lines);

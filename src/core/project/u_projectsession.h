@@ -15,6 +15,7 @@
 #include "project/u_projectquestions.h"
 #include "settings/u_settings.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -189,6 +190,42 @@ enum class tNetDataDeleteResult
     Busy
 };
 
+// The firmware update of the connected device (UpdateFirmware).
+enum class tFirmwareUpdateResult
+{
+    Done,          // installed; Report().Rebooted when the device was told to reboot and took it
+    RebootFailed,  // installed, the reboot was wanted, but the device did not confirm it
+    NotConnected,  // the project's device is not connected
+    OtherActivity, // a command or a diagnostic refresh runs on the connection; nothing sent
+    NoImage,       // no image in the updates folder; nothing sent
+    NoServer,      // the file server could not be started (Report().ServerStart); nothing sent
+    SourceFailed,  // the device did not take the source URL (configuration mode left again)
+    UpdateFailed,  // the device did not confirm the install (Report().DeviceReply)
+    NoProject,
+    Busy
+};
+
+// How the device fetches the image from this computer.
+enum class tFirmwareTransfer
+{
+    Http, // FWUpdateMethod -1
+    Tftp  // FWUpdateMethod 0
+};
+
+struct tFirmwareUpdateRequest
+{
+    QString UpdatesFolder;
+    QString LocalAddress; // this computer's address on the adapter toward the device
+    tFirmwareTransfer Method = tFirmwareTransfer::Http;
+    QList<quint16> HttpPorts; // empty: 443, 22, 8443, then any free port
+    quint16 TftpPort = 69;
+    // Another activity on the connection (the diagnostic pages' own refresh); asked before and
+    // again after the file server started.
+    std::function<bool()> OtherActivity;
+    // After a confirmed install: reboot now?
+    std::function<bool()> AskReboot;
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -206,6 +243,11 @@ struct tSessionReport
     QString DeviceReply;   // the device's error text for it
     bool FlashWritten = false;
     bool Saved = false;
+    // Firmware update: what the device was told and what came of it.
+    QString UpdateSource; // "http://10.0.0.2:443", "tftp://10.0.0.2"
+    QString UpdateImage;  // the file name the device was asked for
+    int ServerStart = 0;  // tFileServerStart of the file server, as a number
+    bool Rebooted = false;
 };
 
 class tProjectSession : public QObject
@@ -222,6 +264,8 @@ public:
     const tSessionReport& Report() const { return m_report; }
     // The project's device is connected now (false when the project is gone).
     bool IsConnected() const;
+    // The firmware version the connected device reported at login; empty when not connected.
+    QString ConnectedDeviceVersion() const;
     // Which copies an edit goes to while online (LiveSettings.changemode); empty when gone.
     tChangemodes ChangeMode() const;
     // Closes the connection without any question, as closing the project in the window does; the
@@ -252,6 +296,16 @@ public:
     // A project opened by another user logs in as its "factoryreset" user for this (and restores
     // the current user afterwards); one opened as "factoryreset" uses its own connection.
     tMaintenanceResult FactoryReset();
+    // ---- u_projectsession_firmware.cpp
+    // Installs the newest image of the updates folder on the connected device: starts the file
+    // server on the local address, gives the device the source ("update-src"), asks it for the
+    // image's file name ("update"), offers the reboot after a confirmed install, and stops the
+    // server on every way out. The waits keep processing events, so a status timer can read
+    // FirmwareUpdateReply() meanwhile.
+    tFirmwareUpdateResult UpdateFirmware(const tFirmwareUpdateRequest& _request);
+    // The device's reply to "update" so far, as lines; after the update its whole reply, until the
+    // next one starts.
+    QStringList FirmwareUpdateReply() const;
 
     // ---- u_projectsession_netdata.cpp: the learned traffic
     // The project's folder, where the list files live; empty when the project is gone.
@@ -315,6 +369,8 @@ private:
     QString m_name;
     IProjectQuestions* m_questions = nullptr;
     bool m_busy = false;
+    bool m_updating = false;
+    QStringList m_updateReply;
     tSessionReport m_report;
 };
 

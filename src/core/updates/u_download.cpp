@@ -38,6 +38,33 @@ tFileDownloadRequest ProgramDownloadRequest(const tUpdateOffer& _offer, const QS
     return r;
 }
 
+QString InstallerFileName(const tUpdateOffer& _offer)
+{
+#ifdef Q_OS_WIN
+    return IsPlainVersionText(_offer.NewVersion) ? _offer.NewVersion + QStringLiteral(".kxmanager.exe")
+                                                 : QString();
+#else
+    // What the desktop opens it with follows from its name (.AppImage, .deb, .tar.gz), so the
+    // server's name is kept; only a plain, visible name without folder parts is taken.
+    const QString name = QUrl(_offer.DownloadURL).fileName(QUrl::FullyDecoded);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QString();
+    return name;
+#endif
+}
+
+tFileDownloadRequest InstallerDownloadRequest(const tUpdateOffer& _offer, const QString& _updatesFolder)
+{
+    tFileDownloadRequest r;
+    r.Url = QUrl(_offer.DownloadURL);
+    const QString name = InstallerFileName(_offer);
+    if (!name.isEmpty())
+        r.Target = _updatesFolder + QLatin1Char('/') + name;
+    r.Checksum = _offer.Checksum;
+    return r;
+}
+
 tFileDownloadKB DownloadKB(const tFileDownloadProgress& _p)
 {
     return {_p.BytesPerSecond / 1024, _p.Received / 1024, _p.Total < 0 ? 0 : _p.Total / 1024};

@@ -25,6 +25,11 @@ struct tFileDownloadRequest
 // the older images. A program installer: "<updates>/<version>.kxmanager.exe".
 tFileDownloadRequest FirmwareDownloadRequest(const tUpdateOffer& _offer, const QString& _updatesFolder);
 tFileDownloadRequest ProgramDownloadRequest(const tUpdateOffer& _offer, const QString& _updatesFolder);
+// The installer as this platform keeps it: on Windows ProgramDownloadRequest's name; elsewhere the
+// file name of the server's URL (kxmanager-1.3.0.AppImage), so the desktop knows how to open it.
+// An empty or unsafe name (hidden, folder parts) leaves the target empty.
+QString InstallerFileName(const tUpdateOffer& _offer);
+tFileDownloadRequest InstallerDownloadRequest(const tUpdateOffer& _offer, const QString& _updatesFolder);
 
 enum class tFileDownloadResult
 {

@@ -172,14 +172,20 @@ tUpdateLabels UpdateLabels(const QString& _updatesFolder, const QString& _connec
 tUpdateProgress ParseUpdateProgress(const QStringList& _replyLines)
 {
     tUpdateProgress p;
-    for (QString line : _replyLines) {
-        if (line.contains(QLatin1String(".."))) {
-            line.remove(0, 3);
-            p.Detail += line + QLatin1Char('\n');
+    for (const QString& line : _replyLines) {
+        // The markers are looked for in the line as the device sent it: its step lines may end in
+        // ".." themselves ("[3/4] Flashing firmware .."), and cutting them first would hide the step.
+        int step = 0;
+        for (int s = 1; s <= 4; ++s)
+            if (line.contains(QStringLiteral("[%1/").arg(s)))
+                step = s;
+        if (step > 0) {
+            p.Step = step;
+            continue;
         }
-        for (int step = 1; step <= 4; ++step)
-            if (line.contains(QStringLiteral("[%1/").arg(step)))
-                p.Step = step;
+        // The device's indented progress lines ("    ..41%") lose their first three characters.
+        if (line.contains(QLatin1String("..")))
+            p.Detail += line.mid(3) + QLatin1Char('\n');
     }
     return p;
 }

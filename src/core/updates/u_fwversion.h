@@ -96,7 +96,8 @@ tUpdateLabels UpdateLabels(const QString& _updatesFolder, const QString& _connec
                            const QString& _rememberedFirmwareVersion);
 
 // One tick of the device's update progress: the reply so far (lines) gives the step (1..4, 0 when
-// no marker was seen yet) and the detail lines ("..": the first three characters taken off).
+// no marker was seen yet; the markers are found in the line as sent, later lines win) and the
+// detail lines (the other lines with "..", their first three characters taken off).
 struct tUpdateProgress
 {
     int Step = 0;

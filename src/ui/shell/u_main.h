@@ -30,6 +30,8 @@ class TfrmDLGConnect;
 class TfrmEventLogPanel;
 class TfrmNewContainer;
 class TfrmProgress;
+class TFrm_fw_update;
+struct tUpdateServerConfig;
 class Tfrm_OpenProject;
 class Tfrm_Passwordprompt;
 class TfrmPlaceholder;
@@ -166,6 +168,29 @@ public:
                                           const QList<tDifferChoice>& _allowed);
     // The session of an open project; null when the project is not open.
     tProjectSession* Session(const QString& _name) const;
+
+    // ---- updates (u_main_updates.cpp) ----
+    // The firmware window for project _idx, modally; true when closed with OK. _rebooted tells
+    // whether the device was told to reboot (the caller then leaves it).
+    bool UpdateDevice(int _idx, bool* _rebooted = nullptr);
+    // The program's update check (with a quiet fetch of a newer firmware); true when a newer program
+    // was reported, whatever the user then chose.
+    bool CheckForSWUpdates(bool _beta, bool _silent);
+    // Help › Check for Updates: the stable channel, then the beta channel.
+    void mITHelp_CheckUpdatesClick();
+    // The silent check at start, once, when CheckSWUpdate is set (the status timer's first tick).
+    void RunStartupUpdateCheck();
+    tUpdateServerConfig UpdateServerSettings() const;
+    // This computer's address toward project _idx's device on its chosen interface (the connect
+    // dialog judges the adapters); empty when none reaches it.
+    QString LocalAddressTowardDevice(int _idx);
+    // The diagnostic pages fill this with their own refresh's busy flag; the firmware update is
+    // refused while it says busy.
+    std::function<bool()> DiagnosticBusy;
+    // Opens a downloaded installer with the desktop's handler; tests replace it.
+    std::function<bool(const QString& _file)> OpenInstaller;
+    // Called with every firmware window before it is shown (tests set ports there).
+    std::function<void(TFrm_fw_update&)> PrepareFirmwareWindow;
 
     // Program-wide values of this run.
     tDataFolders Folders;

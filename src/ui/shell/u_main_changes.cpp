@@ -365,13 +365,6 @@ void TfrmMain::tbtnDeleteDeviceSettingsClick()
     CallBackSettingsChanged(idx, tActionChanges{cAllUnchanged}, qtTrId("frmMain.IDS_220"));
 }
 
-void TfrmMain::mITDevice_FirmwareUpdateClick()
-{
-    //% "The firmware update of the Device is not available in this version of the program yet. It will
-    // come with a later version."
-    ShowInfo(qtTrId("frmMain.IDS_234"));
-}
-
 // ---- status display ----------------------------------------------------------------------------
 
 QColor TfrmMain::ProjectStatusColor(const QString& _name) const

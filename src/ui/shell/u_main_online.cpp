@@ -225,14 +225,6 @@ tDifferChoice TfrmMain::AskDifferChoice(tProjectSession& _session, const QString
     return TfrmDLGDifferSettings::Ask(this, _session, _areas, _allowed);
 }
 
-bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
-{
-    // The offer of a newer firmware after a login (and the update itself) comes with the firmware
-    // update work; until then no login is taken over.
-    Q_UNUSED(_idx);
-    return false;
-}
-
 void TfrmMain::Pause(int _ms)
 {
     if (_ms <= 0)
@@ -328,7 +320,7 @@ void TfrmMain::TimerStatusTimer()
     // A slow adapter query must not stack ticks.
     const bool running = TimerStatus.isActive();
     TimerStatus.stop();
-    // The silent software-update check (CheckSWUpdate) runs here once the update check exists.
+    RunStartupUpdateCheck();
     tNetworkInterfaceList adapters;
     if (AdapterSource && AdapterSource(adapters)) {
         const tNetworkInterface* usb = nullptr;

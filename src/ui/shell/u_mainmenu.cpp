@@ -151,7 +151,8 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
             a->setShortcut(k.Keys);
 
     QMenu* help = AddSubMenu(_bar, "mnuHelp", "frmMain.mnuHelp");
-    AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates", nullptr);
+    AddEntry(help, _main, "mITHelp_CheckUpdates", "frmMain.mITHelp_CheckUpdates",
+             &TfrmMain::mITHelp_CheckUpdatesClick);
     help->addSeparator();
     AddEntry(help, _main, "mITHelp_About", "frmMain.mITHelp_About", &TfrmMain::mITHelp_AboutClick);
     _bar->addMenu(help);

@@ -6,7 +6,8 @@ certificate.
 
 Prints the port on the first line of stdout. Routes:
   /api?...            the reply for the query's "version" (firmware) or "appversion" (program):
-                      FILES_DIR/reply-<value>.json when present, else {"status":"0"}
+                      FILES_DIR/reply-<value>.json when present, else {"status":"0"};
+                      on the beta channel FILES_DIR/reply-<value>-beta.json comes first
   /moved/api?...      302 to /api with the same query
   /files/<name>       the file from FILES_DIR (HEAD too); 404 when missing
   /slow/<name>        the same file, 64 KiB at a time with pauses (for cancelling)
@@ -73,6 +74,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if url.path == "/api":
             key = (q.get("version") or q.get("appversion") or [""])[0]
             reply = os.path.join(FILES, "reply-" + os.path.basename(key) + ".json")
+            beta = os.path.join(FILES, "reply-" + os.path.basename(key) + "-beta.json")
+            if (q.get("channel") or [""])[0] == "beta" and os.path.isfile(beta):
+                reply = beta
             body = b'{"status":"0"}'
             if os.path.isfile(reply):
                 with open(reply, "rb") as f:
