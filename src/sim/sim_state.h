@@ -54,6 +54,11 @@ public:
     void SetUpdateSource(const QString& _url) { m_updateSource = _url; }
     QString UpdateSource() const { return m_updateSource; }
 
+    // --command-log: every line typed at the top-level prompt is appended to _file (tests count the
+    // commands a program sent). Lines of configuration mode and password answers are not written.
+    void SetCommandLog(const QString& _file) { m_commandLog = _file; }
+    void LogCommand(const QString& _line);
+
     static QStringList FactoryConfig();
 
 private:
@@ -66,4 +71,5 @@ private:
     std::unique_ptr<ISimConfigModel> m_running;
     QStringList m_passwordLines; // "user:sha256hex"
     QString m_updateSource;
+    QString m_commandLog;
 };

@@ -107,6 +107,9 @@ public:
     QWidget* HostedView() const { return m_hosted; }
     // The configuration views (u_main_views.cpp).
     TViewRegistry* Views();
+    // A diagnostic page is asking its device right now (its UpdateInProcess). Device work that must
+    // not interleave with the pages' polling (the firmware update) asks this first.
+    bool DiagnosticRefreshRunning() const;
 
     // Menu, toolbar and pop-up entries.
     void NewContainer();
