@@ -60,6 +60,17 @@ const QStringList kShowDiag = {
     "!",
 };
 
+// kShowDiag with other byte counters for WAN (Ether0) and USB.
+QStringList DiagWithCounters(qint64 _wanRx, qint64 _wanTx, qint64 _usbRx, qint64 _usbTx)
+{
+    QStringList lines = kShowDiag;
+    lines[13] = S(" rx %1 0 4").arg(_wanRx);
+    lines[14] = S(" tx %1 0 0").arg(_wanTx);
+    lines[27] = S(" rx %1 0 0").arg(_usbRx);
+    lines[28] = S(" tx %1 0 0").arg(_usbTx);
+    return lines;
+}
+
 class DiagViewsOnline : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
@@ -82,6 +93,7 @@ protected:
         tMainOnlineTest<TfrmMainOnline>::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(s_dev->Seed(S("show-diag.txt"), kShowDiag)); // the screenshots change the counters
         // The same device again, now writing down every command it gets.
         m_log = s_dev->DataDir() + S("/commands.log");
         QFile::remove(m_log);
@@ -307,9 +319,19 @@ TEST_F(DiagViewsOnline, Screenshots)
         SetLanguage(S(lang));
         Settle();
         Select(S("p1Diagnosis"));
-        // A few readings, so the graphs have something to draw.
-        const int before = Sent("show diag");
-        ASSERT_TRUE(WaitFor([&] { return Sent("show diag") >= before + 4 && !Device()->UpdateInProcess; }));
+        // Traffic that rises and falls, one reading per refresh, so the graphs show their lines.
+        Device()->SetTrafficSpanMs(4000);
+        Device()->RefreshMs = 100;
+        qint64 wanRx = 3000000, wanTx = 2000, usbRx = 5000, usbTx = 6000;
+        for (int k = 0; k < 30; ++k) {
+            wanRx += 40000 + 30000 * ((k * 7) % 5);
+            wanTx += 9000 + 6000 * ((k * 3) % 4);
+            usbRx += 1500 * (k % 6);
+            usbTx += 800 + 400 * ((k * 5) % 3);
+            ASSERT_TRUE(s_dev->Seed(S("show-diag.txt"), DiagWithCounters(wanRx, wanTx, usbRx, usbTx)));
+            const int before = Sent("show diag");
+            ASSERT_TRUE(WaitFor([&] { return Sent("show diag") > before && !Device()->UpdateInProcess; }));
+        }
         Settle();
         const QString lower = S(lang).toLower();
         EXPECT_TRUE(

@@ -102,6 +102,12 @@ tDiagRefreshResult TfrmDiagDevice::Fetch(tProjectSession& _session)
     return _session.RefreshDiag();
 }
 
+void TfrmDiagDevice::SetTrafficSpanMs(qint64 _ms)
+{
+    for (tTrafficHistory& h : m_traffic)
+        h = tTrafficHistory(_ms);
+}
+
 void TfrmDiagDevice::TrafficOfShownProject()
 {
     // The history belongs to one project: another one shown starts it anew.
@@ -151,7 +157,10 @@ void TfrmDiagDevice::FillControls()
     for (int p = 0; p < pCount; ++p) {
         const tDGInterfaceGlobal& i = Interface(tPort(p));
         tPortControls& c = m_ports[p];
-        c.Group->setTitle(qtTrId(kCaptionIds[p]) + QStringLiteral(" (") + i.MAC.value + QLatin1Char(')'));
+        // An interface the device did not report has no address to name.
+        c.Group->setTitle(i.MAC.value.isEmpty() ? qtTrId(kCaptionIds[p])
+                                                : qtTrId(kCaptionIds[p]) + QStringLiteral(" (") +
+                                                      i.MAC.value + QLatin1Char(')'));
         const bool link = i.State.value == kConnected;
         SetMark(c.Mark, link);
         //% "Link up"

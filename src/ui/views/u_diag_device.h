@@ -36,6 +36,8 @@ public:
         pCount
     };
     const tTrafficHistory& Traffic(tPort _port) const { return m_traffic[_port]; }
+    // How far back the graphs reach (5 minutes); the history starts anew. Tests shorten it.
+    void SetTrafficSpanMs(qint64 _ms);
     // Whether a mark (shpDI1, shpWANLink, …) is lit.
     static bool MarkLit(const QLabel* _mark);
 
