@@ -98,6 +98,11 @@ protected:
         m_log = s_dev->DataDir() + S("/commands.log");
         QFile::remove(m_log);
         ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--command-log"), m_log}));
+        // The connection's waits keep the window's events going, as a slow device makes a person
+        // click on: timers and clicks arrive in the middle of a command.
+        ContainerOf(store, S("p1"))->SSH.Pump = [] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
         // Short intervals: the tests wait for refreshes, not for the clock.
         for (TfrmDiagPage* p :
              {static_cast<TfrmDiagPage*>(Device()), static_cast<TfrmDiagPage*>(MessagesPage())}) {
@@ -145,6 +150,23 @@ protected:
         QDeadlineTimer until(_ms);
         while (!until.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // Runs _leave from inside the page's next refresh (while it waits for the device), then lets
+    // that refresh end.
+    static bool LeaveDuringRefresh(TfrmDiagPage* _page, const std::function<void()>& _leave)
+    {
+        bool left = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!left && _page->UpdateInProcess) {
+                left = true;
+                poll.stop();
+                _leave();
+            }
+        });
+        poll.start();
+        return WaitFor([&] { return left && !_page->UpdateInProcess; });
     }
     QString Text(QWidget* _page, const char* _label) { return Ctl<QLabel>(_page, _label)->text(); }
     bool Lit(const char* _mark) { return TfrmDiagDevice::MarkLit(Ctl<QLabel>(Device(), _mark)); }
@@ -238,7 +260,9 @@ TEST_F(DiagViewsOnline, MessagePageSendsNothingWhileHiddenOrOffline)
     QPlainTextEdit* memo = MessagesPage()->Memo();
     EXPECT_EQ(memo->blockCount(), 80);
     EXPECT_TRUE(memo->toPlainText().endsWith(S("message 80")));
-    Select(S("p1Interfaces"));
+    // Left while a refresh waits for the device: that refresh ends and no other follows.
+    ASSERT_TRUE(LeaveDuringRefresh(MessagesPage(), [&] { Select(S("p1Interfaces")); }));
+    EXPECT_FALSE(MessagesPage()->Polling());
     const int left = Sent("show messages");
     RunEvents(200);
     EXPECT_EQ(Sent("show messages"), left);
@@ -249,7 +273,7 @@ TEST_F(DiagViewsOnline, MessagePageKeepsOutOfAnUpload)
     Online();
     Select(S("p1Loggings"));
     ASSERT_TRUE(WaitFor([&] { return Sent("show messages") >= 1; }));
-    MessagesPage()->RefreshMs = 1;
+    MessagesPage()->RefreshMs = 0;
     // The page's timer fires during the upload's waits; count how often it found the session busy.
     int firedWhileBusy = 0;
     QObject::connect(&MessagesPage()->TimerDiag, &QTimer::timeout, [&] {
@@ -260,6 +284,8 @@ TEST_F(DiagViewsOnline, MessagePageKeepsOutOfAnUpload)
     TfrmMessage::QueueAnswer(mrYes); // upload?
     TfrmMessage::QueueAnswer(mrNo);  // flash?
     const int start = Log().size();
+    // Due at every turn of the event loop, so it falls into the upload on a fast device too.
+    MessagesPage()->TimerDiag.start(0);
     Ctl<QAction>(w.get(), "tbtnUpload")->trigger();
     const QStringList during = Log().mid(start);
     // Everything from the click to the end of the upload is the upload's own.
