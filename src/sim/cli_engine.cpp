@@ -187,6 +187,7 @@ void CliEngine::ExecLine(const QString& _line, const QStringList& _t)
     const QString cmd = _t.value(0).toLower();
     if (cmd.isEmpty())
         return;
+    m_state.LogCommand(_line);
     const bool reset = m_user == QLatin1String("factoryreset");
     if (cmd == QLatin1String("exit") || cmd == QLatin1String("logout")) {
         OutLine(QStringLiteral("logout"));

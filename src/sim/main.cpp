@@ -19,7 +19,7 @@ int Usage()
         "usage: kxdevice --data DIR (--listen NAME=ADDR:PORT ... | --stdio [--user USER] [--interface "
         "NAME])\n"
         "       [--parent-pid PID] [--reject-line N] [--drop-after N] [--delay-ms N] [--chunk N]\n"
-        "       [--no-banner] [--garbage]\n"
+        "       [--no-banner] [--garbage] [--command-log FILE]\n"
         "NAME is usb, lan, wan or bridge.\n");
     return 2;
 }
@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     QList<SimListen> listen;
     SimFaults faults;
     int parentPid = 0;
+    QString commandLog;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         const auto next = [&](QString& _v) {
@@ -78,6 +79,8 @@ int main(int argc, char* argv[])
             faults.NoBanner = true;
         else if (a == QLatin1String("--garbage"))
             faults.Garbage = true;
+        else if (a == QLatin1String("--command-log"))
+            ok = next(commandLog);
         else
             ok = false;
         if (!ok) {
@@ -89,6 +92,7 @@ int main(int argc, char* argv[])
         return Usage();
 
     SimState state(dir);
+    state.SetCommandLog(commandLog);
     QString error;
     if (!state.Init(error)) {
         std::fprintf(stderr, "kxdevice: %s\n", qPrintable(error));

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -266,4 +267,14 @@ bool SimState::ShowText(const QStringList& _words, QStringList& _lines) const
                                         "netlearn-list-wan-out", "netlearn-list-lan-in",
                                         "netlearn-list-lan-out", "macs"};
     return empties.contains(what);
+}
+
+void SimState::LogCommand(const QString& _line)
+{
+    if (m_commandLog.isEmpty())
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    QFile f(m_commandLog);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+        f.write(_line.toUtf8() + '\n');
 }

@@ -57,6 +57,11 @@ public:
     // holds its version (1.5.0).
     void SetPendingVersion(const QString& _version) { m_pendingVersion = _version; }
 
+    // --command-log: every line typed at the top-level prompt is appended to _file (tests count the
+    // commands a program sent). Lines of configuration mode and password answers are not written.
+    void SetCommandLog(const QString& _file) { m_commandLog = _file; }
+    void LogCommand(const QString& _line);
+
     static QStringList FactoryConfig();
 
 private:
@@ -70,4 +75,5 @@ private:
     QStringList m_passwordLines; // "user:sha256hex"
     QString m_updateSource;
     QString m_pendingVersion;
+    QString m_commandLog;
 };

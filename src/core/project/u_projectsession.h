@@ -226,6 +226,17 @@ struct tFirmwareUpdateRequest
     std::function<bool()> AskReboot;
 };
 
+// Fetching the diagnostic snapshot ("show diag" into diag.cfg) or the message log ("show
+// messages" into msg.txt) and loading it into the project's record.
+enum class tDiagRefreshResult
+{
+    Refreshed,    // the reply was stored and loaded into the project's record
+    Failed,       // the device did not deliver it; the file and the record stay as they were
+    NotConnected, // the project is not online; nothing sent
+    Busy,         // an operation, a command or a login runs on the connection; nothing sent
+    NoProject
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -318,6 +329,13 @@ public:
     // caller.
     tNetDataDeleteResult DeleteNetworkData();
 
+    // ---- u_projectsession_diag.cpp: the diagnostic pages' polling
+    // Both keep away from every other use of the connection: while an operation of this session,
+    // a command or a login runs they return Busy and send nothing. Report() is left alone, so a
+    // poll during a message about the last operation does not change what that message shows.
+    tDiagRefreshResult RefreshDiag();
+    tDiagRefreshResult RefreshMessages();
+
     // ---- planning: no side effect on either copy, no busy gate --------------------------------
     // The areas whose project settings differ from the device's copy, in table order.
     QStringList DifferingAreas() const;
@@ -358,6 +376,14 @@ private:
     tGoOnlineResult CarryOutChoice(tContainer& _c, tDifferChoice _choice);
     void Disconnect(tContainer& _c);
     tGoOfflineResult Leave(tContainer& _c);
+
+    // ---- u_projectsession_diag.cpp
+    enum class tDiagKind
+    {
+        Diag,
+        Messages
+    };
+    tDiagRefreshResult Refresh(tDiagKind _kind);
 
     // ---- u_projectsession_transfer.cpp
     tMaintenanceResult ResetAsFactoryUser(tContainer& _c);

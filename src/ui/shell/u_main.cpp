@@ -16,6 +16,7 @@
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
+#include "views/u_viewregistry.h"
 #include "widgets/u_placeholder.h"
 #include "widgets/u_translate.h"
 
@@ -407,6 +408,9 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
 
     ShowDescription();
 
+    // The diagnostic pages poll only while shown; the page about to be shown starts its own again.
+    if (m_views)
+        m_views->StopDiagnosticTimers();
     ShowPage(_menuidx);
 }
 

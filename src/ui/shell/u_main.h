@@ -109,6 +109,9 @@ public:
     QWidget* HostedView() const { return m_hosted; }
     // The configuration views (u_main_views.cpp).
     TViewRegistry* Views();
+    // A diagnostic page is asking its device right now (its UpdateInProcess). Device work that must
+    // not interleave with the pages' polling (the firmware update) asks this first.
+    bool DiagnosticRefreshRunning() const;
 
     // Menu, toolbar and pop-up entries.
     void NewContainer();
@@ -184,8 +187,8 @@ public:
     // This computer's address toward project _idx's device on its chosen interface (the connect
     // dialog judges the adapters); empty when none reaches it.
     QString LocalAddressTowardDevice(int _idx);
-    // The diagnostic pages fill this with their own refresh's busy flag; the firmware update is
-    // refused while it says busy.
+    // Besides the diagnostic pages' own refresh (DiagnosticRefreshRunning), anything else that
+    // must keep the firmware update away; tests set it.
     std::function<bool()> DiagnosticBusy;
     // Opens a downloaded installer with the desktop's handler; tests replace it.
     std::function<bool(const QString& _file)> OpenInstaller;

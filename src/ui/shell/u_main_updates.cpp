@@ -64,8 +64,9 @@ bool TfrmMain::UpdateDevice(int _idx, bool* _rebooted)
     dlg.ServerConfig = UpdateServerSettings();
     dlg.BetaFlag = BetaFlag;
     dlg.FWUpdateMethod = m_store->PrgSettings.FWUpdateMethod;
+    // A refresh of a diagnostic page shares the connection: no update while one runs.
     dlg.DiagnosticBusy = [this] {
-        return DiagnosticBusy && DiagnosticBusy();
+        return DiagnosticRefreshRunning() || (DiagnosticBusy && DiagnosticBusy());
     };
     dlg.LocalAddress = [this](int _i) {
         return LocalAddressTowardDevice(_i);

@@ -52,3 +52,8 @@ bool TfrmMain::PageInputValid(int _menuidx) const
     TfrmNetwork* view = m_views->Network();
     return !view || m_hosted != view || view->ValidateIPs();
 }
+
+bool TfrmMain::DiagnosticRefreshRunning() const
+{
+    return m_views && m_views->DiagnosticRefreshRunning();
+}

@@ -96,6 +96,13 @@ bool TfrmViewBase::ProjectConnected() const
     return IsProjectConnected(*m_store, m_store->Container.at(ContainerIDX)->Name);
 }
 
+tProjectSession* TfrmViewBase::ProjectSession() const
+{
+    if (!m_sessions || ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+        return nullptr;
+    return m_sessions(m_store->Container.at(ContainerIDX)->Name);
+}
+
 bool TfrmViewBase::IsOnline() const
 {
     if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())

@@ -108,6 +108,8 @@ protected:
     tSettings* OnlineSettings() const;
     QString ProjectUserName() const;
     bool ProjectConnected() const;
+    // The session of the project shown; null when it has none (not open).
+    tProjectSession* ProjectSession() const;
     tStatusSettings& AreaStatus(const QString& _area) const;
     // Working copy := snapshot for _area (status included).
     void RestoreArea(const QString& _area) const;

@@ -1,6 +1,8 @@
 #include "views/u_viewregistry.h"
 
 #include "views/u_cv_network.h"
+#include "views/u_diag_device.h"
+#include "views/u_diag_messages.h"
 
 #include <functional>
 
@@ -15,6 +17,16 @@ const QHash<QString, tMaker>& Makers()
          [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
             QWidget* _parent) -> TfrmViewBase* {
              return new TfrmNetwork(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmDiagDevice"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmDiagDevice(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmDiagMessages"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmDiagMessages(_store, std::move(_sessions), _parent);
          }},
     };
     return makers;
@@ -46,4 +58,27 @@ TfrmViewBase* TViewRegistry::View(const QString& _className)
 TfrmNetwork* TViewRegistry::Network()
 {
     return static_cast<TfrmNetwork*>(View(QStringLiteral("TfrmNetwork")));
+}
+
+QList<TfrmDiagPage*> TViewRegistry::DiagnosticPages() const
+{
+    QList<TfrmDiagPage*> pages;
+    for (const char* name : {"TfrmDiagDevice", "TfrmDiagMessages"})
+        if (auto* p = qobject_cast<TfrmDiagPage*>(m_views.value(QLatin1String(name)).data()))
+            pages << p;
+    return pages;
+}
+
+bool TViewRegistry::DiagnosticRefreshRunning() const
+{
+    for (const TfrmDiagPage* p : DiagnosticPages())
+        if (p->UpdateInProcess)
+            return true;
+    return false;
+}
+
+void TViewRegistry::StopDiagnosticTimers()
+{
+    for (TfrmDiagPage* p : DiagnosticPages())
+        p->StopTimers();
 }

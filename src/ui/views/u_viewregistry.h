@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class TfrmNetwork;
+class TfrmDiagPage;
 
 class TViewRegistry : public QObject
 {
@@ -22,6 +23,13 @@ public:
     TfrmViewBase* View(const QString& _className);
     // Made on first use.
     TfrmNetwork* Network();
+    // The two diagnostic pages, those made so far.
+    QList<TfrmDiagPage*> DiagnosticPages() const;
+    // A diagnostic page is asking its device now (UpdateInProcess); device work that must not
+    // interleave with it (the firmware update) waits.
+    bool DiagnosticRefreshRunning() const;
+    // Stops the polling of both diagnostic pages (leaving a page or a project).
+    void StopDiagnosticTimers();
     // Whether a view of that class exists in the program.
     static bool Exists(const QString& _className);
 
