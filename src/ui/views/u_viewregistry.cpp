@@ -1,6 +1,9 @@
 #include "views/u_viewregistry.h"
 
 #include "views/u_cv_network.h"
+#include "views/u_cv_packetfilter.h"
+#include "views/u_cv_packetfilter_main.h"
+#include "views/u_cv_staticroutes.h"
 
 #include <functional>
 
@@ -15,6 +18,21 @@ const QHash<QString, tMaker>& Makers()
          [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
             QWidget* _parent) -> TfrmViewBase* {
              return new TfrmNetwork(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmPacketfilterMain"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmPacketfilterMain(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmPacketfilter"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmPacketfilter(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmStaticroutes"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmStaticroutes(_store, std::move(_sessions), _parent);
          }},
     };
     return makers;
