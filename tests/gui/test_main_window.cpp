@@ -478,10 +478,10 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
         int Menu;
         const char* Title; // nullptr: no page
     };
-    const tCase cases[] = {{0, "Device overview"}, {2, "Quick Setup"},   {102, "Interfaces"},
-                           {103, "SNAT"},          {1032, "Simple NAT"}, {104, "Packet filter"},
-                           {106, "System"},        {200, "Diagnosis"},   {201, "Loggings"},
-                           {1065, "NetCap"},       {1042, "Rules"},      {7, nullptr}};
+    const tCase cases[] = {{0, "Device overview"}, {2, "Quick Setup"},      {102, "Interfaces"},
+                           {103, "SNAT"},          {1032, "Simple NAT"},    {104, "Packet filter"},
+                           {106, "System"},        {200, "Diagnosis"},      {201, "Loggings"},
+                           {1065, "NetCap"},       {1042, "Packet Filter"}, {7, nullptr}};
     const int idx = store.GetContainerIdxByName(QStringLiteral("P2"));
     for (const tCase& c : cases) {
         w.ShowContainerOnPanel(idx, 2, c.Menu);

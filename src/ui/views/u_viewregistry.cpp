@@ -1,6 +1,9 @@
 #include "views/u_viewregistry.h"
 
 #include "views/u_cv_network.h"
+#include "views/u_cv_packetfilter.h"
+#include "views/u_cv_packetfilter_main.h"
+#include "views/u_cv_staticroutes.h"
 #include "views/u_diag_device.h"
 #include "views/u_diag_messages.h"
 
@@ -9,25 +12,22 @@
 namespace {
 using tMaker = std::function<TfrmViewBase*(TfrmContainer*, TfrmViewBase::tSessionLookup, QWidget*)>;
 
+template <class tView>
+TfrmViewBase* Make(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _parent)
+{
+    return new tView(_store, std::move(_sessions), _parent);
+}
+
 // Class name of the page table → how its view is made. A new view adds its line here.
 const QHash<QString, tMaker>& Makers()
 {
     static const QHash<QString, tMaker> makers = {
-        {QStringLiteral("TfrmNetwork"),
-         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
-            QWidget* _parent) -> TfrmViewBase* {
-             return new TfrmNetwork(_store, std::move(_sessions), _parent);
-         }},
-        {QStringLiteral("TfrmDiagDevice"),
-         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
-            QWidget* _parent) -> TfrmViewBase* {
-             return new TfrmDiagDevice(_store, std::move(_sessions), _parent);
-         }},
-        {QStringLiteral("TfrmDiagMessages"),
-         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
-            QWidget* _parent) -> TfrmViewBase* {
-             return new TfrmDiagMessages(_store, std::move(_sessions), _parent);
-         }},
+        {QStringLiteral("TfrmNetwork"), &Make<TfrmNetwork>},
+        {QStringLiteral("TfrmDiagDevice"), &Make<TfrmDiagDevice>},
+        {QStringLiteral("TfrmDiagMessages"), &Make<TfrmDiagMessages>},
+        {QStringLiteral("TfrmPacketfilterMain"), &Make<TfrmPacketfilterMain>},
+        {QStringLiteral("TfrmPacketfilter"), &Make<TfrmPacketfilter>},
+        {QStringLiteral("TfrmStaticroutes"), &Make<TfrmStaticroutes>},
     };
     return makers;
 }

@@ -1,0 +1,186 @@
+#include "views/u_cv_packetfilter.h"
+
+#include "grid/u_rulegrid.h"
+#include "project/u_container_record.h"
+#include "settings/u_ruletables.h"
+#include "store/u_container.h"
+#include "ui_u_cv_packetfilter.h"
+#include "widgets/u_svgpicture.h"
+#include "widgets/u_translate.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+constexpr int kMACWidth = 170;
+constexpr int kIPWidth = 130;
+constexpr int kPortWidth = 80;
+constexpr int kFeatureWidth = 80;
+
+const tRuleTable<tPFItem>& Table(int _dir)
+{
+    return _dir == TfrmPacketfilterBase::WANLAN ? PFWAN2LANColumns() : PFLAN2WANColumns();
+}
+
+bool IsAnyMAC(const QString& _mac)
+{
+    return _mac.isEmpty() || _mac.compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : TfrmPacketfilterBase(_store, std::move(_sessions), _parent),
+      ui(std::make_unique<Ui::TfrmPacketfilter>())
+{
+    setObjectName(QStringLiteral("frmPacketfilter"));
+    SetTrTitle(this, "frmPacketfilter.Caption");
+    auto* panel = new QWidget;
+    ui->setupUi(panel);
+    SetMainPanel(panel, QSize(800, 530));
+    QFont f = ui->lblTitle->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    ui->lblTitle->setFont(f);
+    QFont c = ui->lblDirection->font();
+    c.setPointSizeF(c.pointSizeF() * 1.3);
+    c.setBold(true);
+    ui->lblDirection->setFont(c);
+    RetranslateTexts(this);
+
+    for (int dir : {WANLAN, LANWAN}) {
+        TRuleGrid* grid = Grid(dir);
+        grid->SetOnline([this] { return IsOnline(); });
+        connect(grid, &TRuleGrid::Changed, this, [this, dir] { DirectionChanged(dir); });
+        for (int b = 0; b < 3; ++b)
+            connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
+    }
+    connect(ui->pgcInterface, &QTabWidget::currentChanged, this, &TfrmPacketfilter::pgcInterfaceChangePage);
+    // Turning learned traffic into rules needs the learning page; until then the button only says so.
+    ui->btnNetworkRead->setEnabled(false);
+    pgcInterfaceChangePage(0);
+}
+
+TfrmPacketfilter::~TfrmPacketfilter() = default;
+
+TRuleGrid* TfrmPacketfilter::Grid(int _dir) const
+{
+    return _dir == WANLAN ? ui->tgrdRulesWANLAN : ui->tgrdRulesLANWAN;
+}
+
+QCheckBox* TfrmPacketfilter::Box(int _dir, int _which) const
+{
+    if (_dir == WANLAN)
+        return std::array<QCheckBox*, 3>{ui->cbxWANLAN_DisplayMAC, ui->cbxWANLAN_DisplayIP,
+                                         ui->cbxWANLAN_DisplayPorts}[size_t(_which)];
+    return std::array<QCheckBox*, 3>{ui->cbxLANWAN_DisplayMAC, ui->cbxLANWAN_DisplayIP,
+                                     ui->cbxLANWAN_DisplayPorts}[size_t(_which)];
+}
+
+void TfrmPacketfilter::LeavePage()
+{
+    for (int dir : {WANLAN, LANWAN})
+        Grid(dir)->CancelEditing();
+}
+
+void TfrmPacketfilter::AfterShow()
+{
+    // A viewer may still switch pages and look at every rule, but not edit them.
+    const bool edit = TfrmViewBase::MayEdit();
+    for (QWidget* w : {ui->pnlWANLANTop, ui->pnlLANWANTop, static_cast<QWidget*>(ui->tgrdRulesWANLAN),
+                       static_cast<QWidget*>(ui->tgrdRulesLANWAN)})
+        w->setEnabled(edit);
+    FApplyInProgress = false;
+    ui->pgcInterface->setCurrentIndex(0);
+}
+
+void TfrmPacketfilter::pgcInterfaceChangePage(int _page)
+{
+    ui->imgDirection->SetImage(_page == 0 ? QStringLiteral("pf_wanlan") : QStringLiteral("pf_lanwan"));
+    Retranslate();
+}
+
+void TfrmPacketfilter::Retranslate()
+{
+    ui->lblDirection->setText(ui->pgcInterface->currentIndex() == 1 ?
+                                                                    //% "WAN << LAN"
+                                  qtTrId("frmPacketfilter.IDS_5")
+                                                                    :
+                                                                    //% "WAN >> LAN"
+                                  qtTrId("frmPacketfilter.IDS_4"));
+}
+
+void TfrmPacketfilter::UpdateNetworks()
+{
+    const tSetNetwork& n = System().Network;
+    tRuleGridNetworks nets;
+    if (System().Mode.value == QLatin1String("bridge")) {
+        // One network on both sides; any address is accepted.
+        nets.WANIP = nets.LANIP = n.Bridge.IP.value;
+        nets.WANMask = nets.LANMask = n.Bridge.MASK.value;
+        nets.AllAddressesValid = true;
+    } else {
+        nets.WANIP = n.WAN.IP.value;
+        nets.WANMask = n.WAN.MASK.value;
+        nets.LANIP = n.LAN.IntF[0].IP.value;
+        nets.LANMask = n.LAN.IntF[0].MASK.value;
+    }
+    for (int dir : {WANLAN, LANWAN})
+        Grid(dir)->SetNetworks(nets);
+}
+
+void TfrmPacketfilter::FillControls()
+{
+    UpdateNetworks();
+    for (int dir : {WANLAN, LANWAN}) {
+        tPFRules& r = Rules(dir);
+        Grid(dir)->Load(tRuleGridSource<tPFRules, tPFItem>(r, Table(dir)));
+        bool macs = false;
+        for (int i = 0; i < r.RuleCount() && !macs; ++i)
+            macs = !IsAnyMAC(r.List.at(i).SrcMAC.value) || !IsAnyMAC(r.List.at(i).DstMAC.value);
+        {
+            const QSignalBlocker quiet(Box(dir, 0));
+            Box(dir, 0)->setChecked(macs);
+        }
+        ApplyDisplayBoxes(dir);
+    }
+    DisplayOptionsColumnChange();
+}
+
+void TfrmPacketfilter::ApplyDisplayBoxes(int _dir)
+{
+    TRuleGrid* grid = Grid(_dir);
+    const bool mac = Box(_dir, 0)->isChecked();
+    const bool ip = Box(_dir, 1)->isChecked();
+    const bool port = Box(_dir, 2)->isChecked();
+    grid->SetColumnWidth(colSrcMAC, mac ? kMACWidth : 0);
+    grid->SetColumnWidth(colDstMAC, mac ? kMACWidth : 0);
+    grid->SetColumnWidth(colSrcIP, ip ? kIPWidth : 0);
+    grid->SetColumnWidth(colDstIP, ip ? kIPWidth : 0);
+    grid->SetColumnWidth(colSrcPort, port ? kPortWidth : 0);
+    grid->SetColumnWidth(colDstPort, port ? kPortWidth : 0);
+}
+
+void TfrmPacketfilter::DisplayOptionsColumnChange()
+{
+    const QString& words = Store()->Container.at(ContainerIDX)->Diag.System.Options.Paketfilter.Value;
+    const bool options = words.contains(QLatin1String("ftp-helper"));
+    const bool condition = words.contains(QLatin1String("di-condition"));
+    for (int dir : {WANLAN, LANWAN}) {
+        Grid(dir)->SetColumnWidth(colOptions, options ? kFeatureWidth : 0);
+        Grid(dir)->SetColumnWidth(colCondition, condition ? kFeatureWidth : 0);
+        Rules(dir).PFOptions = options;
+        Rules(dir).PFCondition = condition;
+    }
+}
+
+void TfrmPacketfilter::ReadDirection(int _dir)
+{
+    tRuleGridSource<tPFRules, tPFItem> source(Rules(_dir), Table(_dir));
+    Grid(_dir)->Apply(source);
+}
+
+QString TfrmPacketfilter::DiscardLine(const QString& _area) const
+{
+    return DirectionDiscardLine(_area == AreaOf(WANLAN) ? WANLAN : LANWAN);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The packet filter rules view: one rule grid per direction (WAN > LAN, LAN > WAN) with check boxes
+// that show or hide the MAC, IP and port columns, and the Options and Condition columns shown only
+// when the device offers them. The policy of each direction is edited in the main view; both views
+// share the direction records and their snapshot, so a discard here restores the policy too.
+
+#include "views/u_cv_packetfilter_base.h"
+
+#include <memory>
+
+namespace Ui {
+class TfrmPacketfilter;
+}
+class QCheckBox;
+class TRuleGrid;
+
+class TfrmPacketfilter : public TfrmPacketfilterBase
+{
+    Q_OBJECT
+public:
+    TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
+    ~TfrmPacketfilter() override;
+
+    // Discard: both directions back from the snapshot and written.
+    void SettingsUnChanged() override { DiscardDirections(false); }
+    void LeavePage() override;
+
+    // Shows the Options and Condition columns by the device's packet filter option words and tells
+    // the writers whether to emit options and conditions.
+    void DisplayOptionsColumnChange();
+    // Page 0 (WAN > LAN) or 1 (LAN > WAN): its picture and caption.
+    void pgcInterfaceChangePage(int _page);
+
+    TRuleGrid* Grid(int _dir) const;
+
+    // The grid columns of the packet filter table.
+    enum tColumn
+    {
+        colSrcMAC = 1,
+        colSrcIP = 2,
+        colSrcPort = 3,
+        colDstMAC = 4,
+        colDstIP = 5,
+        colDstPort = 6,
+        colProtocol = 7,
+        colAction = 8,
+        colComment = 9,
+        colOptions = 10,
+        colCondition = 11,
+        colActive = 12
+    };
+
+protected:
+    bool MayEdit() const override { return true; }
+    void AfterShow() override;
+    void FillControls() override;
+    void ReadDirection(int _dir) override;
+    QString DiscardLine(const QString& _area) const override;
+    void Retranslate() override;
+
+private:
+    // Shows or hides the column pairs by the direction's three check boxes.
+    void ApplyDisplayBoxes(int _dir);
+    void UpdateNetworks();
+    QCheckBox* Box(int _dir, int _which) const; // 0 MACs, 1 IPs, 2 Ports
+
+    std::unique_ptr<Ui::TfrmPacketfilter> ui;
+};

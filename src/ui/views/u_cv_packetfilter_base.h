@@ -1,0 +1,45 @@
+#pragma once
+// What the two packet filter views share: they edit the same two direction records (policy in the
+// main view, rules in the rules view), and each direction is changed, applied, written and
+// discarded on its own, with its own log line. A direction the device refuses goes back to its
+// snapshot and is not logged, as in every other view.
+
+#include "views/u_viewbase.h"
+
+struct tPFRules;
+
+class TfrmPacketfilterBase : public TfrmViewBase
+{
+    Q_OBJECT
+public:
+    enum tDirection
+    {
+        WANLAN = 0,
+        LANWAN = 1
+    };
+
+    using TfrmViewBase::TfrmViewBase;
+
+    // The user edited one direction: its Changed and ApplyChanges set, cchanged reported.
+    void SettingsChanged_WANLAN() { DirectionChanged(WANLAN); }
+    void SettingsChanged_LANWAN() { DirectionChanged(LANWAN); }
+    // Per direction with pending edits: store, write, report (or restore when refused).
+    void Apply() override;
+    bool Write2Device_WANLAN() { return Write2Device(AreaOf(WANLAN)); }
+    bool Write2Device_LANWAN() { return Write2Device(AreaOf(LANWAN)); }
+
+    static QString AreaOf(int _dir);
+
+protected:
+    QStringList Areas() const override;
+    tPFRules& Rules(int _dir) const;
+    // Stores the controls of direction _dir into its record.
+    virtual void ReadDirection(int _dir) = 0;
+    void DirectionChanged(int _dir);
+    // Discard: every direction (or only those with edits) back from the snapshot and written.
+    void DiscardDirections(bool _onlyChanged);
+    QString DirectionChangeLine(int _dir) const;
+    QString DirectionDiscardLine(int _dir) const;
+    // After Apply stored and wrote what was pending.
+    virtual void AfterApply() {}
+};

@@ -1,0 +1,415 @@
+// The two packet filter views on a project in memory (offline): the add button's address check per
+// direction and in bridge mode, ports checked by the column table, the optional columns by the
+// device's option words, "MACs" checked by the rules, the policy radios and the decline list stored
+// per direction, a discard in the rules view restoring the policy, and the screenshots.
+#include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegrid.h"
+#include "project/u_container_record.h"
+#include "settings/u_settings_io.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+#include "views/u_cv_packetfilter.h"
+#include "views/u_cv_packetfilter_main.h"
+#include "widgets/u_svgpicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* _s)
+{
+    return QString::fromUtf8(_s);
+}
+
+tPFItem Rule(const char* _srcIP, const char* _dstIP, const char* _srcMAC = "ANY")
+{
+    tPFItem r;
+    r.SrcMAC.value = S(_srcMAC);
+    r.SrcIP.value = S(_srcIP);
+    r.SrcPort.value = S("ANY");
+    r.DstMAC.value = S("ANY");
+    r.DstIP.value = S(_dstIP);
+    r.DstPort.value = S("80");
+    r.Protocol.value = S("TCP");
+    r.Filter.value = S("ACCEPT");
+    r.Comment.value = S("web");
+    r.Active.value = S("active");
+    return r;
+}
+
+using C = TfrmPacketfilter;
+
+class PacketfilterViews : public tGuiTest
+{
+protected:
+    void SetUp() override
+    {
+        tGuiTest::SetUp();
+        auto c = std::make_shared<tContainer>();
+        c->Name = S("p1");
+        tSetSystem& s = c->Settings.System;
+        SetDefaultDeviceAreas(s);
+        s.Mode.value = S("gateway");
+        s.Network.LAN.IFCount = 1;
+        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
+        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
+        s.Network.WAN.IP.value = S("10.10.0.10");
+        s.Network.WAN.MASK.value = S("255.255.0.0");
+        s.Network.Bridge.IP.value = S("172.16.0.1");
+        s.Network.Bridge.MASK.value = S("255.255.0.0");
+        s.LiveSettings.user = S("admin");
+        c->Settings.Backup = s;
+        c->OnlineSettings.System = s;
+        store.Container.append(c);
+        store.ContainerCount = 1;
+        auto none = [](const QString&) {
+            return nullptr;
+        };
+        rules = std::make_unique<TfrmPacketfilter>(&store, none);
+        main = std::make_unique<TfrmPacketfilterMain>(&store, none);
+    }
+    void TearDown() override
+    {
+        rules.reset();
+        main.reset();
+        tGuiTest::TearDown();
+    }
+
+    tProjectRecord& Project() { return *store.Container.at(0); }
+    tSetSystem& System() { return Project().Settings.System; }
+
+    // What the main window does with a report: an edit is applied at once.
+    void Show(TfrmViewBase* _view)
+    {
+        ASSERT_TRUE(_view->ShowContent(
+            &host, 0,
+            [this](int, tActionChanges _a, const QString& _text) {
+                if (_a.Contains(capplyed))
+                    applied << _text;
+                if (_a.Contains(cunchanged))
+                    discarded << _text;
+                if (_a.Contains(cchanged) && apply)
+                    apply();
+            },
+            apply, cancel));
+    }
+    TRuleGridModel& M(int _dir) { return *rules->Grid(_dir)->GridModel(); }
+    // Types _text into a cell through the cell's own editor.
+    void Type(int _dir, int _row, int _column, const QString& _text)
+    {
+        TRuleGrid* g = rules->Grid(_dir);
+        const QModelIndex idx = M(_dir).index(_row, _column);
+        g->setCurrentIndex(idx);
+        g->edit(idx);
+        auto* line = qobject_cast<QLineEdit*>(g->indexWidget(idx));
+        ASSERT_TRUE(line) << _column;
+        line->setText(_text);
+        Q_EMIT g->itemDelegate()->commitData(line);
+        Q_EMIT g->itemDelegate()->closeEditor(line);
+    }
+
+    TfrmContainer store;
+    QWidget host;
+    std::unique_ptr<TfrmPacketfilter> rules;
+    std::unique_ptr<TfrmPacketfilterMain> main;
+    std::function<void()> apply;
+    std::function<void()> cancel;
+    QStringList applied, discarded;
+};
+
+} // namespace
+
+// The add button checks the new rule's addresses against the networks of its direction; in bridge
+// mode every address passes. A refused rule is not added and the message is shown.
+TEST_F(PacketfilterViews, AddAcceptsOnlyAddressesOfTheDirectionsNetworks)
+{
+    const struct
+    {
+        const char* Name;
+        bool Bridge;
+        int Dir;
+        const char *Src, *Dst;
+        bool Added;
+    } cases[] = {
+        {"WAN>LAN in their networks", false, C::WANLAN, "10.10.3.4", "192.168.0.20", true},
+        {"WAN>LAN any", false, C::WANLAN, "any", "ANY", true},
+        {"WAN>LAN range of sources", false, C::WANLAN, "10.10.5.1-10.10.5.9", "192.168.0.5", true},
+        {"WAN>LAN source in the LAN", false, C::WANLAN, "192.168.0.7", "192.168.0.20", false},
+        {"WAN>LAN destination outside", false, C::WANLAN, "10.10.3.4", "10.10.3.5", false},
+        {"WAN>LAN range leaving the network", false, C::WANLAN, "10.10.0.1-10.11.0.1", "ANY", false},
+        {"LAN>WAN in their networks", false, C::LANWAN, "192.168.0.7", "10.10.9.9", true},
+        {"LAN>WAN the other way round", false, C::LANWAN, "10.10.9.9", "192.168.0.7", false},
+        {"bridge: anything", true, C::WANLAN, "8.8.8.8", "1.2.3.4", true},
+        {"bridge: anything, LAN>WAN", true, C::LANWAN, "9.9.9.9", "10.0.0.1", true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Name);
+        System().Mode.value = t.Bridge ? S("bridge") : S("gateway");
+        System().Packetfilter.WAN2LAN.SetDefault();
+        System().Packetfilter.LAN2WAN.SetDefault();
+        Show(rules.get());
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        TRuleGridModel& m = M(t.Dir);
+        m.SetText(m.NewRow(), C::colSrcIP, S(t.Src));
+        m.SetText(m.NewRow(), C::colDstIP, S(t.Dst));
+        rules->Grid(t.Dir)->AddRule();
+        EXPECT_EQ(m.RuleCount(), t.Added ? 1 : 0);
+        const QStringList shown = TfrmMessage::Calls().isEmpty()
+                                      ? QStringList()
+                                      : QStringList{TfrmMessage::Calls().first().Message};
+        EXPECT_EQ(shown,
+                  t.Added ? QStringList()
+                          : QStringList{S("There are invalid IPs. Please correct before adding the line.")});
+        // The add was applied at once (offline) into that direction only.
+        const tPFRules& list = t.Dir == C::WANLAN
+                                   ? static_cast<const tPFRules&>(System().Packetfilter.WAN2LAN)
+                                   : static_cast<const tPFRules&>(System().Packetfilter.LAN2WAN);
+        EXPECT_EQ(list.RuleCount(), t.Added ? 1 : 0);
+        if (t.Added && t.Bridge) {
+            EXPECT_TRUE(m.CellValid(0, C::colSrcIP) && m.CellValid(0, C::colDstIP));
+        }
+        TfrmMessage::ClearQueue();
+    }
+}
+
+// Ports are stored without leading zeros, "0" stands for any port, and only 1..65535 or a range in
+// order passes (an invalid port stays visible, red, to be corrected).
+TEST_F(PacketfilterViews, PortsFollowTheColumnTable)
+{
+    System().Packetfilter.WAN2LAN.AppendRule(Rule("ANY", "ANY"));
+    Show(rules.get());
+    const struct
+    {
+        const char* Typed;
+        const char* Stored;
+        bool Valid;
+    } cases[] = {
+        {"0", "ANY", true},
+        {"080", "80", true},
+        {"65535", "65535", true},
+        {"70000", "70000", false},
+        {"1000-2000", "1000-2000", true},
+        {"2000-1000", "2000-1000", false},
+        {"0-100", "0-100", false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Typed);
+        for (int col : {int(C::colSrcPort), int(C::colDstPort)}) {
+            Type(C::WANLAN, 0, col, S(t.Typed));
+            EXPECT_EQ(M(C::WANLAN).Text(0, col), S(t.Stored)) << col;
+            EXPECT_EQ(M(C::WANLAN).CellValid(0, col), t.Valid) << col;
+            EXPECT_EQ(M(C::WANLAN).index(0, col).data(Qt::BackgroundRole).value<QBrush>().color(),
+                      t.Valid ? rulegridcolors::Active() : rulegridcolors::Invalid());
+        }
+        // Stored at once (offline) as shown.
+        EXPECT_EQ(System().Packetfilter.WAN2LAN.List.at(0).DstPort.value, S(t.Stored));
+    }
+}
+
+// The Options and Condition columns are there only when the device names the feature; the writers
+// are told the same through PFOptions and PFCondition of both directions.
+TEST_F(PacketfilterViews, OptionalColumnsFollowTheDevicesOptionWords)
+{
+    const struct
+    {
+        const char* Words;
+        bool Options, Condition;
+    } cases[] = {
+        {"", false, false},
+        {"ftp-helper", true, false},
+        {"di-condition", false, true},
+        {"ftp-helper di-condition", true, true},
+        {"FTP-HELPER", false, false}, // the device's words are lower case
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Words);
+        Project().Diag.System.Options.Paketfilter.Value = S(t.Words);
+        // A rule read with an option does not make the column appear by itself.
+        System().Packetfilter.WAN2LAN.PFOptions = true;
+        Show(rules.get());
+        for (int dir : {C::WANLAN, C::LANWAN}) {
+            QHeaderView* h = rules->Grid(dir)->horizontalHeader();
+            EXPECT_EQ(h->sectionSize(C::colOptions) > 0 && !h->isSectionHidden(C::colOptions), t.Options);
+            EXPECT_EQ(h->sectionSize(C::colCondition) > 0 && !h->isSectionHidden(C::colCondition),
+                      t.Condition);
+        }
+        for (const tPFRules* r : {static_cast<tPFRules*>(&System().Packetfilter.WAN2LAN),
+                                  static_cast<tPFRules*>(&System().Packetfilter.LAN2WAN)}) {
+            EXPECT_EQ(r->PFOptions, t.Options);
+            EXPECT_EQ(r->PFCondition, t.Condition);
+        }
+    }
+    // The option list offers "NONE" and the device's option name in capitals.
+    const tRuleColumnInfo& opt = M(C::WANLAN).Info(C::colOptions);
+    ASSERT_EQ(opt.Choices.size(), 2u);
+    EXPECT_EQ(S(opt.Choices[0].Text), S("NONE"));
+    EXPECT_EQ(S(opt.Choices[1].Text), S("FTP-HELPER"));
+}
+
+// "MACs" is checked when a rule of the direction names a MAC address, and shows the MAC columns.
+TEST_F(PacketfilterViews, MACsAreShownWhenARuleHasOne)
+{
+    System().Packetfilter.WAN2LAN.AppendRule(Rule("ANY", "ANY", "any"));
+    System().Packetfilter.LAN2WAN.AppendRule(Rule("ANY", "ANY"));
+    System().Packetfilter.LAN2WAN.AppendRule(Rule("ANY", "ANY", "00-11-22-33-44-55"));
+    Show(rules.get());
+    auto* wanlan = Ctl<QCheckBox>(rules.get(), "cbxWANLAN_DisplayMAC");
+    auto* lanwan = Ctl<QCheckBox>(rules.get(), "cbxLANWAN_DisplayMAC");
+    EXPECT_FALSE(wanlan->isChecked());
+    EXPECT_TRUE(lanwan->isChecked());
+    EXPECT_EQ(rules->Grid(C::WANLAN)->horizontalHeader()->sectionSize(C::colSrcMAC), 0);
+    EXPECT_EQ(rules->Grid(C::LANWAN)->horizontalHeader()->sectionSize(C::colSrcMAC), 170);
+    EXPECT_EQ(rules->Grid(C::LANWAN)->horizontalHeader()->sectionSize(C::colDstMAC), 170);
+    // The boxes only show and hide: no change is reported.
+    Ctl<QCheckBox>(rules.get(), "cbxWANLAN_DisplayPorts")->setChecked(false);
+    EXPECT_EQ(rules->Grid(C::WANLAN)->horizontalHeader()->sectionSize(C::colDstPort), 0);
+    EXPECT_FALSE(System().Packetfilter.WAN2LAN.Status.Changed);
+    // The rule without MACs goes away: refilled, the box follows.
+    System().Packetfilter.LAN2WAN.List.removeLast();
+    System().Packetfilter.LAN2WAN.Count = 1;
+    Show(rules.get());
+    EXPECT_FALSE(lanwan->isChecked());
+}
+
+// The radios and the decline list store their direction's mode and report that direction only.
+TEST_F(PacketfilterViews, PolicyRadiosAndDeclineModeStorePerDirection)
+{
+    System().Packetfilter.LAN2WAN.Mode.value = S("black");
+    Show(main.get());
+    EXPECT_TRUE(Ctl<QRadioButton>(main.get(), "rbtnLAN2WAN_Blacklist")->isChecked());
+    EXPECT_TRUE(Ctl<QRadioButton>(main.get(), "rbtnWAN2LAN_Whitelist")->isChecked());
+    const struct
+    {
+        const char* Control;
+        const char* Mode; // WAN2LAN, LAN2WAN
+        const char* Mode2;
+        const char* Decline; // WAN2LAN, LAN2WAN
+        const char* Decline2;
+        const char* Line;
+    } steps[] = {
+        {"rbtnWAN2LAN_off", "off", "black", "drop", "drop", "Settings changed in Packet Filter: WAN > LAN"},
+        {"rbtnLAN2WAN_Whitelist", "off", "white", "drop", "drop",
+         "Settings changed in Packet Filter: LAN > WAN"},
+        {"cbxLANWANDeclinemode", "off", "white", "drop", "reject",
+         "Settings changed in Packet Filter: LAN > WAN"},
+        {"rbtnWAN2LAN_Blacklist", "black", "white", "drop", "reject",
+         "Settings changed in Packet Filter: WAN > LAN"},
+    };
+    for (const auto& t : steps) {
+        SCOPED_TRACE(t.Control);
+        applied.clear();
+        if (auto* r = main->findChild<QRadioButton*>(S(t.Control)))
+            r->setChecked(true);
+        else
+            Ctl<QComboBox>(main.get(), t.Control)->setCurrentIndex(1);
+        const tPF& pf = System().Packetfilter;
+        EXPECT_EQ(pf.WAN2LAN.Mode.value, S(t.Mode));
+        EXPECT_EQ(pf.LAN2WAN.Mode.value, S(t.Mode2));
+        EXPECT_EQ(pf.WAN2LAN.DeclineMode.value, S(t.Decline));
+        EXPECT_EQ(pf.LAN2WAN.DeclineMode.value, S(t.Decline2));
+        // One line per edit: the unchecked radio of the pair reports nothing.
+        EXPECT_EQ(applied, QStringList{S(t.Line)});
+    }
+    // The device's copy followed (offline the write only brings it up to date).
+    EXPECT_EQ(Project().OnlineSettings.System.Packetfilter.LAN2WAN.DeclineMode.value, S("reject"));
+
+    // Discard in the main view: only the edited directions, back to the first state.
+    cancel();
+    EXPECT_EQ(System().Packetfilter.WAN2LAN.Mode.value, S("white"));
+    EXPECT_EQ(System().Packetfilter.LAN2WAN.Mode.value, S("black"));
+    EXPECT_EQ(discarded, (QStringList{S("Discard settings from Packet Filter: WAN > LAN"),
+                                      S("Discard settings from Packet Filter: LAN > WAN")}));
+    EXPECT_TRUE(Ctl<QRadioButton>(main.get(), "rbtnLAN2WAN_Blacklist")->isChecked());
+}
+
+// Both views share the direction's snapshot: the policy changed in the main view goes back with a
+// discard in the rules view, together with the rules.
+TEST_F(PacketfilterViews, DiscardInTheRulesViewRestoresThePolicyToo)
+{
+    Show(main.get());
+    Ctl<QRadioButton>(main.get(), "rbtnWAN2LAN_Blacklist")->setChecked(true);
+    ASSERT_EQ(System().Packetfilter.WAN2LAN.Mode.value, S("black"));
+    Show(rules.get());
+    TRuleGridModel& m = M(C::WANLAN);
+    m.SetText(m.NewRow(), C::colDstIP, S("192.168.0.9"));
+    rules->Grid(C::WANLAN)->AddRule();
+    ASSERT_EQ(System().Packetfilter.WAN2LAN.RuleCount(), 1);
+    // An empty Action and Comment were stored with the shown defaults, ports as ANY.
+    const tPFItem& r = System().Packetfilter.WAN2LAN.List.at(0);
+    EXPECT_EQ(r.Filter.value, S("DROP"));
+    EXPECT_EQ(r.DstPort.value, S("ANY"));
+    EXPECT_EQ(r.Comment.value, S("Comment"));
+
+    cancel();
+    EXPECT_EQ(System().Packetfilter.WAN2LAN.Mode.value, S("white"));
+    EXPECT_EQ(System().Packetfilter.WAN2LAN.RuleCount(), 0);
+    EXPECT_EQ(M(C::WANLAN).RuleCount(), 0);
+    EXPECT_FALSE(System().Packetfilter.WAN2LAN.Status.Changed);
+}
+
+// The learning button waits for the learning page: present, disabled, and it says why.
+TEST_F(PacketfilterViews, PagesPicturesAndTheLearningButton)
+{
+    Show(rules.get());
+    auto* btn = Ctl<QPushButton>(rules.get(), "btnNetworkRead");
+    EXPECT_FALSE(btn->isEnabled());
+    EXPECT_EQ(btn->text(), S("Read Network traffic from Device"));
+    EXPECT_FALSE(btn->toolTip().isEmpty());
+    auto* pages = Ctl<QTabWidget>(rules.get(), "pgcInterface");
+    auto* caption = Ctl<QLabel>(rules.get(), "lblDirection");
+    auto* picture = Ctl<TSvgPicture>(rules.get(), "imgDirection");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(caption->text(), S("WAN >> LAN"));
+    EXPECT_EQ(picture->Image(), S("pf_wanlan"));
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(caption->text(), S("WAN << LAN"));
+    EXPECT_EQ(picture->Image(), S("pf_lanwan"));
+    // Showing the view again starts at the first page.
+    Show(rules.get());
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    // A viewer sees the rules and may switch pages, but not edit.
+    System().LiveSettings.user = S("viewer");
+    Show(rules.get());
+    EXPECT_TRUE(pages->isEnabled());
+    EXPECT_FALSE(rules->Grid(C::WANLAN)->isEnabled());
+    EXPECT_FALSE(Ctl<QCheckBox>(rules.get(), "cbxWANLAN_DisplayMAC")->isEnabled());
+    Show(main.get());
+    EXPECT_FALSE(main->MainPanel()->isEnabled());
+}
+
+// The pictures of docs/screenshots: both views in English and German.
+TEST_F(PacketfilterViews, ScreenshotsInBothLanguages)
+{
+    System().Packetfilter.WAN2LAN.AppendRule(Rule("10.10.3.4", "192.168.0.20", "00-11-22-33-44-55"));
+    System().Packetfilter.WAN2LAN.AppendRule(Rule("ANY", "192.168.0.30"));
+    System().Packetfilter.WAN2LAN.List[1].Active.value = S("inactive");
+    System().Packetfilter.WAN2LAN.AppendRule(Rule("192.168.0.5", "ANY"));
+    Project().Diag.System.Options.Paketfilter.Value = S("ftp-helper di-condition");
+    host.show();
+    for (TfrmViewBase* v :
+         {static_cast<TfrmViewBase*>(main.get()), static_cast<TfrmViewBase*>(rules.get())}) {
+        Show(v);
+        v->resize(1000, 600);
+        for (const char* lang : {"EN", "DE"}) {
+            SetLanguage(S(lang));
+            Settle();
+            const QString name = v == main.get() ? S("packetfilter-main-") : S("packetfilter-rules-");
+            const QString file = S(KX_SOURCE_DIR "/docs/screenshots/") + name + S(lang).toLower() + S(".png");
+            EXPECT_TRUE(v->grab().save(file)) << file.toStdString();
+        }
+        SetLanguage(S("EN"));
+        Settle();
+        v->hide();
+    }
+    EXPECT_EQ(Ctl<QRadioButton>(main.get(), "rbtnWAN2LAN_off")->text(), S("Allow everything (Filter Off)"));
+}

@@ -1,0 +1,231 @@
+// The packet filter views and the static routes view in the main window against kxdevice on the
+// loopback address: edits made offline reach the device with the upload when going online, edits
+// made online are written at once, and a refused write puts the project back at its snapshot, shows
+// the command with the device's reply and logs no change. kxdevice's running configuration is read
+// back by a session of its own.
+#include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegrid.h"
+#include "net/u_iptools.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+#include "support/kx_main_online.h"
+#include "views/u_cv_packetfilter.h"
+#include "views/u_cv_packetfilter_main.h"
+#include "views/u_cv_staticroutes.h"
+#include "views/u_viewregistry.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace kxtest;
+
+namespace {
+
+class RuleViewsOnline : public tMainOnlineTest<TfrmMainOnline>
+{
+protected:
+    // The routes and both filter directions mean something in gateway mode: the device starts in it.
+    static void SetUpTestSuite()
+    {
+        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        tSSHFunc ssh;
+        tSSHSender sender{&ssh};
+        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
+        tSettings device;
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        tSetSystem wanted = device.System;
+        wanted.Mode.value = S("gateway");
+        ASSERT_EQ(WriteOnline(S("Mode"), wanted, &sender, &device), cWriteOnlineOK);
+        ASSERT_TRUE(ssh.CMDWrite());
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        ssh.DisConnect();
+        *s_base = device.System;
+        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
+        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+        s_startup = startup.readAll();
+    }
+
+    // The page of tree node _key selected as a click does it; its view.
+    template <typename View> View* ShowPage(const char* _key)
+    {
+        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1") + S(_key));
+        EXPECT_TRUE(node) << _key;
+        if (!node)
+            return nullptr;
+        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
+        w->Tree()->setCurrentItem(node);
+        auto* v = qobject_cast<View*>(w->HostedView());
+        EXPECT_TRUE(v) << _key;
+        return v;
+    }
+    QStringList LogLines() const
+    {
+        QStringList out;
+        for (const QStringList& row : w->EventLogs().Logging.Rows())
+            out << row.join(S("|"));
+        return out;
+    }
+    bool Logged(const QString& _part) const
+    {
+        for (const QString& l : LogLines())
+            if (l.contains(_part))
+                return true;
+        return false;
+    }
+    QString WANGateway() const
+    {
+        // An address inside the device's WAN network (10.x/16 style networks have room above .1).
+        const tSetNWWAN& wan = s_base->Network.WAN;
+        return IntToIP((IPToInt(wan.IP.value) & IPToInt(wan.MASK.value)) + 1);
+    }
+
+    // The edits of the three views: a filter rule for port 8443 in WAN > LAN, LAN > WAN switched
+    // off, and one route.
+    void EditTheViews()
+    {
+        auto* rules = ShowPage<TfrmPacketfilter>("Rules");
+        ASSERT_TRUE(rules);
+        TRuleGridModel& m = *rules->Grid(TfrmPacketfilter::WANLAN)->GridModel();
+        m.SetText(m.NewRow(), TfrmPacketfilter::colDstPort, S("8443"));
+        m.SetText(m.NewRow(), TfrmPacketfilter::colProtocol, S("TCP"));
+        m.SetText(m.NewRow(), TfrmPacketfilter::colAction, S("ACCEPT"));
+        m.SetActive(m.NewRow(), true);
+        rules->Grid(TfrmPacketfilter::WANLAN)->AddRule();
+        ASSERT_EQ(m.RuleCount(), 1) << Shown();
+
+        auto* main = ShowPage<TfrmPacketfilterMain>("Filtermode");
+        ASSERT_TRUE(main);
+        Ctl<QRadioButton>(main, "rbtnLAN2WAN_off")->setChecked(true);
+
+        auto* routes = ShowPage<TfrmStaticroutes>("Routes");
+        ASSERT_TRUE(routes);
+        TRuleGridModel& r = *routes->Grid()->GridModel();
+        r.SetText(r.NewRow(), 1, S("172.20.0.0"));
+        r.SetText(r.NewRow(), 2, S("255.255.0.0"));
+        r.SetText(r.NewRow(), 3, WANGateway());
+        r.SetActive(r.NewRow(), true);
+        routes->Grid()->AddRule();
+        ASSERT_EQ(r.RuleCount(), 1) << Shown();
+    }
+    // The device holds the three edits.
+    void ExpectOnDevice()
+    {
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        const tPF& pf = running.System.Packetfilter;
+        ASSERT_EQ(pf.WAN2LAN.RuleCount(), 1);
+        EXPECT_EQ(pf.WAN2LAN.List.at(0).DstPort.value, S("8443"));
+        EXPECT_EQ(pf.WAN2LAN.List.at(0).Filter.value, S("ACCEPT"));
+        EXPECT_EQ(pf.WAN2LAN.List.at(0).Active.value, S("active"));
+        EXPECT_EQ(pf.LAN2WAN.Mode.value, S("off"));
+        ASSERT_EQ(running.System.Staticroutes.RuleCount(), 1);
+        EXPECT_EQ(running.System.Staticroutes.List.at(0).NetIP.value, S("172.20.0.0"));
+        EXPECT_EQ(running.System.Staticroutes.List.at(0).Gateway.value, WANGateway());
+    }
+};
+
+} // namespace
+
+TEST_F(RuleViewsOnline, OfflineEditsReachTheDeviceWithTheUpload)
+{
+    EditTheViews();
+    ASSERT_FALSE(Session().IsConnected());
+    w->Answer = tDifferChoice::Upload;
+    TfrmMessage::QueueAnswer(mrNo); // not into the flash
+    TfrmMessage::QueueAnswer(mrOk);
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    ExpectOnDevice();
+}
+
+TEST_F(RuleViewsOnline, OnlineEditsAreWrittenAtOnce)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    TfrmMessage::ClearCalls();
+    EditTheViews();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
+    ExpectOnDevice();
+    EXPECT_TRUE(Logged(S("Settings changed in Packet Filter: WAN > LAN")));
+    EXPECT_TRUE(Logged(S("Settings changed in Packet Filter: LAN > WAN")));
+    EXPECT_TRUE(Logged(S("Settings changed in Static Routes")));
+    EXPECT_TRUE(Session().DifferingAreas().isEmpty())
+        << Session().DifferingAreas().join(S(",")).toStdString();
+}
+
+// The first configuration line of the session is refused, for each view in turn.
+TEST_F(RuleViewsOnline, ARefusedWriteRestoresTheSnapshotShowsCommandAndReplyAndLogsNoChange)
+{
+    const struct
+    {
+        const char* Page;
+        const char* Command;
+        const char* Line;
+    } cases[] = {
+        {"Rules", "filter-wanlan", "Settings changed in Packet Filter"},
+        {"Filtermode", "filter-lanwan", "Settings changed in Packet Filter"},
+        {"Routes", "ip-route", "Settings changed in Static Routes"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Page);
+        if (Session().IsConnected())
+            GoOffline();
+        s_dev->Kill();
+        ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("1")}));
+        GoOnline();
+        ASSERT_TRUE(Session().IsConnected()) << Shown();
+        const tSetSystem before = Project().Settings.System;
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        const int logged = int(LogLines().size());
+        const QString page = S(t.Page);
+        if (page == S("Rules")) {
+            auto* v = ShowPage<TfrmPacketfilter>(t.Page);
+            ASSERT_TRUE(v);
+            TRuleGridModel& m = *v->Grid(TfrmPacketfilter::WANLAN)->GridModel();
+            m.SetText(m.NewRow(), TfrmPacketfilter::colDstPort, S("8443"));
+            v->Grid(TfrmPacketfilter::WANLAN)->AddRule();
+            EXPECT_EQ(m.RuleCount(), before.Packetfilter.WAN2LAN.RuleCount()); // refilled
+        } else if (page == S("Filtermode")) {
+            auto* v = ShowPage<TfrmPacketfilterMain>(t.Page);
+            ASSERT_TRUE(v);
+            Ctl<QRadioButton>(v, "rbtnLAN2WAN_off")->setChecked(true);
+            EXPECT_EQ(Ctl<QRadioButton>(v, "rbtnLAN2WAN_off")->isChecked(),
+                      before.Packetfilter.LAN2WAN.Mode.value == S("off"));
+        } else {
+            auto* v = ShowPage<TfrmStaticroutes>(t.Page);
+            ASSERT_TRUE(v);
+            TRuleGridModel& r = *v->Grid()->GridModel();
+            r.SetText(r.NewRow(), 1, S("172.20.0.0"));
+            r.SetText(r.NewRow(), 2, S("255.255.0.0"));
+            r.SetText(r.NewRow(), 3, WANGateway());
+            v->Grid()->AddRule();
+            EXPECT_EQ(r.RuleCount(), before.Staticroutes.RuleCount());
+        }
+        ASSERT_EQ(Messages().size(), 1) << Shown();
+        const QString shown = Messages().first();
+        EXPECT_TRUE(shown.startsWith(S("The Command could not be executed. We were trying to send: \r\n>>") +
+                                     S(t.Command)))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(S("line rejected"))) << shown.toStdString();
+        const tSetSystem& now = Project().Settings.System;
+        EXPECT_EQ(now.Packetfilter.WAN2LAN.RuleCount(), before.Packetfilter.WAN2LAN.RuleCount());
+        EXPECT_EQ(now.Packetfilter.LAN2WAN.Mode.value, before.Packetfilter.LAN2WAN.Mode.value);
+        EXPECT_EQ(now.Staticroutes.RuleCount(), before.Staticroutes.RuleCount());
+        EXPECT_FALSE(now.Packetfilter.WAN2LAN.Status.Changed || now.Packetfilter.LAN2WAN.Status.Changed ||
+                     now.Staticroutes.Status.Changed);
+        for (const QString& l : LogLines().mid(logged))
+            EXPECT_FALSE(l.contains(S(t.Line))) << l.toStdString();
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        EXPECT_EQ(running.System.Packetfilter.WAN2LAN.RuleCount(), before.Packetfilter.WAN2LAN.RuleCount());
+        EXPECT_EQ(running.System.Packetfilter.LAN2WAN.Mode.value, before.Packetfilter.LAN2WAN.Mode.value);
+        EXPECT_EQ(running.System.Staticroutes.RuleCount(), before.Staticroutes.RuleCount());
+    }
+}

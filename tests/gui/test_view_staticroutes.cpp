@@ -1,0 +1,176 @@
+// The static routes view on a project in memory (offline): the gateway check of the add button,
+// network and mask never checked, routes stored at once with their log line, discard, the
+// addresses of the picture, and the screenshots.
+#include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegrid.h"
+#include "project/u_container_record.h"
+#include "settings/u_settings_io.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+#include "views/u_cv_staticroutes.h"
+#include "widgets/u_labeledpicture.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* _s)
+{
+    return QString::fromUtf8(_s);
+}
+
+enum
+{
+    kNet = 1,
+    kMask = 2,
+    kGateway = 3
+};
+
+class StaticroutesView : public tGuiTest
+{
+protected:
+    void SetUp() override
+    {
+        tGuiTest::SetUp();
+        auto c = std::make_shared<tContainer>();
+        c->Name = S("p1");
+        tSetSystem& s = c->Settings.System;
+        SetDefaultDeviceAreas(s);
+        s.Mode.value = S("gateway");
+        s.Network.LAN.IFCount = 1;
+        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
+        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
+        s.Network.WAN.IP.value = S("10.10.0.10");
+        s.Network.WAN.MASK.value = S("255.255.0.0");
+        s.LiveSettings.user = S("admin");
+        c->Settings.Backup = s;
+        c->OnlineSettings.System = s;
+        store.Container.append(c);
+        store.ContainerCount = 1;
+        view = std::make_unique<TfrmStaticroutes>(&store, [](const QString&) { return nullptr; });
+    }
+    void TearDown() override
+    {
+        view.reset();
+        tGuiTest::TearDown();
+    }
+    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
+    void Show()
+    {
+        ASSERT_TRUE(view->ShowContent(
+            &host, 0,
+            [this](int, tActionChanges _a, const QString& _text) {
+                if (_a.Contains(capplyed))
+                    applied << _text;
+                if (_a.Contains(cunchanged))
+                    discarded << _text;
+                if (_a.Contains(cchanged) && apply)
+                    apply();
+            },
+            apply, cancel));
+    }
+    TRuleGridModel& M() { return *view->Grid()->GridModel(); }
+    // The new-rule row filled and added; true when it became a route.
+    bool Add(const char* _net, const char* _mask, const char* _gateway)
+    {
+        const int before = M().RuleCount();
+        M().SetText(M().NewRow(), kNet, S(_net));
+        M().SetText(M().NewRow(), kMask, S(_mask));
+        M().SetText(M().NewRow(), kGateway, S(_gateway));
+        TfrmMessage::QueueAnswer(mrOk);
+        view->Grid()->AddRule();
+        TfrmMessage::ClearQueue();
+        return M().RuleCount() == before + 1;
+    }
+
+    TfrmContainer store;
+    QWidget host;
+    std::unique_ptr<TfrmStaticroutes> view;
+    std::function<void()> apply;
+    std::function<void()> cancel;
+    QStringList applied, discarded;
+};
+
+} // namespace
+
+// Only the gateway is checked: it must lie in the WAN network (10.10.0.10/255.255.0.0).
+TEST_F(StaticroutesView, AddChecksOnlyTheGatewayAgainstTheWANNetwork)
+{
+    const struct
+    {
+        const char *Net, *Mask, *Gateway;
+        bool Added;
+    } cases[] = {
+        {"172.20.0.0", "255.255.0.0", "10.10.255.254", true},
+        {"0.0.0.0", "0.0.0.0", "10.10.0.1", true}, // network and mask are never checked
+        {"172.20.0.0", "255.255.0.0", "10.10.255.255", false},
+        {"172.20.0.0", "255.255.0.0", "10.11.0.1", false},
+        {"172.20.0.0", "255.255.0.0", "", false},
+        {"172.20.0.0", "255.255.0.0", "ANY", false}, // a route has no "any" gateway
+    };
+    Show();
+    int routes = 0;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Gateway);
+        TfrmMessage::ClearCalls();
+        EXPECT_EQ(Add(t.Net, t.Mask, t.Gateway), t.Added);
+        routes += t.Added ? 1 : 0;
+        EXPECT_EQ(TfrmMessage::Calls().size(), t.Added ? 0 : 1);
+        if (!t.Added && !TfrmMessage::Calls().isEmpty()) {
+            EXPECT_EQ(TfrmMessage::Calls().first().Message,
+                      S("There are invalid IPs. Please correct before adding the line."));
+        }
+        EXPECT_EQ(System().Staticroutes.RuleCount(), routes);
+    }
+    EXPECT_EQ(System().Staticroutes.List.at(1).NetMask.value, S("0.0.0.0"));
+    EXPECT_TRUE(applied.contains(S("Settings changed in Static Routes")));
+    // The Delete key empties nothing in this grid.
+    view->Grid()->setCurrentIndex(M().index(0, kGateway));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->Grid(), &del);
+    EXPECT_EQ(M().Text(0, kGateway), S("10.10.255.254"));
+
+    cancel();
+    EXPECT_EQ(System().Staticroutes.RuleCount(), 0);
+    EXPECT_EQ(discarded, QStringList{S("Discard settings from Static Routes")});
+}
+
+// The picture: the WAN and LAN addresses around the device, the first route's gateway and network.
+TEST_F(StaticroutesView, PictureShowsTheFirstRoute)
+{
+    Show();
+    TLabeledPicture* pic = view->Picture();
+    const QStringList names{S("lblWAN"),  S("lblWAN1"), S("lblWAN2"), S("lblWAN3"), S("lblWAN4"),
+                            S("lblLAN1"), S("lblLAN2"), S("lblLAN3"), S("lblLAN4")};
+    auto texts = [&] {
+        QStringList out;
+        for (const QString& n : names)
+            out << pic->Text(n);
+        return out;
+    };
+    EXPECT_EQ(texts(), (QStringList{S("10.10.0.10"), S("10.10.0.11"), S("10.10.0.12"), S("10.10.0.13"),
+                                    S("-"), S("192.168.0.2"), S("192.168.0.3"), S("-"), S("-")}));
+    ASSERT_TRUE(Add("172.20.0.0", "255.255.0.0", "10.10.0.1"));
+    ASSERT_TRUE(Add("172.30.0.0", "255.255.0.0", "10.10.0.2"));
+    EXPECT_EQ(texts().mid(4), (QStringList{S("10.10.0.1"), S("192.168.0.2"), S("192.168.0.3"),
+                                           S("172.20.0.1"), S("172.20.0.2")}));
+}
+
+// The pictures of docs/screenshots: the view in English and German.
+TEST_F(StaticroutesView, ScreenshotsInBothLanguages)
+{
+    Show();
+    Add("172.20.0.0", "255.255.0.0", "10.10.0.1");
+    Add("192.168.100.0", "255.255.255.0", "10.10.200.254");
+    host.show();
+    view->resize(1000, 600);
+    for (const char* lang : {"EN", "DE"}) {
+        SetLanguage(S(lang));
+        Settle();
+        EXPECT_EQ(M().headerData(kGateway, Qt::Horizontal).toString(), S("Gateway"));
+        const QString file =
+            S(KX_SOURCE_DIR "/docs/screenshots/staticroutes-") + S(lang).toLower() + S(".png");
+        EXPECT_TRUE(view->grab().save(file)) << file.toStdString();
+    }
+}
