@@ -1,6 +1,13 @@
 #include "views/u_viewregistry.h"
 
+#include "views/u_cv_deviceinfo.h"
+#include "views/u_cv_devicemain.h"
+#include "views/u_cv_netlist.h"
 #include "views/u_cv_network.h"
+#include "views/u_cv_opmode.h"
+#include "views/u_cv_start.h"
+#include "views/u_cv_syslog.h"
+#include "views/u_cv_time.h"
 
 #include <functional>
 
@@ -15,6 +22,41 @@ const QHash<QString, tMaker>& Makers()
          [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
             QWidget* _parent) -> TfrmViewBase* {
              return new TfrmNetwork(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmTime"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmTime(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmSyslog"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmSyslog(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmNetlist"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmNetlist(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmOperationmode"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmOperationmode(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmDeviceinfo"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmDeviceinfo(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmDeviceMain"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmDeviceMain(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmStart"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmStart(_store, std::move(_sessions), _parent);
          }},
     };
     return makers;
