@@ -124,7 +124,8 @@ void TfrmSyslog::tbtnApplyServerClick()
 
 void TfrmSyslog::Apply()
 {
-    if (FApplyInProgress)
+    // An address waiting for its button is not applied by the main window's apply.
+    if (FApplyInProgress || !System().Syslog.Status.ApplyChanges)
         return;
     TfrmViewBase::Apply();
     ui->tbtnApplyServer->setVisible(false);
