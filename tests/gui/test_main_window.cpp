@@ -464,13 +464,15 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
               QStringLiteral("Device: P2, User: admin"));
     auto* title = w.findChild<QLabel*>(QStringLiteral("lblPlaceholderTitle"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), QStringLiteral("Start"));
+    // The start page and the operation mode have their views: the view's caption is the title.
+    ASSERT_NE(w.HostedView(), nullptr);
+    EXPECT_EQ(w.HostedView()->windowTitle(), QStringLiteral("Start"));
 
     // A page node of the open project shows its page; the project is not opened again.
     ClickNode(tree, tree->FindByKey(QStringLiteral("P2Settings")));
     EXPECT_EQ(w.vSelectedMenu, 100);
     EXPECT_EQ(w.vSelectedMenuLevel, 1);
-    EXPECT_EQ(title->text(), QStringLiteral("Operation mode"));
+    EXPECT_EQ(w.HostedView()->windowTitle(), QStringLiteral("Operation mode"));
     EXPECT_EQ(w.Opened, 1);
 
     struct tCase
@@ -478,10 +480,10 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
         int Menu;
         const char* Title; // nullptr: no page
     };
-    const tCase cases[] = {{0, "Device overview"}, {2, "Quick Setup"},      {102, "Interfaces"},
-                           {103, "SNAT"},          {1032, "Simple NAT"},    {104, "Packet filter"},
-                           {106, "System"},        {200, "Diagnosis"},      {201, "Loggings"},
-                           {1065, "NetCap"},       {1042, "Packet Filter"}, {7, nullptr}};
+    const tCase cases[] = {
+        {0, "Device Information"}, {2, "Quick Setup"},     {102, "Interfaces"},         {103, "SNAT"},
+        {1032, "Simple NAT"},      {104, "Packet filter"}, {106, "Device Information"}, {200, "Diagnosis"},
+        {201, "Loggings"},         {1065, "Networklist"},  {1042, "Packet Filter"},     {7, nullptr}};
     const int idx = store.GetContainerIdxByName(QStringLiteral("P2"));
     for (const tCase& c : cases) {
         w.ShowContainerOnPanel(idx, 2, c.Menu);

@@ -83,10 +83,13 @@ QString Description(QWidget* _w)
     return Ctl<QLabel>(_w, "lblDescription")->text();
 }
 
+// The placeholder's title, or the caption of the page's view where that view is built.
 QString PageTitle(TfrmMain& _w)
 {
-    return _w.HostedView() ? _w.HostedView()->findChild<QLabel*>(S("lblPlaceholderTitle"))->text()
-                           : QString();
+    if (!_w.HostedView())
+        return QString();
+    const QLabel* placeholder = _w.HostedView()->findChild<QLabel*>(S("lblPlaceholderTitle"));
+    return placeholder ? placeholder->text() : _w.HostedView()->windowTitle();
 }
 
 // Every file below _dir, relative, for comparing folders before and after.
@@ -368,7 +371,7 @@ TEST_F(ProjectFlows, FactoryResetOpensWithoutPasswordOnTheOverview)
     EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
     EXPECT_EQ(TProjectTree::IconName(w.Tree()->FindByKey(S("Plant"))), S("bmpItem_unlocked"));
     EXPECT_EQ(w.vSelectedMenu, 0);
-    EXPECT_EQ(PageTitle(w), S("Device overview"));
+    EXPECT_EQ(PageTitle(w), S("Device Information"));
     EXPECT_EQ(Description(&w), S("Device: Plant, User: factoryreset"));
     EXPECT_EQ(w.Tree()->currentItem(), w.Tree()->FindByKey(S("PlantStart")));
 }

@@ -1,9 +1,16 @@
 #include "views/u_viewregistry.h"
 
+#include "views/u_cv_deviceinfo.h"
+#include "views/u_cv_devicemain.h"
+#include "views/u_cv_netlist.h"
 #include "views/u_cv_network.h"
+#include "views/u_cv_opmode.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
+#include "views/u_cv_start.h"
 #include "views/u_cv_staticroutes.h"
+#include "views/u_cv_syslog.h"
+#include "views/u_cv_time.h"
 #include "views/u_diag_device.h"
 #include "views/u_diag_messages.h"
 
@@ -28,6 +35,13 @@ const QHash<QString, tMaker>& Makers()
         {QStringLiteral("TfrmPacketfilterMain"), &Make<TfrmPacketfilterMain>},
         {QStringLiteral("TfrmPacketfilter"), &Make<TfrmPacketfilter>},
         {QStringLiteral("TfrmStaticroutes"), &Make<TfrmStaticroutes>},
+        {QStringLiteral("TfrmTime"), &Make<TfrmTime>},
+        {QStringLiteral("TfrmSyslog"), &Make<TfrmSyslog>},
+        {QStringLiteral("TfrmNetlist"), &Make<TfrmNetlist>},
+        {QStringLiteral("TfrmOperationmode"), &Make<TfrmOperationmode>},
+        {QStringLiteral("TfrmDeviceinfo"), &Make<TfrmDeviceinfo>},
+        {QStringLiteral("TfrmDeviceMain"), &Make<TfrmDeviceMain>},
+        {QStringLiteral("TfrmStart"), &Make<TfrmStart>},
     };
     return makers;
 }

@@ -1,0 +1,164 @@
+#include "views/u_cv_syslog.h"
+
+#include "ui_u_cv_syslog.h"
+#include "widgets/u_translate.h"
+#include "widgets/u_zqipedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace {
+const QString kSyslog = QStringLiteral("Syslog");
+} // namespace
+
+TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmSyslog>())
+{
+    setObjectName(QStringLiteral("frmSyslog"));
+    SetTrTitle(this, "frmSyslog.Caption");
+    auto* panel = new QWidget;
+    ui->setupUi(panel);
+    SetMainPanel(panel, QSize(800, 530));
+    QFont f = ui->lblTitle->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    ui->lblTitle->setFont(f);
+    ui->cbxProtocol->addItems({QStringLiteral("UDP"), QStringLiteral("TCP")});
+    for (int i = 0; i < 8; ++i)
+        ui->cnbLevel->addItem(QString());
+    ui->edtPort->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edtPort));
+    const int w = ui->edtServerIP->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+    for (int i = 0; i < ui->edtServerIP->FieldCount(); ++i)
+        ui->edtServerIP->Field(i)->setFixedWidth(w);
+    ui->edtServerIP->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    RetranslateTexts(this);
+    Retranslate();
+
+    connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmSyslog::ValueChanged);
+    connect(ui->cbxProtocol, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
+    connect(ui->cnbLevel, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
+    connect(ui->edtPort, &QLineEdit::textChanged, this, &TfrmSyslog::ValueChanged);
+    connect(ui->edtServerIP, &TZQIPEdit::OnChange, this, &TfrmSyslog::edtServerIPChange);
+    connect(ui->tbtnApplyServer, &QToolButton::clicked, this, &TfrmSyslog::tbtnApplyServerClick);
+    ui->tbtnApplyServer->setVisible(false);
+}
+
+TfrmSyslog::~TfrmSyslog() = default;
+
+QStringList TfrmSyslog::Areas() const
+{
+    return {kSyslog};
+}
+
+bool TfrmSyslog::MayEdit() const
+{
+    return ProjectUserName() == QLatin1String("admin");
+}
+
+void TfrmSyslog::Retranslate()
+{
+    // The severity names in the order of their levels 0 to 7.
+    static const char* const names[8] = {
+        //% "Emergency"
+        QT_TRID_NOOP("frmSyslog.IDS_5"),
+        //% "Alert"
+        QT_TRID_NOOP("frmSyslog.IDS_6"),
+        //% "Critical"
+        QT_TRID_NOOP("frmSyslog.IDS_7"),
+        //% "Error"
+        QT_TRID_NOOP("frmSyslog.IDS_8"),
+        //% "Warning"
+        QT_TRID_NOOP("frmSyslog.IDS_9"),
+        //% "Notice"
+        QT_TRID_NOOP("frmSyslog.IDS_10"),
+        //% "Informational"
+        QT_TRID_NOOP("frmSyslog.IDS_11"),
+        //% "Debug"
+        QT_TRID_NOOP("frmSyslog.IDS_12"),
+    };
+    for (int i = 0; i < 8; ++i)
+        ui->cnbLevel->setItemText(i, qtTrId(names[i]));
+}
+
+void TfrmSyslog::FillControls()
+{
+    const tSetSyslogVals& v = System().Syslog.values;
+    ui->tbtnApplyServer->setVisible(false);
+    ui->edtServerIP->SetIPAddress(v.server.value);
+    ui->edtPort->setText(v.port.value);
+    ui->cbxProtocol->setCurrentIndex(tSetSyslogprotocol::GetFromString(v.protocol.value));
+    ui->cbxEnable->setChecked(tSetSyslogEnable::GetFromString(v.enable.value));
+    const int level = tSetSysloglevel::GetFromString(v.level.value);
+    ui->cnbLevel->setCurrentIndex(level >= 0 && level < 8 ? level : 0);
+}
+
+void TfrmSyslog::ValueChanged()
+{
+    if (blockchange)
+        return;
+    System().Syslog.Status.ApplyChanges = true;
+    SettingsChanged();
+}
+
+void TfrmSyslog::edtServerIPChange()
+{
+    if (blockchange)
+        return;
+    // Online a half-typed address must not go out: the view's Apply button sends it.
+    if (IsOnline())
+        ui->tbtnApplyServer->setVisible(true);
+    else
+        System().Syslog.Status.ApplyChanges = true;
+    SettingsChanged();
+}
+
+void TfrmSyslog::tbtnApplyServerClick()
+{
+    System().Syslog.Status.ApplyChanges = true;
+    Apply();
+}
+
+void TfrmSyslog::Apply()
+{
+    // An address waiting for its button is not applied by the main window's apply.
+    if (FApplyInProgress || !System().Syslog.Status.ApplyChanges)
+        return;
+    TfrmViewBase::Apply();
+    ui->tbtnApplyServer->setVisible(false);
+}
+
+void TfrmSyslog::ReadControls()
+{
+    tSetSyslogVals& v = System().Syslog.values;
+    v.server.value = ui->edtServerIP->IPAddress();
+    v.port.value = tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(ui->edtPort->text()));
+    v.protocol.value = tSetSyslogprotocol::GetFromIndex(ui->cbxProtocol->currentIndex());
+    v.enable.value = tSetSyslogEnable::GetFromBool(ui->cbxEnable->isChecked());
+    v.level.value = tSetSysloglevel::GetFromInt(qMax(0, ui->cnbLevel->currentIndex()));
+}
+
+QString TfrmSyslog::ValuesText() const
+{
+    const tSetSyslogVals& v = System().Syslog.values;
+    return QStringList{v.enable.value, v.server.value, v.port.value, v.protocol.value, v.level.value}.join(
+        QLatin1Char(','));
+}
+
+QString TfrmSyslog::ChangeLine(const QString& _old, const QString& _new) const
+{
+    //% "Syslog changed from "
+    return qtTrId("frmSyslog.IDS_1") + _old +
+           //% " to "
+           qtTrId("frmSyslog.IDS_2") + _new;
+}
+
+QString TfrmSyslog::DiscardLine(const QString& _area) const
+{
+    Q_UNUSED(_area);
+    //% "Discard settings from Syslog"
+    return qtTrId("frmSyslog.IDS_0");
+}
