@@ -1,5 +1,9 @@
 #include "views/u_viewregistry.h"
 
+#include "views/u_cv_nat_dnat.h"
+#include "views/u_cv_nat_networknat.h"
+#include "views/u_cv_nat_simplenat.h"
+#include "views/u_cv_nat_snat.h"
 #include "views/u_cv_network.h"
 
 #include <functional>
@@ -15,6 +19,26 @@ const QHash<QString, tMaker>& Makers()
          [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
             QWidget* _parent) -> TfrmViewBase* {
              return new TfrmNetwork(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmNAT_SNAT"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmNAT_SNAT(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmNAT_SimpleNAT"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmNAT_SimpleNAT(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmNAT_NetworkNAT"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmNAT_NetworkNAT(_store, std::move(_sessions), _parent);
+         }},
+        {QStringLiteral("TfrmNAT_DNAT"),
+         [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions,
+            QWidget* _parent) -> TfrmViewBase* {
+             return new TfrmNAT_DNAT(_store, std::move(_sessions), _parent);
          }},
     };
     return makers;
