@@ -4,8 +4,8 @@
 <context>
     <name>frmNAT_SimpleNAT</name>
     <message id="frmNAT_SimpleNAT.Caption">
-        <source>SimpleNAT</source>
-        <translation>SimpleNAT</translation>
+        <source>Simple NAT</source>
+        <translation>Simple NAT</translation>
     </message>
     <message id="frmNAT_SimpleNAT.lblTitle">
         <source>Simple NAT</source>

@@ -563,15 +563,16 @@ TEST_F(NatViews, ScreenshotsInBothLanguages)
     const struct
     {
         const char* File;
+        int Width; // the port forwarding grids have eleven columns
         std::function<void()> show;
         const char *En, *De; // a text that must follow the language
     } shots[] = {
-        {"nat-snat", [&] { Show<TfrmNAT_SNAT>(); }, "Every Packet with Sender as ",
+        {"nat-snat", 1000, [&] { Show<TfrmNAT_SNAT>(); }, "Every Packet with Sender as ",
          "Jedes Paket mit Absender aus "},
-        {"nat-simplenat", [&] { Show<TfrmNAT_SimpleNAT>(); }, "Access to IP devices",
+        {"nat-simplenat", 1000, [&] { Show<TfrmNAT_SimpleNAT>(); }, "Access to IP devices",
          "Zugriff auf IP-Geräte"},
-        {"nat-networknat", [&] { Show<TfrmNAT_NetworkNAT>(); }, "Virtual network", "Virtuelles Netzwerk"},
-        {"nat-dnat", [&] { Show<TfrmNAT_DNAT>(); }, "Port forwarding", "Portweiterleitung"},
+        {"nat-networknat", 1000, [&] { Show<TfrmNAT_NetworkNAT>(); }, "Virtual network", "Virtuelles Netzwerk"},
+        {"nat-dnat", 1180, [&] { Show<TfrmNAT_DNAT>(); }, "Port forwarding", "Portweiterleitung"},
     };
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.File);
@@ -579,7 +580,7 @@ TEST_F(NatViews, ScreenshotsInBothLanguages)
             SetLanguage(S(lang));
             Settle();
             shot.show();
-            view->resize(1000, 640);
+            view->resize(shot.Width, 640);
             Settle();
             QStringList texts;
             for (QLabel* l : view->findChildren<QLabel*>())

@@ -227,5 +227,5 @@ void TfrmNAT_DNAT::UpdateIPPicture()
         ui->imgMapping->SetMapping(k, w, l);
         lines << w + QStringLiteral(" -> ") + l;
     }
-    ui->memMapList->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowMapList(ui->memMapList, lines);
 }

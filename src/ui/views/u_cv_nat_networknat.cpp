@@ -200,5 +200,5 @@ void TfrmNAT_NetworkNAT::UpdateIPPicture()
         lines << w + QStringLiteral(" -> ") + vShort + vk + QStringLiteral(" (") + rShort + r +
                      QLatin1Char(')');
     }
-    ui->memMapList->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowMapList(ui->memMapList, lines);
 }

@@ -106,7 +106,7 @@ void TfrmNAT_SimpleNAT::UpdateIPPicture()
         ui->imgMapping->SetMapping(k, w, l);
         lines << w + QStringLiteral(" -> ") + l;
     }
-    ui->memMapList->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowMapList(ui->memMapList, lines);
 }
 
 void TfrmNAT_SimpleNAT::Apply()

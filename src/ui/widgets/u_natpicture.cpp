@@ -1,6 +1,7 @@
 #include "widgets/u_natpicture.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 
 namespace {
 // Places of the texts on the artwork (nat_mapping.svg, 800 × 240).
@@ -72,4 +73,13 @@ void TNatPicture::paintEvent(QPaintEvent* _event)
         place(kWANBox[k], wans[size_t(k)], dark);
         place(kLANBox[k], lans[size_t(k)], dark);
     }
+}
+
+void ShowMapList(QPlainTextEdit* _list, const QStringList& _lines)
+{
+    _list->setPlainText(_lines.join(QLatin1Char('\n')));
+    int widest = 0;
+    for (const QString& l : _lines)
+        widest = std::max(widest, _list->fontMetrics().horizontalAdvance(l));
+    _list->setMinimumWidth(widest + 2 * _list->frameWidth() + 16);
 }

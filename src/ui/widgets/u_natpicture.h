@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QPlainTextEdit;
+
 class TNatPicture : public TSvgPicture
 {
     Q_OBJECT
@@ -31,3 +33,6 @@ private:
     QString wan, lan;
     std::array<QString, 3> wans, lans;
 };
+
+// Fills the mapping list beside the picture with _lines, wide enough to show each line whole.
+void ShowMapList(QPlainTextEdit* _list, const QStringList& _lines);
