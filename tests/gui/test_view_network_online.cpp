@@ -203,11 +203,12 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     // Offline the invalid address is stored: the project has unsaved changes.
     Edit("edtLANIP")->SetIPAddress(S("0.0.0.0"));
     ASSERT_TRUE(Project().Settings.System.Network.Status.Changed);
-    QTreeWidgetItem* snat = w->Tree()->FindByKey(S("p1SNAT"));
-    ASSERT_TRUE(snat);
+    // A page that has no view of its own yet.
+    QTreeWidgetItem* other = w->Tree()->FindByKey(S("p1NetCap"));
+    ASSERT_TRUE(other);
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
-    EXPECT_FALSE(w->Tree()->OnBeforeSelect(snat));
+    EXPECT_FALSE(w->Tree()->OnBeforeSelect(other));
     EXPECT_EQ(Messages(),
               QStringList{S("The IP Address for the LAN Interface is invalid. Typically is 192.168.0.1")});
     EXPECT_EQ(w->vSelectedMenu, 102);
@@ -218,9 +219,9 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     // interfaces view's apply is no longer bound.
     Edit("edtLANIP")->SetIPAddress(S("192.168.1.1"));
     TfrmMessage::ClearCalls();
-    EXPECT_TRUE(w->Tree()->OnBeforeSelect(snat));
+    EXPECT_TRUE(w->Tree()->OnBeforeSelect(other));
     EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
-    EXPECT_EQ(w->vSelectedMenu, 1031);
+    EXPECT_EQ(w->vSelectedMenu, 1065);
     EXPECT_TRUE(qobject_cast<TfrmPlaceholder*>(w->HostedView()));
     EXPECT_FALSE(w->cv_apply);
 }

@@ -155,8 +155,12 @@ QString TRuleGridModel::StartAddress(int _column) const
 {
     switch (Info(_column).Side) {
     case tNetSide::WAN:
+        if (!networks.StartWANIP.isEmpty())
+            return GetNetworkIP(networks.StartWANIP, networks.StartWANMask);
         return GetNetworkIP(networks.WANIP, networks.WANMask);
     case tNetSide::LAN:
+        if (!networks.StartLANIP.isEmpty())
+            return GetNetworkIP(networks.StartLANIP, networks.StartLANMask);
         return GetNetworkIP(networks.LANIP, networks.LANMask);
     case tNetSide::None:
         break;

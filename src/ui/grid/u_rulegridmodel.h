@@ -19,6 +19,10 @@ struct tRuleGridNetworks
     QString LANIP, LANMask;
     // Every address is valid (the packet filter in bridge mode).
     bool AllAddressesValid = false;
+    // Where the editors of a side open when that is not its network (port forwarding in bridge
+    // mode opens both sides at the bridge's network); empty: the side's own network.
+    QString StartWANIP, StartWANMask;
+    QString StartLANIP, StartLANMask;
 };
 
 // The cell colours of the rule grids.

@@ -5,6 +5,7 @@
 #include "shell/u_main.h"
 #include "shell/u_pages.h"
 #include "store/u_container.h"
+#include "views/u_cv_nat_networknat.h"
 #include "views/u_cv_network.h"
 #include "views/u_viewregistry.h"
 
@@ -46,8 +47,14 @@ void TfrmMain::LeaveHostedView()
 
 bool TfrmMain::PageInputValid(int _menuidx) const
 {
-    // The interfaces page checks its addresses; the network NAT page will join when its view exists.
-    if (_menuidx != 102 || !m_views)
+    // The pages that edit single addresses check them before they are left.
+    if (!m_views)
+        return true;
+    if (_menuidx == 1033) {
+        auto* nat = qobject_cast<TfrmNAT_NetworkNAT*>(m_hosted);
+        return !nat || nat->ValidateIPs();
+    }
+    if (_menuidx != 102)
         return true;
     TfrmNetwork* view = m_views->Network();
     return !view || m_hosted != view || view->ValidateIPs();

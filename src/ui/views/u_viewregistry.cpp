@@ -2,6 +2,10 @@
 
 #include "views/u_cv_deviceinfo.h"
 #include "views/u_cv_devicemain.h"
+#include "views/u_cv_nat_dnat.h"
+#include "views/u_cv_nat_networknat.h"
+#include "views/u_cv_nat_simplenat.h"
+#include "views/u_cv_nat_snat.h"
 #include "views/u_cv_netlist.h"
 #include "views/u_cv_network.h"
 #include "views/u_cv_opmode.h"
@@ -42,6 +46,10 @@ const QHash<QString, tMaker>& Makers()
         {QStringLiteral("TfrmDeviceinfo"), &Make<TfrmDeviceinfo>},
         {QStringLiteral("TfrmDeviceMain"), &Make<TfrmDeviceMain>},
         {QStringLiteral("TfrmStart"), &Make<TfrmStart>},
+        {QStringLiteral("TfrmNAT_SNAT"), &Make<TfrmNAT_SNAT>},
+        {QStringLiteral("TfrmNAT_SimpleNAT"), &Make<TfrmNAT_SimpleNAT>},
+        {QStringLiteral("TfrmNAT_NetworkNAT"), &Make<TfrmNAT_NetworkNAT>},
+        {QStringLiteral("TfrmNAT_DNAT"), &Make<TfrmNAT_DNAT>},
     };
     return makers;
 }

@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>frmNAT_DNAT</name>
+    <message id="frmNAT_DNAT.Caption">
+        <source>DNAT - Port forwarding</source>
+        <translation>DNAT - Port forwarding</translation>
+    </message>
+    <message id="frmNAT_DNAT.lblTitle">
+        <source>Port forwarding</source>
+        <translation>Port forwarding</translation>
+    </message>
+    <message id="frmNAT_DNAT.lblHint">
+        <source>Access to IP services in a isolated network</source>
+        <translation>Access to IP services in a isolated network</translation>
+    </message>
+    <message id="frmNAT_DNAT.IDS_0">
+        <source>Settings changed in DNAT: WAN &gt; LAN</source>
+        <translation>Settings changed in DNAT: WAN &gt; LAN</translation>
+    </message>
+    <message id="frmNAT_DNAT.IDS_1">
+        <source>Settings changed in DNAT: LAN &gt; WAN</source>
+        <translation>Settings changed in DNAT: LAN &gt; WAN</translation>
+    </message>
+    <message id="frmNAT_DNAT.IDS_2">
+        <source>Discard settings from DNAT: WAN &gt; LAN</source>
+        <translation>Discard settings from DNAT: WAN &gt; LAN</translation>
+    </message>
+    <message id="frmNAT_DNAT.IDS_3">
+        <source>Discard settings from DNAT: LAN &gt; WAN</source>
+        <translation>Discard settings from DNAT: LAN &gt; WAN</translation>
+    </message>
+</context>
+</TS>

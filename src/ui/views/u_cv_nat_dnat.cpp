@@ -1,0 +1,231 @@
+#include "views/u_cv_nat_dnat.h"
+
+#include "grid/u_rulegrid.h"
+#include "net/u_iptools.h"
+#include "project/u_container_record.h"
+#include "settings/u_ruletables.h"
+#include "store/u_container.h"
+#include "ui_u_cv_nat_dnat.h"
+#include "widgets/u_natpicture.h"
+#include "widgets/u_translate.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+const QString kWANLAN = QStringLiteral("NAT.DNAT.WAN2LAN");
+const QString kLANWAN = QStringLiteral("NAT.DNAT.LAN2WAN");
+constexpr int kConditionColumn = 8;
+
+using tWANLANSource = tRuleGridSource<tDNATWAN2LAN, tDNATItemWAN2LAN>;
+using tLANWANSource = tRuleGridSource<tDNATLAN2WAN, tDNATItemLAN2WAN>;
+} // namespace
+
+TfrmNAT_DNAT::TfrmNAT_DNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_DNAT>())
+{
+    setObjectName(QStringLiteral("frmNAT_DNAT"));
+    SetTrTitle(this, "frmNAT_DNAT.Caption");
+    auto* panel = new QWidget;
+    ui->setupUi(panel);
+    SetMainPanel(panel, QSize(800, 530));
+    QFont f = ui->lblTitle->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    ui->lblTitle->setFont(f);
+    RetranslateTexts(this);
+    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
+        g->SetOnline([this] { return IsOnline(); });
+        // The Delete key empties the addresses and the ports; they show "ANY" again.
+        g->SetDeleteKeyColumns({1, 2, 3, 6});
+    }
+    connect(ui->tgrdRulesWANLAN, &TRuleGrid::Changed, this, &TfrmNAT_DNAT::SettingsChanged_WANLAN);
+    connect(ui->tgrdRulesLANWAN, &TRuleGrid::Changed, this, &TfrmNAT_DNAT::SettingsChanged_LANWAN);
+}
+
+TfrmNAT_DNAT::~TfrmNAT_DNAT() = default;
+
+TRuleGrid* TfrmNAT_DNAT::GridWANLAN() const
+{
+    return ui->tgrdRulesWANLAN;
+}
+
+TRuleGrid* TfrmNAT_DNAT::GridLANWAN() const
+{
+    return ui->tgrdRulesLANWAN;
+}
+
+TNatPicture* TfrmNAT_DNAT::Picture() const
+{
+    return ui->imgMapping;
+}
+
+QStringList TfrmNAT_DNAT::Areas() const
+{
+    return {kWANLAN, kLANWAN};
+}
+
+void TfrmNAT_DNAT::LeavePage()
+{
+    ui->tgrdRulesWANLAN->CancelEditing();
+    ui->tgrdRulesLANWAN->CancelEditing();
+}
+
+void TfrmNAT_DNAT::FormCreate()
+{
+    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
+        g->SetColumnWidth(1, 130);
+        g->SetColumnWidth(5, 130);
+        // Ports and protocol need little room; so all eleven columns fit a usual window.
+        for (int c : {2, 3, 4, 6})
+            g->SetColumnWidth(c, 70);
+        g->SetColumnWidth(7, 110);
+    }
+}
+
+void TfrmNAT_DNAT::FillControls()
+{
+    tSetSystem& s = System();
+    const tSetNetwork& n = s.Network;
+    tRuleGridNetworks nets;
+    nets.WANIP = n.WAN.IP.value;
+    nets.WANMask = n.WAN.MASK.value;
+    nets.LANIP = n.LAN.IntF[0].IP.value;
+    nets.LANMask = n.LAN.IntF[0].MASK.value;
+    if (s.Mode.value == QLatin1String("bridge")) {
+        // One network on both sides: the editors open there, the check stays by interface.
+        nets.StartWANIP = nets.StartLANIP = n.Bridge.IP.value;
+        nets.StartWANMask = nets.StartLANMask = n.Bridge.MASK.value;
+    }
+    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
+        g->SetNetworks(nets);
+    ui->tgrdRulesWANLAN->Load(tWANLANSource(s.NAT.DNAT.WAN2LAN, DNATWAN2LANColumns()));
+    ui->tgrdRulesLANWAN->Load(tLANWANSource(s.NAT.DNAT.LAN2WAN, DNATLAN2WANColumns()));
+    FormCreate();
+    DisplayConditionColumnChange();
+    UpdateIPPicture();
+}
+
+void TfrmNAT_DNAT::AfterShow()
+{
+    // The grids, not the whole panel, follow who may edit: the picture stays readable.
+    MainPanel()->setEnabled(true);
+    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
+        g->setEnabled(MayEdit());
+    FApplyInProgress = false;
+}
+
+void TfrmNAT_DNAT::DisplayConditionColumnChange()
+{
+    const bool offered = Store()
+                             ->Container.at(ContainerIDX)
+                             ->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
+    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
+        g->SetColumnWidth(kConditionColumn, offered ? 80 : 0);
+    System().NAT.DNAT.WAN2LAN.Condition = offered;
+    System().NAT.DNAT.LAN2WAN.Condition = offered;
+}
+
+void TfrmNAT_DNAT::ChangedDirection(const QString& _area)
+{
+    if (blockchange)
+        return;
+    tStatusSettings& s = AreaStatus(_area);
+    s.Changed = true;
+    s.ApplyChanges = true;
+    Report(tActionChanges{cchanged}, QString());
+}
+
+void TfrmNAT_DNAT::SettingsChanged_WANLAN()
+{
+    ChangedDirection(kWANLAN);
+}
+
+void TfrmNAT_DNAT::SettingsChanged_LANWAN()
+{
+    ChangedDirection(kLANWAN);
+}
+
+bool TfrmNAT_DNAT::Write2Device_WANLAN()
+{
+    return Write2Device(kWANLAN);
+}
+
+bool TfrmNAT_DNAT::Write2Device_LANWAN()
+{
+    return Write2Device(kLANWAN);
+}
+
+bool TfrmNAT_DNAT::ApplyDirection(const QString& _area)
+{
+    tStatusSettings& status = AreaStatus(_area);
+    if (!status.Changed || !status.ApplyChanges)
+        return true;
+    tNAT& nat = System().NAT;
+    bool written = false;
+    if (_area == kWANLAN) {
+        tWANLANSource source(nat.DNAT.WAN2LAN, DNATWAN2LANColumns());
+        ui->tgrdRulesWANLAN->Apply(source);
+        written = Write2Device_WANLAN();
+    } else {
+        tLANWANSource source(nat.DNAT.LAN2WAN, DNATLAN2WANColumns());
+        ui->tgrdRulesLANWAN->Apply(source);
+        written = Write2Device_LANWAN();
+    }
+    if (written)
+        Report(tActionChanges{capplyed}, _area == kWANLAN ?
+                                                          //% "Settings changed in DNAT: WAN > LAN"
+                                             qtTrId("frmNAT_DNAT.IDS_0")
+                                                          :
+                                                          //% "Settings changed in DNAT: LAN > WAN"
+                                             qtTrId("frmNAT_DNAT.IDS_1"));
+    else
+        RestoreArea(_area);
+    AreaStatus(_area).ApplyChanges = false;
+    return written;
+}
+
+void TfrmNAT_DNAT::Apply()
+{
+    if (FApplyInProgress)
+        return;
+    FApplyInProgress = true;
+    const bool wanlan = ApplyDirection(kWANLAN);
+    const bool lanwan = ApplyDirection(kLANWAN);
+    // What the device refused is back at its snapshot; the grids show it again.
+    if (!wanlan || !lanwan)
+        Refill();
+    FApplyInProgress = false;
+    UpdateIPPicture();
+}
+
+QString TfrmNAT_DNAT::DiscardLine(const QString& _area) const
+{
+    if (_area == kLANWAN)
+        //% "Discard settings from DNAT: LAN > WAN"
+        return qtTrId("frmNAT_DNAT.IDS_3");
+    //% "Discard settings from DNAT: WAN > LAN"
+    return qtTrId("frmNAT_DNAT.IDS_2");
+}
+
+void TfrmNAT_DNAT::UpdateIPPicture()
+{
+    const tSetNetwork& n = System().Network;
+    const QString wan = n.WAN.IP.value;
+    const QString lan = n.LAN.IntF[0].IP.value;
+    ui->imgMapping->SetDevice(wan, lan);
+    static const char* const ports[3] = {":22", ":102", ":443"};
+    const tDNATWAN2LAN& rules = System().NAT.DNAT.WAN2LAN;
+    QStringList lines;
+    for (int k = 0; k < 3; ++k) {
+        QString w = wan + QLatin1String(ports[k]);
+        QString l = IntToIP(IPToInt(lan) + uint32_t(k + 1)) + QLatin1String(ports[k]);
+        if (k < rules.RuleCount()) {
+            const tDNATItemWAN2LAN& r = rules.List.at(k);
+            w = wan + QLatin1Char(':') + r.WANPort.value;
+            l = r.LANIP.value + QLatin1Char(':') + r.LANPort.value;
+        }
+        ui->imgMapping->SetMapping(k, w, l);
+        lines << w + QStringLiteral(" -> ") + l;
+    }
+    ShowMapList(ui->memMapList, lines);
+}

@@ -1,0 +1,204 @@
+#include "views/u_cv_nat_networknat.h"
+
+#include "dialogs/u_dlg_message.h"
+#include "net/u_iptools.h"
+#include "ui_u_cv_nat_networknat.h"
+#include "widgets/u_natpicture.h"
+#include "widgets/u_translate.h"
+#include "widgets/u_zqipedit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+const QString kNetworkNAT = QStringLiteral("NAT.NetworkNAT");
+const QString kNoAddress = QStringLiteral("0.0.0.0");
+const QString kCrLf = QStringLiteral("\r\n");
+
+void SetAddress(TZQIPEdit* _edit, const QString& _value)
+{
+    // Through "0.0.0.0" first, so the fields are drawn again even when the text is the same.
+    _edit->SetIPAddress(kNoAddress);
+    _edit->SetIPAddress(_value);
+}
+} // namespace
+
+TfrmNAT_NetworkNAT::TfrmNAT_NetworkNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_NetworkNAT>())
+{
+    setObjectName(QStringLiteral("frmNAT_NetworkNAT"));
+    SetTrTitle(this, "frmNAT_NetworkNAT.Caption");
+    auto* panel = new QWidget;
+    ui->setupUi(panel);
+    SetMainPanel(panel, QSize(800, 530));
+    QFont f = ui->lblTitle->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    ui->lblTitle->setFont(f);
+    RetranslateTexts(this);
+    // Every field of an address stays whole, however narrow the groups get.
+    for (TZQIPEdit* e : findChildren<TZQIPEdit*>()) {
+        const int w = e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+        for (int i = 0; i < e->FieldCount(); ++i)
+            e->Field(i)->setFixedWidth(w);
+        e->setMinimumWidth(e->sizeHint().width());
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    connect(ui->edtVIP, &TZQIPEdit::OnChange, this, &TfrmNAT_NetworkNAT::edtVIPChange);
+    connect(ui->cbxActive, &QCheckBox::toggled, this, &TfrmNAT_NetworkNAT::cbxActiveChange);
+    connect(ui->tbtnApplyNAT, &QToolButton::clicked, this, &TfrmNAT_NetworkNAT::tbtnApplyNATClick);
+    ui->tbtnApplyNAT->setVisible(false);
+}
+
+TfrmNAT_NetworkNAT::~TfrmNAT_NetworkNAT() = default;
+
+TNatPicture* TfrmNAT_NetworkNAT::Picture() const
+{
+    return ui->imgMapping;
+}
+
+QStringList TfrmNAT_NetworkNAT::Areas() const
+{
+    return {kNetworkNAT};
+}
+
+void TfrmNAT_NetworkNAT::FillControls()
+{
+    ui->tbtnApplyNAT->setVisible(false);
+    const tSetNetwork& n = System().Network;
+    SetAddress(ui->edtWANIP, n.WAN.IP.value);
+    SetAddress(ui->edtWANMask, n.WAN.MASK.value);
+    SetAddress(ui->edtLANIP, n.LAN.IntF[0].IP.value);
+    SetAddress(ui->edtLANMask, n.LAN.IntF[0].MASK.value);
+    SetAddress(ui->edtNATMask, n.LAN.IntF[0].MASK.value);
+    const tNetNAT& nat = System().NAT.NetworkNAT;
+    if (nat.RuleCount() <= 0) {
+        SetAddress(ui->edtVIP, kNoAddress);
+        ui->cbxActive->setChecked(false);
+    } else {
+        SetAddress(ui->edtVIP, nat.List.at(0).VIPRange.value);
+        ui->cbxActive->setChecked(tActiveValue::GetFromString(nat.List.at(0).Active.value));
+    }
+    UpdateIPPicture();
+}
+
+void TfrmNAT_NetworkNAT::edtVIPChange()
+{
+    if (blockchange)
+        return;
+    if (IsOnline())
+        ui->tbtnApplyNAT->setVisible(true);
+    else
+        System().NAT.NetworkNAT.Status.ApplyChanges = true;
+    SettingsChanged();
+}
+
+void TfrmNAT_NetworkNAT::cbxActiveChange()
+{
+    if (blockchange)
+        return;
+    // The switch alone needs no check; but while an address waits for its Apply button, storing
+    // now would take that address unchecked, so the switch waits with it.
+    if (ui->tbtnApplyNAT->isHidden())
+        System().NAT.NetworkNAT.Status.ApplyChanges = true;
+    SettingsChanged();
+}
+
+void TfrmNAT_NetworkNAT::tbtnApplyNATClick()
+{
+    if (!ValidateIPs())
+        return;
+    System().NAT.NetworkNAT.Status.ApplyChanges = true;
+    Apply();
+}
+
+bool TfrmNAT_NetworkNAT::ValidateIPs()
+{
+    const QString vip = ui->edtVIP->IPAddress();
+    auto fail = [](const QString& _text) {
+        TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
+        return false;
+    };
+    if (!IsValidIP(vip))
+        //% "The virtual IP Network Address is incomplete."
+        return fail(qtTrId("frmNAT_NetworkNAT.IDS_0"));
+    // An inactive entry may keep the empty address.
+    if (vip == kNoAddress && ui->cbxActive->isChecked())
+        //% "The virtual IP Network Address 0.0.0.0 is not a valid Address."
+        return fail(qtTrId("frmNAT_NetworkNAT.IDS_1"));
+    return true;
+}
+
+void TfrmNAT_NetworkNAT::Apply()
+{
+    tNetNAT& nat = System().NAT.NetworkNAT;
+    if (FApplyInProgress || !nat.Status.ApplyChanges)
+        return;
+    FApplyInProgress = true;
+    if (nat.Status.Changed) {
+        tNetNATItem item;
+        item.VIPRange.value = ui->edtVIP->IPAddress();
+        item.Comment.value = QStringLiteral("Network NAT");
+        item.Active.value = tActiveValue::GetFromBool(ui->cbxActive->isChecked());
+        // Exactly one virtual network; any further entries are dropped.
+        nat.List = {item};
+        nat.Count = 1;
+        if (Write2Device(kNetworkNAT)) {
+            //% "Settings changed in NetworkNAT"
+            Report(tActionChanges{capplyed}, qtTrId("frmNAT_NetworkNAT.IDS_2"));
+        } else {
+            RestoreArea(kNetworkNAT);
+            Refill();
+        }
+        nat.Status.ApplyChanges = false;
+        ui->tbtnApplyNAT->setVisible(false);
+    }
+    FApplyInProgress = false;
+    UpdateIPPicture();
+}
+
+QString TfrmNAT_NetworkNAT::DiscardLine(const QString&) const
+{
+    //% "Discard settings from Network-NAT"
+    return qtTrId("frmNAT_NetworkNAT.IDS_3");
+}
+
+void TfrmNAT_NetworkNAT::UpdateIPPicture()
+{
+    const tSetNetwork& n = System().Network;
+    const QString wanIP = n.WAN.IP.value;
+    const QString lanIP = n.LAN.IntF[0].IP.value;
+    const QString lanMask = n.LAN.IntF[0].MASK.value;
+    const uint32_t wanNet = IPToInt(GetNetworkIP(wanIP, n.WAN.MASK.value));
+    const uint32_t host = IPToInt(GetHostIP(lanIP, lanMask));
+
+    QString v;
+    const tNetNAT& nat = System().NAT.NetworkNAT;
+    if (nat.RuleCount() > 0 && tActiveValue::GetFromString(nat.List.at(nat.RuleCount() - 1).Active.value)) {
+        const QString vipNet = GetNetworkIP(nat.List.at(nat.RuleCount() - 1).VIPRange.value, lanMask);
+        v = IntToIP(IPToInt(vipNet) + host);
+    }
+    //% "V-IP: "
+    const QString vShort = qtTrId("frmNAT_NetworkNAT.IDS_4");
+    //% "R-IP: "
+    const QString rShort = qtTrId("frmNAT_NetworkNAT.IDS_5");
+    ui->imgMapping->SetDevice(wanIP, v.isEmpty() ? lanIP
+                                                 : vShort + v + kCrLf + QStringLiteral(" (") + rShort +
+                                                       lanIP + QLatin1Char(')'));
+    QStringList lines;
+    for (uint32_t k = 1; k <= 3; ++k) {
+        const QString w = IntToIP(wanNet + host + k);
+        const QString r = IntToIP(IPToInt(lanIP) + k);
+        const QString vk = v.isEmpty() ? QStringLiteral("?") : IntToIP(IPToInt(v) + k);
+        //% "Virtual-IP: "
+        ui->imgMapping->SetMapping(int(k - 1), w,
+                                   qtTrId("frmNAT_NetworkNAT.IDS_6") + vk + kCrLf +
+                                       //% "Real-IP: "
+                                       qtTrId("frmNAT_NetworkNAT.IDS_7") + r);
+        lines << w + QStringLiteral(" -> ") + vShort + vk + QStringLiteral(" (") + rShort + r +
+                     QLatin1Char(')');
+    }
+    ShowMapList(ui->memMapList, lines);
+}

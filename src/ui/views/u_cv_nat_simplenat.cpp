@@ -1,0 +1,168 @@
+#include "views/u_cv_nat_simplenat.h"
+
+#include "grid/u_rulegrid.h"
+#include "net/u_iptools.h"
+#include "project/u_container_record.h"
+#include "settings/u_ruletables.h"
+#include "settings/u_simplenat_filter.h"
+#include "store/u_container.h"
+#include "ui_u_cv_nat_simplenat.h"
+#include "widgets/u_natpicture.h"
+#include "widgets/u_translate.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+const QString kSimpleNAT = QStringLiteral("NAT.SimpleNAT");
+const QString kFilter = QStringLiteral("Packetfilter.WAN2LAN");
+constexpr int kConditionColumn = 4;
+} // namespace
+
+TfrmNAT_SimpleNAT::TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_SimpleNAT>())
+{
+    setObjectName(QStringLiteral("frmNAT_SimpleNAT"));
+    SetTrTitle(this, "frmNAT_SimpleNAT.Caption");
+    auto* panel = new QWidget;
+    ui->setupUi(panel);
+    SetMainPanel(panel, QSize(800, 530));
+    QFont f = ui->lblTitle->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    ui->lblTitle->setFont(f);
+    RetranslateTexts(this);
+    ui->tgrdRules->SetOnline([this] { return IsOnline(); });
+    connect(ui->tgrdRules, &TRuleGrid::Changed, this, [this] { SettingsChanged(); });
+}
+
+TfrmNAT_SimpleNAT::~TfrmNAT_SimpleNAT() = default;
+
+TRuleGrid* TfrmNAT_SimpleNAT::Grid() const
+{
+    return ui->tgrdRules;
+}
+
+TNatPicture* TfrmNAT_SimpleNAT::Picture() const
+{
+    return ui->imgMapping;
+}
+
+QStringList TfrmNAT_SimpleNAT::Areas() const
+{
+    return {kSimpleNAT};
+}
+
+void TfrmNAT_SimpleNAT::LeavePage()
+{
+    ui->tgrdRules->CancelEditing();
+}
+
+void TfrmNAT_SimpleNAT::FormCreate()
+{
+    ui->tgrdRules->SetColumnWidth(1, 130);
+    ui->tgrdRules->SetColumnWidth(2, 130);
+}
+
+void TfrmNAT_SimpleNAT::FillControls()
+{
+    tSetSystem& s = System();
+    const tSetNetwork& n = s.Network;
+    tRuleGridNetworks nets;
+    nets.WANIP = n.WAN.IP.value;
+    nets.WANMask = n.WAN.MASK.value;
+    nets.LANIP = n.LAN.IntF[0].IP.value;
+    nets.LANMask = n.LAN.IntF[0].MASK.value;
+    ui->tgrdRules->SetNetworks(nets);
+    ui->tgrdRules->Load(tRuleGridSource<tSimpleNAT, tSimpleNATItem>(s.NAT.SimpleNAT, SimpleNATColumns()));
+    FormCreate();
+    DisplayOptionsColumnChange();
+    UpdateIPPicture();
+}
+
+void TfrmNAT_SimpleNAT::DisplayOptionsColumnChange()
+{
+    const bool offered = Store()
+                             ->Container.at(ContainerIDX)
+                             ->Diag.System.Options.SimpleNAT.Value.contains(QLatin1String("di-condition"));
+    ui->tgrdRules->SetColumnWidth(kConditionColumn, offered ? 80 : 0);
+    System().NAT.SimpleNAT.Condition = offered;
+}
+
+void TfrmNAT_SimpleNAT::UpdateIPPicture()
+{
+    const tSetNetwork& n = System().Network;
+    const QString wan = n.WAN.IP.value;
+    const QString lan = n.LAN.IntF[0].IP.value;
+    ui->imgMapping->SetDevice(wan, lan);
+    const tSimpleNAT& nat = System().NAT.SimpleNAT;
+    QStringList lines;
+    for (int k = 0; k < 3; ++k) {
+        QString w = IntToIP(IPToInt(wan) + uint32_t(k + 1));
+        QString l = IntToIP(IPToInt(lan) + uint32_t(k + 1));
+        if (k < nat.RuleCount()) {
+            w = nat.List.at(k).WANIP.value;
+            l = nat.List.at(k).LANIP.value;
+        }
+        ui->imgMapping->SetMapping(k, w, l);
+        lines << w + QStringLiteral(" -> ") + l;
+    }
+    ShowMapList(ui->memMapList, lines);
+}
+
+void TfrmNAT_SimpleNAT::Apply()
+{
+    if (FApplyInProgress)
+        return;
+    FApplyInProgress = true;
+    tSetSystem& s = System();
+    tSimpleNAT& nat = s.NAT.SimpleNAT;
+    if (nat.Status.Changed && nat.Status.ApplyChanges) {
+        tRuleGridSource<tSimpleNAT, tSimpleNATItem> source(nat, SimpleNATColumns());
+        ui->tgrdRules->Apply(source);
+        const tPFWAN2LAN filterBefore = s.Packetfilter.WAN2LAN;
+        const bool filterChanged = SyncSimpleNATCompanions(nat, s.Packetfilter.WAN2LAN);
+        if (!Write2Device(kSimpleNAT)) {
+            // Neither the mappings nor their filter rules keep what the device refused.
+            RestoreArea(kSimpleNAT);
+            s.Packetfilter.WAN2LAN = filterBefore;
+            Refill();
+        } else {
+            //% "Settings changed in SimpleNAT"
+            Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_0"));
+            if (filterChanged) {
+                // The companions carry the mappings' conditions; the filter writes them when the
+                // device offers conditions on filter rules, whether or not its view was shown yet.
+                if (Store()
+                        ->Container.at(ContainerIDX)
+                        ->Diag.System.Options.Paketfilter.Value.contains(QLatin1String("di-condition")))
+                    s.Packetfilter.WAN2LAN.PFCondition = true;
+                if (Write2Device(kFilter)) {
+                    //% "Settings changed in Packet Filter: WAN > LAN"
+                    Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_1"));
+                } else {
+                    s.Packetfilter.WAN2LAN = filterBefore;
+                }
+                s.Packetfilter.WAN2LAN.Status.ApplyChanges = false;
+            }
+        }
+        nat.Status.ApplyChanges = false;
+    }
+    FApplyInProgress = false;
+    UpdateIPPicture();
+}
+
+QString TfrmNAT_SimpleNAT::DiscardLine(const QString&) const
+{
+    //% "Discard settings from Simple-NAT"
+    return qtTrId("frmNAT_SimpleNAT.IDS_2");
+}
+
+void TfrmNAT_SimpleNAT::SettingsUnChanged()
+{
+    TfrmViewBase::SettingsUnChanged();
+    // The filter rules follow the mappings back, so a discarded mapping leaves no open door.
+    tSetSystem& s = System();
+    const tPFWAN2LAN filterBefore = s.Packetfilter.WAN2LAN;
+    if (SyncSimpleNATCompanions(s.NAT.SimpleNAT, s.Packetfilter.WAN2LAN) && !Write2Device(kFilter))
+        s.Packetfilter.WAN2LAN = filterBefore;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The Simple NAT view: one-to-one mappings from a WAN address of the device to a LAN device, in a
+// rule grid, with a picture of the first three. Applying the mappings keeps their accept rules in
+// the WAN-to-LAN packet filter in step (u_simplenat_filter.h), and writes the filter as well when
+// they changed.
+
+#include "views/u_viewbase.h"
+
+#include <memory>
+
+namespace Ui {
+class TfrmNAT_SimpleNAT;
+}
+class TRuleGrid;
+class TNatPicture;
+
+class TfrmNAT_SimpleNAT : public TfrmViewBase
+{
+    Q_OBJECT
+public:
+    TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
+    ~TfrmNAT_SimpleNAT() override;
+
+    void Apply() override;
+    void SettingsUnChanged() override;
+    void LeavePage() override;
+
+    // The Condition column shows only when the device offers conditions on its mappings.
+    void DisplayOptionsColumnChange();
+    void UpdateIPPicture();
+
+    TRuleGrid* Grid() const;
+    TNatPicture* Picture() const;
+
+protected:
+    QStringList Areas() const override;
+    void FillControls() override;
+    QString DiscardLine(const QString& _area) const override;
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<Ui::TfrmNAT_SimpleNAT> ui;
+};
