@@ -30,21 +30,7 @@ protected:
         tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
-        tSSHFunc ssh;
-        tSSHSender sender{&ssh};
-        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
-        tSettings device;
-        ASSERT_TRUE(ReadDevice(ssh, device));
-        tSetSystem wanted = device.System;
-        wanted.Mode.value = S("gateway");
-        ASSERT_EQ(WriteOnline(S("Mode"), wanted, &sender, &device), cWriteOnlineOK);
-        ASSERT_TRUE(ssh.CMDWrite());
-        ASSERT_TRUE(ReadDevice(ssh, device));
-        ssh.DisConnect();
-        *s_base = device.System;
-        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
-        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
-        s_startup = startup.readAll();
+        SwitchDeviceToGatewayMode();
     }
     void SetUp() override
     {

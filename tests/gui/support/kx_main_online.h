@@ -141,6 +141,26 @@ protected:
         ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
         s_startup = startup.readAll();
     }
+    // The device starts in gateway mode from now on (the LAN interface, NAT and routes exist
+    // there): for suites whose views need it, after this class's SetUpTestSuite.
+    static void SwitchDeviceToGatewayMode()
+    {
+        tSSHFunc ssh;
+        tSSHSender sender{&ssh};
+        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
+        tSettings device;
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        tSetSystem wanted = device.System;
+        wanted.Mode.value = S("gateway");
+        ASSERT_EQ(WriteOnline(S("Mode"), wanted, &sender, &device), cWriteOnlineOK);
+        ASSERT_TRUE(ssh.CMDWrite());
+        ASSERT_TRUE(ReadDevice(ssh, device));
+        ssh.DisConnect();
+        *s_base = device.System;
+        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
+        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
+        s_startup = startup.readAll();
+    }
     static void TearDownTestSuite()
     {
         s_base.reset();
