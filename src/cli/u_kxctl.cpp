@@ -69,10 +69,11 @@ void tKxCtl::PrintHelp(const tCliCommandSpec* _spec)
     Out(QString());
     //% "Options of every command:\n  --data-dir DIR               the program data folder (as kxmanager's)\n
     //--password-file FILE         the project user's password (else KXCTL_PASSWORD, else asked on the
-    //terminal)\n  --device-password-file FILE  the device's own password, when the device refuses the
-    //project's key\n                               (else KXCTL_DEVICE_PASSWORD, else asked on the terminal)\n
+    // terminal)\n  --device-password-file FILE  the device's own password, when the device refuses the
+    // project's key\n                               (else KXCTL_DEVICE_PASSWORD, else asked on the
+    // terminal)\n
     //--accept-new-host-key        trust a changed host key of the device\n  --help                       this
-    //text\nExit codes: 0 success, 1 failure, 2 usage error."
+    // text\nExit codes: 0 success, 1 failure, 2 usage error."
     Out(qtTrId("kxctl.IDS_7"));
 }
 
@@ -539,7 +540,7 @@ int tKxCtl::CmdImportConfig()
         return Fail(qtTrId("kxctl.IDS_58").arg(file));
     case icfgNotAConfig:
         //% "%1 is neither a configuration text nor a configuration file of this project; nothing was
-        //changed."
+        // changed."
         return Fail(qtTrId("kxctl.IDS_65").arg(file));
     case icfgNotPermitted:
         //% "The user %1 may not change the configuration; nothing was changed."

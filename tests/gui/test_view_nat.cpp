@@ -571,7 +571,8 @@ TEST_F(NatViews, ScreenshotsInBothLanguages)
          "Jedes Paket mit Absender aus "},
         {"nat-simplenat", 1000, [&] { Show<TfrmNAT_SimpleNAT>(); }, "Access to IP devices",
          "Zugriff auf IP-Geräte"},
-        {"nat-networknat", 1000, [&] { Show<TfrmNAT_NetworkNAT>(); }, "Virtual network", "Virtuelles Netzwerk"},
+        {"nat-networknat", 1000, [&] { Show<TfrmNAT_NetworkNAT>(); }, "Virtual network",
+         "Virtuelles Netzwerk"},
         {"nat-dnat", 1180, [&] { Show<TfrmNAT_DNAT>(); }, "Port forwarding", "Portweiterleitung"},
     };
     for (const auto& shot : shots) {
