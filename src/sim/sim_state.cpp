@@ -5,6 +5,7 @@
 #include "settings/u_settings_io.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -234,7 +235,12 @@ bool SimState::ShowText(const QStringList& _words, QStringList& _lines) const
         return true;
     }
     if (what == QLatin1String("diag")) {
-        _lines = {"uptime 3600.25 0d1h0m",
+        // A device that has been up for an hour when the simulator starts, with traffic that grows
+        // while it runs, so the diagnostic pages have something to show.
+        static const QDateTime started = QDateTime::currentDateTimeUtc();
+        const qint64 secs = started.secsTo(QDateTime::currentDateTimeUtc());
+        const QString uptime = QStringLiteral("%1.25").arg(3600 + secs);
+        _lines = {QStringLiteral("uptime ") + uptime + QStringLiteral(" 0d1h0m"),
                   "cpuload 3",
                   "din1 0",
                   "din2 0",
@@ -248,15 +254,34 @@ bool SimState::ShowText(const QStringList& _words, QStringList& _lines) const
                   "diskspace",
                   " /dev/root 100M 60M 40M 60%",
                   " /ubi0:config 10M 1M 9M 10%",
-                  "!",
-                  "interface ethernet 0",
-                  " state up",
-                  " mac 00:11:22:33:44:50",
-                  " ip address 10.10.10.1 255.255.255.0",
-                  " rx 1000 0 0",
-                  " tx 2000 0 0",
-                  " collisions 0",
                   "!"};
+        struct tSimInterface
+        {
+            const char* Header;
+            const char* State;
+            const char* Mac;
+            const char* Address;
+            qint64 RxPerSecond;
+            qint64 TxPerSecond;
+        };
+        static const tSimInterface kInterfaces[] = {
+            {"interface ethernet 0", "connected", "00:11:22:33:44:50", "10.10.10.1 255.255.255.0", 52000,
+             9000},
+            {"interface ethernet 1", "disconnected", "00:11:22:33:44:51", "0.0.0.0 0.0.0.0", 0, 0},
+            {"interface ethernet 2", "disconnected", "00:11:22:33:44:52", "0.0.0.0 0.0.0.0", 0, 0},
+            {"interface ethernet 3", "connected", "00:11:22:33:44:53", "192.168.0.1 255.255.255.0", 8000,
+             47000},
+            {"interface usb 0", "connected", "00:11:22:33:44:54", "127.0.0.1 255.0.0.0", 600, 1400},
+        };
+        for (const tSimInterface& i : kInterfaces) {
+            const qint64 up = 3600 + secs;
+            _lines << QLatin1String(i.Header) << QStringLiteral(" state ") + QLatin1String(i.State)
+                   << QStringLiteral(" mac ") + QLatin1String(i.Mac)
+                   << QStringLiteral(" ip address ") + QLatin1String(i.Address)
+                   << QStringLiteral(" rx %1 0 0").arg(i.RxPerSecond * up)
+                   << QStringLiteral(" tx %1 0 0").arg(i.TxPerSecond * up) << QStringLiteral(" collisions 0")
+                   << QStringLiteral("!");
+        }
         return true;
     }
     if (what == QLatin1String("messages")) {
