@@ -291,6 +291,18 @@ private:
     void ShowCurrentPageAgain();
     // After an operation that may have asked the flash question: success or failure of "write".
     void ShowFlashResult(const QString& _name, const tProjectSession& _session);
+    // The messages of a maintenance command; an empty text shows nothing for that result.
+    struct tMaintenanceTexts
+    {
+        QString Done;
+        QString Failed;
+        QString NotConnected;
+    };
+    // Reboot, factory reset and write to flash: _op on the project's session with the window
+    // disabled, its outcome told; after _offlineAfterDone and success, gone offline as Go Offline.
+    tMaintenanceResult RunMaintenance(int _idx,
+                                      const std::function<tMaintenanceResult(tProjectSession&)>& _op,
+                                      const tMaintenanceTexts& _texts, bool _offlineAfterDone);
     // Opening project _name, open already, as _user: save or drop its edits first, go offline.
     // false when the user cancelled.
     bool PrepareReopenAsOtherUser(const QString& _name, const QString& _user);

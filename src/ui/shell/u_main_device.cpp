@@ -211,25 +211,42 @@ void TfrmMain::mITDevice_RebootClick()
 
 tMaintenanceResult TfrmMain::RebootDevice(int _idx)
 {
+    //% "The Device is rebooting now! You are getting disconnected now..."
+    const tMaintenanceTexts texts{qtTrId("frmMain.IDS_210"), RebootFailedText(), QString()};
+    return RunMaintenance(
+        _idx,
+        [this](tProjectSession& _s) {
+            // The session offers the flash for unsaved online changes before the device goes down.
+            const tMaintenanceResult r = _s.Reboot();
+            ShowFlashResult(_s.Name(), _s);
+            return r;
+        },
+        texts, true);
+}
+
+tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
+                                            const std::function<tMaintenanceResult(tProjectSession&)>& _op,
+                                            const tMaintenanceTexts& _texts, bool _offlineAfterDone)
+{
     tProjectSession* session = SessionForOperation(_idx);
     if (!session)
         return tMaintenanceResult::NoProject;
     ControlForm(false);
-    // The session offers the flash for unsaved online changes before the device goes down.
-    const tMaintenanceResult result = session->Reboot();
-    ShowFlashResult(session->Name(), *session);
+    const tMaintenanceResult result = _op(*session);
     switch (result) {
     case tMaintenanceResult::Done:
-        //% "The Device is rebooting now! You are getting disconnected now..."
-        ShowInfo(qtTrId("frmMain.IDS_210"));
+        ShowInfo(_texts.Done);
         break;
     case tMaintenanceResult::Failed:
-        ShowError(RebootFailedText());
+        ShowError(_texts.Failed);
+        break;
+    case tMaintenanceResult::NotConnected:
+        if (!_texts.NotConnected.isEmpty())
+            ShowError(_texts.NotConnected);
         break;
     case tMaintenanceResult::LoginFailed:
         ShowLoginFailed(*session);
         break;
-    case tMaintenanceResult::NotConnected:
     case tMaintenanceResult::PasswordCancelled:
     case tMaintenanceResult::NoProject:
     case tMaintenanceResult::Busy:
@@ -239,7 +256,7 @@ tMaintenanceResult TfrmMain::RebootDevice(int _idx)
     StatusUpdateContainerButtonBar();
     // Gone offline with the device: a session that was online only gets the project back from its
     // files, as going offline does.
-    if (result == tMaintenanceResult::Done)
+    if (_offlineAfterDone && result == tMaintenanceResult::Done)
         DisConnectFromDevice(_idx);
     return result;
 }
@@ -257,67 +274,22 @@ void TfrmMain::mITDevice_FactoryResetClick()
 
 tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
 {
-    tProjectSession* session = SessionForOperation(_idx);
-    if (!session)
-        return tMaintenanceResult::NoProject;
-    ControlForm(false);
-    const tMaintenanceResult result = session->FactoryReset();
-    switch (result) {
-    case tMaintenanceResult::Done:
+    const tMaintenanceTexts texts{
         //% "The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are
         // getting disconnected now..."
-        ShowInfo(qtTrId("frmMain.IDS_214"));
-        break;
-    case tMaintenanceResult::Failed:
+        qtTrId("frmMain.IDS_214"),
         //% "The Factory reset Command was not accomplished by the Device. See the Event Logging for more
         // Details."
-        ShowError(qtTrId("frmMain.IDS_213"));
-        break;
-    case tMaintenanceResult::LoginFailed:
-        ShowLoginFailed(*session);
-        break;
-    case tMaintenanceResult::NotConnected:
-    case tMaintenanceResult::PasswordCancelled:
-    case tMaintenanceResult::NoProject:
-    case tMaintenanceResult::Busy:
-        break;
-    }
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
-    // Gone offline with the device: a session that was online only gets the project back from its
-    // files, as going offline does.
-    if (result == tMaintenanceResult::Done)
-        DisConnectFromDevice(_idx);
-    return result;
+        qtTrId("frmMain.IDS_213"), QString()};
+    return RunMaintenance(
+        _idx, [](tProjectSession& _s) { return _s.FactoryReset(); }, texts, true);
 }
 
 tMaintenanceResult TfrmMain::WriteToFlash(int _idx)
 {
-    tProjectSession* session = SessionForOperation(_idx);
-    if (!session)
-        return tMaintenanceResult::NoProject;
-    ControlForm(false);
-    const tMaintenanceResult result = session->WriteFlash();
-    switch (result) {
-    case tMaintenanceResult::Done:
-        ShowInfo(qtTrId("frmMain.IDS_114"));
-        break;
-    case tMaintenanceResult::Failed:
-        ShowError(qtTrId("frmMain.IDS_132"));
-        break;
-    case tMaintenanceResult::NotConnected:
-        //% "The Device is not connected. Please go online first."
-        ShowError(qtTrId("frmMain.IDS_215"));
-        break;
-    case tMaintenanceResult::LoginFailed:
-        ShowLoginFailed(*session);
-        break;
-    case tMaintenanceResult::PasswordCancelled:
-    case tMaintenanceResult::NoProject:
-    case tMaintenanceResult::Busy:
-        break;
-    }
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
-    return result;
+    //% "The Device is not connected. Please go online first."
+    const tMaintenanceTexts texts{qtTrId("frmMain.IDS_114"), qtTrId("frmMain.IDS_132"),
+                                  qtTrId("frmMain.IDS_215")};
+    return RunMaintenance(
+        _idx, [](tProjectSession& _s) { return _s.WriteFlash(); }, texts, false);
 }
