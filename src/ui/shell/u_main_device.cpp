@@ -11,6 +11,22 @@
 #include "store/u_container.h"
 
 namespace {
+
+// An upload or download that failed while reading the device or saving the project is told with
+// the go-online message of the same failure.
+template <class tResult> tGoOnlineResult ReadingFailure(tResult _result)
+{
+    switch (_result) {
+    case tResult::SaveFailed:
+        return tGoOnlineResult::SaveFailed;
+    case tResult::ReadConfigFailed:
+        return tGoOnlineResult::ReadConfigFailed;
+    case tResult::ReadInfoFailed:
+        return tGoOnlineResult::ReadInfoFailed;
+    default:
+        return tGoOnlineResult::ParseConfigFailed;
+    }
+}
 using namespace kxmain;
 
 QString RebootFailedText()
@@ -102,16 +118,10 @@ tUploadResult TfrmMain::UploadToDevice(int _idx)
         ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
         break;
     case tUploadResult::SaveFailed:
-        ShowGoOnlineResult(tGoOnlineResult::SaveFailed, *session);
-        break;
     case tUploadResult::ReadConfigFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ReadConfigFailed, *session);
-        break;
     case tUploadResult::ReadInfoFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ReadInfoFailed, *session);
-        break;
     case tUploadResult::ParseConfigFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ParseConfigFailed, *session);
+        ShowGoOnlineResult(ReadingFailure(result), *session);
         break;
     case tUploadResult::ConfigDamaged:
         ShowGoOnlineResult(tGoOnlineResult::ConfigDamaged, *session);
@@ -175,16 +185,10 @@ tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag,
     case tDownloadResult::Busy:
         break;
     case tDownloadResult::SaveFailed:
-        ShowGoOnlineResult(tGoOnlineResult::SaveFailed, *session);
-        break;
     case tDownloadResult::ReadConfigFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ReadConfigFailed, *session);
-        break;
     case tDownloadResult::ReadInfoFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ReadInfoFailed, *session);
-        break;
     case tDownloadResult::ParseConfigFailed:
-        ShowGoOnlineResult(tGoOnlineResult::ParseConfigFailed, *session);
+        ShowGoOnlineResult(ReadingFailure(result), *session);
         break;
     case tDownloadResult::LoginFailed:
         ShowLoginFailed(*session);
