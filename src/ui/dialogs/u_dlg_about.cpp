@@ -2,6 +2,7 @@
 
 #include "program/u_programinfo.h"
 #include "ui_u_dlg_about.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QDir>
@@ -15,10 +16,7 @@ TfrmAbout::TfrmAbout(QWidget* _parent) : QDialog(_parent), ui(std::make_unique<U
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QFont f = ui->lblProgramName->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    ui->lblProgramName->setFont(f);
+    EmphasizeTitle(ui->lblProgramName);
     ui->lblProgramName->setText(ProgramName());
     ui->lblVersion->setText(ProgramVersion());
     ui->tblLibraries->verticalHeader()->hide();

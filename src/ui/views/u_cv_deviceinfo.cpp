@@ -2,6 +2,7 @@
 
 #include "ui_u_cv_deviceinfo.h"
 #include "views/u_cv_opmode.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -24,10 +25,7 @@ TfrmDeviceinfo::TfrmDeviceinfo(TfrmContainer* _store, tSessionLookup _sessions, 
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     for (QComboBox* c : {ui->cbxCFGLevelLAN, ui->cbxCFGLevelWAN, ui->cbxCFGLevelBridge})
         for (int i = 0; i < kLevels; ++i)
             c->addItem(QString());

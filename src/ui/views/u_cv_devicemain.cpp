@@ -3,6 +3,7 @@
 #include "project/u_container_record.h"
 #include "store/u_container.h"
 #include "ui_u_cv_devicemain.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -15,10 +16,7 @@ TfrmDeviceMain::TfrmDeviceMain(TfrmContainer* _store, tSessionLookup _sessions, 
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     QFont warn = ui->lblFactoryResetText->font();
     warn.setBold(true);
     ui->lblFactoryResetText->setFont(warn);

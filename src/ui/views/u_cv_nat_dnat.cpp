@@ -7,6 +7,7 @@
 #include "store/u_container.h"
 #include "ui_u_cv_nat_dnat.h"
 #include "widgets/u_natpicture.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPlainTextEdit>
@@ -28,10 +29,7 @@ TfrmNAT_DNAT::TfrmNAT_DNAT(TfrmContainer* _store, tSessionLookup _sessions, QWid
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
     for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
         g->SetOnline([this] { return IsOnline(); });

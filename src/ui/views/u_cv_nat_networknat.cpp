@@ -4,6 +4,7 @@
 #include "net/u_iptools.h"
 #include "ui_u_cv_nat_networknat.h"
 #include "widgets/u_natpicture.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -33,19 +34,9 @@ TfrmNAT_NetworkNAT::TfrmNAT_NetworkNAT(TfrmContainer* _store, tSessionLookup _se
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
-    // Every field of an address stays whole, however narrow the groups get.
-    for (TZQIPEdit* e : findChildren<TZQIPEdit*>()) {
-        const int w = e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
-        for (int i = 0; i < e->FieldCount(); ++i)
-            e->Field(i)->setFixedWidth(w);
-        e->setMinimumWidth(e->sizeHint().width());
-        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
+    KeepAddressFieldsWhole(this);
     connect(ui->edtVIP, &TZQIPEdit::OnChange, this, &TfrmNAT_NetworkNAT::edtVIPChange);
     connect(ui->cbxActive, &QCheckBox::toggled, this, &TfrmNAT_NetworkNAT::cbxActiveChange);
     connect(ui->tbtnApplyNAT, &QToolButton::clicked, this, &TfrmNAT_NetworkNAT::tbtnApplyNATClick);

@@ -8,6 +8,7 @@
 #include "store/u_container.h"
 #include "ui_u_cv_nat_simplenat.h"
 #include "widgets/u_natpicture.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPlainTextEdit>
@@ -26,10 +27,7 @@ TfrmNAT_SimpleNAT::TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sess
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
     ui->tgrdRules->SetOnline([this] { return IsOnline(); });
     connect(ui->tgrdRules, &TRuleGrid::Changed, this, [this] { SettingsChanged(); });

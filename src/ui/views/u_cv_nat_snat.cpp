@@ -2,6 +2,7 @@
 
 #include "net/u_iptools.h"
 #include "ui_u_cv_nat_snat.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -18,10 +19,7 @@ TfrmNAT_SNAT::TfrmNAT_SNAT(TfrmContainer* _store, tSessionLookup _sessions, QWid
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
     connect(ui->swWANLAN, &QCheckBox::toggled, this, &TfrmNAT_SNAT::swWANLANChange);
     connect(ui->swLANWAN, &QCheckBox::toggled, this, &TfrmNAT_SNAT::swLANWANChange);

@@ -1,6 +1,7 @@
 #include "views/u_cv_netlist.h"
 
 #include "ui_u_cv_netlist.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -21,10 +22,7 @@ TfrmNetlist::TfrmNetlist(TfrmContainer* _store, tSessionLookup _sessions, QWidge
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     for (int i = 0; i < kModes; ++i)
         ui->cbxCaptureMode->addItem(QString());
     ui->edtListlimit->setValidator(

@@ -4,6 +4,7 @@
 #include "net/u_iptools.h"
 #include "settings/u_change_areas.h"
 #include "ui_u_cv_network.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -37,20 +38,10 @@ TfrmNetwork::TfrmNetwork(TfrmContainer* _store, tSessionLookup _sessions, QWidge
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
 
-    // Every field of an address stays whole, however narrow the groups get.
-    for (TZQIPEdit* e : findChildren<TZQIPEdit*>()) {
-        const int w = e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
-        for (int i = 0; i < e->FieldCount(); ++i)
-            e->Field(i)->setFixedWidth(w);
-        e->setMinimumWidth(e->sizeHint().width());
-        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
+    KeepAddressFieldsWhole(this);
     for (TZQIPEdit* e : {ui->edtLANIP, ui->edtLANMask})
         connect(e, &TZQIPEdit::OnChange, this, &TfrmNetwork::edtLANIPChange);
     for (TZQIPEdit* e : {ui->edtWANIP, ui->edtWANMask, ui->edtGatewayIP, ui->edtDNSIP})

@@ -1,6 +1,7 @@
 #include "views/u_cv_opmode.h"
 
 #include "ui_u_cv_opmode.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QButtonGroup>
@@ -25,10 +26,7 @@ TfrmOperationmode::TfrmOperationmode(TfrmContainer* _store, tSessionLookup _sess
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     for (QRadioButton* b : {ui->rbtnBridgemode, ui->rbtnGatewaymode}) {
         QFont bf = b->font();
         bf.setBold(true);

@@ -5,6 +5,7 @@
 #include "settings/u_ruletables.h"
 #include "store/u_container.h"
 #include "ui_u_cv_packetfilter.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_svgpicture.h"
 #include "widgets/u_translate.h"
 
@@ -38,10 +39,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     QFont c = ui->lblDirection->font();
     c.setPointSizeF(c.pointSizeF() * 1.3);
     c.setBold(true);

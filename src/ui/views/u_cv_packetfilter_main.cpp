@@ -2,6 +2,7 @@
 
 #include "settings/u_pf.h"
 #include "ui_u_cv_packetfilter_main.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QComboBox>
@@ -16,10 +17,7 @@ TfrmPacketfilterMain::TfrmPacketfilterMain(TfrmContainer* _store, tSessionLookup
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
     Retranslate();
 

@@ -1,6 +1,7 @@
 #include "views/u_cv_start.h"
 
 #include "ui_u_cv_start.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPushButton>
@@ -13,10 +14,7 @@ TfrmStart::TfrmStart(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     for (QPushButton* b : {ui->btnQuickSetup, ui->btnAdvanced}) {
         QFont bf = b->font();
         bf.setPointSizeF(bf.pointSizeF() * 1.2);

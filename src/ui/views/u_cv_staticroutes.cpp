@@ -5,6 +5,7 @@
 #include "settings/u_ruletables.h"
 #include "ui_u_cv_staticroutes.h"
 #include "widgets/u_labeledpicture.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 namespace {
@@ -28,10 +29,7 @@ TfrmStaticroutes::TfrmStaticroutes(TfrmContainer* _store, tSessionLookup _sessio
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     RetranslateTexts(this);
 
     // Where each address stands in the artwork (share/icons/static_routes.svg).

@@ -1,6 +1,7 @@
 #include "views/u_cv_syslog.h"
 
 #include "ui_u_cv_syslog.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -22,10 +23,7 @@ TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     ui->cbxProtocol->addItems({QStringLiteral("UDP"), QStringLiteral("TCP")});
     for (int i = 0; i < 8; ++i)
         ui->cnbLevel->addItem(QString());

@@ -1,6 +1,7 @@
 #include "views/u_cv_time.h"
 
 #include "ui_u_cv_time.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -131,10 +132,7 @@ TfrmTime::TfrmTime(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _pa
     auto* panel = new QWidget;
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     ui->cbxTimezone->addItems(Timezones());
     ui->cbxTimezone->setMaxVisibleItems(20);
     ui->edtDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

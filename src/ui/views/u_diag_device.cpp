@@ -4,6 +4,7 @@
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_device.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QGroupBox>
@@ -42,10 +43,7 @@ TfrmDiagDevice::TfrmDiagDevice(TfrmContainer* _store, tSessionLookup _sessions, 
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
     SetCountdownBar(ui->pgbTimer);
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     m_ports = {
         {{ui->gbxWAN, ui->shpWANLink, ui->lblWANLink, ui->lblWANIP, ui->lblWANTraffic, ui->grfWAN},
          {ui->gbxLAN1, ui->shpLAN1Link, ui->lblLAN1Link, ui->lblLAN1IP, ui->lblLAN1Traffic, ui->grfLAN1},

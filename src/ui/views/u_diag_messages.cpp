@@ -3,6 +3,7 @@
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_messages.h"
+#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -19,10 +20,7 @@ TfrmDiagMessages::TfrmDiagMessages(TfrmContainer* _store, tSessionLookup _sessio
     ui->setupUi(panel);
     SetMainPanel(panel, QSize(800, 530));
     SetCountdownBar(ui->pgbTimer);
-    QFont f = ui->lblTitle->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    ui->lblTitle->setFont(f);
+    EmphasizeTitle(ui->lblTitle);
     // Log lines line up in columns (time, process, text).
     ui->memMessages->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connect(ui->cbxAutoscroll, &QCheckBox::toggled, this, [this](bool _on) {

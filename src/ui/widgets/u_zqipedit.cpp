@@ -206,3 +206,14 @@ bool TZQIPEdit::eventFilter(QObject* _watched, QEvent* _event)
     }
     return QWidget::eventFilter(_watched, _event);
 }
+
+void KeepAddressFieldsWhole(QWidget* _root)
+{
+    for (TZQIPEdit* e : _root->findChildren<TZQIPEdit*>()) {
+        const int w = e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
+        for (int i = 0; i < e->FieldCount(); ++i)
+            e->Field(i)->setFixedWidth(w);
+        e->setMinimumWidth(e->sizeHint().width());
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+}

@@ -70,3 +70,7 @@ private:
     QList<QLabel*> m_separators;
     bool m_writing = false;
 };
+
+// Every address edit under _root keeps its fields wide enough for their digits, however narrow
+// the surrounding groups get.
+void KeepAddressFieldsWhole(QWidget* _root);
