@@ -65,6 +65,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The folder for the documentation's pictures, named by KX_SCREENSHOT_DIR (docs/screenshots when
+// refreshing them); empty when unset, and a screenshot test then skips, so a plain test run never
+// rewrites files in the source tree.
+inline QString ScreenshotDir()
+{
+    return qEnvironmentVariable("KX_SCREENSHOT_DIR");
+}
+
 // Runs pending events until _done holds or five seconds passed; returns _done().
 inline bool WaitFor(const std::function<bool()>& _done)
 {
