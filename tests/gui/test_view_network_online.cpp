@@ -190,7 +190,7 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     Edit("edtLANIP")->SetIPAddress(S("0.0.0.0"));
     ASSERT_TRUE(Project().Settings.System.Network.Status.Changed);
     // A page that has no view of its own yet.
-    QTreeWidgetItem* other = w->Tree()->FindByKey(S("p1Access"));
+    QTreeWidgetItem* other = w->Tree()->FindByKey(S("p1Packetfilter"));
     ASSERT_TRUE(other);
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
@@ -207,7 +207,7 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     TfrmMessage::ClearCalls();
     EXPECT_TRUE(w->Tree()->OnBeforeSelect(other));
     EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
-    EXPECT_EQ(w->vSelectedMenu, 1061);
+    EXPECT_EQ(w->vSelectedMenu, 104);
     EXPECT_TRUE(qobject_cast<TfrmPlaceholder*>(w->HostedView()));
     EXPECT_FALSE(w->cv_apply);
 }

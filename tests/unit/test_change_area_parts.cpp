@@ -57,3 +57,43 @@ TEST(ChangeAreaParts, EachPartWritesAndCopiesOnlyItsRecord)
     EXPECT_EQ(FindWriteArea(S("Network.Nothing")), nullptr);
     EXPECT_NE(FindWriteArea(S("Network")), nullptr);
 }
+
+// The users' parts: one account's whole "auth" block, never another account's, and only that
+// account of the device's copy follows.
+TEST(ChangeAreaParts, EachUserPartWritesOnlyItsAccountsBlock)
+{
+    tSettings device;
+    SetDefaultDeviceAreas(device.System);
+    tSetSystem project = device.System;
+    const char* const names[] = {"admin", "operator", "viewer", "factoryreset"};
+    for (const char* n : names) {
+        tSetUser* u = project.Users.values.Find(S(n));
+        ASSERT_TRUE(u) << n;
+        u->enabled.value = u->enabled.value == S("on") ? S("off") : S("on");
+    }
+    for (const char* n : names) {
+        const tChangeArea* part = FindWriteArea(S("Users.") + S(n));
+        ASSERT_TRUE(part) << n;
+        tSettings copy = device;
+        QStringList lines;
+        part->WriteChangesToList(project, lines, &copy);
+        QStringList expected;
+        project.Users.values.Find(S(n))->WriteToList(expected);
+        EXPECT_EQ(lines, expected) << n;
+        EXPECT_FALSE(part->Differs(project, copy.System)) << n;
+        for (const char* other : names) {
+            if (S(other) != S(n)) {
+                EXPECT_EQ(copy.System.Users.values.Find(S(other))->enabled.value,
+                          device.System.Users.values.Find(S(other))->enabled.value)
+                    << n << " changed " << other << " in the device's copy";
+            }
+        }
+        tSetSystem target = device.System;
+        part->CopyArea(project, target);
+        EXPECT_FALSE(part->Differs(project, target)) << n;
+        EXPECT_EQ(target.Users.values.admin.enabled.value == project.Users.values.admin.enabled.value,
+                  S(n) == S("admin"))
+            << n;
+        EXPECT_EQ(&part->Status(target), &target.Users.Status);
+    }
+}

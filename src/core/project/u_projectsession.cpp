@@ -249,6 +249,8 @@ tGoOfflineResult tProjectSession::Leave(tContainer& _c)
         return tGoOfflineResult::Offline;
     // Online only: the project in memory holds the device's settings; the files hold the project.
     const tLiveSettings keep = live;
+    // The files hold the users as last saved, so the key storages go back to that state too.
+    m_store.RestoreHeldUserStorages(m_store.GetContainerIdxByName(_c.Name));
     const int read =
         m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("settings.cfg"));
     m_store.RefreshUserKeys(Folder(), _c.Name, _c.Settings);

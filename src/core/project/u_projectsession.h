@@ -237,6 +237,33 @@ enum class tDiagRefreshResult
     NoProject
 };
 
+// Changing the device password of the account the session is logged in with (the device's
+// "chpasswd" dialogue, docs/device-dialogue.md). Nothing is sent unless connected.
+enum class tDevicePasswordResult
+{
+    Changed,            // the device confirmed the new password
+    NotConnected,       // the project is not online; nothing sent
+    NoPasswordMode,     // empty input, or configuration mode or the account's block not reached
+    NotAllowed,         // the device did not ask for the old password
+    OldPasswordWrong,   // the device did not take the old password
+    NotStrongEnough,    // an unexpected reply to the new password
+    RepeatNotConfirmed, // the repeated new password was not confirmed
+    Rejected,           // the device refused the new password; its reply is Report().DeviceReply
+    NoProject,
+    Busy
+};
+
+// Forgetting an account's password on the device, so it takes the default again ("no pw-hash").
+enum class tPasswordResetResult
+{
+    Reset,        // the device took it
+    NotConnected, // the project is not online; nothing sent
+    NotPossible,  // configuration mode or the account's block not reached
+    Refused,      // the device did not answer "no pw-hash"
+    NoProject,
+    Busy
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -335,6 +362,14 @@ public:
     // poll during a message about the last operation does not change what that message shows.
     tDiagRefreshResult RefreshDiag();
     tDiagRefreshResult RefreshMessages();
+
+    // ---- u_projectsession_passwords.cpp: the device's own passwords
+    // The password of the account the session is logged in with, from _old to _new. The passwords
+    // are sent as secret lines (masked in every log). When the opened user's key storage remembers
+    // a device password for the account, it remembers the new one afterwards.
+    tDevicePasswordResult ChangeDevicePassword(const QString& _old, const QString& _new);
+    // Account _user's password on the device back to the device's default.
+    tPasswordResetResult ResetDevicePassword(const QString& _user);
 
     // ---- planning: no side effect on either copy, no busy gate --------------------------------
     // The areas whose project settings differ from the device's copy, in table order.

@@ -306,6 +306,48 @@ template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
     return a;
 }
 
+// One account's "auth" block of the users area as an area of its own: the access view writes the
+// account it changed, not all four. Like the whole area it has no changes writer: the block goes out
+// in full and the device's copy takes it.
+template <typename Get> tChangeArea UsersPart(const char* _name, Get _get)
+{
+    tChangeArea a;
+    a.Name = QLatin1String(_name);
+    a.Access = tAreaAccess::AdminOnly;
+    a.SetDefault = [](tSetSystem& _s) {
+        _s.Users.SetDefault();
+    };
+    a.ReadFromList = [_get](tSetSystem& _s, int& _count, const QStringList& _list) {
+        _get(_s).ReadFromList(_count, _list);
+    };
+    a.Status = [](tSetSystem& _s) -> tStatusSettings& {
+        return _s.Users.Status;
+    };
+    a.ConstStatus = [](const tSetSystem& _s) -> const tStatusSettings& {
+        return _s.Users.Status;
+    };
+    a.WriteToList = [_get](const tSetSystem& _s, QStringList& _list) {
+        _get(_s).WriteToList(_list);
+    };
+    a.Differs = [_get](const tSetSystem& _a, const tSetSystem& _b) {
+        QStringList la;
+        QStringList lb;
+        _get(_a).WriteToList(la);
+        _get(_b).WriteToList(lb);
+        return la != lb;
+    };
+    a.WriteChangesToList = [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
+        _get(_s).WriteToList(_list);
+        if (_cmp)
+            _get(_cmp->System) = _get(_s);
+    };
+    a.WriteUpload = a.WriteChangesToList;
+    a.CopyArea = [_get](const tSetSystem& _from, tSetSystem& _to) {
+        _get(_to) = _get(_from);
+    };
+    return a;
+}
+
 std::vector<tChangeArea> BuildParts()
 {
     std::vector<tChangeArea> t;
@@ -319,6 +361,14 @@ std::vector<tChangeArea> BuildParts()
         "Network.USB", [](auto& _s) -> auto& { return _s.Network.USB; }));
     t.push_back(NetworkPart(
         "Network.Global", [](auto& _s) -> auto& { return _s.Network.Global; }));
+    t.push_back(UsersPart(
+        "Users.admin", [](auto& _s) -> auto& { return _s.Users.values.admin; }));
+    t.push_back(UsersPart(
+        "Users.operator", [](auto& _s) -> auto& { return _s.Users.values.operator_; }));
+    t.push_back(UsersPart(
+        "Users.viewer", [](auto& _s) -> auto& { return _s.Users.values.viewer; }));
+    t.push_back(UsersPart(
+        "Users.factoryreset", [](auto& _s) -> auto& { return _s.Users.values.factoryreset; }));
     return t;
 }
 

@@ -62,7 +62,9 @@ const tChangeArea* FindChangeArea(const QString& _name);
 
 // The parts of an area that a view writes one by one: "Network.LAN", "Network.WAN",
 // "Network.Bridge", "Network.USB" and "Network.Global" (the interfaces view writes each interface on
-// its own, so a rejected line of one does not hold back the others). They are not in the table:
+// its own, so a rejected line of one does not hold back the others), and "Users.admin",
+// "Users.operator", "Users.viewer", "Users.factoryreset" (the access view sends the one account it
+// changed, its whole "auth" block). They are not in the table:
 // upload, comparison and the difference handling go by whole areas. Each part writes and copies only
 // its own record; its status is the whole area's.
 const std::vector<tChangeArea>& ChangeAreaParts();

@@ -12,6 +12,7 @@
 #include "store/u_progress.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,18 @@ constexpr int cOpenIncomplete = -7;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
+
+// A user key storage as it was before the first unsaved edit changed it: its folder file by file
+// (docs/keystorage.md), or that it did not exist. A discard puts it back; a save forgets it.
+struct tHeldUserStorage
+{
+    bool Existed = false;
+    QMap<QString, QByteArray> Files; // file name in the folder -> its bytes
+    // The storage was the opened user's (tProjectRecord::UserStorage): its password then, so the
+    // storage can be opened again once its files are back.
+    bool WasOpen = false;
+    QString OpenPassword;
+};
 
 // One project in memory as the store keeps it: files, key storages and settings. Only Name and
 // State are known until the project is opened. The project layer derives its project (tContainer,
@@ -60,6 +73,8 @@ struct tProjectRecord
     tSettings OnlineSettings;
     tDiag Diag;
     tDiagMessages Messages;
+    // The user storages changed since the project was last saved, as they were before (by user).
+    QMap<QString, tHeldUserStorage> HeldUserStorages;
 
     tProjectRecord()
     {
@@ -202,6 +217,33 @@ public:
     // 1 changed; -1 the storage could not be re-protected (it keeps the old password).
     int SetContainerUserPWlocal(int _idx, const QString& _newpw);
     QString GetAuthmethodFromUsername(const QString& _username, const tSettings& _settings) const;
+
+    // ---- user storages kept until the project is saved (u_container_held.cpp) ----
+    // The edits of the users area change key storages at once (creating, deleting, re-protecting
+    // them); the settings only reach the files at the next save. So that a discard of those edits
+    // brings the storages back too, the first change of a storage since the last save holds its
+    // state before (HoldUserStorage, called before the change), a discard restores every held
+    // storage and a successful SaveProject forgets them.
+    enum class tHoldStorageResult
+    {
+        Held,        // the storage's files (or its absence) are kept now
+        AlreadyHeld, // kept since an earlier change; the earlier state stays
+        ReadFailed,  // a file of the folder could not be read; nothing kept
+        NoProject
+    };
+    tHoldStorageResult HoldUserStorage(int _idx, const QString& _user);
+    enum class tRestoreStoragesResult
+    {
+        Restored,    // every held storage is back as it was; none is held any more
+        NothingHeld, // no storage was changed since the last save
+        WriteFailed, // a storage could not be written back; it stays held (the others are back)
+        NoProject
+    };
+    tRestoreStoragesResult RestoreHeldUserStorages(int _idx);
+    // Whether user _user's storage of project _idx is held.
+    bool IsUserStorageHeld(int _idx, const QString& _user) const;
+    // What is on disk is the project's from now on.
+    void DropHeldUserStorages(int _idx);
 
     // ---- import and export (u_importexport.cpp); result codes in u_importexport.h ----
     // The project folder of _name as one Deflate ZIP archive at _exportname_path, replaced atomically.

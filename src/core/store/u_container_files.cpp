@@ -7,6 +7,7 @@
 #include "store/u_projectlock.h"
 #include "store/u_protectedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -106,6 +107,9 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
         return -1;
     // Saved: no area holds unsaved edits any more. The wizard's flag belongs to local.cfg saves.
     ClearChangedFlags(_settings.System);
+    // The saved users belong to the key storages as they are now: a discard goes back no further.
+    if (QDir::cleanPath(_mainpath) == QDir::cleanPath(m_projectsPath))
+        DropHeldUserStorages(GetContainerIdxByName(_name));
     return 1;
 }
 

@@ -282,6 +282,8 @@ bool TfrmMain::LoadContainerSettings(int _idx)
         m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
     if (!loaded)
         return false;
+    // The files hold the users as last saved; the key storages the edits changed go back with them.
+    m_store->RestoreHeldUserStorages(_idx);
     m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
     fresh.System.LiveSettings = c.Settings.System.LiveSettings;
     fresh.System.LocalSettings.TempSets = c.Settings.System.LocalSettings.TempSets;

@@ -1,5 +1,6 @@
 #include "views/u_viewregistry.h"
 
+#include "views/u_cv_access.h"
 #include "views/u_cv_deviceinfo.h"
 #include "views/u_cv_devicemain.h"
 #include "views/u_cv_nat_dnat.h"
@@ -50,6 +51,7 @@ const QHash<QString, tMaker>& Makers()
         {QStringLiteral("TfrmNAT_SimpleNAT"), &Make<TfrmNAT_SimpleNAT>},
         {QStringLiteral("TfrmNAT_NetworkNAT"), &Make<TfrmNAT_NetworkNAT>},
         {QStringLiteral("TfrmNAT_DNAT"), &Make<TfrmNAT_DNAT>},
+        {QStringLiteral("TfrmAccess"), &Make<TfrmAccess>},
     };
     return makers;
 }

@@ -1,0 +1,421 @@
+// The access view on a real project folder (offline): who may edit what by logged-in user and the
+// device's multi-user option, cancelled password dialogs, the key storages coming back with a
+// discard (byte for byte, opened by the old password), the device-password buttons offline and the
+// texts of a refused device password, deleting and creating accounts, and the screenshots.
+#include "../unit/support/kx_files.h"
+#include "dialogs/u_dlg_new_password.h"
+#include "project/u_container_record.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+#include "views/u_cv_access.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace kxtest;
+
+namespace {
+
+QString S(const char* _s)
+{
+    return QString::fromUtf8(_s);
+}
+
+QStringList Messages()
+{
+    QStringList out;
+    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
+        out << c.Message;
+    return out;
+}
+
+// Every file of a folder by name; empty when the folder is missing.
+QMap<QString, QByteArray> FolderFiles(const QString& _folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(_folder, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(it.fileName(), f.readAll());
+    }
+    return out;
+}
+
+// The file names, for a message that stays readable.
+std::string Names(const QMap<QString, QByteArray>& _files)
+{
+    return QStringList(_files.keys()).join(QLatin1Char(',')).toStdString();
+}
+
+// Types the password twice (and the old one where asked) and confirms, once the dialog is up.
+void AnswerNewPassword(TfrmDLGNewPassword* _dlg, const QString& _new, const QString& _old = QString())
+{
+    WhenShown(_dlg, [_dlg, _new, _old] {
+        if (auto* old = _dlg->findChild<QLineEdit*>(S("edtOldPassword")); old && old->isVisibleTo(_dlg))
+            old->setText(_old);
+        _dlg->findChild<QLineEdit*>(S("edtNewPassword"))->setText(_new);
+        _dlg->findChild<QLineEdit*>(S("edtRepeatPassword"))->setText(_new);
+        _dlg->findChild<QPushButton*>(S("btnOK"))->click();
+    });
+}
+
+QTemporaryDir* s_made = nullptr;
+
+class AccessView : public tGuiTest
+{
+public:
+    // One project with admin, operator and factoryreset storages, made once (the keys take time)
+    // and copied for every test.
+    static void SetUpTestSuite()
+    {
+        InstallProjectRecords();
+        s_made = new QTemporaryDir;
+        TfrmContainer store;
+        ASSERT_EQ(store.AddContainer(s_made->path(), S("p1"), S("Line 4"), S("adminpass1"), QString(),
+                                     S("operpass1"), S("factpass1"), nullptr),
+                  1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_made;
+        s_made = nullptr;
+    }
+    void SetUp() override
+    {
+        tGuiTest::SetUp();
+        projects = data.Path() + S("/projects");
+        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        store.SetProjectsPath(projects);
+        store.LoadContainers(projects, nullptr);
+        ASSERT_EQ(store.OpenContainer(S("p1"), S("adminpass1"), S("admin")), 1);
+        tSetUsers& u = System().Users.values;
+        u.operator_.enabled.value = S("on");
+        u.viewer.enabled.value = S("off");
+        SetMultiAccess(true);
+        Backup() = System();
+        store.Container.at(0)->OnlineSettings.System = System();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        tGuiTest::TearDown();
+    }
+
+    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
+    tSetSystem& Backup() { return store.Container.at(0)->Settings.Backup; }
+    void SetMultiAccess(bool _on)
+    {
+        store.Container.at(0)->Diag.System.Options.System.Value = _on ? S("multi-access") : QString();
+    }
+    QString UserFolder(const char* _user) const { return projects + S("/p1/") + S(_user); }
+
+    // The view shown as the main window shows it: an edit is applied at once.
+    TfrmAccess* Show()
+    {
+        if (!view)
+            view = std::make_unique<TfrmAccess>(&store, [](const QString&) { return nullptr; });
+        EXPECT_TRUE(view->ShowContent(
+            &host, 0,
+            [this](int, tActionChanges _a, const QString& _text) {
+                reports.push_back({_a, _text});
+                if (_a.Contains(cchanged) && apply)
+                    apply();
+            },
+            apply, cancel));
+        return view.get();
+    }
+    template <typename T> T* C(const char* _name) { return Ctl<T>(view.get(), _name); }
+    bool Shown(const char* _name) { return C<QWidget>(_name)->isVisibleTo(view->MainPanel()); }
+    QStringList Lines(tActionChange _kind) const
+    {
+        QStringList out;
+        for (const auto& r : reports)
+            if (r.first.Contains(_kind))
+                out << r.second;
+        return out;
+    }
+
+    tTempDataFolder data;
+    QString projects;
+    TfrmContainer store;
+    QWidget host;
+    std::unique_ptr<TfrmAccess> view;
+    std::function<void()> apply;
+    std::function<void()> cancel;
+    std::vector<std::pair<tActionChanges, QString>> reports;
+};
+
+} // namespace
+
+TEST_F(AccessView, WhatMayBeEditedFollowsTheUserAndTheMultiAccessOption)
+{
+    // The operator is enabled, the viewer not; the admin logs in with the device password.
+    System().Users.values.admin.authmethod.value = S("pw");
+    const struct
+    {
+        const char* User;
+        bool Multi;
+        bool Admin, EnableOperator, EnableViewer, Operator, Viewer, Factoryreset;
+        bool DevicePWAdmin, Upgrade;
+    } cases[] = {
+        {"admin", true, true, true, true, true, false, true, true, false},
+        {"admin", false, true, false, false, true, false, true, false, true},
+        {"operator", true, false, false, false, true, false, false, false, false},
+        {"operator", false, false, false, false, false, false, false, false, true},
+        {"viewer", true, false, false, false, false, true, false, false, false},
+        {"viewer", false, false, false, false, false, false, false, false, true},
+        {"factoryreset", true, false, false, false, false, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        System().LiveSettings.user = S(c.User);
+        SetMultiAccess(c.Multi);
+        Show();
+        const std::string at = std::string(c.User) + (c.Multi ? " multi" : " single");
+        EXPECT_EQ(C<QGroupBox>("gbxAdmin")->isEnabled(), c.Admin) << at;
+        EXPECT_EQ(C<QCheckBox>("cbxEnableOperator")->isEnabled(), c.EnableOperator) << at;
+        EXPECT_EQ(C<QCheckBox>("cbxEnableViewer")->isEnabled(), c.EnableViewer) << at;
+        EXPECT_EQ(C<QGroupBox>("gbxOperator")->isEnabled(), c.Operator) << at;
+        EXPECT_EQ(C<QGroupBox>("gbxViewer")->isEnabled(), c.Viewer) << at;
+        EXPECT_EQ(C<QGroupBox>("gbxFactoryreset")->isEnabled(), c.Factoryreset) << at;
+        EXPECT_FALSE(Shown("gbxFactoryreset")) << at;
+        EXPECT_EQ(Shown("btnSetDevicePWAdmin"), c.DevicePWAdmin) << at;
+        EXPECT_EQ(Shown("lblUpgradeFirmware"), c.Upgrade) << at;
+        // The method of an account is chosen by the admin only, and only for an enabled account.
+        EXPECT_EQ(C<QGroupBox>("cbxOperatorAuthMethod")->isEnabled(), S(c.User) == S("admin")) << at;
+        EXPECT_FALSE(C<QGroupBox>("cbxViewerAuthMethod")->isEnabled()) << at;
+        EXPECT_TRUE(C<QPushButton>("btnEditOperator")->isEnabledTo(C<QGroupBox>("gbxOperator"))) << at;
+        EXPECT_FALSE(C<QPushButton>("btnEditViewer")->isEnabledTo(C<QGroupBox>("gbxViewer"))) << at;
+        // Device password: no project password controls.
+        EXPECT_FALSE(Shown("btnEditAdmin")) << at;
+        EXPECT_TRUE(Shown("btnEditOperator")) << at;
+    }
+}
+
+TEST_F(AccessView, CancellingThePasswordAfterChoosingTheKeyPutsTheRadioGroupBack)
+{
+    const struct
+    {
+        const char* User;
+        const char* KeyRadio;
+        const char* PWRadio;
+        const char* Edit;
+    } cases[] = {{"admin", "rbtnAdminKey", "rbtnAdminPW", "btnEditAdmin"},
+                 {"operator", "rbtnOperatorKey", "rbtnOperatorPW", "btnEditOperator"}};
+    for (const auto& c : cases) {
+        System().Users.values.Find(S(c.User))->authmethod.value = S("pw");
+        Backup() = System();
+        const QMap<QString, QByteArray> before = FolderFiles(UserFolder(c.User));
+        reports.clear();
+        Show();
+        WhenShown(view->frmDLGNewPassword, [this] { view->frmDLGNewPassword->reject(); });
+        C<QRadioButton>(c.KeyRadio)->click();
+        EXPECT_TRUE(C<QRadioButton>(c.PWRadio)->isChecked()) << c.User;
+        EXPECT_FALSE(Shown(c.Edit)) << c.User;
+        EXPECT_EQ(System().Users.values.Find(S(c.User))->authmethod.value, S("pw")) << c.User;
+        EXPECT_TRUE(Lines(capplyed).isEmpty()) << c.User;
+        EXPECT_TRUE(FolderFiles(UserFolder(c.User)) == before) << c.User;
+    }
+}
+
+TEST_F(AccessView, DiscardBringsTheOperatorsStorageAndPasswordBack)
+{
+    const QMap<QString, QByteArray> before = FolderFiles(UserFolder("operator"));
+    ASSERT_FALSE(before.isEmpty());
+    const struct
+    {
+        const char* Edit;
+        std::function<void(AccessView*)> Do;
+    } cases[] = {
+        {"unchecking the operator",
+         [](AccessView* _t) {
+             TfrmMessage::QueueAnswer(mrYes);
+             _t->C<QCheckBox>("cbxEnableOperator")->setChecked(false);
+         }},
+        {"the operator to the device password (storage made anew)",
+         [](AccessView* _t) {
+             _t->C<QRadioButton>("rbtnOperatorPW")->click();
+         }},
+        {"a new operator project password",
+         [](AccessView* _t) {
+             AnswerNewPassword(_t->view->frmDLGNewPassword, S("newoper99"), S("operpass1"));
+             _t->C<QPushButton>("btnEditOperator")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        TfrmMessage::ClearCalls();
+        Show();
+        c.Do(this);
+        ASSERT_FALSE(FolderFiles(UserFolder("operator")) == before) << c.Edit << " changed nothing";
+        EXPECT_EQ(Lines(capplyed), QStringList{S("User Access changed for operator")}) << c.Edit;
+
+        cancel();
+        EXPECT_TRUE(FolderFiles(UserFolder("operator")) == before)
+            << c.Edit << ": " << Names(FolderFiles(UserFolder("operator"))) << " instead of "
+            << Names(before);
+        EXPECT_EQ(store.CheckContainerUserPW(S("p1"), S("operator"), S("operpass1")), 1) << c.Edit;
+        EXPECT_EQ(System().Users.values.operator_.enabled.value, S("on")) << c.Edit;
+        EXPECT_EQ(System().Users.values.operator_.authmethod.value, S("key")) << c.Edit;
+        EXPECT_TRUE(C<QCheckBox>("cbxEnableOperator")->isChecked()) << c.Edit;
+        EXPECT_TRUE(C<QRadioButton>("rbtnOperatorKey")->isChecked()) << c.Edit;
+        EXPECT_EQ(Lines(cunchanged), QStringList{S("Discard settings from User Access")}) << c.Edit;
+        EXPECT_TRUE(Messages().filter(S("could not")).isEmpty()) << Messages().join(S(" | ")).toStdString();
+    }
+
+    // Once saved, the change is the project's: a discard no longer goes behind it.
+    Show();
+    TfrmMessage::QueueAnswer(mrYes);
+    C<QCheckBox>("cbxEnableOperator")->setChecked(false);
+    ASSERT_EQ(store.SaveProject(0), TfrmContainer::tSaveProjectResult::Saved);
+    cancel();
+    EXPECT_FALSE(QDir(UserFolder("operator")).exists());
+}
+
+TEST_F(AccessView, AnsweringNoToDeletingTheOperatorKeepsIt)
+{
+    const QMap<QString, QByteArray> before = FolderFiles(UserFolder("operator"));
+    Show();
+    TfrmMessage::QueueAnswer(mrNo);
+    C<QCheckBox>("cbxEnableOperator")->setChecked(false);
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls().first().Message,
+              S("This User exists. Do really want to delete this user?"));
+    EXPECT_EQ(TfrmMessage::Calls().first().DlgType, int(mtConfirmation));
+    EXPECT_TRUE(C<QCheckBox>("cbxEnableOperator")->isChecked());
+    EXPECT_TRUE(C<QGroupBox>("gbxOperator")->isEnabled());
+    EXPECT_TRUE(FolderFiles(UserFolder("operator")) == before);
+    EXPECT_EQ(System().Users.values.operator_.enabled.value, S("on"));
+    EXPECT_TRUE(Lines(cchanged).isEmpty());
+}
+
+TEST_F(AccessView, EnablingTheViewerCreatesItsStorage)
+{
+    const struct
+    {
+        const char* Method;
+        const char* Password; // typed into the new-password dialog; none is asked for "pw"
+        const char* Notice;
+    } cases[] = {
+        {"key", "viewpass1", nullptr},
+        {"pw", nullptr,
+         "You enabled the user viewer. Please reset the password for this user when you are Online!"},
+    };
+    for (const auto& c : cases) {
+        QDir(UserFolder("viewer")).removeRecursively();
+        System().Users.values.viewer.authmethod.value = S(c.Method);
+        System().Users.values.viewer.enabled.value = S("off");
+        System().Users.Status = tStatusSettings();
+        Backup() = System();
+        store.DropHeldUserStorages(0);
+        TfrmMessage::ClearCalls();
+        reports.clear();
+        Show();
+        TfrmMessage::QueueAnswer(mrYes);
+        if (c.Password)
+            AnswerNewPassword(view->frmDLGNewPassword, S(c.Password));
+        if (c.Notice)
+            TfrmMessage::QueueAnswer(mrOk);
+        C<QCheckBox>("cbxEnableViewer")->setChecked(true);
+        EXPECT_EQ(Messages().first(), S("This User does not exists yet. Would you like to create it?"))
+            << c.Method;
+        EXPECT_EQ(Messages().size(), c.Notice ? 2 : 1) << c.Method;
+        if (c.Notice) {
+            EXPECT_EQ(Messages().last(), S(c.Notice));
+        }
+        EXPECT_EQ(store.CheckContainerUserPW(S("p1"), S("viewer"), S(c.Password ? c.Password : "")), 1)
+            << c.Method;
+        EXPECT_TRUE(QFile::exists(UserFolder("viewer") + S("/viewer.pub"))) << c.Method;
+        EXPECT_EQ(System().Users.values.viewer.enabled.value, S("on")) << c.Method;
+        EXPECT_TRUE(System().Users.values.viewer.key.value.startsWith(S("ssh-rsa "))) << c.Method;
+        EXPECT_EQ(Lines(capplyed), QStringList{S("User Access changed for viewer")}) << c.Method;
+        EXPECT_TRUE(C<QGroupBox>("gbxViewer")->isEnabled()) << c.Method;
+    }
+    // A discard takes the viewer away again: it did not exist when the edits began.
+    cancel();
+    EXPECT_FALSE(QDir(UserFolder("viewer")).exists());
+    EXPECT_FALSE(C<QCheckBox>("cbxEnableViewer")->isChecked());
+}
+
+TEST_F(AccessView, DevicePasswordButtonsOfflineOnlyInform)
+{
+    System().Users.values.admin.authmethod.value = S("pw");
+    System().Users.values.operator_.authmethod.value = S("pw");
+    Show();
+    const struct
+    {
+        const char* Button;
+        const char* Message;
+    } cases[] = {{"btnSetDevicePWOperator", "To reset the Device-Password, go Online!"},
+                 {"btnSetDevicePWAdmin", "Go Online first to change the Device-Password!"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shown(c.Button)) << c.Button;
+        ASSERT_TRUE(C<QPushButton>(c.Button)->isEnabled()) << c.Button;
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        C<QPushButton>(c.Button)->click();
+        ASSERT_EQ(TfrmMessage::Calls().size(), 1) << c.Button;
+        EXPECT_EQ(TfrmMessage::Calls().first().Message, S(c.Message));
+        EXPECT_EQ(TfrmMessage::Calls().first().DlgType, int(mtInformation));
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(AccessView, ARefusedDevicePasswordIsExplained)
+{
+    const QString head = S("Error during changing the Device-Password!");
+    const struct
+    {
+        tDevicePasswordResult Result;
+        const char* Reply;
+        const char* Detail; // after CR LF; none: the head alone
+    } cases[] = {
+        {tDevicePasswordResult::Rejected, "Bad password: it is WAY too short",
+         "The new password is not strong enough."},
+        {tDevicePasswordResult::Rejected, "Bad password: rotated",
+         "The password is similar to a previous password. Please try again with a new password."},
+        {tDevicePasswordResult::Rejected, "Bad password: no change",
+         "The new password has not changed from old to new. Please use a different new password."},
+        {tDevicePasswordResult::Rejected, "Bad password: it is based on your username", nullptr},
+        {tDevicePasswordResult::NoPasswordMode, "", "Not able to change to password changing mode."},
+        {tDevicePasswordResult::NotAllowed, "", "Not allowed to change password."},
+        {tDevicePasswordResult::OldPasswordWrong, "", "The old password is not correct."},
+        {tDevicePasswordResult::NotStrongEnough, "", "The new password is not strong enough."},
+        {tDevicePasswordResult::RepeatNotConfirmed, "", "The repeated new password is not correct."},
+        {tDevicePasswordResult::Busy, "", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmAccess::DevicePasswordError(c.Result, S(c.Reply)),
+                  c.Detail ? head + S("\r\n") + S(c.Detail) : head)
+            << c.Reply << " " << int(c.Result);
+}
+
+// The pictures of docs/screenshots, English and German.
+TEST_F(AccessView, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR is not set";
+    System().Users.values.viewer.authmethod.value = S("pw");
+    host.show();
+    QString english;
+    for (const char* lang : {"EN", "DE"}) {
+        SetLanguage(S(lang));
+        TfrmAccess* shown = Show();
+        shown->resize(1000, 600);
+        Settle();
+        const QString probe = C<QPushButton>("btnEditAdmin")->text();
+        if (english.isEmpty())
+            english = probe;
+        else
+            EXPECT_NE(probe, english) << "not translated";
+        const QString file = ScreenshotDir() + S("/access-") + S(lang).toLower() + S(".png");
+        EXPECT_TRUE(shown->grab().save(file)) << file.toStdString();
+    }
+    SetLanguage(S("EN"));
+}
