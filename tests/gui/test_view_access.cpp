@@ -278,6 +278,25 @@ TEST_F(AccessView, DiscardBringsTheOperatorsStorageAndPasswordBack)
     EXPECT_FALSE(QDir(UserFolder("operator")).exists());
 }
 
+// The opened user's own storage: it loses its password at once and gets it back with the discard,
+// on disk and in the storage the connection logs in with.
+TEST_F(AccessView, DiscardGivesTheOpenedAdminStorageItsPasswordBack)
+{
+    const QMap<QString, QByteArray> before = FolderFiles(UserFolder("admin"));
+    Show();
+    C<QRadioButton>("rbtnAdminPW")->click();
+    ASSERT_EQ(store.CheckContainerUserPW(S("p1"), S("admin"), QString()), 1);
+    EXPECT_EQ(System().Users.values.admin.authmethod.value, S("pw"));
+    cancel();
+    EXPECT_TRUE(FolderFiles(UserFolder("admin")) == before) << Names(FolderFiles(UserFolder("admin")));
+    EXPECT_EQ(store.CheckContainerUserPW(S("p1"), S("admin"), S("adminpass1")), 1);
+    EXPECT_TRUE(store.CheckContainerUserPWLocal(0, S("adminpass1")));
+    tKeyStorage& open = store.Container.at(0)->UserStorage;
+    EXPECT_TRUE(open.IsKeyUnlocked(S("admin")));
+    EXPECT_FALSE(open.ExportPrivateKeyPEM(S("admin")).isEmpty());
+    EXPECT_EQ(System().Users.values.admin.authmethod.value, S("key"));
+}
+
 TEST_F(AccessView, AnsweringNoToDeletingTheOperatorKeepsIt)
 {
     const QMap<QString, QByteArray> before = FolderFiles(UserFolder("operator"));

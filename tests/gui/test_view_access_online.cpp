@@ -1,7 +1,7 @@
 // The access view in the main window against kxdevice on the loopback address: enabling the
 // operator sends the operator's block alone, the admin's device password changed on the page is
-// the one the next login needs (and never appears in the session log), and a new password the
-// device finds too short is explained.
+// the one the next login needs (and never appears in the session log), a new password the device
+// finds too short is explained, and a refused block is told, restored and not logged.
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
@@ -159,4 +159,34 @@ TEST_F(AccessViewOnline, APasswordTheDeviceFindsTooShortIsExplained)
     GoOffline();
     GoOnline(nullptr, S("admin"));
     EXPECT_TRUE(Session().IsConnected()) << Shown();
+}
+
+TEST_F(AccessViewOnline, ARefusedBlockIsToldRestoresTheOperatorAndLogsNothing)
+{
+    s_dev->Kill();
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("1")}));
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    TfrmAccess* v = ShowAccess();
+    ASSERT_TRUE(v);
+    QCheckBox* enable = Ctl<QCheckBox>(v, "cbxEnableOperator");
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
+    TfrmMessage::QueueAnswer(mrOk);
+    AnswerNewPassword(v->frmDLGNewPassword, S("operpass1"));
+    enable->setChecked(true);
+
+    ASSERT_EQ(Messages().size(), 2) << Shown();
+    const QString shown = Messages().last();
+    EXPECT_TRUE(
+        shown.startsWith(S("The Command could not be executed. We were trying to send: \r\n>>auth operator")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(S("line rejected"))) << shown.toStdString();
+    EXPECT_FALSE(Logged(S("User Access changed"))) << "a refused block was logged as applied";
+    EXPECT_EQ(Project().Settings.System.Users.values.operator_.enabled.value, S("off"));
+    EXPECT_FALSE(enable->isChecked());
+    EXPECT_FALSE(QDir(ProjectFolder() + S("/operator")).exists()) << "the storage made for it stays";
+    tSettings running;
+    ASSERT_TRUE(ReadRunning(running));
+    EXPECT_EQ(running.System.Users.values.operator_.enabled.value, S("off"));
 }
