@@ -211,7 +211,8 @@ TEST_F(MainOnline, LeavingAfterOnlineChangesAsksAboutTheFlash)
 
 // While a device command waits for its reply the window stays alive but takes no input: a timer
 // runs and the window could paint, while a key pressed meanwhile waits in the input queue and is
-// handled once the command is done, so no click or key can start a second device dialogue.
+// handled once the command is done, so no click or key can start a second device dialogue; nor can
+// the status tick, whose update check would run an event loop of its own.
 TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
 {
     s_dev->Kill();
@@ -228,6 +229,16 @@ TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
         fired = true;
         firedWhileBusy = Session().IsBusy();
     });
+    // The window's status tick does its work (adapters, the update check with an event loop of its
+    // own) only outside a device wait.
+    int adapterQueries = 0;
+    int adapterQueriesWhileBusy = 0;
+    w->AdapterSource = [&](tNetworkInterfaceList&) {
+        ++adapterQueries;
+        adapterQueriesWhileBusy += Session().IsBusy() ? 1 : 0;
+        return false;
+    };
+    QTimer::singleShot(0, w.get(), [&] { w->TimerStatusTimer(); });
     tKeyCounter keys(Qt::Key_F13, [this] { return Session().IsBusy(); });
     ASSERT_TRUE(QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
         w->windowHandle(), QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier));
@@ -238,6 +249,9 @@ TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
     // Held, not lost.
     EXPECT_TRUE(WaitFor([&] { return keys.Seen == 1; }));
     EXPECT_EQ(keys.SeenWhileBusy, 0);
+    EXPECT_EQ(adapterQueriesWhileBusy, 0);
+    w->TimerStatusTimer();
+    EXPECT_GE(adapterQueries, 1);
 }
 
 TEST_F(MainOnline, InterfaceWithoutAddressIsNamedAndNothingIsTried)
