@@ -93,10 +93,10 @@ tFigures Measure(int _rules)
         f.EditMs = std::min(f.EditMs, Ms(t));
 
         t.start();
-        g1.Apply(src1);
-        g2.Apply(src2);
+        const bool stored =
+            g1.Apply(src1) == tRuleGridApply::Stored && g2.Apply(src2) == tRuleGridApply::Stored;
         f.ApplyMs = std::min(f.ApplyMs, Ms(t));
-        if (wanlan.RuleCount() != _rules ||
+        if (!stored || wanlan.RuleCount() != _rules ||
             !wanlan.List[_rules - 1].Comment.value.startsWith(QLatin1String("edited")))
             std::printf("  the grid did not store the edit\n");
     }

@@ -19,5 +19,41 @@
         <source>?</source>
         <translation> wirklich löschen?</translation>
     </message>
+    <message id="frmRuleGrid.IDS_4">
+        <source>Rule %1, column "%2": "%3" %4 Please correct it; nothing was stored or sent.</source>
+        <translation>Regel %1, Spalte "%2": "%3" %4 Bitte korrigieren Sie den Wert; es wurde nichts gespeichert oder gesendet.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_5">
+        <source>New rule, column "%1": "%2" %3 Please correct it before adding the line.</source>
+        <translation>Neue Regel, Spalte "%1": "%2" %3 Bitte korrigieren Sie den Wert, bevor Sie die Zeile hinzufügen.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_6">
+        <source>is not a port: a port is 1 to 65535 or ANY.</source>
+        <translation>ist kein Port: ein Port ist 1 bis 65535 oder ANY.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_7">
+        <source>is not a port or a port range: ports are 1 to 65535 or ANY, a range is written first-last.</source>
+        <translation>ist weder ein Port noch ein Portbereich: Ports sind 1 bis 65535 oder ANY, ein Bereich wird als erster-letzter geschrieben.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_8">
+        <source>is not a port range in order: both ends 1 to 65535, the first not above the last.</source>
+        <translation>ist kein geordneter Portbereich: beide Enden 1 bis 65535, das erste nicht größer als das letzte.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_9">
+        <source>is not an IPv4 address.</source>
+        <translation>ist keine IPv4-Adresse.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_10">
+        <source>is not an IPv4 address, a network (address/prefix or address/mask) or an address range first-last.</source>
+        <translation>ist weder eine IPv4-Adresse noch ein Netz (Adresse/Präfix oder Adresse/Maske) noch ein Adressbereich erste-letzte.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_11">
+        <source>is not a MAC address: six hexadecimal pairs separated by - or :.</source>
+        <translation>ist keine MAC-Adresse: sechs hexadezimale Paare, getrennt durch - oder :.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_12">
+        <source>is not one of: %1.</source>
+        <translation>ist keiner dieser Werte: %1.</translation>
+    </message>
 </context>
 </TS>

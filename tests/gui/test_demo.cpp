@@ -290,7 +290,7 @@ TEST_F(Demo, DeviceEndsWhenTheProgramIsKilledOrTerminated)
 // only when KX_SCREENSHOT_DIR names a folder.
 TEST_F(Demo, ScreenshotsOnline)
 {
-    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    const QString dir = ScreenshotDir();
     if (dir.isEmpty())
         GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
     const QStringList args = DemoArgs();

@@ -18,11 +18,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace kxtest;
@@ -33,7 +36,51 @@ class MainOnline : public tMainOnlineTest<TfrmMainOnline>
 {
 };
 
+// Counts the presses of one key wherever they are delivered, and those delivered while _busy held.
+class tKeyCounter : public QObject
+{
+public:
+    tKeyCounter(int _key, std::function<bool()> _busy) : key(_key), busy(std::move(_busy))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~tKeyCounter() override { qApp->removeEventFilter(this); }
+    int Seen = 0;
+    int SeenWhileBusy = 0;
+
+protected:
+    bool eventFilter(QObject* _o, QEvent* _e) override
+    {
+        // A key reaches the window first and is then passed on to its focus widget: the window
+        // counts it once.
+        if (_e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(_e)->key() == key &&
+            _o->isWindowType()) {
+            ++Seen;
+            SeenWhileBusy += busy() ? 1 : 0;
+        }
+        return false;
+    }
+
+private:
+    int key;
+    std::function<bool()> busy;
+};
+
 } // namespace
+
+// The window system's input queue, where the keys of a real keyboard wait for the event loop. Its
+// header ships only with Qt's platform-plugin headers, so the one entry point used here is
+// declared as Qt exports it.
+class QWindowSystemInterface
+{
+public:
+    struct AsynchronousDelivery
+    {
+    };
+    template <typename Delivery>
+    static bool handleKeyEvent(QWindow* _window, QEvent::Type _type, int _key, Qt::KeyboardModifiers _mods,
+                               const QString& _text = QString(), bool _autorep = false, ushort _count = 1);
+};
 
 TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgain)
 {
@@ -160,6 +207,51 @@ TEST_F(MainOnline, LeavingAfterOnlineChangesAsksAboutTheFlash)
         Project().Settings.System.Device.Status.Changed = false;
         TfrmMessage::ClearQueue();
     }
+}
+
+// While a device command waits for its reply the window stays alive but takes no input: a timer
+// runs and the window could paint, while a key pressed meanwhile waits in the input queue and is
+// handled once the command is done, so no click or key can start a second device dialogue; nor can
+// the status tick, whose update check would run an event loop of its own.
+TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
+{
+    s_dev->Kill();
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--delay-ms"), S("300")})); // every reply comes late
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    w->show();
+    ASSERT_TRUE(w->windowHandle());
+    Settle();
+
+    bool fired = false;
+    bool firedWhileBusy = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        fired = true;
+        firedWhileBusy = Session().IsBusy();
+    });
+    // The window's status tick does its work (adapters, the update check with an event loop of its
+    // own) only outside a device wait.
+    int adapterQueries = 0;
+    int adapterQueriesWhileBusy = 0;
+    w->AdapterSource = [&](tNetworkInterfaceList&) {
+        ++adapterQueries;
+        adapterQueriesWhileBusy += Session().IsBusy() ? 1 : 0;
+        return false;
+    };
+    QTimer::singleShot(0, w.get(), [&] { w->TimerStatusTimer(); });
+    tKeyCounter keys(Qt::Key_F13, [this] { return Session().IsBusy(); });
+    ASSERT_TRUE(QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        w->windowHandle(), QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier));
+
+    EXPECT_EQ(Session().WriteFlash(), tMaintenanceResult::Done);
+    EXPECT_TRUE(fired && firedWhileBusy) << "the timer did not run during the wait";
+    EXPECT_EQ(keys.Seen, 0) << "the key was handled during the wait";
+    // Held, not lost.
+    EXPECT_TRUE(WaitFor([&] { return keys.Seen == 1; }));
+    EXPECT_EQ(keys.SeenWhileBusy, 0);
+    EXPECT_EQ(adapterQueriesWhileBusy, 0);
+    w->TimerStatusTimer();
+    EXPECT_GE(adapterQueries, 1);
 }
 
 TEST_F(MainOnline, InterfaceWithoutAddressIsNamedAndNothingIsTried)

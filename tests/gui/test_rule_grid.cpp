@@ -300,7 +300,7 @@ TEST_F(RuleGrid, DefaultsAreWrittenBackAndStored)
     // Emptying a comment shows (and holds) the caption again.
     M().setData(M().index(0, kComment), QString());
     EXPECT_EQ(M().Text(0, kComment), S("Comment"));
-    grid->Apply(natSource);
+    ASSERT_EQ(grid->Apply(natSource), tRuleGridApply::Stored);
     EXPECT_EQ(nat.List[0].Comment.value, S("Comment"));
     EXPECT_EQ(nat.List[0].Condition.value, S("none"));
     EXPECT_EQ(nat.List[0].Active.value, S("active"));
@@ -313,7 +313,7 @@ TEST_F(RuleGrid, DefaultsAreWrittenBackAndStored)
     grid->Load(source);
     EXPECT_EQ(M().index(0, 2).data().toString(), S("ANY"));
     EXPECT_EQ(M().index(0, 8).data().toString(), S("DROP"));
-    grid->Apply(source);
+    ASSERT_EQ(grid->Apply(source), tRuleGridApply::Stored);
     const tPFItem& r = pf.List[0];
     for (const QString& f : {r.SrcMAC.value, r.SrcIP.value, r.SrcPort.value, r.DstMAC.value, r.DstIP.value,
                              r.DstPort.value, r.Protocol.value})
@@ -523,7 +523,7 @@ template <typename List, typename Item> void RoundTrip(TRuleGrid& _grid, const t
     applied.List.resize(400);
     applied.Count = 400;
     tRuleGridSource<List, Item> target(applied, _table);
-    _grid.Apply(target);
+    ASSERT_EQ(_grid.Apply(target), tRuleGridApply::Stored);
     ASSERT_EQ(applied.RuleCount(), expected.RuleCount());
     ASSERT_EQ(int(applied.List.size()), expected.Count);
     const tRuleFeatures all = FeatureBit(tRuleFeature::Condition) | FeatureBit(tRuleFeature::Option);
@@ -573,8 +573,145 @@ TEST_F(RuleGrid, ApplyStoresEveryRuleOfEveryListKind)
     }
 }
 
-// The pictures of docs/screenshots: a packet filter grid with many rules, in English and German.
-TEST_F(RuleGrid, ScreenshotsInBothLanguages)
+// One rule of valid samples in a grid; then _bad typed into table column _column of that rule and
+// of the new-rule row. Apply stores nothing and says where and why; the add button refuses the new
+// rule with the same words; once corrected, both go through.
+template <typename List, typename Item>
+void RefusesInvalidCell(TRuleGrid& _grid, const tRuleTable<Item>& _table, int _column, const char* _bad,
+                        const char* _why)
+{
+    List list;
+    Item r;
+    for (int c = 0; c < _table.ColumnCount(); ++c)
+        _table.SetCell(r, c, Sample(_table.Info(c), 1));
+    list.AppendRule(r);
+    const List before = list;
+    tRuleGridSource<List, Item> source(list, _table);
+    _grid.Load(source);
+    TRuleGridModel& m = *_grid.GridModel();
+    const int col = _column + 1;
+    const QString header = _table.Header(_column);
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk); // for Apply
+    TfrmMessage::QueueAnswer(mrOk); // for the add
+    m.setData(m.index(0, col), S(_bad));
+    EXPECT_EQ(_grid.Apply(source), tRuleGridApply::Refused);
+    const tRuleFeatures all = FeatureBit(tRuleFeature::Condition) | FeatureBit(tRuleFeature::Option);
+    ASSERT_EQ(list.RuleCount(), 1);
+    EXPECT_EQ(_table.Line(list.List[0], 0, all), _table.Line(before.List[0], 0, all));
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls()[0].Message,
+              S("Rule 1, column \"%1\": \"%2\" %3 Please correct it; nothing was stored or sent.")
+                  .arg(header, S(_bad), S(_why)));
+    EXPECT_EQ(m.Text(0, col), S(_bad)); // kept for correction
+    EXPECT_EQ(_grid.currentIndex(), m.index(0, col));
+
+    for (int c = 1; c <= m.FieldCount(); ++c)
+        if (m.Info(c).Editor != tCellEditor::Check)
+            m.setData(m.index(m.NewRow(), c), Sample(m.Info(c), 2));
+    m.setData(m.index(m.NewRow(), col), S(_bad));
+    TfrmMessage::ClearCalls();
+    _grid.AddRule();
+    EXPECT_EQ(m.RuleCount(), 1);
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    // An address that belongs to a network meets the add button's address check first.
+    const bool networkAddress =
+        _table.Info(_column).Editor == tCellEditor::IPv4 && _table.Info(_column).Side != tNetSide::None;
+    EXPECT_EQ(TfrmMessage::Calls()[0].Message,
+              networkAddress
+                  ? S("There are invalid IPs. Please correct before adding the line.")
+                  : S("New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line.")
+                        .arg(header, S(_bad), S(_why)));
+    TfrmMessage::ClearQueue();
+
+    TfrmMessage::ClearCalls();
+    m.setData(m.index(0, col), Sample(m.Info(col), 1));
+    m.setData(m.index(m.NewRow(), col), Sample(m.Info(col), 2));
+    _grid.AddRule();
+    EXPECT_EQ(_grid.Apply(source), tRuleGridApply::Stored);
+    EXPECT_EQ(list.RuleCount(), 2);
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+}
+
+// Every column's rule guards both ways into a list: a cell that fails it is neither added nor
+// stored, in every list kind. Addresses outside their interface network are not part of this: they
+// show red and are stored (a changed network must not lock the rules).
+TEST_F(RuleGrid, InvalidCellsAreNeitherAddedNorStored)
+{
+    tRuleGridNetworks n = Networks();
+    n.AllAddressesValid = true; // the samples lie outside the networks
+    grid->SetNetworks(n);
+    const char* port = "is not a port: a port is 1 to 65535 or ANY.";
+    struct tCase
+    {
+        const char* Name;
+        std::function<void(TRuleGrid&)> Run;
+    } cases[] = {
+        {"forwarded port above 65535",
+         [&](TRuleGrid& g) {
+             RefusesInvalidCell<tDNATWAN2LAN, tDNATItemWAN2LAN>(g, DNATWAN2LANColumns(), 1, "70000", port);
+         }},
+        {"forwarded port as a word",
+         [&](TRuleGrid& g) {
+             RefusesInvalidCell<tDNATLAN2WAN, tDNATItemLAN2WAN>(g, DNATLAN2WANColumns(), 5, "http", port);
+         }},
+        {"filter port range reversed",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tPFWAN2LAN, tPFItem>(
+                 g, PFWAN2LANColumns(), 5, "90-80",
+                 "is not a port range in order: both ends 1 to 65535, the first not above the last.");
+         }},
+        {"filter port range from 0",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tPFLAN2WAN, tPFItem>(g, PFLAN2WANColumns(), 2, "0-5",
+                                                     "is not a port or a port range: ports are 1 to 65535 or "
+                                                     "ANY, a range is written first-last.");
+         }},
+        {"filter MAC cut short",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tPFWAN2LAN, tPFItem>(
+                 g, PFWAN2LANColumns(), 0, "00-11-22",
+                 "is not a MAC address: six hexadecimal pairs separated by - or :.");
+         }},
+        {"filter protocol not in the list",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tPFWAN2LAN, tPFItem>(g, PFWAN2LANColumns(), 6, "SCTP",
+                                                     "is not one of: ANY, ICMP, UDP, TCP.");
+         }},
+        {"filter address range reversed",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tPFWAN2LAN, tPFItem>(g, PFWAN2LANColumns(), 1, "10.0.0.9-10.0.0.1",
+                                                     "is not an IPv4 address, a network (address/prefix or "
+                                                     "address/mask) or an address range first-last.");
+         }},
+        {"route gateway incomplete",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tSR, tSRItem>(g, SRColumns(), 2, "10.10..1", "is not an IPv4 address.");
+         }},
+        {"simple NAT condition unknown",
+         [](TRuleGrid& g) {
+             RefusesInvalidCell<tSimpleNAT, tSimpleNATItem>(
+                 g, SimpleNATColumns(), 3, "DI3-High",
+                 "is not one of: none, DI1-High, DI1-Low, DI2-High, DI2-Low.");
+         }},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Run(*grid);
+    }
+}
+
+// A packet filter grid with many rules, in English and German, as the pictures of docs/screenshots
+// show it.
+class RuleGridPictures : public RuleGrid
+{
+protected:
+    // Paints both pictures; writes them into _dir unless it is empty.
+    void Run(const QString& _dir);
+};
+
+void RuleGridPictures::Run(const QString& _dir)
 {
     tPFWAN2LAN pf;
     const char* protocols[] = {"TCP", "UDP", "ICMP", "ANY"};
@@ -607,10 +744,21 @@ TEST_F(RuleGrid, ScreenshotsInBothLanguages)
         Settle();
         EXPECT_EQ(M().headerData(1, Qt::Horizontal).toString(),
                   S(lang) == S("EN") ? S("Source MAC") : PFWAN2LANColumns().Header(0));
-        const QString file =
-            S(KX_SOURCE_DIR "/docs/screenshots/rulegrid-pf-") + S(lang).toLower() + S(".png");
-        EXPECT_TRUE(grid->grab().save(file)) << file.toStdString();
+        Picture(grid.get(), _dir, S("rulegrid-pf-") + S(lang).toLower() + S(".png"));
     }
+}
+
+TEST_F(RuleGridPictures, ManyRulesPaintInBothLanguages)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(RuleGridPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }
 
 } // namespace

@@ -335,8 +335,16 @@ TEST_F(DiagViewsOnline, GermanLinkMarkTurnsGreen)
     EXPECT_FALSE(Lit("shpLAN1Link"));
 }
 
-// The pictures of docs/screenshots: both pages with the simulator's values, in both languages.
-TEST_F(DiagViewsOnline, Screenshots)
+// Both pages with the simulator's values, in both languages, as the pictures of docs/screenshots
+// show them.
+class DiagPictures : public DiagViewsOnline
+{
+protected:
+    // Paints every picture; writes them into _dir unless it is empty.
+    void Run(const QString& _dir);
+};
+
+void DiagPictures::Run(const QString& _dir)
 {
     Online();
     w->resize(1100, 720);
@@ -360,14 +368,25 @@ TEST_F(DiagViewsOnline, Screenshots)
         }
         Settle();
         const QString lower = S(lang).toLower();
-        EXPECT_TRUE(
-            Device()->grab().save(S(KX_SOURCE_DIR "/docs/screenshots/diag-device-") + lower + S(".png")));
+        Picture(Device(), _dir, S("diag-device-") + lower + S(".png"));
         Select(S("p1Loggings"));
         const int msgs = Sent("show messages");
         ASSERT_TRUE(
             WaitFor([&] { return Sent("show messages") > msgs && !MessagesPage()->UpdateInProcess; }));
         Settle();
-        EXPECT_TRUE(MessagesPage()->grab().save(S(KX_SOURCE_DIR "/docs/screenshots/diag-messages-") + lower +
-                                                S(".png")));
+        Picture(MessagesPage(), _dir, S("diag-messages-") + lower + S(".png"));
     }
+}
+
+TEST_F(DiagPictures, PagesFillAndPaintInBothLanguages)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(DiagPictures, Screenshots)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

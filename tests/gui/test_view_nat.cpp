@@ -449,6 +449,8 @@ TEST_F(NatViews, DnatEditorsOpenAtTheBridgeNetworkInBridgeMode)
     }
 }
 
+// A port is 1..65535 or ANY ("0" and an empty cell are ANY, "080" is 80); anything else stays
+// visible, red, and is never stored nor written.
 TEST_F(NatViews, DnatPortsAreStoredNormalisedAndOnlyValidOnesPass)
 {
     const struct
@@ -467,21 +469,39 @@ TEST_F(NatViews, DnatPortsAreStoredNormalisedAndOnlyValidOnesPass)
         System().NAT.DNAT.WAN2LAN.ClearRules();
         System().NAT.DNAT.LAN2WAN.ClearRules();
         auto* v = Show<TfrmNAT_DNAT>();
+        TfrmMessage::ClearCalls();
+        for (int i = 0; i < 8; ++i)
+            TfrmMessage::QueueAnswer(mrOk);
         for (TRuleGrid* grid : {v->GridWANLAN(), v->GridLANWAN()}) {
             Type(grid, 0, 1, S("ANY"));
             grid->AddRule();
             for (int col : {2, 3, 6}) {
                 Type(grid, 0, col, S(c.Typed));
                 EXPECT_EQ(grid->GridModel()->CellValid(0, col), c.Valid) << col;
+                // What is shown stays, to be corrected.
+                EXPECT_EQ(grid->GridModel()->Text(0, col), S(c.Stored)) << col;
             }
             // The cell edits of a rule row report: the main window applies them.
         }
-        EXPECT_TRUE(Messages().isEmpty());
+        TfrmMessage::ClearQueue();
+        // An invalid port is refused by every apply that would store it: each says where and why.
+        if (c.Valid) {
+            EXPECT_TRUE(Messages().isEmpty());
+        } else {
+            EXPECT_EQ(Messages().size(), 6);
+            for (const QString& m : Messages())
+                EXPECT_TRUE(m.contains(S("Rule 1")) && m.contains(S("Source Port")) &&
+                            m.contains(S(c.Stored)))
+                    << m.toStdString();
+        }
         const tDNATItemWAN2LAN& w = System().NAT.DNAT.WAN2LAN.List.at(0);
         const tDNATItemLAN2WAN& l = System().NAT.DNAT.LAN2WAN.List.at(0);
+        const tDNATItemWAN2LAN& dw = store.Container.at(0)->OnlineSettings.System.NAT.DNAT.WAN2LAN.List.at(0);
+        const tDNATItemLAN2WAN& dl = store.Container.at(0)->OnlineSettings.System.NAT.DNAT.LAN2WAN.List.at(0);
         for (const QString& stored : {w.SrcPort.value, w.WANPort.value, w.LANPort.value, l.SrcPort.value,
-                                      l.LANPort.value, l.WANPort.value})
-            EXPECT_EQ(stored, S(c.Stored));
+                                      l.LANPort.value, l.WANPort.value, dw.SrcPort.value, dw.WANPort.value,
+                                      dw.LANPort.value, dl.SrcPort.value, dl.LANPort.value, dl.WANPort.value})
+            EXPECT_EQ(stored, c.Valid ? S(c.Stored) : S("ANY"));
         // The protocol is untouched by an empty port.
         EXPECT_EQ(l.Protocol.value, S("ANY"));
     }
@@ -530,7 +550,15 @@ TEST_F(NatViews, DnatPictureShowsTheServicePortsOrTheFirstForwards)
 
 // ---- pictures for docs/screenshots -------------------------------------------------------------
 
-TEST_F(NatViews, ScreenshotsInBothLanguages)
+// The four NAT views in English and German, as the pictures of docs/screenshots show them.
+class NatPictures : public NatViews
+{
+protected:
+    // Paints every picture; writes them into _dir unless it is empty.
+    void Run(const QString& _dir);
+};
+
+void NatPictures::Run(const QString& _dir)
 {
     tSetSystem& s = System();
     s.NAT.SNAT.WAN2LAN.value = S("active");
@@ -590,9 +618,20 @@ TEST_F(NatViews, ScreenshotsInBothLanguages)
                 texts << g->property("title").toString();
             const QString want = S(S(lang) == S("EN") ? shot.En : shot.De);
             EXPECT_TRUE(texts.join(S("|")).contains(want)) << texts.join(S("|")).toStdString();
-            const QString file =
-                S(KX_SOURCE_DIR "/docs/screenshots/") + S(shot.File) + S("-") + S(lang).toLower() + S(".png");
-            EXPECT_TRUE(view->grab().save(file)) << file.toStdString();
+            Picture(view.get(), _dir, S(shot.File) + S("-") + S(lang).toLower() + S(".png"));
         }
     }
+}
+
+TEST_F(NatPictures, ViewsFollowTheLanguage)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(NatPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

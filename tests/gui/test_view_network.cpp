@@ -360,18 +360,36 @@ TEST_F(NetworkView, MainPanelFillsLargeAreasAndScrollsInSmallOnes)
     EXPECT_EQ(view->MainPanel()->size(), QSize(800, 530));
 }
 
-// The pictures of docs/screenshots: the view in English and German at a usual window size.
-TEST_F(NetworkView, ScreenshotsInBothLanguages)
+// The view in English and German at a usual window size, as the pictures of docs/screenshots show
+// it.
+class NetworkPictures : public NetworkView
 {
-    Show(0); // with the USB group, so every control is in the picture
-    host.show();
-    view->resize(1000, 600);
-    for (const char* lang : {"EN", "DE"}) {
-        SetLanguage(S(lang));
-        Settle();
-        const QString title = Ctl<QGroupBox>(view.get(), "gbxLAN")->title();
-        EXPECT_EQ(title, S(lang) == S("EN") ? S("LAN Interface") : S("LAN-Schnittstelle"));
-        const QString file = S(KX_SOURCE_DIR "/docs/screenshots/interfaces-") + S(lang).toLower() + S(".png");
-        EXPECT_TRUE(view->grab().save(file)) << file.toStdString();
+protected:
+    // Paints both pictures; writes them into _dir unless it is empty.
+    void Run(const QString& _dir)
+    {
+        Show(0); // with the USB group, so every control is in the picture
+        host.show();
+        view->resize(1000, 600);
+        for (const char* lang : {"EN", "DE"}) {
+            SetLanguage(S(lang));
+            Settle();
+            const QString title = Ctl<QGroupBox>(view.get(), "gbxLAN")->title();
+            EXPECT_EQ(title, S(lang) == S("EN") ? S("LAN Interface") : S("LAN-Schnittstelle"));
+            Picture(view.get(), _dir, S("interfaces-") + S(lang).toLower() + S(".png"));
+        }
     }
+};
+
+TEST_F(NetworkPictures, ViewFollowsTheLanguage)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(NetworkPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

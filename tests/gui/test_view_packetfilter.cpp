@@ -182,11 +182,11 @@ TEST_F(PacketfilterViews, AddAcceptsOnlyAddressesOfTheDirectionsNetworks)
 }
 
 // Ports are stored without leading zeros, "0" stands for any port, and only 1..65535 or a range in
-// order passes (an invalid port stays visible, red, to be corrected).
+// order passes. An invalid port stays visible, red, to be corrected, and is never stored: neither
+// the add button nor Apply takes it, the person is told which rule, column and why, and the project
+// and the device's copy keep the rules they had.
 TEST_F(PacketfilterViews, PortsFollowTheColumnTable)
 {
-    System().Packetfilter.WAN2LAN.AppendRule(Rule("ANY", "ANY"));
-    Show(rules.get());
     const struct
     {
         const char* Typed;
@@ -200,18 +200,68 @@ TEST_F(PacketfilterViews, PortsFollowTheColumnTable)
         {"1000-2000", "1000-2000", true},
         {"2000-1000", "2000-1000", false},
         {"0-100", "0-100", false},
+        {"http", "http", false},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.Typed);
+        tPFWAN2LAN& list = System().Packetfilter.WAN2LAN;
+        list.SetDefault();
+        list.AppendRule(Rule("ANY", "ANY"));
+        Project().Settings.Backup.Packetfilter.WAN2LAN = list;
+        Project().OnlineSettings.System.Packetfilter.WAN2LAN = list;
+        Show(rules.get());
         for (int col : {int(C::colSrcPort), int(C::colDstPort)}) {
+            applied.clear();
+            TfrmMessage::ClearCalls();
+            TfrmMessage::QueueAnswer(mrOk);
             Type(C::WANLAN, 0, col, S(t.Typed));
+            TfrmMessage::ClearQueue();
             EXPECT_EQ(M(C::WANLAN).Text(0, col), S(t.Stored)) << col;
             EXPECT_EQ(M(C::WANLAN).CellValid(0, col), t.Valid) << col;
             EXPECT_EQ(M(C::WANLAN).index(0, col).data(Qt::BackgroundRole).value<QBrush>().color(),
                       t.Valid ? rulegridcolors::Active() : rulegridcolors::Invalid());
+            const tPFItem& stored = list.List.at(0);
+            const tPFItem& device = Project().OnlineSettings.System.Packetfilter.WAN2LAN.List.at(0);
+            const QString& storedPort = col == C::colSrcPort ? stored.SrcPort.value : stored.DstPort.value;
+            const QString& devicePort = col == C::colSrcPort ? device.SrcPort.value : device.DstPort.value;
+            const QString old = col == C::colSrcPort ? S("ANY") : S("80");
+            if (t.Valid) {
+                // Stored at once (offline) as shown.
+                EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << col;
+                EXPECT_EQ(storedPort, S(t.Stored)) << col;
+                EXPECT_EQ(devicePort, S(t.Stored)) << col;
+            } else {
+                // Apply refused: told where and why, nothing stored, nothing for the device.
+                EXPECT_EQ(TfrmMessage::Calls().size(), 1) << col;
+                const QString said =
+                    TfrmMessage::Calls().isEmpty() ? QString() : TfrmMessage::Calls().first().Message;
+                const QString header = M(C::WANLAN).headerData(col, Qt::Horizontal).toString();
+                EXPECT_TRUE(said.contains(S("Rule 1")) && said.contains(header) &&
+                            said.contains(S(t.Typed)) && said.contains(S("65535")))
+                    << said.toStdString();
+                EXPECT_EQ(storedPort, old) << col;
+                EXPECT_EQ(devicePort, old) << col;
+                EXPECT_TRUE(applied.isEmpty()) << applied.join(S("|")).toStdString();
+                // The cell is put back, so the next column starts from a clean rule.
+                Type(C::WANLAN, 0, col, old);
+            }
         }
-        // Stored at once (offline) as shown.
-        EXPECT_EQ(System().Packetfilter.WAN2LAN.List.at(0).DstPort.value, S(t.Stored));
+
+        // The add button takes the same rule: a new rule with this port is added only when valid.
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        TRuleGridModel& m = M(C::WANLAN);
+        m.SetText(m.NewRow(), C::colDstPort, S(t.Stored));
+        rules->Grid(C::WANLAN)->AddRule();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(m.RuleCount(), t.Valid ? 2 : 1);
+        EXPECT_EQ(list.RuleCount(), t.Valid ? 2 : 1);
+        EXPECT_EQ(Project().OnlineSettings.System.Packetfilter.WAN2LAN.RuleCount(), t.Valid ? 2 : 1);
+        EXPECT_EQ(TfrmMessage::Calls().size(), t.Valid ? 0 : 1);
+        if (!t.Valid) {
+            // The refused new rule keeps what was typed, to be corrected.
+            EXPECT_EQ(m.Text(m.NewRow(), C::colDstPort), S(t.Stored));
+        }
     }
 }
 
@@ -387,8 +437,15 @@ TEST_F(PacketfilterViews, PagesPicturesAndTheLearningButton)
     EXPECT_FALSE(main->MainPanel()->isEnabled());
 }
 
-// The pictures of docs/screenshots: both views in English and German.
-TEST_F(PacketfilterViews, ScreenshotsInBothLanguages)
+// Both views in English and German as the pictures of docs/screenshots show them.
+class PacketfilterPictures : public PacketfilterViews
+{
+protected:
+    // Paints every picture; writes them into _dir unless it is empty.
+    void Run(const QString& _dir);
+};
+
+void PacketfilterPictures::Run(const QString& _dir)
 {
     System().Packetfilter.WAN2LAN.AppendRule(Rule("10.10.3.4", "192.168.0.20", "00-11-22-33-44-55"));
     System().Packetfilter.WAN2LAN.AppendRule(Rule("ANY", "192.168.0.30"));
@@ -404,12 +461,24 @@ TEST_F(PacketfilterViews, ScreenshotsInBothLanguages)
             SetLanguage(S(lang));
             Settle();
             const QString name = v == main.get() ? S("packetfilter-main-") : S("packetfilter-rules-");
-            const QString file = S(KX_SOURCE_DIR "/docs/screenshots/") + name + S(lang).toLower() + S(".png");
-            EXPECT_TRUE(v->grab().save(file)) << file.toStdString();
+            Picture(v, _dir, name + S(lang).toLower() + S(".png"));
         }
         SetLanguage(S("EN"));
         Settle();
         v->hide();
     }
     EXPECT_EQ(Ctl<QRadioButton>(main.get(), "rbtnWAN2LAN_off")->text(), S("Allow everything (Filter Off)"));
+}
+
+TEST_F(PacketfilterPictures, ViewsPaintInBothLanguagesAndComeBackToEnglish)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(PacketfilterPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

@@ -215,3 +215,44 @@ TEST_F(RuleViewsOnline, ARefusedWriteRestoresTheSnapshotShowsCommandAndReplyAndL
         EXPECT_EQ(running.System.Staticroutes.RuleCount(), before.Staticroutes.RuleCount());
     }
 }
+
+// An invalid port typed while online is refused before anything is sent: neither a new rule nor an
+// edited one carries it to the device, and both copies keep the rule the device holds.
+TEST_F(RuleViewsOnline, AnInvalidPortNeverReachesTheDevice)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    auto* v = ShowPage<TfrmPacketfilter>("Rules");
+    ASSERT_TRUE(v);
+    TRuleGrid* grid = v->Grid(TfrmPacketfilter::WANLAN);
+    TRuleGridModel& m = *grid->GridModel();
+    m.SetText(m.NewRow(), TfrmPacketfilter::colDstPort, S("8443"));
+    m.SetActive(m.NewRow(), true);
+    grid->AddRule();
+    ASSERT_EQ(m.RuleCount(), 1) << Shown();
+    tSettings before;
+    ASSERT_TRUE(ReadRunning(before));
+    ASSERT_EQ(before.System.Packetfilter.WAN2LAN.RuleCount(), 1);
+    TfrmMessage::ClearCalls();
+
+    // A new rule with the port is not added.
+    TfrmMessage::QueueAnswer(mrOk);
+    TfrmMessage::QueueAnswer(mrOk);
+    m.SetText(m.NewRow(), TfrmPacketfilter::colDstPort, S("70000"));
+    m.SetActive(m.NewRow(), true);
+    grid->AddRule();
+    EXPECT_EQ(m.RuleCount(), 1);
+    // The active rule edited to the port (a finished edit of an active rule reports) is not stored.
+    m.SetText(0, TfrmPacketfilter::colDstPort, S("70000"));
+    Q_EMIT grid->Changed();
+    TfrmMessage::ClearQueue();
+    EXPECT_EQ(Messages().size(), 2) << Shown();
+    EXPECT_EQ(m.Text(0, TfrmPacketfilter::colDstPort), S("70000")); // kept to be corrected
+
+    tSettings after;
+    ASSERT_TRUE(ReadRunning(after));
+    ASSERT_EQ(after.System.Packetfilter.WAN2LAN.RuleCount(), 1);
+    EXPECT_EQ(after.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
+    EXPECT_EQ(Project().Settings.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
+    EXPECT_EQ(Project().OnlineSettings.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
+}

@@ -157,20 +157,36 @@ TEST_F(StaticroutesView, PictureShowsTheFirstRoute)
                                            S("172.20.0.1"), S("172.20.0.2")}));
 }
 
-// The pictures of docs/screenshots: the view in English and German.
-TEST_F(StaticroutesView, ScreenshotsInBothLanguages)
+// The view in English and German as the pictures of docs/screenshots show it.
+class StaticroutesPictures : public StaticroutesView
 {
-    Show();
-    Add("172.20.0.0", "255.255.0.0", "10.10.0.1");
-    Add("192.168.100.0", "255.255.255.0", "10.10.200.254");
-    host.show();
-    view->resize(1000, 600);
-    for (const char* lang : {"EN", "DE"}) {
-        SetLanguage(S(lang));
-        Settle();
-        EXPECT_EQ(M().headerData(kGateway, Qt::Horizontal).toString(), S("Gateway"));
-        const QString file =
-            S(KX_SOURCE_DIR "/docs/screenshots/staticroutes-") + S(lang).toLower() + S(".png");
-        EXPECT_TRUE(view->grab().save(file)) << file.toStdString();
+protected:
+    // Paints both pictures; writes them into _dir unless it is empty.
+    void Run(const QString& _dir)
+    {
+        Show();
+        Add("172.20.0.0", "255.255.0.0", "10.10.0.1");
+        Add("192.168.100.0", "255.255.255.0", "10.10.200.254");
+        host.show();
+        view->resize(1000, 600);
+        for (const char* lang : {"EN", "DE"}) {
+            SetLanguage(S(lang));
+            Settle();
+            EXPECT_EQ(M().headerData(kGateway, Qt::Horizontal).toString(), S("Gateway"));
+            Picture(view.get(), _dir, S("staticroutes-") + S(lang).toLower() + S(".png"));
+        }
     }
+};
+
+TEST_F(StaticroutesPictures, ViewPaintsInBothLanguages)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(StaticroutesPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

@@ -348,8 +348,16 @@ TEST_F(SystemViews, StartPageRequestsTheMenuEntry)
     }
 }
 
-// The pictures of docs/screenshots: every view in English and German at a usual window size.
-TEST_F(SystemViews, ScreenshotsInBothLanguages)
+// Every view in English and German at a usual window size, as the pictures of docs/screenshots
+// show them.
+class SystemPictures : public SystemViews
+{
+protected:
+    // Paints every picture; writes them into _dir unless it is empty.
+    void Run(const QString& _dir);
+};
+
+void SystemPictures::Run(const QString& _dir)
 {
     System().Mode.value = S("gateway");
     System().LocalSettings.ConnectSets.FirmwareVersion.value = S("3.2.1");
@@ -383,10 +391,21 @@ TEST_F(SystemViews, ScreenshotsInBothLanguages)
                 english = probe;
             else
                 EXPECT_NE(probe, english) << v.File << " not translated";
-            const QString file =
-                S(KX_SOURCE_DIR "/docs/screenshots/") + S(v.File) + S("-") + S(lang).toLower() + S(".png");
-            EXPECT_TRUE(shown->grab().save(file)) << file.toStdString();
+            Picture(shown, _dir, S(v.File) + S("-") + S(lang).toLower() + S(".png"));
         }
     }
     SetLanguage(S("EN"));
+}
+
+TEST_F(SystemPictures, ViewsAreTranslated)
+{
+    Run(QString());
+}
+
+// The pictures themselves, only when KX_SCREENSHOT_DIR names a folder.
+TEST_F(SystemPictures, ScreenshotsInBothLanguages)
+{
+    if (ScreenshotDir().isEmpty())
+        GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
+    Run(ScreenshotDir());
 }

@@ -232,6 +232,45 @@ TEST(RuleColumns, CellValidityAndStoredForm)
     }
 }
 
+// Why a cell fails tells the person what to type instead; a passing cell has no fault.
+TEST(RuleColumns, CellFaultSaysWhy)
+{
+    const tRuleColumnInfo& port = DNATWAN2LANColumns().Info(1);
+    const tRuleColumnInfo& range = PFWAN2LANColumns().Info(2);
+    const tRuleColumnInfo& ip = SimpleNATColumns().Info(0);
+    const tRuleColumnInfo& net = PFWAN2LANColumns().Info(1);
+    const tRuleColumnInfo& mac = PFWAN2LANColumns().Info(0);
+    const tRuleColumnInfo& proto = DNATWAN2LANColumns().Info(3);
+    const tRuleColumnInfo& comment = DNATWAN2LANColumns().Info(6);
+    const struct
+    {
+        const tRuleColumnInfo* Column;
+        const char* Text;
+        tCellFault Fault;
+    } cases[] = {
+        {&port, "443", tCellFault::None},
+        {&port, "", tCellFault::None},
+        {&port, "Any", tCellFault::None},
+        {&port, "70000", tCellFault::NotPort},
+        {&port, "0", tCellFault::NotPort},
+        {&port, "80-90", tCellFault::NotPort},
+        {&range, "80-90", tCellFault::None},
+        {&range, "90-80", tCellFault::PortRangeReversed},
+        {&range, "0-5", tCellFault::NotPortRange},
+        {&range, "70000", tCellFault::NotPortRange},
+        {&range, "80-", tCellFault::NotPortRange},
+        {&ip, "1.2.3", tCellFault::NotIPv4},
+        {&net, "10.0.0.9-10.0.0.1", tCellFault::NotIPv4Range},
+        {&mac, "00-11", tCellFault::NotMAC},
+        {&proto, "sctp", tCellFault::NotChoice},
+        {&comment, "anything \"at\" all", tCellFault::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellFault(*c.Column, S(c.Text)), c.Fault) << c.Text;
+        EXPECT_EQ(CellIsValid(*c.Column, S(c.Text)), c.Fault == tCellFault::None) << c.Text;
+    }
+}
+
 TEST(RuleColumns, GridEditsTheListThroughItsTable)
 {
     int argc = 1;

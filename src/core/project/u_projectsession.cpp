@@ -32,13 +32,20 @@ tProjectSession::tGate::tGate(tProjectSession& _s, tContainer* _c) : m_s(_s), m_
     if (m_c) {
         m_wasInProgress = m_c->SSH.ConnectInProgress;
         m_c->SSH.ConnectInProgress = true;
+        if (m_s.m_pump) {
+            m_oldPump = m_c->SSH.Pump;
+            m_c->SSH.Pump = m_s.m_pump;
+        }
     }
 }
 
 tProjectSession::tGate::~tGate()
 {
-    if (m_c)
+    if (m_c) {
         m_c->SSH.ConnectInProgress = m_wasInProgress;
+        if (m_s.m_pump)
+            m_c->SSH.Pump = m_oldPump;
+    }
     m_s.m_busy = false;
 }
 

@@ -298,6 +298,11 @@ public:
 
     QString Name() const { return m_name; }
     void SetQuestions(IProjectQuestions* _questions) { m_questions = _questions; }
+    // What runs between the short steps of every device wait of this session's operations (the
+    // connection's Pump while an operation holds the gate): a window lets its paints and timers run
+    // there. Empty (kxctl): the waits run nothing. A second operation started from the pump still
+    // meets the busy gate.
+    void SetPump(std::function<void()> _pump) { m_pump = std::move(_pump); }
     bool IsBusy() const { return m_busy; }
     const tSessionReport& Report() const { return m_report; }
     // The project's device is connected now (false when the project is gone).
@@ -431,6 +436,7 @@ private:
     IProjectQuestions* m_questions = nullptr;
     bool m_busy = false;
     bool m_updating = false;
+    std::function<void()> m_pump;
     QStringList m_updateReply;
     tSessionReport m_report;
 };

@@ -3,8 +3,8 @@
 
 #include "project/u_projectsession.h"
 
-// Held for the duration of one operation: the session is busy, and the connection tells the
-// periodic readers (ConnectInProgress) to keep away.
+// Held for the duration of one operation: the session is busy, the connection tells the periodic
+// readers (ConnectInProgress) to keep away, and its waits run the session's pump.
 class tProjectSession::tGate
 {
 public:
@@ -17,4 +17,5 @@ private:
     tProjectSession& m_s;
     tContainer* m_c;
     bool m_wasInProgress = false;
+    std::function<void()> m_oldPump;
 };

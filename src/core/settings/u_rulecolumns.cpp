@@ -213,29 +213,44 @@ bool IsPortRangeText(QStringView _text)
     return PortValue(_text.left(split), first) && PortValue(_text.mid(split + 1), last) && first <= last;
 }
 
-bool CellIsValid(const tRuleColumnInfo& _column, const QString& _text)
+tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text)
 {
-    if (_text.isEmpty())
-        return true;
-    if (_column.Any && IsAnyWord(_text))
-        return true;
+    if (_text.isEmpty() || (_column.Any && IsAnyWord(_text)))
+        return tCellFault::None;
+    const auto fault = [](bool _valid, tCellFault _why) {
+        return _valid ? tCellFault::None : _why;
+    };
     switch (_column.Check) {
     case tCellCheck::Text:
-        return true;
+        return tCellFault::None;
     case tCellCheck::IPv4:
-        return IsIPv4Text(_text);
+        return fault(IsIPv4Text(_text), tCellFault::NotIPv4);
     case tCellCheck::IPv4Range:
-        return IsIPv4RangeText(_text);
+        return fault(IsIPv4RangeText(_text), tCellFault::NotIPv4Range);
     case tCellCheck::MAC:
-        return IsMACText(_text);
+        return fault(IsMACText(_text), tCellFault::NotMAC);
     case tCellCheck::Port:
-        return IsPortText(_text);
-    case tCellCheck::PortRange:
-        return IsPortRangeText(_text);
-    case tCellCheck::Choice:
-        return FindChoice(_column, _text) != nullptr;
+        return fault(IsPortText(_text), tCellFault::NotPort);
+    case tCellCheck::PortRange: {
+        const qsizetype split = RangeSplit(_text, true);
+        if (split < 0)
+            return fault(IsPortText(_text), tCellFault::NotPortRange);
+        long first = 0;
+        long last = 0;
+        if (!PortValue(QStringView(_text).left(split), first) ||
+            !PortValue(QStringView(_text).mid(split + 1), last))
+            return tCellFault::NotPortRange;
+        return fault(first <= last, tCellFault::PortRangeReversed);
     }
-    return false;
+    case tCellCheck::Choice:
+        return fault(FindChoice(_column, _text) != nullptr, tCellFault::NotChoice);
+    }
+    return tCellFault::NotChoice;
+}
+
+bool CellIsValid(const tRuleColumnInfo& _column, const QString& _text)
+{
+    return CellFault(_column, _text) == tCellFault::None;
 }
 
 QString NormaliseCell(const tRuleColumnInfo& _column, const QString& _text)

@@ -130,7 +130,23 @@ tRuleColumn<typename rulecolumns_detail::tMemberOf<decltype(M)>::Class> Column(t
 
 // ---- cell rules, shared by every table ---------------------------------------------------------
 
-// True when _text passes the column's validity rule. An empty cell is valid (it shows the default).
+// Why a cell fails its column's validity rule (None: it passes).
+enum class tCellFault : uint8_t
+{
+    None,
+    NotPort,           // not 1..65535 nor "ANY"
+    NotPortRange,      // an end that is not 1..65535, or no port at all
+    PortRangeReversed, // both ends are ports, but the first is above the last
+    NotIPv4,
+    NotIPv4Range, // neither an address nor address/prefix, address/mask or an ordered first-last
+    NotMAC,
+    NotChoice // none of the column's choices nor their other spellings
+};
+
+// The column's validity rule applied to _text; an empty cell passes (it shows the default). This is
+// the one check that decides what a grid may add and what a view may store and send.
+tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text);
+// True when _text passes the column's validity rule (CellFault gives None).
 bool CellIsValid(const tRuleColumnInfo& _column, const QString& _text);
 // The text an editor stores for what was typed: a choice in its listed spelling, "ANY" for any
 // spelling of it, a port without leading zeros and "0" as "ANY". Other text is kept as typed, so an

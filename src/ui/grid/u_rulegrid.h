@@ -16,6 +16,13 @@
 
 class TRuleGridDelegate;
 
+// What Apply did with the grid's rules.
+enum class tRuleGridApply
+{
+    Stored, // every rule row is in the list now
+    Refused // a cell fails its column's rule: the person was told, the list is untouched
+};
+
 class TRuleGrid : public QTableView
 {
     Q_OBJECT
@@ -24,8 +31,10 @@ public:
 
     // Shows the rules of _source with the default widths of its column table.
     void Load(const IRuleGridSource& _source);
-    // Cancels an edit in progress and stores every rule row into _source.
-    void Apply(IRuleGridSource& _source);
+    // Cancels an edit in progress and stores every rule row into _source, unless a cell of a rule
+    // row fails its column's rule: then nothing is stored, the cell is selected and the person is
+    // told which rule, which column and why; the grid keeps the text to be corrected.
+    [[nodiscard]] tRuleGridApply Apply(IRuleGridSource& _source);
 
     void SetNetworks(const tRuleGridNetworks& _networks) { gridModel->SetNetworks(_networks); }
     // Whether the project is edited online at the moment (asked when an edit starts and ends).
@@ -42,8 +51,8 @@ public:
     void CancelEditing();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
-    // Add: the new-rule row becomes a rule when its network addresses pass, else the error.
-    // Reports a change in both cases.
+    // Add: the new-rule row becomes a rule when its network addresses and every other cell pass,
+    // else the error. Reports a change in both cases.
     void AddRule();
     // Asks and on Yes removes rule row _row; reports a change whatever the answer.
     void DeleteRule(int _row);
@@ -68,6 +77,8 @@ private:
     void ButtonClicked(int _row);
     void DeleteKey();
     int ButtonColumnWidth() const;
+    // Selects _cell and tells the person what is wrong with it.
+    void ShowInvalid(const tInvalidCell& _cell);
     bool IsOnline() const { return online && online(); }
 
     TRuleGridModel* gridModel;

@@ -123,8 +123,9 @@ bool TRuleGridModel::CellValid(int _row, int _column) const
     const QString& text = Text(_row, _column);
     if (info.Editor != tCellEditor::IPv4 || info.Side == tNetSide::None)
         return CellIsValid(info, text);
+    // Bridge mode lifts the network rule, not the address rule: a malformed address is never stored.
     if (networks.AllAddressesValid)
-        return true;
+        return CellIsValid(info, text);
     if (info.Any && (text.isEmpty() || IsAny(text)))
         return true;
     if (text.isEmpty() || !CellIsValid(info, text))
@@ -142,13 +143,25 @@ bool TRuleGridModel::CellValid(int _row, int _column) const
     return IsIPInNetwork(net, mask, text);
 }
 
-bool TRuleGridModel::NewRowValid() const
+bool TRuleGridModel::NewRowAddressesValid() const
 {
     for (int c = 1; c <= FieldCount(); ++c) {
         if (IsAddress(c) && Info(c).Side != tNetSide::None && !CellValid(NewRow(), c))
             return false;
     }
     return true;
+}
+
+tInvalidCell TRuleGridModel::FirstInvalidCell(int _first, int _last) const
+{
+    for (int r = std::max(_first, 0); r <= _last && r <= rules; ++r) {
+        for (int c = 1; c <= FieldCount(); ++c) {
+            const tCellFault fault = CellFault(Info(c), Text(r, c));
+            if (fault != tCellFault::None)
+                return {r, c, fault};
+        }
+    }
+    return {};
 }
 
 QString TRuleGridModel::StartAddress(int _column) const

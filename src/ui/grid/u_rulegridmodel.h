@@ -45,6 +45,16 @@ inline QColor NewRow()
 }
 } // namespace rulegridcolors
 
+// A cell that fails its column's validity rule: grid row and column, and why.
+struct tInvalidCell
+{
+    int Row = -1;
+    int Column = -1;
+    tCellFault Fault = tCellFault::None;
+
+    explicit operator bool() const { return Fault != tCellFault::None; }
+};
+
 class TRuleGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -85,7 +95,12 @@ public:
     // The column's validity rule, with the interface network of an address column.
     bool CellValid(int _row, int _column) const;
     // Every address column that belongs to a network passes on the new-rule row.
-    bool NewRowValid() const;
+    bool NewRowAddressesValid() const;
+    // The first cell of rows _first .. _last (row by row, left to right) that fails its column's
+    // validity rule (the column table's CellFault; network membership is not part of it).
+    tInvalidCell FirstInvalidCell(int _first, int _last) const;
+    // The new-rule row may become a rule: its network addresses pass and no cell is invalid.
+    bool NewRowValid() const { return NewRowAddressesValid() && !FirstInvalidCell(NewRow(), NewRow()); }
     // Where an address editor opens on an empty cell: the network of the column's interface.
     QString StartAddress(int _column) const;
     QString DefaultText(int _column) const;

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -74,6 +75,10 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     m_sessions = std::make_unique<TProjectSessions>(*m_store, [this](tProjectSession& _session) {
         return std::make_unique<TfrmMainQuestions>(*this, _session);
     });
+    // While a device command waits the window paints and its timers run, but no click or key gets
+    // through: it would only meet the busy gate, or start a dialogue the person did not see coming.
+    // The input is kept and handled once the command is done.
+    m_sessions->SetPump(DeviceWaitPump);
     frm_OpenProject->IsConnected = [this](const QString& _name) {
         const int idx = m_store->GetContainerIdxByName(_name);
         return idx >= 0 && (m_sessions->IsConnected(_name) ||
@@ -131,6 +136,11 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::DeviceWaitPump()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
 
 TProjectTree* TfrmMain::Tree() const
 {

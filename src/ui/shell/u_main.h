@@ -56,6 +56,9 @@ public:
 
     TfrmContainer* Store() const { return m_store; }
     tEventLogs& EventLogs() { return m_events; }
+    // What the window's project sessions run while a device command waits: pending events except
+    // user input (paints, timers, network); the input waits until the command is done.
+    static void DeviceWaitPump();
     TProjectTree* Tree() const;
     TfrmEventLogPanel* EventLogPanel() const { return pnlBottom; }
 

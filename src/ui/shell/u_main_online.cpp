@@ -317,6 +317,10 @@ bool TfrmMain::PrepareReopenAsOtherUser(const QString& _name, const QString& _us
 
 void TfrmMain::TimerStatusTimer()
 {
+    // A tick that comes inside a device wait (the sessions' pump runs timers) is left to the next
+    // one: the update check runs an event loop of its own, which would let clicks through.
+    if (m_sessions->AnyBusy())
+        return;
     // A slow adapter query must not stack ticks.
     const bool running = TimerStatus.isActive();
     TimerStatus.stop();

@@ -98,7 +98,7 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
             vSelectedContainer = project;
             vSelectedGlobalIndex = tree->NodeRow(projectNode);
             ShowContainerOnPanel(idx, TProjectTree::Level(_ANode), menu);
-        } else if (idx < 0 || TProjectTree::IconName(projectNode) != kUnlocked) {
+        } else {
             // A page of a locked project: the project must be opened through its own node.
             code = -13;
         }
@@ -108,8 +108,8 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
     _ACanExpand = true;
     if (code != 0) {
         _ACanExpand = false;
-        if (guardRefused && !vSelectedContainer.isEmpty()) {
-            // Selected without asking again, so the refusal cannot repeat.
+        if (guardRefused) {
+            // The page left open is selected again without asking, so the refusal cannot repeat.
             if (QTreeWidgetItem* n = tree->FindByKey(vSelectedContainer + QStringLiteral("Interfaces")))
                 tree->setCurrentItem(n);
         }

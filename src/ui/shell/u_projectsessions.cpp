@@ -11,6 +11,13 @@ TProjectSessions::~TProjectSessions()
         Drop(name);
 }
 
+void TProjectSessions::SetPump(std::function<void()> _pump)
+{
+    m_pump = std::move(_pump);
+    for (const auto& e : m_sessions)
+        e->Session->SetPump(m_pump);
+}
+
 tProjectSession& TProjectSessions::Open(const QString& _name)
 {
     if (tProjectSession* s = Find(_name))
@@ -20,6 +27,7 @@ tProjectSession& TProjectSessions::Open(const QString& _name)
     if (m_questions)
         entry->Questions = m_questions(*entry->Session);
     entry->Session->SetQuestions(entry->Questions.get());
+    entry->Session->SetPump(m_pump);
     m_sessions.insert(_name, entry);
     return *entry->Session;
 }

@@ -18,6 +18,8 @@ public:
     using tQuestionsFactory = std::function<std::unique_ptr<IProjectQuestions>(tProjectSession&)>;
 
     TProjectSessions(TfrmContainer& _store, tQuestionsFactory _questions);
+    // The pump of every session, open now or later (tProjectSession::SetPump).
+    void SetPump(std::function<void()> _pump);
     ~TProjectSessions();
     TProjectSessions(const TProjectSessions&) = delete;
     TProjectSessions& operator=(const TProjectSessions&) = delete;
@@ -45,5 +47,6 @@ private:
     };
     TfrmContainer& m_store;
     tQuestionsFactory m_questions;
+    std::function<void()> m_pump;
     QHash<QString, std::shared_ptr<tEntry>> m_sessions;
 };

@@ -159,16 +159,21 @@ bool TfrmNAT_DNAT::ApplyDirection(const QString& _area)
     if (!status.Changed || !status.ApplyChanges)
         return true;
     tNAT& nat = System().NAT;
-    bool written = false;
+    tRuleGridApply read = tRuleGridApply::Stored;
     if (_area == kWANLAN) {
         tWANLANSource source(nat.DNAT.WAN2LAN, DNATWAN2LANColumns());
-        ui->tgrdRulesWANLAN->Apply(source);
-        written = Write2Device_WANLAN();
+        read = ui->tgrdRulesWANLAN->Apply(source);
     } else {
         tLANWANSource source(nat.DNAT.LAN2WAN, DNATLAN2WANColumns());
-        ui->tgrdRulesLANWAN->Apply(source);
-        written = Write2Device_LANWAN();
+        read = ui->tgrdRulesLANWAN->Apply(source);
     }
+    // A value its rule refuses is neither stored nor written; it stays in the grid to be corrected,
+    // and the correcting edit applies again.
+    if (read == tRuleGridApply::Refused) {
+        AreaStatus(_area).ApplyChanges = false;
+        return true;
+    }
+    const bool written = _area == kWANLAN ? Write2Device_WANLAN() : Write2Device_LANWAN();
     if (written)
         Report(tActionChanges{capplyed}, _area == kWANLAN ?
                                                           //% "Settings changed in DNAT: WAN > LAN"

@@ -112,41 +112,49 @@ void TfrmNAT_SimpleNAT::Apply()
     if (FApplyInProgress)
         return;
     FApplyInProgress = true;
-    tSetSystem& s = System();
-    tSimpleNAT& nat = s.NAT.SimpleNAT;
+    tSimpleNAT& nat = System().NAT.SimpleNAT;
     if (nat.Status.Changed && nat.Status.ApplyChanges) {
         tRuleGridSource<tSimpleNAT, tSimpleNATItem> source(nat, SimpleNATColumns());
-        ui->tgrdRules->Apply(source);
-        const tPFWAN2LAN filterBefore = s.Packetfilter.WAN2LAN;
-        const bool filterChanged = SyncSimpleNATCompanions(nat, s.Packetfilter.WAN2LAN);
-        if (!Write2Device(kSimpleNAT)) {
-            // Neither the mappings nor their filter rules keep what the device refused.
-            RestoreArea(kSimpleNAT);
-            s.Packetfilter.WAN2LAN = filterBefore;
-            Refill();
-        } else {
-            //% "Settings changed in SimpleNAT"
-            Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_0"));
-            if (filterChanged) {
-                // The companions carry the mappings' conditions; the filter writes them when the
-                // device offers conditions on filter rules, whether or not its view was shown yet.
-                if (Store()
-                        ->Container.at(ContainerIDX)
-                        ->Diag.System.Options.Paketfilter.Value.contains(QLatin1String("di-condition")))
-                    s.Packetfilter.WAN2LAN.PFCondition = true;
-                if (Write2Device(kFilter)) {
-                    //% "Settings changed in Packet Filter: WAN > LAN"
-                    Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_1"));
-                } else {
-                    s.Packetfilter.WAN2LAN = filterBefore;
-                }
-                s.Packetfilter.WAN2LAN.Status.ApplyChanges = false;
-            }
-        }
+        // A value its rule refuses is neither stored nor written; it stays in the grid to be
+        // corrected, and the correcting edit applies again.
+        if (ui->tgrdRules->Apply(source) == tRuleGridApply::Stored)
+            WriteMappings();
         nat.Status.ApplyChanges = false;
     }
     FApplyInProgress = false;
     UpdateIPPicture();
+}
+
+void TfrmNAT_SimpleNAT::WriteMappings()
+{
+    tSetSystem& s = System();
+    tSimpleNAT& nat = s.NAT.SimpleNAT;
+    const tPFWAN2LAN filterBefore = s.Packetfilter.WAN2LAN;
+    const bool filterChanged = SyncSimpleNATCompanions(nat, s.Packetfilter.WAN2LAN);
+    if (!Write2Device(kSimpleNAT)) {
+        // Neither the mappings nor their filter rules keep what the device refused.
+        RestoreArea(kSimpleNAT);
+        s.Packetfilter.WAN2LAN = filterBefore;
+        Refill();
+        return;
+    }
+    //% "Settings changed in SimpleNAT"
+    Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_0"));
+    if (!filterChanged)
+        return;
+    // The companions carry the mappings' conditions; the filter writes them when the device offers
+    // conditions on filter rules, whether or not its view was shown yet.
+    if (Store()
+            ->Container.at(ContainerIDX)
+            ->Diag.System.Options.Paketfilter.Value.contains(QLatin1String("di-condition")))
+        s.Packetfilter.WAN2LAN.PFCondition = true;
+    if (Write2Device(kFilter)) {
+        //% "Settings changed in Packet Filter: WAN > LAN"
+        Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_1"));
+    } else {
+        s.Packetfilter.WAN2LAN = filterBefore;
+    }
+    s.Packetfilter.WAN2LAN.Status.ApplyChanges = false;
 }
 
 QString TfrmNAT_SimpleNAT::DiscardLine(const QString&) const

@@ -39,6 +39,9 @@ protected:
 
 private:
     void FormCreate();
+    // The stored mappings written, with their filter companions kept in step; a refused write puts
+    // both back.
+    void WriteMappings();
 
     std::unique_ptr<Ui::TfrmNAT_SimpleNAT> ui;
 };

@@ -39,11 +39,12 @@ void TfrmNAT_SNAT::FillControls()
     ui->swWANLAN->setChecked(tSNAT::GetFromString(s.WAN2LAN.value));
 }
 
-void TfrmNAT_SNAT::ReadControls()
+bool TfrmNAT_SNAT::ReadControls()
 {
     tSNAT& s = System().NAT.SNAT;
     s.LAN2WAN.value = tSNAT::GetFromBool(ui->swLANWAN->isChecked());
     s.WAN2LAN.value = tSNAT::GetFromBool(ui->swWANLAN->isChecked());
+    return true;
 }
 
 QString TfrmNAT_SNAT::ValuesText() const

@@ -23,7 +23,7 @@ public:
 protected:
     QStringList Areas() const override;
     void FillControls() override;
-    void ReadControls() override;
+    bool ReadControls() override;
     QString ValuesText() const override;
     QString DiscardLine(const QString& _area) const override;
     void AfterShow() override;

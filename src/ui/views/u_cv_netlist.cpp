@@ -72,13 +72,14 @@ void TfrmNetlist::FillControls()
     ui->edtListlimit->setText(QString::number(tSetNetLearnListlimit::GetFromString(v.listlimit.value)));
 }
 
-void TfrmNetlist::ReadControls()
+bool TfrmNetlist::ReadControls()
 {
     tSetNetLearnVals& v = System().NetCap.values;
     v.listlimit.value =
         tSetNetLearnListlimit::GetFromInt(tSetNetLearnListlimit::GetFromString(ui->edtListlimit->text()));
     v.level.value = tSetNetLearnlevel::GetFromIndex(qMax(0, ui->cbxCaptureMode->currentIndex()));
     v.enable.value = tSetNetLearnEnable::GetFromBool(ui->cbxEnable->isChecked());
+    return true;
 }
 
 QString TfrmNetlist::ValuesText() const

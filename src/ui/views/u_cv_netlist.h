@@ -20,7 +20,7 @@ public:
 protected:
     QStringList Areas() const override;
     void FillControls() override;
-    void ReadControls() override;
+    bool ReadControls() override;
     QString ValuesText() const override;
     QString ChangeLine(const QString& _old, const QString& _new) const override;
     QString DiscardLine(const QString& _area) const override;

@@ -69,10 +69,11 @@ void TfrmOperationmode::FillControls()
         ui->rbtnGatewaymode->setChecked(true);
 }
 
-void TfrmOperationmode::ReadControls()
+bool TfrmOperationmode::ReadControls()
 {
     System().Mode.value =
         ui->rbtnGatewaymode->isChecked() ? QStringLiteral("gateway") : QStringLiteral("bridge");
+    return true;
 }
 
 QString TfrmOperationmode::ValuesText() const

@@ -172,10 +172,10 @@ void TfrmPacketfilter::DisplayOptionsColumnChange()
     }
 }
 
-void TfrmPacketfilter::ReadDirection(int _dir)
+bool TfrmPacketfilter::ReadDirection(int _dir)
 {
     tRuleGridSource<tPFRules, tPFItem> source(Rules(_dir), Table(_dir));
-    Grid(_dir)->Apply(source);
+    return Grid(_dir)->Apply(source) == tRuleGridApply::Stored;
 }
 
 QString TfrmPacketfilter::DiscardLine(const QString& _area) const

@@ -54,7 +54,7 @@ protected:
     bool MayEdit() const override { return true; }
     void AfterShow() override;
     void FillControls() override;
-    void ReadDirection(int _dir) override;
+    bool ReadDirection(int _dir) override;
     QString DiscardLine(const QString& _area) const override;
     void Retranslate() override;
 

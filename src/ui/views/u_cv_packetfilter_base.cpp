@@ -43,8 +43,10 @@ void TfrmPacketfilterBase::Apply()
         tStatusSettings& s = Rules(dir).Status;
         if (!s.Changed || !s.ApplyChanges)
             continue;
-        ReadDirection(dir);
-        if (Write2Device(AreaOf(dir))) {
+        // A value its rule refuses is neither stored nor written; it stays in the grid to be
+        // corrected, and the correcting edit applies again.
+        if (!ReadDirection(dir)) {
+        } else if (Write2Device(AreaOf(dir))) {
             Report(tActionChanges{capplyed}, DirectionChangeLine(dir));
         } else {
             // The project never keeps rules the device did not take.

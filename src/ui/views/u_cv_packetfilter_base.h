@@ -33,8 +33,9 @@ public:
 protected:
     QStringList Areas() const override;
     tPFRules& Rules(int _dir) const;
-    // Stores the controls of direction _dir into its record.
-    virtual void ReadDirection(int _dir) = 0;
+    // Stores the controls of direction _dir into its record; false when a control holds a value
+    // its rule refuses (the person was told): nothing stored, nothing written for that direction.
+    virtual bool ReadDirection(int _dir) = 0;
     void DirectionChanged(int _dir);
     // Discard: every direction (or only those with edits) back from the snapshot and written.
     void DiscardDirections(bool _onlyChanged);

@@ -68,7 +68,7 @@ void TfrmPacketfilterMain::FillControls()
     }
 }
 
-void TfrmPacketfilterMain::ReadDirection(int _dir)
+bool TfrmPacketfilterMain::ReadDirection(int _dir)
 {
     tPFRules& r = Rules(_dir);
     const auto radios = Radios(_dir);
@@ -79,6 +79,7 @@ void TfrmPacketfilterMain::ReadDirection(int _dir)
     r.Mode.value = tPFMode::GetFromIndex(mode);
     QComboBox* decline = _dir == WANLAN ? ui->cbxWANLANDeclinemode : ui->cbxLANWANDeclinemode;
     r.DeclineMode.value = tPFDeclineMode::GetFromIndex(decline->currentIndex());
+    return true;
 }
 
 QString TfrmPacketfilterMain::DiscardLine(const QString& _area) const

@@ -25,7 +25,7 @@ public:
 
 protected:
     void FillControls() override;
-    void ReadDirection(int _dir) override;
+    bool ReadDirection(int _dir) override;
     QString DiscardLine(const QString& _area) const override;
     // The decline lists' entries follow the language.
     void Retranslate() override;

@@ -88,10 +88,10 @@ void TfrmStaticroutes::FillControls()
     UpdateIPPicture();
 }
 
-void TfrmStaticroutes::ReadControls()
+bool TfrmStaticroutes::ReadControls()
 {
     tRuleGridSource<tSR, tSRItem> source(System().Staticroutes, SRColumns());
-    ui->tgrdRules->Apply(source);
+    return ui->tgrdRules->Apply(source) == tRuleGridApply::Stored;
 }
 
 void TfrmStaticroutes::Apply()

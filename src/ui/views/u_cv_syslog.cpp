@@ -129,7 +129,7 @@ void TfrmSyslog::Apply()
     ui->tbtnApplyServer->setVisible(false);
 }
 
-void TfrmSyslog::ReadControls()
+bool TfrmSyslog::ReadControls()
 {
     tSetSyslogVals& v = System().Syslog.values;
     v.server.value = ui->edtServerIP->IPAddress();
@@ -137,6 +137,7 @@ void TfrmSyslog::ReadControls()
     v.protocol.value = tSetSyslogprotocol::GetFromIndex(ui->cbxProtocol->currentIndex());
     v.enable.value = tSetSyslogEnable::GetFromBool(ui->cbxEnable->isChecked());
     v.level.value = tSetSysloglevel::GetFromInt(qMax(0, ui->cnbLevel->currentIndex()));
+    return true;
 }
 
 QString TfrmSyslog::ValuesText() const

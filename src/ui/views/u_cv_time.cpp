@@ -186,7 +186,7 @@ void TfrmTime::FillControls()
     ui->cbxEnable->setChecked(tSetNTPEnable::GetFromString(t.NTP.enable.value));
 }
 
-void TfrmTime::ReadControls()
+bool TfrmTime::ReadControls()
 {
     tSetTime& t = System().Time;
     // Without a selection the stored zone stays: it may be one the list does not know.
@@ -199,6 +199,7 @@ void TfrmTime::ReadControls()
     t.NTP.retry.value = tSetNTPRetry::GetFromInt(tSetNTPRetry::GetFromString(ui->edtRetries->text()));
     t.NTP.server.value = ui->edtServer->text();
     t.NTP.enable.value = tSetNTPEnable::GetFromBool(ui->cbxEnable->isChecked());
+    return true;
 }
 
 QString TfrmTime::ValuesText() const

@@ -224,17 +224,20 @@ void TfrmViewBase::Apply()
     }
     if (pending) {
         const QString before = ValuesText();
-        ReadControls();
-        bool written = true;
-        for (const QString& a : Areas())
-            written = Write2Device(a) && written;
-        if (written) {
-            Report(tActionChanges{capplyed}, ChangeLine(before, ValuesText()));
-        } else {
-            // The working copy never keeps a value the device refused.
+        // A value its control's rule refuses is neither stored nor written; it stays in the control
+        // to be corrected, and the correcting edit applies again.
+        if (ReadControls()) {
+            bool written = true;
             for (const QString& a : Areas())
-                RestoreArea(a);
-            Refill();
+                written = Write2Device(a) && written;
+            if (written) {
+                Report(tActionChanges{capplyed}, ChangeLine(before, ValuesText()));
+            } else {
+                // The working copy never keeps a value the device refused.
+                for (const QString& a : Areas())
+                    RestoreArea(a);
+                Refill();
+            }
         }
         for (const QString& a : Areas())
             AreaStatus(a).ApplyChanges = false;

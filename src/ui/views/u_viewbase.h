@@ -83,8 +83,9 @@ protected:
     virtual QStringList Areas() const = 0;
     // Sets the controls from the working copy (the snapshot is taken already).
     virtual void FillControls() = 0;
-    // Stores the controls' values into the working copy.
-    virtual void ReadControls() {}
+    // Stores the controls' values into the working copy. False when a control holds a value its
+    // rule refuses (the person was told): nothing is stored, and Apply stores and writes nothing.
+    virtual bool ReadControls() { return true; }
     // The old values as the change line quotes them (joined with ","); read before ReadControls.
     virtual QString ValuesText() const { return QString(); }
     // The change line after a successful Apply, from the old and the new values text.

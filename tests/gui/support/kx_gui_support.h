@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,18 @@ private:
 inline QString ScreenshotDir()
 {
     return qEnvironmentVariable("KX_SCREENSHOT_DIR");
+}
+
+// Paints _w as the documentation's picture _file shows it, and writes the picture into _dir unless
+// _dir is empty; the painting runs either way.
+inline void Picture(QWidget* _w, const QString& _dir, const QString& _file)
+{
+    const QPixmap shot = _w->grab();
+    EXPECT_FALSE(shot.isNull()) << _file.toStdString();
+    if (_dir.isEmpty())
+        return;
+    const QString path = _dir + QLatin1Char('/') + _file;
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
 }
 
 // Runs pending events until _done holds or five seconds passed; returns _done().
