@@ -110,7 +110,8 @@ void TNetlistGrid::Fill(const QList<tNetlist>& _list)
     setRowCount(int(_list.size()));
     for (int r = 0; r < _list.size(); ++r) {
         const tNetlist& e = _list.at(r);
-        setItem(r, colNr, ReadOnly(QString::number(e.Nr + 1)));
+        // The model counts its entries from 1 already.
+        setItem(r, colNr, ReadOnly(QString::number(e.Nr)));
         auto* action = new QTableWidgetItem(e.Action);
         action->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         setItem(r, colAction, action);
@@ -161,7 +162,7 @@ void TNetlistGrid::ReadBack(QList<tNetlist>& _list) const
     const int n = std::min<int>(rowCount(), _list.size());
     for (int r = 0; r < n; ++r) {
         _list[r].Action = Action(r);
-        _list[r].Nr = item(r, colNr)->text().toInt() - 1;
+        _list[r].Nr = item(r, colNr)->text().toInt();
     }
 }
 

@@ -32,7 +32,7 @@ public:
     explicit TNetlistGrid(QWidget* _parent = nullptr);
 
     void Fill(const QList<tNetlist>& _list);
-    // Every row's action (and its number − 1) back into _list; rows beyond it are left out.
+    // Every row's action and number back into _list; rows beyond it are left out.
     void ReadBack(QList<tNetlist>& _list) const;
     // The column captions in the current language.
     void WriteHeaders();
