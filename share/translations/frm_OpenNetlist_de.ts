@@ -4,8 +4,8 @@
 <context>
     <name>frm_OpenNetlist</name>
     <message id="frm_OpenNetlist.Caption">
-        <source>Learned Connections</source>
-        <translation>Gelernte Verbindungen</translation>
+        <source>Packet filter</source>
+        <translation>Paketfilter</translation>
     </message>
     <message id="frm_OpenNetlist.lblTitle">
         <source>Learned Network Connections</source>

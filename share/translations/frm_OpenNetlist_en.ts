@@ -4,8 +4,8 @@
 <context>
     <name>frm_OpenNetlist</name>
     <message id="frm_OpenNetlist.Caption">
-        <source>Learned Connections</source>
-        <translation>Learned Connections</translation>
+        <source>Packet filter</source>
+        <translation>Packet filter</translation>
     </message>
     <message id="frm_OpenNetlist.lblTitle">
         <source>Learned Network Connections</source>
