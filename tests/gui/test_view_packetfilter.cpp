@@ -406,12 +406,13 @@ TEST_F(PacketfilterViews, DiscardInTheRulesViewRestoresThePolicyToo)
     EXPECT_FALSE(System().Packetfilter.WAN2LAN.Status.Changed);
 }
 
-// The learning button waits for the learning page: present, disabled, and it says why.
+// The learning button is there, enabled, and says what it needs (test_view_opennetlist.cpp
+// presses it).
 TEST_F(PacketfilterViews, PagesPicturesAndTheLearningButton)
 {
     Show(rules.get());
     auto* btn = Ctl<QPushButton>(rules.get(), "btnNetworkRead");
-    EXPECT_FALSE(btn->isEnabled());
+    EXPECT_TRUE(btn->isEnabled());
     EXPECT_EQ(btn->text(), S("Read Network traffic from Device"));
     EXPECT_FALSE(btn->toolTip().isEmpty());
     auto* pages = Ctl<QTabWidget>(rules.get(), "pgcInterface");

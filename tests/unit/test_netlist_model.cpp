@@ -541,6 +541,45 @@ TEST(NetlistRules, UserRulesSurviveAMapAction)
     EXPECT_EQ(Texts(pf.WAN2LAN), QStringList{"10.0.0.5>192.168.1.10:22 ACCEPT inactive  "});
 }
 
+// A learned entry's rule carries the filter's "ANY" for its MACs and source port; the next map
+// action on the same model still finds it as the entry's rule: changed in place, or gone, never
+// kept beside a new one.
+TEST(NetlistRules, ALearnedEntrysRuleIsFoundAgainByTheNextMapAction)
+{
+    Folder f;
+    f.Write(QStringLiteral("netlist.txt"), {Conn("2", B, "192.168.1.10", "40000", A, "10.0.0.5", "443", "6"),
+                                            Conn("2", B, "192.168.1.10", "40001", A, "10.0.0.5", "80", "6")});
+    tPF pf;
+    pf.WAN2LAN.SetDefault();
+    pf.LAN2WAN.SetDefault();
+    pf.LAN2WAN.Mode.value = QStringLiteral("off");
+    const struct
+    {
+        const char* Action443;
+        const char* Action80;
+        QStringList Rules;
+    } steps[] = {
+        {"ACCEPT",
+         "DROP",
+         {"192.168.1.10>10.0.0.5:443 ACCEPT active  ", "192.168.1.10>10.0.0.5:80 DROP active  "}},
+        {"REJECT",
+         "DROP",
+         {"192.168.1.10>10.0.0.5:443 REJECT active  ", "192.168.1.10>10.0.0.5:80 DROP active  "}},
+        {"Ignore", "ACCEPT", {"192.168.1.10>10.0.0.5:80 ACCEPT active  "}},
+    };
+    tNetlistModel m;
+    LoadForDisplay(m, f.Path(), pf);
+    ASSERT_EQ(m.NetList.size(), 2);
+    for (const auto& t : steps) {
+        SCOPED_TRACE(t.Action443);
+        m.SetAction(0, QString::fromLatin1(t.Action443));
+        m.SetAction(1, QString::fromLatin1(t.Action80));
+        m.MakeNetList2Rules(pf);
+        EXPECT_EQ(Texts(pf.LAN2WAN), t.Rules);
+        EXPECT_EQ(pf.LAN2WAN.List.at(0).SrcMAC.value, QStringLiteral("ANY"));
+    }
+}
+
 TEST(NetlistRules, NoQualifyingEntryEmptiesAndMarksOnlyListsThatHadRules)
 {
     tPF pf;

@@ -101,13 +101,6 @@ bool tNetlistModel::AddRules2NetList(const tPF& _pf)
 
 tMakeRulesResult tNetlistModel::MakeNetList2Rules(tPF& _pf) const
 {
-    // Which rules the list describes: an entry of the same fields and direction, whatever its
-    // action. Those are remade (or dropped) from the entry; the others stay as they are.
-    QHash<QString, int> described;
-    described.reserve(NetList.size());
-    for (int i = static_cast<int>(NetList.size()) - 1; i >= 0; --i)
-        described.insert(EntryKey(NetList.at(i)), i);
-
     const auto ruleOf = [this](const tNetlist& _e) {
         tPFItem r;
         // The user's own rules keep their fields; the filter applies to learned traffic.
@@ -126,6 +119,18 @@ tMakeRulesResult tNetlistModel::MakeNetList2Rules(tPF& _pf) const
         r.Active.value = tActiveValue::GetFromBool(true);
         return r;
     };
+
+    // Which rules the list describes: an entry of the same fields and direction, whatever its
+    // action, or the rule made from it (a learned entry's rule has the filter's "ANY" in place of
+    // its MACs and source port). Those are remade (or dropped) from the entry; the others stay as
+    // they are.
+    QHash<QString, int> described;
+    described.reserve(NetList.size() * 2);
+    for (int i = static_cast<int>(NetList.size()) - 1; i >= 0; --i) {
+        const tNetlist& e = NetList.at(i);
+        described.insert(EntryKey(e), i); // from the end: the first entry of a key stays
+        described.insert(ItemKey(ruleOf(e), e.Direction), i);
+    }
 
     tMakeRulesResult result;
     const auto remake = [&](tPFRules& _rules, const QString& _direction) {

@@ -1,10 +1,14 @@
 #include "views/u_cv_packetfilter.h"
 
 #include "grid/u_rulegrid.h"
+#include "learning/u_learning.h"
 #include "project/u_container_record.h"
+#include "project/u_projectsession.h"
 #include "settings/u_ruletables.h"
 #include "store/u_container.h"
 #include "ui_u_cv_packetfilter.h"
+#include "views/netmap/u_learningquestions.h"
+#include "views/u_cv_opennetlist.h"
 #include "widgets/u_pagetitle.h"
 #include "widgets/u_svgpicture.h"
 #include "widgets/u_translate.h"
@@ -54,8 +58,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
             connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
     }
     connect(ui->pgcInterface, &QTabWidget::currentChanged, this, &TfrmPacketfilter::pgcInterfaceChangePage);
-    // Turning learned traffic into rules needs the learning page; until then the button only says so.
-    ui->btnNetworkRead->setEnabled(false);
+    connect(ui->btnNetworkRead, &QPushButton::clicked, this, &TfrmPacketfilter::btnNetworkReadClick);
     pgcInterfaceChangePage(0);
 }
 
@@ -181,4 +184,35 @@ bool TfrmPacketfilter::ReadDirection(int _dir)
 QString TfrmPacketfilter::DiscardLine(const QString& _area) const
 {
     return DirectionDiscardLine(_area == AreaOf(WANLAN) ? WANLAN : LANWAN);
+}
+
+QString TfrmPacketfilter::ProjectFolder() const
+{
+    if (const tProjectSession* s = ProjectSession())
+        return s->ProjectFolder();
+    const QString projects = Store()->ProjectsPath();
+    return projects.isEmpty() ? QString()
+                              : projects + QLatin1Char('/') + Store()->Container.at(ContainerIDX)->Name;
+}
+
+void TfrmPacketfilter::btnNetworkReadClick()
+{
+    if (ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
+        return;
+    TLearningQuestions ask;
+    // Fresh traffic from a connected device first; without one the project's files are used.
+    tProjectSession* session = ProjectSession();
+    if (session && ProjectConnected() && System().LiveSettings.connected) {
+        const tNetDataDownloadResult got =
+            session->DownloadNetworkData([&ask] { return ask.AskAddTraffic(); });
+        if (got == tNetDataDownloadResult::DownloadFailed || got == tNetDataDownloadResult::WriteFailed)
+            TLearningQuestions::ReportDownload(got);
+    }
+    tNetlistModel model;
+    if (LearnIntoPacketFilter(model, ProjectFolder(), System(), Tfrm_OpenNetlist::IgnoreMACForRules(), ask) !=
+        tFilterLearnResult::RulesMade)
+        return;
+    Refill();
+    SettingsChanged_WANLAN();
+    SettingsChanged_LANWAN();
 }

@@ -33,6 +33,10 @@ public:
 
     TRuleGrid* Grid(int _dir) const;
 
+    // "Read Network traffic from Device": the learned traffic (downloaded first when connected)
+    // becomes both rule lists; the operation mode follows the answer to the mode question.
+    void btnNetworkReadClick();
+
     // The grid columns of the packet filter table.
     enum tColumn
     {
@@ -62,6 +66,7 @@ private:
     // Shows or hides the column pairs by the direction's three check boxes.
     void ApplyDisplayBoxes(int _dir);
     void UpdateNetworks();
+    QString ProjectFolder() const;
     QCheckBox* Box(int _dir, int _which) const; // 0 MACs, 1 IPs, 2 Ports
 
     std::unique_ptr<Ui::TfrmPacketfilter> ui;

@@ -9,6 +9,7 @@
 #include "views/u_cv_nat_snat.h"
 #include "views/u_cv_netlist.h"
 #include "views/u_cv_network.h"
+#include "views/u_cv_opennetlist.h"
 #include "views/u_cv_opmode.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
@@ -52,6 +53,7 @@ const QHash<QString, tMaker>& Makers()
         {QStringLiteral("TfrmNAT_NetworkNAT"), &Make<TfrmNAT_NetworkNAT>},
         {QStringLiteral("TfrmNAT_DNAT"), &Make<TfrmNAT_DNAT>},
         {QStringLiteral("TfrmAccess"), &Make<TfrmAccess>},
+        {QStringLiteral("Tfrm_OpenNetlist"), &Make<Tfrm_OpenNetlist>},
     };
     return makers;
 }
@@ -75,6 +77,13 @@ TfrmViewBase* TViewRegistry::View(const QString& _className)
         return nullptr;
     TfrmViewBase* v = (*maker)(m_store, m_sessions, m_keeper);
     v->hide();
+    // The learned-connections page changes the rules of the program's packet filter pages.
+    if (auto* netlist = qobject_cast<Tfrm_OpenNetlist*>(v))
+        netlist->SetPacketfilterPages(
+            [this] {
+                return static_cast<TfrmPacketfilterMain*>(View(QStringLiteral("TfrmPacketfilterMain")));
+            },
+            [this] { return static_cast<TfrmPacketfilter*>(View(QStringLiteral("TfrmPacketfilter"))); });
     m_views.insert(_className, v);
     return v;
 }
