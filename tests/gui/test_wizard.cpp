@@ -577,6 +577,12 @@ TEST_F(Wizard, ScreenshotsOfEveryWizardPage)
     store.Container[0]->Diag.System.Serialnum.value = S("KX00000001");
     store.Container[0]->Diag.System.Version.value = S("1.4.2");
     w->show();
+    // The USB status as the status timer finds it without a device.
+    w->CheckSWUpdate = false;
+    w->AdapterSource = [](tNetworkInterfaceList& _list) {
+        _list.clear();
+        return true;
+    };
     auto* panel = w->findChild<QWidget*>(S("pnlContentPanel"));
     ASSERT_TRUE(panel);
     const struct
@@ -592,6 +598,7 @@ TEST_F(Wizard, ScreenshotsOfEveryWizardPage)
     for (const char* lang : {"EN", "DE"}) {
         SetLanguage(S(lang));
         Settle();
+        w->TimerStatusTimer();
         for (const auto& p : pages) {
             ShowWizardOn(p.Page);
             Settle();
