@@ -731,5 +731,29 @@
         <source>For later Installation, you'll find the Software here: </source>
         <translation>Für eine spätere Installation finden Sie die Software hier: </translation>
     </message>
+    <message id="frmMain.btnWizardBack">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="frmMain.btnWizardNext">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="frmMain.IDS_400">
+        <source>The Quick Setup Menu is only allowed for Administrators and in Online mode only through USB connection.</source>
+        <translation>Die Schnellkonfiguration ist nur für Administratoren erlaubt und im Online-Modus nur über eine USB-Verbindung.</translation>
+    </message>
+    <message id="frmMain.IDS_401">
+        <source>The Device is already configured. Do you want to do it again and overwrite your previous settings?</source>
+        <translation>Das Gerät ist bereits konfiguriert. Möchten Sie es erneut konfigurieren und Ihre bisherigen Einstellungen überschreiben?</translation>
+    </message>
+    <message id="frmMain.IDS_402">
+        <source>Apply your changes before going to the next page!</source>
+        <translation>Übernehmen Sie Ihre Änderungen, bevor Sie zur nächsten Seite gehen!</translation>
+    </message>
+    <message id="frmMain.IDS_403">
+        <source>The Operation mode could not be written to the Device.</source>
+        <translation>Die Betriebsart konnte nicht auf das Gerät geschrieben werden.</translation>
+    </message>
 </context>
 </TS>

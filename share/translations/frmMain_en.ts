@@ -731,5 +731,29 @@
         <source>For later Installation, you'll find the Software here: </source>
         <translation>For later Installation, you'll find the Software here: </translation>
     </message>
+    <message id="frmMain.btnWizardBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="frmMain.btnWizardNext">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="frmMain.IDS_400">
+        <source>The Quick Setup Menu is only allowed for Administrators and in Online mode only through USB connection.</source>
+        <translation>The Quick Setup Menu is only allowed for Administrators and in Online mode only through USB connection.</translation>
+    </message>
+    <message id="frmMain.IDS_401">
+        <source>The Device is already configured. Do you want to do it again and overwrite your previous settings?</source>
+        <translation>The Device is already configured. Do you want to do it again and overwrite your previous settings?</translation>
+    </message>
+    <message id="frmMain.IDS_402">
+        <source>Apply your changes before going to the next page!</source>
+        <translation>Apply your changes before going to the next page!</translation>
+    </message>
+    <message id="frmMain.IDS_403">
+        <source>The Operation mode could not be written to the Device.</source>
+        <translation>The Operation mode could not be written to the Device.</translation>
+    </message>
 </context>
 </TS>

@@ -481,9 +481,9 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
         const char* Title; // nullptr: no page
     };
     const tCase cases[] = {
-        {0, "Device Information"}, {2, "Quick Setup"},     {102, "Interfaces"},         {103, "SNAT"},
-        {1032, "Simple NAT"},      {104, "Packet filter"}, {106, "Device Information"}, {200, "Diagnosis"},
-        {201, "Loggings"},         {1065, "Networklist"},  {1042, "Packet Filter"},     {7, nullptr}};
+        {0, "Device Information"}, {2, "Wizard Setupmode"}, {102, "Interfaces"},         {103, "SNAT"},
+        {1032, "Simple NAT"},      {104, "Packet filter"},  {106, "Device Information"}, {200, "Diagnosis"},
+        {201, "Loggings"},         {1065, "Networklist"},   {1042, "Packet Filter"},     {7, nullptr}};
     const int idx = store.GetContainerIdxByName(QStringLiteral("P2"));
     for (const tCase& c : cases) {
         w.ShowContainerOnPanel(idx, 2, c.Menu);

@@ -235,7 +235,7 @@ TEST_F(ProjectFlows, EmptyDataFolderCreatesTheFirstProjectAndOpensItAsAdmin)
     EXPECT_TRUE(g->SetupMessages.isEmpty()) << g->SetupMessages.join(S(" | ")).toStdString();
     EXPECT_EQ(g->NodeIcon, S("bmpItem_unlocked"));
     EXPECT_EQ(g->ShownMenu, 2);
-    EXPECT_EQ(g->ShownTitle, S("Quick Setup"));
+    EXPECT_EQ(g->ShownTitle, S("Wizard Setupmode"));
     EXPECT_EQ(g->ShownDescription, S("Device: Plant, User: admin"));
     EXPECT_EQ(g->Data.ReadFile(S("projects/Plant/name.cnt")), QByteArray("Plant"));
     // The status bar keeps a place for the USB state.

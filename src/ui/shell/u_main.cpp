@@ -17,6 +17,7 @@
 #include "store/u_container.h"
 #include "ui_u_main.h"
 #include "views/u_viewregistry.h"
+#include "views/u_wizardhost.h"
 #include "widgets/u_placeholder.h"
 #include "widgets/u_translate.h"
 
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -130,6 +132,9 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);
     TimerStatusOnline.setInterval(250);
     connect(&TimerStatusOnline, &QTimer::timeout, this, &TfrmMain::TimerStatusOnlineTimer);
+    connect(ui->btnWizardBack, &QPushButton::clicked, this, &TfrmMain::btnWizardBackClick);
+    connect(ui->btnWizardNext, &QPushButton::clicked, this, &TfrmMain::btnWizardNextClick);
+    ui->pnlWizardButtons->hide();
 
     FormCreate();
     Retranslate();
@@ -417,6 +422,8 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
     vSelectedContainerIndex = _idx;
 
     ShowDescription();
+    // Back and Next belong to the wizard's pages alone; the wizard shows them again.
+    ui->pnlWizardButtons->hide();
 
     // The diagnostic pages poll only while shown; the page about to be shown starts its own again.
     if (m_views)
@@ -426,15 +433,24 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
 
 void TfrmMain::ShowPage(int _menuidx)
 {
+    if (_menuidx == 2) {
+        ShowWizard();
+        return;
+    }
     const tPageDef* page = FindPage(_menuidx);
     if (!page) {
         DetachView();
         return;
     }
-    if (ShowView(*page))
+    ShowPageOf(*page);
+}
+
+void TfrmMain::ShowPageOf(const tPageDef& _page)
+{
+    if (ShowView(_page))
         return;
     // Views take their place here as they are built; until then the page shows its name.
-    m_placeholder->SetPage(QString::fromLatin1(page->CaptionId));
-    m_placeholder->setProperty("view", QString::fromLatin1(page->View));
+    m_placeholder->SetPage(QString::fromLatin1(_page.CaptionId));
+    m_placeholder->setProperty("view", QString::fromLatin1(_page.View));
     HostView(m_placeholder);
 }

@@ -38,6 +38,7 @@ class TfrmPlaceholder;
 class TProjectSessions;
 class TProjectTree;
 class TViewRegistry;
+class tWizardHost;
 class tProjectSession;
 struct tPageDef;
 enum class tGoOnlineResult;
@@ -146,6 +147,9 @@ public:
     void tbtnDeleteLastDeviceSettingsClick();
     void tbtnMenuContainerClick();
     void btnPnlBottomPullDownUpClick();
+    // ---- Quick Setup (u_main_wizard.cpp): Back and Next below the wizard's page ----
+    void btnWizardNextClick();
+    void btnWizardBackClick();
 
     // ---- online operations (u_main_online.cpp) ----
     // Go online with project _idx: the connect dialog, then login, reading and comparison through
@@ -158,7 +162,8 @@ public:
     // ---- transfer and maintenance (u_main_device.cpp) ----
     // Upload project _idx to its device through its session (connecting when needed); failures are
     // told here, the confirmation before and the success message after stay with the caller.
-    tUploadResult UploadToDevice(int _idx);
+    // _askFlash false leaves the flash to the caller (no question after the upload).
+    tUploadResult UploadToDevice(int _idx, bool _askFlash = true);
     // The device's configuration into project _idx; failures are told here.
     tDownloadResult DownloadFromDevice(int _idx, bool _silent, bool _diag, bool _online_setup);
     // "reboot", "reset" + "reboot" and "write" for project _idx, each with its messages.
@@ -260,6 +265,7 @@ protected:
     void changeEvent(QEvent* _event) override;
 
 private:
+    friend class tMainWizardHost;
     void FormCreate();
     void Retranslate();
     void ShowMessagePlain(const QString& _text);
@@ -273,8 +279,23 @@ private:
     // Locks and collapses the project node of the focused node (Close and Delete).
     void LockFocusedProject();
     void ShowPage(int _menuidx);
+    // The page's view, or the placeholder while that view is not built.
+    void ShowPageOf(const tPageDef& _page);
     // The page's view bound to the selected project; false when the view is not built yet.
     bool ShowView(const tPageDef& _page);
+    // ---- u_main_wizard.cpp
+    // The Quick Setup page of the selected project, or the information and the device overview for
+    // whoever may not run it.
+    void ShowWizard();
+    // Back and Next: shown on the wizard's pages only, each where its page offers it.
+    void UpdateWizardButtons();
+    // Where Next leads from _page; _page when it stays (the person was told why where needed).
+    int WizardNextPage(int _idx, int _page);
+    int WizardNextFromLearning(int _idx);
+    int WizardNextFromInterfaces(int _idx, int _page);
+    // The wizard of project _idx on _page, shown and kept in local.cfg.
+    void MoveWizardTo(int _idx, int _page);
+    tWizardHost* WizardHost();
     // The view shown cancels its cell edits and stops its timers (leaving its page or project).
     void LeaveHostedView();
     // Project _name is open for _user now: its node is unlocked and it has a session.
@@ -360,6 +381,7 @@ private:
     QTimer TimerStatusOnline;
     bool m_shown = false;
     bool m_closing = false;
+    std::unique_ptr<tWizardHost> m_wizardHost;
     // Last: the sessions close their connections while the event log still exists.
     std::unique_ptr<TProjectSessions> m_sessions;
 };

@@ -90,11 +90,13 @@ void TfrmMain::tbtnUploadClick()
     }
 }
 
-tUploadResult TfrmMain::UploadToDevice(int _idx)
+tUploadResult TfrmMain::UploadToDevice(int _idx, bool _askFlash)
 {
     tProjectSession* session = SessionForOperation(_idx);
     if (!session)
         return tUploadResult::NoProject;
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(session->Name())))
+        questions->SkipFlashAfterUpload = !_askFlash;
     ControlForm(false);
     const tUploadResult result = session->Upload();
     const tSessionReport& report = session->Report();

@@ -23,6 +23,7 @@ void TfrmMainQuestions::Reset()
 {
     FlashAsked = false;
     FlashAnswer = false;
+    SkipFlashAfterUpload = false;
 }
 
 bool TfrmMainQuestions::AskPassword(const QString& _user, QString& _password)
@@ -66,6 +67,9 @@ tDifferChoice TfrmMainQuestions::AskDifferChoice(const QStringList& _areas,
 
 bool TfrmMainQuestions::AskSaveToFlash(tFlashQuestion _why)
 {
+    // The caller writes the flash itself after the upload, with its own question.
+    if (SkipFlashAfterUpload && _why != tFlashQuestion::OnlineChanged)
+        return false;
     QString text;
     switch (_why) {
     case tFlashQuestion::AfterUpload:

@@ -19,6 +19,9 @@ public:
     // tells a refused "write" apart from a "no" with it.
     bool FlashAsked = false;
     bool FlashAnswer = false;
+    // The flash question after an upload is not asked (answered no) for the next operation: the
+    // Quick Setup writes the flash itself. Reset clears it.
+    bool SkipFlashAfterUpload = false;
 
     bool AskPassword(const QString& _user, QString& _password) override;
     bool AskUseDevicePassword(const QString& _user) override;

@@ -17,13 +17,16 @@
 #include "views/u_cv_staticroutes.h"
 #include "views/u_cv_syslog.h"
 #include "views/u_cv_time.h"
+#include "views/u_cv_wz_nat.h"
+#include "views/u_cv_wz_setupmode.h"
+#include "views/u_cv_wz_transfer.h"
 #include "views/u_diag_device.h"
 #include "views/u_diag_messages.h"
 
 #include <functional>
 
 namespace {
-using tMaker = std::function<TfrmViewBase*(TfrmContainer*, TfrmViewBase::tSessionLookup, QWidget*)>;
+using tMaker = TViewRegistry::tMaker;
 
 template <class tView>
 TfrmViewBase* Make(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _parent)
@@ -54,10 +57,37 @@ const QHash<QString, tMaker>& Makers()
         {QStringLiteral("TfrmNAT_DNAT"), &Make<TfrmNAT_DNAT>},
         {QStringLiteral("TfrmAccess"), &Make<TfrmAccess>},
         {QStringLiteral("Tfrm_OpenNetlist"), &Make<Tfrm_OpenNetlist>},
+        {QStringLiteral("TfrmWZ_Setupmode"), &Make<TfrmWZ_Setupmode>},
+        {QStringLiteral("TfrmWZ_NAT"), &Make<TfrmWZ_NAT>},
+        {QStringLiteral("TfrmWZ_Transfer"), &Make<TfrmWZ_Transfer>},
     };
     return makers;
 }
+
+QHash<QString, tMaker>& TestMakers()
+{
+    static QHash<QString, tMaker> makers;
+    return makers;
+}
+
+// The maker of _className: a test's stand-in first.
+const tMaker* FindMaker(const QString& _className)
+{
+    auto test = TestMakers().constFind(_className);
+    if (test != TestMakers().constEnd())
+        return &*test;
+    auto maker = Makers().constFind(_className);
+    return maker == Makers().constEnd() ? nullptr : &*maker;
+}
 } // namespace
+
+void TViewRegistry::SetTestMaker(const QString& _className, tMaker _maker)
+{
+    if (_maker)
+        TestMakers().insert(_className, std::move(_maker));
+    else
+        TestMakers().remove(_className);
+}
 
 TViewRegistry::TViewRegistry(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _keeper)
     : QObject(_keeper), m_store(_store), m_sessions(std::move(_sessions)), m_keeper(_keeper)
@@ -65,15 +95,15 @@ TViewRegistry::TViewRegistry(TfrmContainer* _store, TfrmViewBase::tSessionLookup
 
 bool TViewRegistry::Exists(const QString& _className)
 {
-    return Makers().contains(_className);
+    return FindMaker(_className) != nullptr;
 }
 
 TfrmViewBase* TViewRegistry::View(const QString& _className)
 {
     if (TfrmViewBase* v = m_views.value(_className))
         return v;
-    const auto maker = Makers().constFind(_className);
-    if (maker == Makers().constEnd())
+    const tMaker* maker = FindMaker(_className);
+    if (!maker)
         return nullptr;
     TfrmViewBase* v = (*maker)(m_store, m_sessions, m_keeper);
     v->hide();

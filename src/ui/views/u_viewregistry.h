@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class TfrmNetwork;
 class TfrmDiagPage;
@@ -32,6 +33,11 @@ public:
     void StopDiagnosticTimers();
     // Whether a view of that class exists in the program.
     static bool Exists(const QString& _className);
+
+    using tMaker = std::function<TfrmViewBase*(TfrmContainer*, TfrmViewBase::tSessionLookup, QWidget*)>;
+    // Tests only: registries made from now on make the views of _className with _maker (a stand-in
+    // for a page built elsewhere); an empty maker removes the stand-in.
+    static void SetTestMaker(const QString& _className, tMaker _maker);
 
 private:
     TfrmContainer* m_store;

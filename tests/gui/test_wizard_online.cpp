@@ -1,0 +1,407 @@
+// The Quick Setup wizard against kxdevice on the loopback address, seeded with learned traffic: a
+// failed connect on the learning page, a refused upload on both final pages, both answers to "stay
+// online?", the wizard refused over a LAN connection, unapplied interface values, and the whole
+// online and offline paths from page 1 to the device configured as the project and saved.
+#include "dialogs/u_dlg_connect.h"
+#include "dialogs/u_dlg_message.h"
+#include "dialogs/u_pw_prompt.h"
+#include "kx_netlist_gen.h"
+#include "learning/u_learning.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
+#include "settings/u_compare.h"
+#include "settings/u_settings_io.h"
+#include "shell/u_main.h"
+#include "store/u_container.h"
+#include "support/kx_gui_support.h"
+#include "support/kx_main_online.h"
+#include "views/u_cv_network.h"
+#include "views/u_cv_wz_transfer.h"
+#include "views/u_learnedstep.h"
+#include "views/u_viewregistry.h"
+#include "widgets/u_zqipedit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace kxtest;
+
+inline void PrintTo(const QString& _s, std::ostream* _os)
+{
+    *_os << '"' << _s.toStdString() << '"';
+}
+
+namespace {
+
+// The learning step of page 110 without its map: the core's learning on the project's downloaded
+// lists (the proposed mode kept), and the rules made from them when the wizard moves on.
+class TfrmLearningStep : public TfrmViewBase, public tLearnedStep, private ILearningQuestions
+{
+public:
+    TfrmLearningStep(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
+        : TfrmViewBase(_store, std::move(_sessions), _parent)
+    {
+        setProperty("view", S("Tfrm_OpenNetlist"));
+    }
+    int LearnedResult() const override { return m_result; }
+    bool MakeNetList2Rules() override
+    {
+        // As a person accepting the LAN to WAN connections on the map.
+        for (int i = 0; i < m_model.NetList.size(); ++i)
+            if (m_model.NetList.at(i).Direction == QLatin1String("LAN > WAN"))
+                m_model.SetAction(i, S("ACCEPT"));
+        return m_model.MakeNetList2Rules(System().Packetfilter).Made;
+    }
+
+protected:
+    QStringList Areas() const override { return {}; }
+    void FillControls() override
+    {
+        m_result = 0;
+        tProjectSession* session = ProjectSession();
+        if (Displaymode == 0 && session &&
+            ApplyLearning(m_model, session->ProjectFolder(), System(), *this) ==
+                tApplyLearningResult::Applied)
+            m_result = m_model.NetList.size();
+    }
+    QString DiscardLine(const QString&) const override { return QString(); }
+
+private:
+    bool AskKeepProposedMode(tModeProposal) override { return true; }
+    bool AskReconfigure() override { return true; }
+    bool AskAddTraffic() override { return false; }
+
+    tNetlistModel m_model;
+    int m_result = 0;
+};
+
+const QString kConnectFailed = S("Not able to connect to the device. Please check the IP Address and cable.");
+const QString kStayOnline =
+    S("Your Settings are successfully saved onto the FLASH!\r\nDo you want to stay Online?");
+
+class WizardOnline : public tMainOnlineTest<TfrmMainOnline>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        // NAT pages and the LAN interface exist in gateway mode.
+        SwitchDeviceToGatewayMode();
+        NetTrafficSpec spec;
+        spec.Seed = 5;
+        spec.Connections = 60;
+        spec.ListLines = 30;
+        spec.WANHosts = 3;
+        spec.LANHosts = 3;
+        ASSERT_TRUE(GenerateTraffic(spec).WriteDeviceFiles(s_dev->DataDir()));
+        TViewRegistry::SetTestMaker(S("Tfrm_OpenNetlist"),
+                                    [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _s, QWidget* _p) {
+                                        return new TfrmLearningStep(_store, std::move(_s), _p);
+                                    });
+    }
+    static void TearDownTestSuite()
+    {
+        TViewRegistry::SetTestMaker(S("Tfrm_OpenNetlist"), nullptr);
+        tMainOnlineTest<TfrmMainOnline>::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        tMainOnlineTest<TfrmMainOnline>::SetUp();
+        w->resize(1180, 740);
+        w->show();
+        // A dialog nobody answers fails the test instead of waiting for a person (the answered ones
+        // are gone within milliseconds).
+        unexpected.setInterval(50);
+        QObject::connect(&unexpected, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ticksOpen = d && d == lastModal ? ticksOpen + 1 : 0;
+            lastModal = d;
+            if (d && ticksOpen >= 20) {
+                const QLabel* text = d->findChild<QLabel*>(S("lblMessage"));
+                ADD_FAILURE() << "unanswered " << d->metaObject()->className() << ": "
+                              << (text ? text->text().toStdString() : std::string());
+                d->reject();
+            }
+        });
+        unexpected.start();
+    }
+    void TearDown() override
+    {
+        unexpected.stop();
+        tMainOnlineTest<TfrmMainOnline>::TearDown();
+    }
+
+    tWizardSettings& Wz() { return Project().Settings.System.LocalSettings.Wizard; }
+    int Idx() { return store.GetContainerIdxByName(S("p1")); }
+    void ShowWizardOn(int _page)
+    {
+        Wz().WizardPage = _page;
+        w->ShowContainerOnPanel(Idx(), 2, 2);
+    }
+    QPushButton* Next() { return Ctl<QPushButton>(w.get(), "btnWizardNext"); }
+    QPushButton* Action() { return Ctl<QPushButton>(w.get(), "tbtnUploadToDevice"); }
+    QString Hosted() const
+    {
+        QWidget* v = w->HostedView();
+        if (!v)
+            return QString();
+        const QString wanted = v->property("view").toString();
+        return wanted.isEmpty() ? QString::fromLatin1(v->metaObject()->className()) : wanted;
+    }
+    // The connect dialog confirmed and the device password typed, for a step that logs in.
+    void AnswerLogin()
+    {
+        TfrmDLGConnect* connect = w->frmDLGConnect;
+        WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
+        Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
+        WhenShown(prompt, [prompt] {
+            Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("admin"));
+            Ctl<QPushButton>(prompt, "btnOK")->click();
+        });
+    }
+    // The project's configuration equals the device's running and its startup configuration.
+    void ExpectDeviceHoldsTheProject()
+    {
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        EXPECT_TRUE(CompareSettings(Project().Settings.System, running.System)) << "running";
+        tSettings startup;
+        ReadSettingsFromList(QString::fromUtf8(DeviceStartup()).split(QLatin1Char('\n')), startup.System);
+        EXPECT_TRUE(CompareSettings(Project().Settings.System, startup.System)) << "startup";
+        EXPECT_EQ(running.System.ExtraSets.Configured.value, S("yes"));
+    }
+    // Offline again, declining the flash should it be offered.
+    void Leave()
+    {
+        TfrmMessage::ClearQueue();
+        TfrmMessage::QueueAnswer(mrNo);
+        w->DisConnectFromDevice(Idx());
+        TfrmMessage::ClearQueue();
+        ASSERT_FALSE(Session().IsConnected());
+    }
+    QTimer unexpected;
+    QPointer<QDialog> lastModal;
+    int ticksOpen = 0;
+    QByteArray LocalCfg() const { return data.ReadFile(S("projects/p1/local.cfg")); }
+};
+
+} // namespace
+
+TEST_F(WizardOnline, AFailedConnectStaysOnTheLearningPageWithTheReason)
+{
+    s_dev->Kill();
+    ShowWizardOn(100);
+    AnswerLogin();
+    TfrmMessage::QueueAnswer(mrOk);
+    Next()->click();
+    EXPECT_EQ(Messages(), QStringList{kConnectFailed});
+    EXPECT_EQ(Wz().WizardPage, 100);
+    EXPECT_EQ(Hosted(), S("TfrmWZ_Transfer"));
+    EXPECT_FALSE(Session().IsConnected());
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
+TEST_F(WizardOnline, ARefusedUploadIsToldAndLeavesTheDeviceUnconfigured)
+{
+    s_dev->Kill();
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("1")}));
+    for (const int page : {130, 1040}) {
+        SCOPED_TRACE(page);
+        TfrmMessage::ClearCalls();
+        if (page == 130) {
+            // The online setup reaches its last page connected.
+            GoOnline();
+            ASSERT_TRUE(Session().IsConnected());
+        }
+        tSetSystem& s = Project().Settings.System;
+        s.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+        const QString configured = s.ExtraSets.Configured.value;
+        ShowWizardOn(page);
+        if (page == 1040)
+            AnswerLogin();
+        TfrmMessage::QueueAnswer(mrOk);
+        Action()->click();
+
+        const tSessionReport& report = Session().Report();
+        ASSERT_FALSE(report.FailedCommand.isEmpty());
+        ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Shown();
+        const QString told = Messages().value(0);
+        EXPECT_TRUE(told.startsWith(S("The Upload failed while sending the Command: "))) << Shown();
+        EXPECT_TRUE(told.contains(S(">>") + report.FailedCommand)) << Shown();
+        EXPECT_TRUE(told.contains(S("line rejected"))) << Shown();
+        // Another try stays possible; nothing says the device is configured.
+        EXPECT_EQ(Hosted(), S("TfrmWZ_Transfer"));
+        EXPECT_TRUE(Action()->isVisible());
+        EXPECT_EQ(s.ExtraSets.Configured.value, configured);
+        EXPECT_FALSE(Wz().OnlineConfigured);
+        EXPECT_EQ(Wz().WizardPage, page);
+        Leave();
+    }
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
+TEST_F(WizardOnline, StayOnlineOrNot)
+{
+    for (const int answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        TfrmMessage::ClearQueue();
+        TfrmMessage::ClearCalls();
+        GoOnline();
+        ASSERT_TRUE(Session().IsConnected());
+        // Something new for the device each time.
+        Project().Settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.%1").arg(answer)));
+        Wz().OnlineConfigured = false;
+        ShowWizardOn(130);
+        TfrmMessage::QueueAnswer(answer);
+        Action()->click();
+        EXPECT_EQ(Messages(), QStringList{kStayOnline}) << Shown();
+        EXPECT_EQ(Session().IsConnected(), answer == mrYes);
+        // Done: the device overview, the device saved as the project, and the wizard knows it.
+        EXPECT_EQ(Hosted(), S("TfrmDeviceMain"));
+        EXPECT_EQ(w->vSelectedMenu, 0);
+        EXPECT_TRUE(Wz().OnlineConfigured);
+        EXPECT_TRUE(LocalCfg().contains("OnlineConfigured 1")) << LocalCfg().data();
+        ExpectDeviceHoldsTheProject();
+        if (answer == mrYes)
+            Leave();
+    }
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
+TEST_F(WizardOnline, ALANConnectionRefusesEvenTheAdmin)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    TfrmMessage::ClearCalls();
+    const struct
+    {
+        const char* Interface;
+        bool Allowed;
+    } cases[] = {{"LAN", false}, {"USB", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Interface);
+        TfrmMessage::ClearCalls();
+        Project().Settings.System.LocalSettings.ConnectSets.IF2Connect.value = S(c.Interface);
+        if (!c.Allowed)
+            TfrmMessage::QueueAnswer(mrOk);
+        ShowWizardOn(1);
+        EXPECT_EQ(Messages().isEmpty(), c.Allowed);
+        EXPECT_EQ(Hosted(), c.Allowed ? S("TfrmWZ_Setupmode") : S("TfrmDeviceMain"));
+    }
+}
+
+TEST_F(WizardOnline, UnappliedInterfaceValuesHoldPage112)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    ShowWizardOn(112);
+    TfrmNetwork* view = w->Views()->Network();
+    ASSERT_EQ(w->HostedView(), view);
+    Ctl<TZQIPEdit>(view, "edtLANIP")->SetIPAddress(S("192.168.77.1"));
+    ASSERT_TRUE(view->CheckApplyNeeded());
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    Next()->click();
+    EXPECT_EQ(Messages(), QStringList{S("Apply your changes before going to the next page!")});
+    EXPECT_EQ(Wz().WizardPage, 112);
+}
+
+TEST_F(WizardOnline, TheWholeOnlinePathLeavesTheDeviceConfiguredAsTheProject)
+{
+    ShowWizardOn(1);
+    Ctl<QRadioButton>(w.get(), "rbtnOnline")->click();
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 100);
+
+    // Connect and learn: the device's configuration and its traffic come into the project.
+    AnswerLogin();
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 110) << Shown();
+    EXPECT_TRUE(Session().IsConnected());
+    EXPECT_TRUE(QFile::exists(ProjectFolder() + S("/netlist.txt")));
+    const tChangemodes mode = Project().Settings.System.LiveSettings.changemode;
+    EXPECT_TRUE(mode.Contains(coffline) && mode.Contains(conline));
+    auto* step = dynamic_cast<tLearnedStep*>(w->HostedView());
+    ASSERT_TRUE(step);
+    ASSERT_GT(step->LearnedResult(), 0);
+
+    // The learned mode is written to the device at once; the rules come from the list.
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 112) << Shown();
+    tSettings running;
+    ASSERT_TRUE(ReadRunning(running));
+    EXPECT_EQ(running.System.Mode.value, Project().Settings.System.Mode.value);
+    EXPECT_GT(Project().Settings.System.Packetfilter.WAN2LAN.RuleCount() +
+                  Project().Settings.System.Packetfilter.LAN2WAN.RuleCount(),
+              0);
+    ASSERT_EQ(Project().Settings.System.Mode.value, S("gateway"));
+
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 120) << Shown();
+    Ctl<QRadioButton>(w.get(), "rbtnSimplenat")->click();
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 121);
+    Next()->click();
+    ASSERT_EQ(Wz().WizardPage, 130);
+    EXPECT_EQ(Project().Settings.System.NAT.SNAT.WAN2LAN.value, S("active"));
+    EXPECT_FALSE(Next()->isVisible());
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrNo); // stay online?
+    EXPECT_EQ(Action()->text(), S("Save to Memory"));
+    Action()->click();
+    EXPECT_EQ(Messages(), QStringList{kStayOnline}) << Shown();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_TRUE(Wz().OnlineConfigured);
+    EXPECT_EQ(Project().Settings.System.ExtraSets.Configured.value, S("yes"));
+    ExpectDeviceHoldsTheProject();
+    // The project's files hold it too.
+    tSettings saved;
+    ASSERT_EQ(store.LoadSettingsFromFile(data.Path() + S("/projects"), S("p1"), saved, S("settings.cfg")), 1);
+    EXPECT_EQ(saved.System.ExtraSets.Configured.value, S("yes"));
+    EXPECT_TRUE(CompareSettings(Project().Settings.System, saved.System));
+}
+
+TEST_F(WizardOnline, TheWholeOfflinePathUploadsAtTheEnd)
+{
+    const QByteArray before = DeviceStartup();
+    ShowWizardOn(1);
+    Ctl<QRadioButton>(w.get(), "rbtnOffline")->click();
+    const struct
+    {
+        int Page;
+        const char* Choice; // clicked on the page before Next
+    } steps[] = {{1000, "rbtnGatewaymode"}, {1001, nullptr}, {1010, "rbtnPortforwarding"},
+                 {1012, nullptr},           {1020, nullptr}, {1030, nullptr}};
+    Next()->click();
+    for (const auto& st : steps) {
+        ASSERT_EQ(Wz().WizardPage, st.Page) << Shown();
+        if (st.Choice)
+            Ctl<QRadioButton>(w.get(), st.Choice)->click();
+        Next()->click();
+    }
+    ASSERT_EQ(Wz().WizardPage, 1040);
+    EXPECT_EQ(Project().Settings.System.NAT.SNAT.WAN2LAN.value, S("active"));
+    // Nothing reached the device on the way.
+    EXPECT_EQ(DeviceStartup(), before);
+    EXPECT_FALSE(Session().IsConnected());
+
+    AnswerLogin();
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrNo);
+    EXPECT_EQ(Action()->text(), S("Upload"));
+    Action()->click();
+    EXPECT_EQ(Messages(), QStringList{kStayOnline}) << Shown();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_TRUE(Wz().OnlineConfigured);
+    ExpectDeviceHoldsTheProject();
+}
