@@ -19,22 +19,6 @@ const QString cLAN2WANText = QStringLiteral("LAN > WAN");
 const QString cWAN2WANText = QStringLiteral("WAN <> WAN");
 const QString cLAN2LANText = QStringLiteral("LAN <> LAN");
 
-// A hash key of several fields; the separator cannot occur in a parsed field (it splits at
-// control characters).
-QString Key(std::initializer_list<QStringView> _fields)
-{
-    qsizetype n = 0;
-    for (QStringView f : _fields)
-        n += f.size() + 1;
-    QString k;
-    k.reserve(n);
-    for (QStringView f : _fields) {
-        k += f;
-        k += QChar(0x1f);
-    }
-    return k;
-}
-
 // Four dotted groups of one to three digits: the common case, converted without the general
 // helpers' allocations. Gives what IntToIP(IPToInt(_ip)) gives.
 bool PlainDotted(QStringView _ip, uint32_t& _value)
@@ -83,6 +67,91 @@ QString NormalIP(QStringView _ip)
         value = IPToInt(_ip.toString());
     return value == 0 ? cAny : DottedText(value);
 }
+
+// One shared copy of each distinct value: a compact open-addressing table of (key hash, index)
+// pairs in front of the values, so a lookup touches little memory even with many values.
+class tSharedTexts
+{
+public:
+    tSharedTexts() : m_slots(256, tSlot{0, -1}) {}
+    // The text stored for _hash when _same(text) holds; else _make() is stored and returned.
+    template <typename Same, typename Make> QString Get(uint32_t _hash, Same _same, Make _make)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = _hash & mask;
+        for (; m_slots[i].Index >= 0; i = (i + 1) & mask)
+            if (m_slots[i].Hash == _hash && _same(m_slots[i].Index))
+                return m_texts[size_t(m_slots[i].Index)];
+        m_slots[i] = {_hash, static_cast<int32_t>(m_texts.size())};
+        m_texts.push_back(_make());
+        if (m_texts.size() * 2 > m_slots.size())
+            Grow();
+        return m_texts.back();
+    }
+    const QString& At(int32_t _i) const { return m_texts[size_t(_i)]; }
+
+private:
+    struct tSlot
+    {
+        uint32_t Hash;
+        int32_t Index;
+    };
+    void Grow()
+    {
+        std::vector<tSlot> grown(m_slots.size() * 2, tSlot{0, -1});
+        const size_t mask = grown.size() - 1;
+        for (const tSlot& s : m_slots) {
+            if (s.Index < 0)
+                continue;
+            size_t i = s.Hash & mask;
+            while (grown[i].Index >= 0)
+                i = (i + 1) & mask;
+            grown[i] = s;
+        }
+        m_slots.swap(grown);
+    }
+
+    std::vector<tSlot> m_slots;
+    std::vector<QString> m_texts;
+};
+
+// The field texts of one load, shared: the lists repeat a few hosts, MACs, ports and protocols
+// thousands of times. Sharing keeps those texts in the cache, lets equal fields compare by pointer
+// and saves an allocation per field (a copy is only a reference count). Addresses, MACs and ports
+// have tables of their own, so the many source ports do not spread the few hosts over memory.
+class tTextPool
+{
+public:
+    QString Mac(QStringView _mac) { return Text(m_macs, _mac); }
+    QString Port(QStringView _port) { return Text(m_ports, _port); }
+    // The normal form of an address (NormalIP).
+    QString Address(QStringView _ip)
+    {
+        uint32_t value = 0;
+        if (!PlainDotted(_ip, value))
+            return NormalIP(_ip);
+        // Keyed by the number: "010.0.0.1" and "10.0.0.1" are one text.
+        std::vector<uint32_t>& values = m_addressValues;
+        return m_addresses.Get(
+            static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> 32),
+            [&](int32_t _i) { return values[size_t(_i)] == value; },
+            [&] {
+                values.push_back(value);
+                return value == 0 ? cAny : DottedText(value);
+            });
+    }
+
+private:
+    static QString Text(tSharedTexts& _table, QStringView _text)
+    {
+        return _table.Get(
+            static_cast<uint32_t>(qHash(_text)), [&](int32_t _i) { return _table.At(_i) == _text; },
+            [&] { return _text.toString(); });
+    }
+
+    tSharedTexts m_macs, m_ports, m_addresses;
+    std::vector<uint32_t> m_addressValues;
+};
 
 // IsSpecialIP with its ranges worked out once.
 bool IsSpecialAddress(const QString& _ip)
@@ -171,12 +240,12 @@ public:
         if (want > m_slots.size())
             Grow(want);
     }
-    int Find(const tFieldKey& _k) const { return Find(_k, HashKey(_k)); }
+    int Find(const tFieldKey& _k) const { return Find(_k, Short(HashKey(_k))); }
     // Remembers entry _i unless an earlier one has its fields; gives the one remembered.
     int Add(int _i)
     {
         const tFieldKey k = m_keyOf(_i);
-        const size_t h = HashKey(k);
+        const uint32_t h = Short(HashKey(k));
         const int found = Find(k, h);
         if (found >= 0)
             return found;
@@ -187,8 +256,11 @@ public:
     }
 
 private:
+    // Half the hash beside the entry's number: eight bytes a slot, so the table takes little
+    // cache; the fields are compared on a hit anyway.
+    static uint32_t Short(size_t _h) { return static_cast<uint32_t>(_h ^ (_h >> 32)); }
     // Open addressing with linear probing: no allocation per entry.
-    int Find(const tFieldKey& _k, size_t _h) const
+    int Find(const tFieldKey& _k, uint32_t _h) const
     {
         const size_t mask = m_slots.size() - 1;
         for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
@@ -196,7 +268,7 @@ private:
                 return m_slots[i].second;
         return -1;
     }
-    void Place(size_t _h, int _i)
+    void Place(uint32_t _h, int _i)
     {
         const size_t mask = m_slots.size() - 1;
         size_t i = _h & mask;
@@ -231,6 +303,38 @@ QStringList ReadLines(const QString& _file)
     if (!QFileInfo::exists(_file) || !ReadTextFile(_file, lines))
         return {};
     return lines;
+}
+
+// A list file's lines as ReadTextFile splits them, but as views into one text: no string per line.
+struct tFileLines
+{
+    QString Text;
+    std::vector<QStringView> Lines;
+};
+
+tFileLines ReadLineViews(const QString& _file)
+{
+    tFileLines out;
+    QByteArray data;
+    if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, data))
+        return out;
+    out.Text = QString::fromLatin1(data);
+    data.clear();
+    const QStringView text(out.Text);
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out.Lines.push_back(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        out.Lines.push_back(text.mid(start));
+    return out;
 }
 
 unsigned ActionBits(const QString& _action)
@@ -324,16 +428,15 @@ QStringView ValueOf(QStringView _field, bool _keyValue)
     return eq < 0 ? _field : _field.mid(eq + 1);
 }
 
-} // namespace
-
-bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
-                      tNetlist& _out)
+// ParseNetlistLine, with the field texts shared through _pool when there is one.
+bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QString& _origin, tNetlist& _out,
+               tTextPool* _pool)
 {
     QStringView f[11];
     int count = 0;
     QStringList general;
-    if (!SplitPlain(QStringView(_line).trimmed(), _separator, f, count)) {
-        general = SplitDelimitedText(_line.trimmed(), _separator);
+    if (!SplitPlain(_line.trimmed(), _separator, f, count)) {
+        general = SplitDelimitedText(_line.trimmed().toString(), _separator);
         count = static_cast<int>(std::min<qsizetype>(general.size(), 11));
         for (int i = 0; i < count; ++i)
             f[i] = general.at(i);
@@ -343,19 +446,40 @@ bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, co
     const auto v = [&](int _i) {
         return ValueOf(f[_i], _keyValue);
     };
-    tNetlist e;
+    const auto mac = [&](QStringView _mac) {
+        return !_pool || _mac == QLatin1String("00-00-00-00-00-00") ? NormalMac(_mac) : _pool->Mac(_mac);
+    };
+    const auto ip = [&](QStringView _ip) {
+        return _pool ? _pool->Address(_ip) : NormalIP(_ip);
+    };
+    const auto port = [&](QStringView _port) {
+        return !_pool || _port == QLatin1String("0") ? NormalPort(_port) : _pool->Port(_port);
+    };
+    tNetlist& e = _out;
+    e = tNetlist();
     e.Direction = v(0) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
-    e.SrcMac = NormalMac(v(1));
-    e.SrcIP = NormalIP(v(2));
-    e.SrcPort = NormalPort(v(3));
-    e.DestMAC = NormalMac(v(4));
-    e.DestIP = NormalIP(v(5));
-    e.DestPort = NormalPort(v(6));
+    e.SrcMac = mac(v(1));
+    e.SrcIP = ip(v(2));
+    e.SrcPort = port(v(3));
+    e.DestMAC = mac(v(4));
+    e.DestIP = ip(v(5));
+    e.DestPort = port(v(6));
     e.Protocol = ProtocolText(v(7));
     e.Traffic = Count(v(8));
     e.Frames = Count(v(9));
     e.Action = QStringLiteral("DROP");
     e.Comment = _origin;
+    return true;
+}
+
+} // namespace
+
+bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
+                      tNetlist& _out)
+{
+    tNetlist e;
+    if (!ParseLine(_line, _separator, _keyValue, _origin, e, nullptr))
+        return false;
     _out = std::move(e);
     return true;
 }
@@ -454,9 +578,17 @@ bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
         return tFieldKey{t.SrcIP, t.DestIP, t.SrcPort, t.DestPort};
     });
     QList<unsigned> directions; // per first entry of a tuple
-    for (const QString& line : ReadLines(_file)) {
-        tNetlist e;
-        if (!ParseNetlistLine(line, QLatin1Char('|'), false, QStringLiteral("@1"), e) || !CrossesProperly(e))
+    tTextPool pool;
+    const QString origin = QStringLiteral("@1");
+    tNetlist e;
+    const tFileLines file = ReadLineViews(_file);
+    const qsizetype lines = static_cast<qsizetype>(file.Lines.size());
+    // Each grows at most by one per line: no reallocation and copying of large lists on the way.
+    taken.reserve(lines);
+    directions.reserve(lines);
+    pairs.Reserve(lines);
+    for (QStringView line : file.Lines) {
+        if (!ParseLine(line, QLatin1Char('|'), false, origin, e, &pool) || !CrossesProperly(e))
             continue;
         const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
         const int reverse = pairs.Find(tFieldKey{e.DestIP, e.SrcIP, e.DestPort, e.SrcPort});
@@ -509,14 +641,20 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
                          _e.Protocol};
     };
     auto first = MakeIndex([&](int _i) { return matchKey(NetList.at(_i)); });
-    first.Reserve(NetList.size() * 2);
+    const tFileLines file = ReadLineViews(_file);
+    const qsizetype lines = static_cast<qsizetype>(file.Lines.size());
+    // Each line adds one entry at most: no reallocation and copying of large lists on the way.
+    NetList.reserve(NetList.size() + lines);
+    first.Reserve(NetList.size() + lines);
     for (int i = 0; i < NetList.size(); ++i)
         first.Add(i);
 
     bool any = false;
-    for (const QString& line : ReadLines(_file)) {
-        tNetlist e;
-        if (!ParseNetlistLine(line, QLatin1Char(','), true, QStringLiteral("@2"), e))
+    tTextPool pool;
+    const QString origin = QStringLiteral("@2");
+    tNetlist e;
+    for (QStringView line : file.Lines) {
+        if (!ParseLine(line, QLatin1Char(','), true, origin, e, &pool))
             continue;
         any = true;
         const bool crosses = CrossesProperly(e);
