@@ -240,13 +240,30 @@ public:
         if (want > m_slots.size())
             Grow(want);
     }
-    int Find(const tFieldKey& _k) const { return Find(_k, Short(HashKey(_k))); }
+    int Find(const tFieldKey& _k) const { return FindShort(_k, Short(HashKey(_k))); }
+    // The same with the key's HashKey worked out before.
+    int Find(const tFieldKey& _k, size_t _hash) const { return FindShort(_k, Short(_hash)); }
+    // Hints for a lookup to come, so that a batch of lookups waits for memory once instead of once
+    // each: the slot of _hash, and then the entry its first slot of the same hash names (-1: none).
+    void PrefetchSlot(size_t _hash) const
+    {
+        __builtin_prefetch(&m_slots[Short(_hash) & (m_slots.size() - 1)]);
+    }
+    int Candidate(size_t _hash) const
+    {
+        const uint32_t h = Short(_hash);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
+            if (m_slots[i].first == h)
+                return m_slots[i].second;
+        return -1;
+    }
     // Remembers entry _i unless an earlier one has its fields; gives the one remembered.
     int Add(int _i)
     {
         const tFieldKey k = m_keyOf(_i);
         const uint32_t h = Short(HashKey(k));
-        const int found = Find(k, h);
+        const int found = FindShort(k, h);
         if (found >= 0)
             return found;
         if ((m_used + 1) * 2 > m_slots.size())
@@ -260,7 +277,7 @@ private:
     // cache; the fields are compared on a hit anyway.
     static uint32_t Short(size_t _h) { return static_cast<uint32_t>(_h ^ (_h >> 32)); }
     // Open addressing with linear probing: no allocation per entry.
-    int Find(const tFieldKey& _k, uint32_t _h) const
+    int FindShort(const tFieldKey& _k, uint32_t _h) const
     {
         const size_t mask = m_slots.size() - 1;
         for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
@@ -292,6 +309,18 @@ private:
     size_t m_used = 0;
 };
 
+// Asks for the cache lines of an object that is about to be compared.
+template <typename T> void PrefetchObject(const T& _object)
+{
+    const char* p = reinterpret_cast<const char*>(&_object);
+    for (size_t off = 0; off < sizeof(T); off += 64)
+        __builtin_prefetch(p + off);
+}
+
+// Lines parsed in batches of this many: their lookups are hinted together before they are done
+// one by one in order, which keeps the results those of a line-by-line run.
+constexpr int cLineBatch = 16;
+
 template <typename KeyOf> tFirstIndex<KeyOf> MakeIndex(KeyOf _keyOf)
 {
     return tFirstIndex<KeyOf>(std::move(_keyOf));
@@ -305,37 +334,57 @@ QStringList ReadLines(const QString& _file)
     return lines;
 }
 
-// A list file's lines as ReadTextFile splits them, but as views into one text: no string per line.
-struct tFileLines
+// A list file read as ReadTextFile reads it (Latin-1; CR, LF or CR LF end a line), one line at a
+// time in a reused buffer: no string per line and no copy of the whole file as text.
+class tLineReader
 {
-    QString Text;
-    std::vector<QStringView> Lines;
-};
-
-tFileLines ReadLineViews(const QString& _file)
-{
-    tFileLines out;
-    QByteArray data;
-    if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, data))
-        return out;
-    out.Text = QString::fromLatin1(data);
-    data.clear();
-    const QStringView text(out.Text);
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out.Lines.push_back(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
+public:
+    explicit tLineReader(const QString& _file)
+    {
+        if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, m_data))
+            m_data.clear();
     }
-    if (start < n)
-        out.Lines.push_back(text.mid(start));
-    return out;
-}
+    qsizetype Count() const
+    {
+        qsizetype lines = 0;
+        Split([&](qsizetype, qsizetype) { ++lines; });
+        return lines;
+    }
+    template <typename F> void ForEach(F _f)
+    {
+        const char* bytes = m_data.constData();
+        Split([&](qsizetype _start, qsizetype _end) {
+            m_line.resize(_end - _start);
+            char16_t* out = reinterpret_cast<char16_t*>(m_line.data());
+            for (qsizetype i = _start; i < _end; ++i)
+                *out++ = static_cast<uchar>(bytes[i]);
+            _f(QStringView(m_line));
+        });
+    }
+
+private:
+    // The start and end of each line, as SplitLines parts the text.
+    template <typename F> void Split(F _line) const
+    {
+        const char* bytes = m_data.constData();
+        const qsizetype n = m_data.size();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                _line(start, i);
+                if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                    ++i;
+                start = i + 1;
+            }
+        }
+        if (start < n)
+            _line(start, n);
+    }
+
+    QByteArray m_data;
+    QString m_line;
+};
 
 unsigned ActionBits(const QString& _action)
 {
@@ -571,58 +620,98 @@ void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
 
 bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
 {
-    QList<tNetlist> taken;
+    // The ends and ports of every connection taken, for the reverse lookup; one folded away below
+    // still counts there.
+    struct tEnds
+    {
+        QString SrcIP, DestIP, SrcPort, DestPort;
+    };
+    std::vector<tEnds> taken;
     // Reverse lookup: the directions accepted so far for (SrcIP, DestIP, SrcPort, DestPort).
     auto pairs = MakeIndex([&taken](int _i) {
-        const tNetlist& t = taken.at(_i);
+        const tEnds& t = taken[static_cast<size_t>(_i)];
         return tFieldKey{t.SrcIP, t.DestIP, t.SrcPort, t.DestPort};
     });
-    QList<unsigned> directions; // per first entry of a tuple
-    tTextPool pool;
-    const QString origin = QStringLiteral("@1");
-    tNetlist e;
-    const tFileLines file = ReadLineViews(_file);
-    const qsizetype lines = static_cast<qsizetype>(file.Lines.size());
-    // Each grows at most by one per line: no reallocation and copying of large lists on the way.
-    taken.reserve(lines);
-    directions.reserve(lines);
-    pairs.Reserve(lines);
-    for (QStringView line : file.Lines) {
-        if (!ParseLine(line, QLatin1Char('|'), false, origin, e, &pool) || !CrossesProperly(e))
-            continue;
-        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
-        const int reverse = pairs.Find(tFieldKey{e.DestIP, e.SrcIP, e.DestPort, e.SrcPort});
-        if (reverse >= 0 && (directions.at(reverse) & ~dir))
-            continue;
-        e.Nr = static_cast<int>(taken.size()) + 1;
-        taken << std::move(e);
-        directions << 0u;
-        directions[pairs.Add(static_cast<int>(taken.size()) - 1)] |= dir;
-    }
-    if (!NetlistFilter.IgnoreSrcPortTCP && !NetlistFilter.IgnoreSrcPortUDP) {
-        NetList += taken;
-        return !taken.isEmpty();
-    }
-    // Folding: one entry per source, destination, destination port, protocol and direction.
+    std::vector<unsigned> directions; // per first entry of a tuple
+    // Folding: one entry per source, destination, destination port, protocol and direction. It
+    // looks only at the entries before, so it runs line by line with the reverse lookup.
+    const bool fold = NetlistFilter.IgnoreSrcPortTCP || NetlistFilter.IgnoreSrcPortUDP;
     auto held = MakeIndex([this](int _i) {
         const tNetlist& n = NetList.at(_i);
         return tFieldKey{n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction};
     });
-    held.Reserve(NetList.size() + taken.size());
-    NetList.reserve(NetList.size() + taken.size());
-    for (int i = 0; i < NetList.size(); ++i)
-        held.Add(i);
-    for (tNetlist& e : taken) {
+    tLineReader file(_file);
+    const qsizetype lines = file.Count();
+    // Each grows at most by one per line: no reallocation and copying of large lists on the way.
+    taken.reserve(static_cast<size_t>(lines));
+    directions.reserve(static_cast<size_t>(lines));
+    pairs.Reserve(lines);
+    NetList.reserve(NetList.size() + lines);
+    if (fold) {
+        held.Reserve(NetList.size() + lines);
+        for (int i = 0; i < NetList.size(); ++i)
+            held.Add(i);
+    }
+    tTextPool pool;
+    const QString origin = QStringLiteral("@1");
+    const auto reverseKey = [](const tNetlist& _e) {
+        return tFieldKey{_e.DestIP, _e.SrcIP, _e.DestPort, _e.SrcPort};
+    };
+    const auto heldKey = [](const tNetlist& _e) {
+        return tFieldKey{_e.SrcIP, _e.DestIP, _e.DestPort, _e.Protocol, _e.Direction};
+    };
+    std::array<tNetlist, cLineBatch> batch;
+    std::array<size_t, cLineBatch> reverseHashes{}, heldHashes{};
+    int filled = 0;
+    const auto process = [&](tNetlist& e, size_t _reverseHash, size_t _heldHash) {
+        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
+        const int reverse = pairs.Find(reverseKey(e), _reverseHash);
+        if (reverse >= 0 && (directions[static_cast<size_t>(reverse)] & ~dir))
+            return;
+        taken.push_back({e.SrcIP, e.DestIP, e.SrcPort, e.DestPort});
+        directions.push_back(0u);
+        directions[static_cast<size_t>(pairs.Add(static_cast<int>(taken.size()) - 1))] |= dir;
+        if (!fold) {
+            e.Nr = static_cast<int>(taken.size());
+            NetList << std::move(e);
+            return;
+        }
         const bool folds = SrcPortFolds(e.Protocol);
-        if (folds && held.Find(tFieldKey{e.SrcIP, e.DestIP, e.DestPort, e.Protocol, e.Direction}) >= 0)
-            continue;
+        if (folds && held.Find(heldKey(e), _heldHash) >= 0)
+            return;
         if (folds)
             e.SrcPort = cAny;
         e.Nr = static_cast<int>(NetList.size()) + 1;
         NetList << std::move(e);
         held.Add(static_cast<int>(NetList.size()) - 1);
-    }
-    return !taken.isEmpty();
+    };
+    const auto flush = [&] {
+        for (int k = 0; k < filled; ++k) {
+            reverseHashes[k] = HashKey(reverseKey(batch[k]));
+            pairs.PrefetchSlot(reverseHashes[k]);
+            if (fold) {
+                heldHashes[k] = HashKey(heldKey(batch[k]));
+                held.PrefetchSlot(heldHashes[k]);
+            }
+        }
+        for (int k = 0; k < filled; ++k) {
+            if (const int c = pairs.Candidate(reverseHashes[k]); c >= 0)
+                PrefetchObject(taken[static_cast<size_t>(c)]);
+            if (fold)
+                if (const int c = held.Candidate(heldHashes[k]); c >= 0)
+                    PrefetchObject(NetList.at(c));
+        }
+        for (int k = 0; k < filled; ++k)
+            process(batch[k], reverseHashes[k], heldHashes[k]);
+        filled = 0;
+    };
+    file.ForEach([&](QStringView _line) {
+        if (ParseLine(_line, QLatin1Char('|'), false, origin, batch[filled], &pool) &&
+            CrossesProperly(batch[filled]) && ++filled == cLineBatch)
+            flush();
+    });
+    flush();
+    return !taken.empty();
 }
 
 bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
@@ -641,8 +730,8 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
                          _e.Protocol};
     };
     auto first = MakeIndex([&](int _i) { return matchKey(NetList.at(_i)); });
-    const tFileLines file = ReadLineViews(_file);
-    const qsizetype lines = static_cast<qsizetype>(file.Lines.size());
+    tLineReader file(_file);
+    const qsizetype lines = file.Count();
     // Each line adds one entry at most: no reallocation and copying of large lists on the way.
     NetList.reserve(NetList.size() + lines);
     first.Reserve(NetList.size() + lines);
@@ -652,13 +741,12 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
     bool any = false;
     tTextPool pool;
     const QString origin = QStringLiteral("@2");
-    tNetlist e;
-    for (QStringView line : file.Lines) {
-        if (!ParseLine(line, QLatin1Char(','), true, origin, e, &pool))
-            continue;
-        any = true;
+    std::array<tNetlist, cLineBatch> batch;
+    std::array<size_t, cLineBatch> hashes{};
+    int filled = 0;
+    const auto process = [&](tNetlist& e, size_t _hash) {
         const bool crosses = CrossesProperly(e);
-        const int hit = first.Find(matchKey(e));
+        const int hit = first.Find(matchKey(e), _hash);
         if (hit >= 0) {
             tNetlist& m = NetList[hit];
             m.Traffic += e.Traffic;
@@ -668,10 +756,10 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
             e.Nr = static_cast<int>(NetList.size());
             NetList << std::move(e);
             first.Add(static_cast<int>(NetList.size()) - 1);
-            continue;
+            return;
         }
         if (e.SrcIP == cAny || e.DestIP == cAny)
-            continue;
+            return;
         bool same = false;
         if (IsWANMac(e.SrcMac) && IsWANMac(e.DestMAC)) {
             e.Direction = cWAN2WANText;
@@ -686,7 +774,27 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
             NetList << std::move(e);
             first.Add(static_cast<int>(NetList.size()) - 1);
         }
-    }
+    };
+    const auto flush = [&] {
+        for (int k = 0; k < filled; ++k) {
+            hashes[k] = HashKey(matchKey(batch[k]));
+            first.PrefetchSlot(hashes[k]);
+        }
+        for (int k = 0; k < filled; ++k)
+            if (const int c = first.Candidate(hashes[k]); c >= 0)
+                PrefetchObject(NetList.at(c));
+        for (int k = 0; k < filled; ++k)
+            process(batch[k], hashes[k]);
+        filled = 0;
+    };
+    file.ForEach([&](QStringView _line) {
+        if (!ParseLine(_line, QLatin1Char(','), true, origin, batch[filled], &pool))
+            return;
+        any = true;
+        if (++filled == cLineBatch)
+            flush();
+    });
+    flush();
     return any;
 }
 
@@ -748,31 +856,32 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
         c.Direction = cWAN2WAN;
     else if (_e.Direction == cLAN2LANText)
         c.Direction = cLAN2LAN;
-    ConnList << c;
+    ConnList << std::move(c);
+    const tConnList& added = ConnList.constLast();
 
     const int conn = static_cast<int>(ConnList.size()) - 1;
-    const size_t pairHash = qHash(c.WANIP) * 1000003u ^ qHash(c.LANIP);
+    const size_t pairHash = qHash(added.WANIP) * 1000003u ^ qHash(added.LANIP);
     const auto range = m_pairIndex.equal_range(pairHash);
     for (auto it = range.first; it != range.second; ++it) {
         tIPList& p = IPList[it->second];
-        if (p.WANIP == c.WANIP && p.LANIP == c.LANIP) {
-            p.Direction |= c.Direction;
+        if (p.WANIP == added.WANIP && p.LANIP == added.LANIP) {
+            p.Direction |= added.Direction;
             p.ConnectionIDs << conn;
             return;
         }
     }
     tIPList p;
     p.Nr = static_cast<int>(IPList.size());
-    p.WANID = c.WANID;
-    p.WANMac = c.WANMac;
-    p.WANIP = c.WANIP;
-    p.LANID = c.LANID;
-    p.LANMac = c.LANMac;
-    p.LANIP = c.LANIP;
-    p.Direction = c.Direction;
+    p.WANID = added.WANID;
+    p.WANMac = added.WANMac;
+    p.WANIP = added.WANIP;
+    p.LANID = added.LANID;
+    p.LANMac = added.LANMac;
+    p.LANIP = added.LANIP;
+    p.Direction = added.Direction;
     p.ConnectionIDs << conn;
     m_pairIndex.emplace(pairHash, static_cast<int>(IPList.size()));
-    IPList << p;
+    IPList << std::move(p);
 }
 
 void tNetlistModel::BuildConnectionsAndPairs()
