@@ -319,7 +319,7 @@ template <typename T> void PrefetchObject(const T& _object)
 
 // Lines parsed in batches of this many: their lookups are hinted together before they are done
 // one by one in order, which keeps the results those of a line-by-line run.
-constexpr int cLineBatch = 16;
+constexpr int cLineBatch = 32;
 
 template <typename KeyOf> tFirstIndex<KeyOf> MakeIndex(KeyOf _keyOf)
 {
