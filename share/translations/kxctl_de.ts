@@ -106,8 +106,8 @@ Rückgabewerte: 0 Erfolg, 1 Fehler, 2 Aufruffehler.</translation>
         <translation>Liest eine Konfigurationsdatei in das Projekt ein (seine Benutzer bleiben) und speichert es.</translation>
     </message>
     <message id="kxctl.IDS_22">
-        <source>Updates the device's firmware through the file server (--tftp: TFTP instead of HTTP). Not available yet.</source>
-        <translation>Aktualisiert die Firmware des Geräts über den Dateiserver (--tftp: TFTP statt HTTP). Noch nicht verfügbar.</translation>
+        <source>Updates the device's firmware with the image IMAGE.swu (named MAIN-RELEASE-FIX-fwkx.swu), which the device fetches from this computer's file server (HTTP; --tftp: TFTP on port 69 or --tftp-port), and reboots the device into it.</source>
+        <translation>Aktualisiert die Firmware des Geräts mit dem Abbild IMAGE.swu (benannt HAUPT-RELEASE-FIX-fwkx.swu), das das Gerät vom Dateiserver dieses Computers holt (HTTP; --tftp: TFTP auf Port 69 oder --tftp-port), und startet das Gerät damit neu.</translation>
     </message>
     <message id="kxctl.IDS_23">
         <source>The project %1 is being written by %2 (process %3 on %4). Try again when it has finished.</source>
@@ -373,9 +373,55 @@ Das Gerät ist teilweise geändert; starten Sie es neu, um seine gespeicherte Ko
         <source>The folder %1 cannot be created.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
-    <message id="kxctl.IDS_102">
-        <source>The firmware update is not available yet: the device's file server and update protocol come with a later version. Nothing was sent.</source>
-        <translation>Die Firmware-Aktualisierung ist noch nicht verfügbar: der Dateiserver und das Aktualisierungsprotokoll des Geräts kommen mit einer späteren Version. Nichts wurde gesendet.</translation>
+    <message id="kxctl.IDS_103">
+        <source>The image %1 could not be read.</source>
+        <translation>Das Abbild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message id="kxctl.IDS_104">
+        <source>%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu).</source>
+        <translation>%1 ist nicht wie ein Firmware-Abbild benannt: HAUPT-RELEASE-FIX-fwkx.swu (z. B. 1-5-0-fwkx.swu).</translation>
+    </message>
+    <message id="kxctl.IDS_105">
+        <source>This computer has no address toward the device of the project %1 (interface %2).</source>
+        <translation>Dieser Computer hat keine Adresse zum Gerät des Projekts %1 (Schnittstelle %2).</translation>
+    </message>
+    <message id="kxctl.IDS_106">
+        <source>Updating the device from %1 to %2 (%3).</source>
+        <translation>Das Gerät wird von %1 auf %2 aktualisiert (%3).</translation>
+    </message>
+    <message id="kxctl.IDS_107">
+        <source>The firmware %1 was installed; the device reboots into it.</source>
+        <translation>Die Firmware %1 wurde installiert; das Gerät startet damit neu.</translation>
+    </message>
+    <message id="kxctl.IDS_108">
+        <source>The firmware %1 was installed, but the device did not take the reboot: reboot it to run the new firmware.</source>
+        <translation>Die Firmware %1 wurde installiert, aber das Gerät hat den Neustart nicht angenommen: starten Sie es neu, um die neue Firmware auszuführen.</translation>
+    </message>
+    <message id="kxctl.IDS_109">
+        <source>The TFTP server could not be started on port %1 of %2: the port is taken, or kxctl lacks the right to use it (see the documentation of the firmware update). Nothing was sent.</source>
+        <translation>Der TFTP-Server konnte auf Port %1 von %2 nicht gestartet werden: der Port ist belegt, oder kxctl fehlt das Recht, ihn zu nutzen (siehe die Dokumentation der Firmware-Aktualisierung). Nichts wurde gesendet.</translation>
+    </message>
+    <message id="kxctl.IDS_110">
+        <source>The HTTP server could not be started on %1 (ports 443, 22, 8443 and any free one). Nothing was sent.</source>
+        <translation>Der HTTP-Server konnte auf %1 nicht gestartet werden (Ports 443, 22, 8443 und ein beliebiger freier). Nichts wurde gesendet.</translation>
+    </message>
+    <message id="kxctl.IDS_111">
+        <source>The device did not take the update source %1. Nothing was installed.</source>
+        <translation>Das Gerät hat die Aktualisierungsquelle %1 nicht angenommen. Nichts wurde installiert.</translation>
+    </message>
+    <message id="kxctl.IDS_112">
+        <source>The device did not install the firmware: %1
+Reboot the device and try again.</source>
+        <translation>Das Gerät hat die Firmware nicht installiert: %1
+Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="kxctl.IDS_113">
+        <source>The firmware update could not start: the connection to the device was lost or busy. Nothing was sent.</source>
+        <translation>Die Firmware-Aktualisierung konnte nicht beginnen: die Verbindung zum Gerät ging verloren oder war belegt. Nichts wurde gesendet.</translation>
+    </message>
+    <message id="kxctl.IDS_114">
+        <source>Invalid port %1: a number from 0 (any free port) to 65535.</source>
+        <translation>Ungültiger Port %1: eine Zahl von 0 (ein beliebiger freier Port) bis 65535.</translation>
     </message>
 </context>
 </TS>

@@ -106,8 +106,8 @@ Exit codes: 0 success, 1 failure, 2 usage error.</translation>
         <translation>Reads a configuration file into the project (its users stay) and saves it.</translation>
     </message>
     <message id="kxctl.IDS_22">
-        <source>Updates the device's firmware through the file server (--tftp: TFTP instead of HTTP). Not available yet.</source>
-        <translation>Updates the device's firmware through the file server (--tftp: TFTP instead of HTTP). Not available yet.</translation>
+        <source>Updates the device's firmware with the image IMAGE.swu (named MAIN-RELEASE-FIX-fwkx.swu), which the device fetches from this computer's file server (HTTP; --tftp: TFTP on port 69 or --tftp-port), and reboots the device into it.</source>
+        <translation>Updates the device's firmware with the image IMAGE.swu (named MAIN-RELEASE-FIX-fwkx.swu), which the device fetches from this computer's file server (HTTP; --tftp: TFTP on port 69 or --tftp-port), and reboots the device into it.</translation>
     </message>
     <message id="kxctl.IDS_23">
         <source>The project %1 is being written by %2 (process %3 on %4). Try again when it has finished.</source>
@@ -373,9 +373,55 @@ The device is partly changed; reboot it to restore its saved configuration. The 
         <source>The folder %1 cannot be created.</source>
         <translation>The folder %1 cannot be created.</translation>
     </message>
-    <message id="kxctl.IDS_102">
-        <source>The firmware update is not available yet: the device's file server and update protocol come with a later version. Nothing was sent.</source>
-        <translation>The firmware update is not available yet: the device's file server and update protocol come with a later version. Nothing was sent.</translation>
+    <message id="kxctl.IDS_103">
+        <source>The image %1 could not be read.</source>
+        <translation>The image %1 could not be read.</translation>
+    </message>
+    <message id="kxctl.IDS_104">
+        <source>%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu).</source>
+        <translation>%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu).</translation>
+    </message>
+    <message id="kxctl.IDS_105">
+        <source>This computer has no address toward the device of the project %1 (interface %2).</source>
+        <translation>This computer has no address toward the device of the project %1 (interface %2).</translation>
+    </message>
+    <message id="kxctl.IDS_106">
+        <source>Updating the device from %1 to %2 (%3).</source>
+        <translation>Updating the device from %1 to %2 (%3).</translation>
+    </message>
+    <message id="kxctl.IDS_107">
+        <source>The firmware %1 was installed; the device reboots into it.</source>
+        <translation>The firmware %1 was installed; the device reboots into it.</translation>
+    </message>
+    <message id="kxctl.IDS_108">
+        <source>The firmware %1 was installed, but the device did not take the reboot: reboot it to run the new firmware.</source>
+        <translation>The firmware %1 was installed, but the device did not take the reboot: reboot it to run the new firmware.</translation>
+    </message>
+    <message id="kxctl.IDS_109">
+        <source>The TFTP server could not be started on port %1 of %2: the port is taken, or kxctl lacks the right to use it (see the documentation of the firmware update). Nothing was sent.</source>
+        <translation>The TFTP server could not be started on port %1 of %2: the port is taken, or kxctl lacks the right to use it (see the documentation of the firmware update). Nothing was sent.</translation>
+    </message>
+    <message id="kxctl.IDS_110">
+        <source>The HTTP server could not be started on %1 (ports 443, 22, 8443 and any free one). Nothing was sent.</source>
+        <translation>The HTTP server could not be started on %1 (ports 443, 22, 8443 and any free one). Nothing was sent.</translation>
+    </message>
+    <message id="kxctl.IDS_111">
+        <source>The device did not take the update source %1. Nothing was installed.</source>
+        <translation>The device did not take the update source %1. Nothing was installed.</translation>
+    </message>
+    <message id="kxctl.IDS_112">
+        <source>The device did not install the firmware: %1
+Reboot the device and try again.</source>
+        <translation>The device did not install the firmware: %1
+Reboot the device and try again.</translation>
+    </message>
+    <message id="kxctl.IDS_113">
+        <source>The firmware update could not start: the connection to the device was lost or busy. Nothing was sent.</source>
+        <translation>The firmware update could not start: the connection to the device was lost or busy. Nothing was sent.</translation>
+    </message>
+    <message id="kxctl.IDS_114">
+        <source>Invalid port %1: a number from 0 (any free port) to 65535.</source>
+        <translation>Invalid port %1: a number from 0 (any free port) to 65535.</translation>
     </message>
 </context>
 </TS>

@@ -57,8 +57,8 @@ const QList<tCliCommandSpec>& CliCommands()
         {"import", "FILE.kxp", QT_TRID_NOOP("kxctl.IDS_19"), 1, 1, {}, {}},
         {"export-config", "NAME FILE.cfg [--user U]", QT_TRID_NOOP("kxctl.IDS_20"), 2, 2, L({"--user"}), {}},
         {"import-config", "NAME FILE.cfg [--user U]", QT_TRID_NOOP("kxctl.IDS_21"), 2, 2, L({"--user"}), {}},
-        {"firmware", "NAME IMAGE.swu [--tftp] [--user U]", QT_TRID_NOOP("kxctl.IDS_22"), 2, 2, L({"--user"}),
-         L({"--tftp"})},
+        {"firmware", "NAME IMAGE.swu [--tftp] [--tftp-port N] [--user U]", QT_TRID_NOOP("kxctl.IDS_22"), 2, 2,
+         L({"--user", "--tftp-port"}), L({"--tftp"})},
     };
     return commands;
 }

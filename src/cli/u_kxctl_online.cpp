@@ -1,9 +1,11 @@
 // kxctl: the commands that reach the device, each through the project session.
 #include "io/u_textfile.h"
+#include "net/u_iptools.h"
 #include "project/u_container_record.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "u_kxctl.h"
+#include "updates/u_fwversion.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -18,6 +22,13 @@ QString S(const char* _latin1)
 {
     return QString::fromLatin1(_latin1);
 }
+
+// The image goes into a fresh folder: there is nothing to overwrite.
+class tKeepImage : public IFirmwareQuestions
+{
+public:
+    bool AskOverwriteImage(const QString&) override { return false; }
+};
 
 } // namespace
 
@@ -200,10 +211,120 @@ int tKxCtl::CmdBackup()
 
 int tKxCtl::CmdFirmware()
 {
+    const QString name = m_args.Args.at(0);
     const QString image = m_args.Args.at(1);
+    quint16 tftpPort = 69;
+    if (m_args.Has(S("--tftp-port"))) {
+        bool ok = false;
+        const int port = m_args.Value(S("--tftp-port")).toInt(&ok);
+        if (!ok || port < 0 || port > 65535)
+            //% "Invalid port %1: a number from 0 (any free port) to 65535."
+            return Usage(qtTrId("kxctl.IDS_114").arg(m_args.Value(S("--tftp-port"))));
+        tftpPort = quint16(port);
+    }
     if (!QFileInfo(image).isFile())
         return Fail(qtTrId("kxctl.IDS_58").arg(image));
-    //% "The firmware update is not available yet: the device's file server and update protocol come with
-    // a later version. Nothing was sent."
-    return Fail(qtTrId("kxctl.IDS_102"));
+    // The file server offers every image of its folder, so it gets a folder of its own holding only
+    // this one: never the folder the image came from, and no newer image of the updates folder
+    // slips in instead of the one named.
+    QTemporaryDir served;
+    tKeepImage keep;
+    if (!served.isValid() || LoadFirmwareFromFile(image, served.path(), keep) != tLoadImageResult::Copied)
+        //% "The image %1 could not be read."
+        return Fail(qtTrId("kxctl.IDS_103").arg(image));
+    tLocalImage named;
+    if (ImageForUpdate(served.path(), named) != tUpdateImageResult::Ok)
+        //% "%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu)."
+        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
+    // The login writes the device's version and serial number into local.cfg.
+    if (!Lock(name))
+        return cExitFailed;
+    const std::shared_ptr<tContainer> c = Open(name);
+    if (!c)
+        return cExitFailed;
+    tProjectSession& session = Session(name);
+    const tConnSettings& cs = c->Settings.System.LocalSettings.ConnectSets;
+    const QString local = LocalAddressToward(c->Settings.System.Network.GetIPFromIF(cs.IF2Connect.value));
+    const tGoOnlineResult online = session.GoOnline(QString(), true);
+    if (online != tGoOnlineResult::Online)
+        return Fail(GoOnlineText(online, session.Report(), name));
+    if (local.isEmpty()) {
+        session.GoOffline();
+        //% "This computer has no address toward the device of the project %1 (interface %2)."
+        return Fail(qtTrId("kxctl.IDS_105").arg(name, cs.IF2Connect.value));
+    }
+    //% "Updating the device from %1 to %2 (%3)."
+    Err(qtTrId("kxctl.IDS_106")
+            .arg(session.ConnectedDeviceVersion(), named.Version.DotText(), named.FileName));
+
+    // The device's step lines ("[1/4] …"), each once, as they come in.
+    int printed = 0;
+    const auto printSteps = [&] {
+        const QStringList reply = session.FirmwareUpdateReply();
+        for (; printed < reply.size(); ++printed) {
+            const QString line = reply.at(printed).trimmed();
+            if (ParseUpdateProgress({line}).Step > 0)
+                Err(line);
+        }
+    };
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, printSteps);
+    tFirmwareUpdateRequest request;
+    request.UpdatesFolder = served.path();
+    request.LocalAddress = local;
+    request.Method = m_args.Flags.contains(S("--tftp")) ? tFirmwareTransfer::Tftp : tFirmwareTransfer::Http;
+    request.TftpPort = tftpPort;
+    // The new firmware runs only after a reboot.
+    request.AskReboot = [&] {
+        printSteps();
+        return true;
+    };
+    poll.start();
+    const tFirmwareUpdateResult r = session.UpdateFirmware(request);
+    poll.stop();
+    printSteps();
+    const tSessionReport& report = session.Report();
+    switch (r) {
+    case tFirmwareUpdateResult::Done:
+        // The device went down for its reboot.
+        session.CloseConnection();
+        //% "The firmware %1 was installed; the device reboots into it."
+        Err(qtTrId("kxctl.IDS_107").arg(named.Version.DotText()));
+        return cExitOk;
+    case tFirmwareUpdateResult::RebootFailed:
+        session.GoOffline();
+        //% "The firmware %1 was installed, but the device did not take the reboot: reboot it to run the new
+        // firmware."
+        return Fail(qtTrId("kxctl.IDS_108").arg(named.Version.DotText()));
+    case tFirmwareUpdateResult::NoServer:
+        session.GoOffline();
+        if (request.Method == tFirmwareTransfer::Tftp)
+            //% "The TFTP server could not be started on port %1 of %2: the port is taken, or kxctl lacks the
+            // right to use it (see the documentation of the firmware update). Nothing was sent."
+            return Fail(qtTrId("kxctl.IDS_109").arg(request.TftpPort).arg(local));
+        //% "The HTTP server could not be started on %1 (ports 443, 22, 8443 and any free one). Nothing was
+        // sent."
+        return Fail(qtTrId("kxctl.IDS_110").arg(local));
+    case tFirmwareUpdateResult::SourceFailed:
+        session.GoOffline();
+        //% "The device did not take the update source %1. Nothing was installed."
+        return Fail(qtTrId("kxctl.IDS_111").arg(report.UpdateSource));
+    case tFirmwareUpdateResult::UpdateFailed:
+        session.GoOffline();
+        //% "The device did not install the firmware: %1\nReboot the device and try again."
+        return Fail(qtTrId("kxctl.IDS_112").arg(report.DeviceReply));
+    case tFirmwareUpdateResult::NoImage:
+        session.GoOffline();
+        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
+    case tFirmwareUpdateResult::NotConnected:
+    case tFirmwareUpdateResult::OtherActivity:
+    case tFirmwareUpdateResult::NoProject:
+    case tFirmwareUpdateResult::Busy:
+        break;
+    }
+    session.GoOffline();
+    //% "The firmware update could not start: the connection to the device was lost or busy. Nothing was
+    // sent."
+    return Fail(qtTrId("kxctl.IDS_113"));
 }

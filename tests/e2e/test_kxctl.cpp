@@ -224,6 +224,12 @@ TEST_F(Kxctl, UsageErrorsExitTwoWithAMessage)
          "Unknown interface"},
         {{QStringLiteral("show"), P, QStringLiteral("--user"), QStringLiteral("bob")}, "Unknown user bob"},
         {{QStringLiteral("list"), QStringLiteral("--dry-run")}, "Unknown option: --dry-run"},
+        {{QStringLiteral("firmware"), P}, "Wrong number of arguments"},
+        {{QStringLiteral("firmware"), P, QStringLiteral("1-5-0-fwkx.swu"), QStringLiteral("--tftp-port"),
+          QStringLiteral("x")},
+         "Invalid port x"},
+        {{QStringLiteral("firmware"), P, QStringLiteral("1-5-0-fwkx.swu"), QStringLiteral("--save")},
+         "Unknown option: --save"},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.Args);
@@ -476,16 +482,80 @@ TEST_F(Kxctl, ASecondWriterIsRefusedWhileTheLockIsHeld)
     EXPECT_EQ(store.SaveLocalSettingsToFile(Projects(), kProject, local), 1);
 }
 
-TEST_F(Kxctl, FirmwareIsNotAvailableYetAndTextsFollowTheLanguage)
+TEST_F(Kxctl, FirmwareUpdatesTheDeviceOverHttpAndTftpWhichRebootsIntoTheNewVersion)
 {
-    const QString image = m_dir.filePath(QStringLiteral("fw.swu"));
-    ASSERT_TRUE(WriteLines(image, {QStringLiteral("image")}));
-    Result r = On(QStringLiteral("firmware"), {image});
-    EXPECT_EQ(r.Code, 1) << Show(r);
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("not available yet"))) << Show(r);
+    struct Case
+    {
+        const char* Name;
+        QStringList Options;
+        const char* Image;
+        const char* Version;
+    };
+    const QList<Case> cases = {
+        {"http", {}, "1-5-0-fwkx.swu", "1.5.0"},
+        // Port 69 needs a privilege the tests do not have.
+        {"tftp",
+         {QStringLiteral("--tftp"), QStringLiteral("--tftp-port"), QStringLiteral("0")},
+         "01-06-00-fwkx.swu",
+         "1.6.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString image = m_dir.filePath(QLatin1String(c.Image));
+        ASSERT_TRUE(WriteFileAtomic(image, QByteArray(200000, 'f')));
+        // A newer image in the program's updates folder is not what was named.
+        ASSERT_TRUE(QDir().mkpath(Data() + QStringLiteral("/updates")));
+        ASSERT_TRUE(WriteFileAtomic(Data() + QStringLiteral("/updates/9-9-9-fwkx.swu"), QByteArray(10, 'x')));
+        const Result r = On(QStringLiteral("firmware"), QStringList{image} + c.Options);
+        ASSERT_EQ(r.Code, 0) << Show(r);
+        // The device's four steps in their order, then the outcome.
+        const QStringList lines = r.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int at = -1;
+        for (const char* step : {"[1/4]", "[2/4]", "[3/4]", "[4/4]"}) {
+            int found = -1;
+            for (int i = at + 1; i < lines.size() && found < 0; ++i)
+                if (lines.at(i).contains(QLatin1String(step)))
+                    found = i;
+            EXPECT_GT(found, at) << step << Show(r);
+            at = std::max(at, found);
+        }
+        EXPECT_TRUE(lines.last().contains(
+            QStringLiteral("The firmware %1 was installed").arg(QLatin1String(c.Version))))
+            << Show(r);
+        // A fresh login reports the new version.
+        ASSERT_EQ(On(QStringLiteral("diff")).Code, 0);
+        EXPECT_TRUE(Run({QStringLiteral("connection"), kProject})
+                        .Out.contains(QStringLiteral("firmware %1\n").arg(QLatin1String(c.Version))));
+    }
+}
 
-    r = Run({QStringLiteral("show"), QStringLiteral("Nowhere")},
-            {{QStringLiteral("KXCTL_LANG"), QStringLiteral("DE")}});
+TEST_F(Kxctl, FirmwareWithoutAUsableImageSendsNothing)
+{
+    const QString misnamed = m_dir.filePath(QStringLiteral("fw.swu"));
+    ASSERT_TRUE(WriteLines(misnamed, {QStringLiteral("image")}));
+    struct Case
+    {
+        QString Image;
+        QString Says;
+    };
+    const QList<Case> cases = {
+        {m_dir.filePath(QStringLiteral("1-5-0-fwkx.swu")),
+         QStringLiteral("The file %1 does not exist.").arg(m_dir.filePath(QStringLiteral("1-5-0-fwkx.swu")))},
+        {misnamed, QStringLiteral("fw.swu is not named as a firmware image")},
+    };
+    for (const Case& c : cases) {
+        const Result r = On(QStringLiteral("firmware"), {c.Image});
+        EXPECT_EQ(r.Code, 1) << Show(r);
+        EXPECT_TRUE(r.Err.contains(c.Says)) << Show(r);
+    }
+    // The device never saw a login: its version is still unknown to the project.
+    EXPECT_TRUE(Run({QStringLiteral("connection"), kProject}).Out.contains(QStringLiteral("serial \n")));
+}
+
+TEST_F(Kxctl, TextsFollowTheLanguage)
+{
+    Result r = Run({QStringLiteral("show"), QStringLiteral("Nowhere")},
+                   {{QStringLiteral("KXCTL_LANG"), QStringLiteral("DE")}});
     EXPECT_EQ(r.Code, 1);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("Es gibt kein Projekt Nowhere"))) << Show(r);
     // The program settings' language, as kxmanager keeps it.

@@ -2,7 +2,8 @@
 // server (tests/e2e/support/update_server.py): Help › Check for Updates shows the stable answer and
 // then the beta answer, the start-up check runs once, a newer program is offered for install only
 // after its download finished and matched the checksum, and a firmware download with a wrong
-// checksum is discarded with a message while the older image stays.
+// checksum is discarded with a message while the older image stays; an image loaded from a file asks
+// before it replaces one of the same name.
 #include "../e2e/support/kx_update_server.h"
 #include "dialogs/u_dlg_download.h"
 #include "dialogs/u_dlg_firmware.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -240,5 +242,53 @@ TEST_F(Updates, AFirmwareDownloadWithAWrongChecksumIsDiscardedAndTheOlderImageSt
             EXPECT_FALSE(older);
             EXPECT_TRUE(newer);
         }
+    }
+}
+
+TEST_F(Updates, LoadingAnImageFromAFileAsksBeforeReplacingOneOfTheSameName)
+{
+    const QString source = data.Path() + S("/elsewhere/1-6-0-fwkx.swu");
+    data.WriteFile(S("elsewhere/1-6-0-fwkx.swu"), "new image");
+    struct tCase
+    {
+        const char* Name;
+        bool Existing; // the updates folder holds an image of that name already
+        int Answer;    // to the overwrite question
+        QByteArray After;
+        QStringList Shown;
+    };
+    const QString question = S("The Firmware file already exists. Do you want to overwrite it?");
+    const QString copied = S("The Firmwarefile was successfully copied.");
+    const std::vector<tCase> cases = {
+        {"new name", false, -1, "new image", {copied}},
+        {"same name, overwrite", true, mrYes, "new image", {question, copied}},
+        {"same name, keep", true, mrNo, "old image", {question}},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(UpdatesFolder()).removeRecursively();
+        data.WriteFile(S("updates/1-4-2-fwkx.swu"), "older image");
+        if (c.Existing)
+            data.WriteFile(S("updates/1-6-0-fwkx.swu"), "old image");
+        TfrmMessage::ClearCalls();
+        TFrm_fw_update dlg(&store, w.get());
+        dlg.UpdatesFolder = UpdatesFolder();
+        dlg.ChooseImageFile = [&] {
+            return source;
+        };
+        dlg.UpdateLabels();
+        QLabel* computer = Ctl<QLabel>(&dlg, "lblVersionComputer");
+        EXPECT_EQ(computer->text(), c.Existing ? S("1.6.0") : S("1.4.2"));
+        if (c.Answer >= 0)
+            TfrmMessage::QueueAnswer(c.Answer);
+        TfrmMessage::QueueAnswer(mrOk);
+        Ctl<QPushButton>(&dlg, "btnLoadFile")->click();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(Messages(), c.Shown);
+        EXPECT_EQ(data.ReadFile(S("updates/1-6-0-fwkx.swu")), c.After);
+        EXPECT_EQ(data.ReadFile(S("updates/1-4-2-fwkx.swu")), QByteArray("older image"));
+        EXPECT_EQ(computer->text(), S("1.6.0"));
+        // No copy is left half-way.
+        EXPECT_EQ(QDir(UpdatesFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }

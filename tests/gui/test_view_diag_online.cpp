@@ -335,6 +335,52 @@ TEST_F(DiagViewsOnline, GermanLinkMarkTurnsGreen)
     EXPECT_FALSE(Lit("shpLAN1Link"));
 }
 
+// "Last updated" is told in the chosen language's date format, not the system's, on both pages and
+// at once when the language changes.
+TEST_F(DiagViewsOnline, LastUpdatedFollowsTheLanguage)
+{
+    Online();
+    struct tCase
+    {
+        const char* Lang;
+        QLocale Locale;
+    };
+    const tCase cases[] = {
+        {"DE", QLocale(QLocale::German, QLocale::Germany)},
+        {"EN", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+    };
+    struct tPage
+    {
+        const char* Key;
+        std::function<TfrmDiagPage*()> Page;
+    };
+    const tPage pages[] = {
+        {"p1Diagnosis",
+         [this] {
+             return static_cast<TfrmDiagPage*>(Device());
+         }},
+        {"p1Loggings",
+         [this] {
+             return static_cast<TfrmDiagPage*>(MessagesPage());
+         }},
+    };
+    for (const tPage& p : pages) {
+        Select(S(p.Key));
+        ASSERT_TRUE(WaitFor([&] { return !Text(p.Page(), "lblLastUpdate").startsWith(S("–")); }));
+        for (const tCase& c : cases) {
+            SCOPED_TRACE(std::string(p.Key) + " " + c.Lang);
+            SetLanguage(S(c.Lang));
+            Settle();
+            const QString shown = Text(p.Page(), "lblLastUpdate");
+            // The date of the refresh: today.
+            EXPECT_TRUE(
+                shown.startsWith(c.Locale.toString(QDate::currentDate(), QLocale::ShortFormat) + S(" ")))
+                << shown.toStdString();
+        }
+    }
+    SetLanguage(S("EN"));
+}
+
 // Both pages with the simulator's values, in both languages, as the pictures of docs/screenshots
 // show them.
 class DiagPictures : public DiagViewsOnline

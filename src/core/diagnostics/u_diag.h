@@ -19,7 +19,8 @@ struct tDiag
     tDGMemInfo MemInfo;
     tDGDiskspace Diskspace;
     tDGInterface Interfaces;
-    QString FileAge; // modification time of the file loaded last
+    QString FileAge;    // modification time of the file loaded last
+    QDateTime FileTime; // the same time, for a window to show in its own language's format
 };
 
 // The device's messages, kept as they are.
@@ -27,6 +28,7 @@ struct tDiagMessages
 {
     QStringList Lines;
     QString FileAge;
+    QDateTime FileTime;
 };
 
 // ---- the loader loops on lines ---------------------------------------------------------------
@@ -56,3 +58,5 @@ int SaveDiagToFile(const QString& _mainpath, const QString& _name, const tDiag& 
 
 // A file time as FileAge shows it: the user's short date and time with seconds.
 QString DiagFileAgeText(const QDateTime& _when);
+// The same in the formats of _locale (the chosen language's, LanguageLocale()).
+QString DiagFileAgeText(const QDateTime& _when, const QLocale& _locale);

@@ -15,12 +15,13 @@ QString ProjectFile(const QString& _mainpath, const QString& _name, const QStrin
 
 // Reads the whole file before anything is touched, so a missing or unreadable file leaves the
 // records as they were.
-bool ReadProjectFile(const QString& _path, QStringList& _lines, QString& _age)
+bool ReadProjectFile(const QString& _path, QStringList& _lines, QString& _age, QDateTime& _time)
 {
     const QFileInfo info(_path);
     if (!info.isFile() || !ReadTextFile(_path, _lines))
         return false;
-    _age = DiagFileAgeText(info.lastModified());
+    _time = info.lastModified();
+    _age = DiagFileAgeText(_time);
     return true;
 }
 
@@ -44,9 +45,13 @@ QString TimeFormatWithSeconds(const QLocale& _loc)
 
 QString DiagFileAgeText(const QDateTime& _when)
 {
-    const QLocale loc = QLocale::system();
-    return loc.toString(_when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           loc.toString(_when.time(), TimeFormatWithSeconds(loc));
+    return DiagFileAgeText(_when, QLocale::system());
+}
+
+QString DiagFileAgeText(const QDateTime& _when, const QLocale& _locale)
+{
+    return _locale.toString(_when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           _locale.toString(_when.time(), TimeFormatWithSeconds(_locale));
 }
 
 void LoadInfoFromList(const QStringList& _list, tDiag& _diag)
@@ -94,10 +99,12 @@ int LoadInfoFromFile(const QString& _mainpath, const QString& _name, tDiag& _dia
 {
     QStringList lines;
     QString age;
-    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+    QDateTime time;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age, time))
         return -1;
     LoadInfoFromList(lines, _diag);
     _diag.FileAge = age;
+    _diag.FileTime = time;
     return 1;
 }
 
@@ -105,10 +112,12 @@ int LoadDiagFromFile(const QString& _mainpath, const QString& _name, tDiag& _dia
 {
     QStringList lines;
     QString age;
-    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+    QDateTime time;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age, time))
         return -1;
     LoadDiagFromList(lines, _diag);
     _diag.FileAge = age;
+    _diag.FileTime = time;
     return 1;
 }
 
@@ -117,10 +126,12 @@ int LoadMessageFromFile(const QString& _mainpath, const QString& _name, tDiagMes
 {
     QStringList lines;
     QString age;
-    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age))
+    QDateTime time;
+    if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age, time))
         return -1;
     _messages.Lines = lines;
     _messages.FileAge = age;
+    _messages.FileTime = time;
     return 1;
 }
 

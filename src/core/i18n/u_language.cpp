@@ -44,3 +44,9 @@ QString CurrentLanguage()
 {
     return g_language.isEmpty() ? QStringLiteral("EN") : g_language;
 }
+
+QLocale LanguageLocale()
+{
+    return CurrentLanguage() == QLatin1String("DE") ? QLocale(QLocale::German, QLocale::Germany)
+                                                    : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}

@@ -4,8 +4,12 @@
 // language (share/translations/<window>_<lang>.ts). Switching installs the other language's
 // tables, and Qt sends every widget a LanguageChange event at once.
 
+#include <QLocale>
 #include <QString>
 
 // "EN" or "DE"; anything else falls back to "EN". Returns false when no table was found.
 bool SetLanguage(const QString& _lang);
 QString CurrentLanguage();
+// The formats of dates, times and numbers that go with the current language (German for "DE",
+// British English otherwise), whatever the system's locale is.
+QLocale LanguageLocale();

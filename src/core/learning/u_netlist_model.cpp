@@ -3,6 +3,7 @@
 
 #include "device/u_netlists.h"
 #include "io/u_textfile.h"
+#include "learning/u_netlist_load_p.h"
 #include "net/u_iptools.h"
 
 #include <QFileInfo>
@@ -11,219 +12,9 @@
 #include <functional>
 #include <unordered_map>
 
+using namespace netlistload;
+
 namespace {
-
-const QString cAny = QStringLiteral("ANY");
-const QString cWAN2LANText = QStringLiteral("WAN > LAN");
-const QString cLAN2WANText = QStringLiteral("LAN > WAN");
-const QString cWAN2WANText = QStringLiteral("WAN <> WAN");
-const QString cLAN2LANText = QStringLiteral("LAN <> LAN");
-
-// A hash key of several fields; the separator cannot occur in a parsed field (it splits at
-// control characters).
-QString Key(std::initializer_list<QStringView> _fields)
-{
-    qsizetype n = 0;
-    for (QStringView f : _fields)
-        n += f.size() + 1;
-    QString k;
-    k.reserve(n);
-    for (QStringView f : _fields) {
-        k += f;
-        k += QChar(0x1f);
-    }
-    return k;
-}
-
-// Four dotted groups of one to three digits: the common case, converted without the general
-// helpers' allocations. Gives what IntToIP(IPToInt(_ip)) gives.
-bool PlainDotted(QStringView _ip, uint32_t& _value)
-{
-    uint32_t value = 0;
-    int groups = 0, digits = 0, part = 0;
-    for (QChar c : _ip) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 3) {
-            part = part * 10 + (c.unicode() - '0');
-            ++digits;
-        } else if (c == QLatin1Char('.') && digits > 0 && groups < 3) {
-            value = (value << 8) | static_cast<uint32_t>(part % 256);
-            ++groups;
-            digits = part = 0;
-        } else {
-            return false;
-        }
-    }
-    if (groups != 3 || digits == 0)
-        return false;
-    _value = (value << 8) | static_cast<uint32_t>(part % 256);
-    return true;
-}
-
-QString DottedText(uint32_t _ip)
-{
-    QString out;
-    out.reserve(15);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const uint32_t octet = (_ip >> shift) & 0xff;
-        if (octet >= 100)
-            out += QLatin1Char(char('0' + octet / 100));
-        if (octet >= 10)
-            out += QLatin1Char(char('0' + octet / 10 % 10));
-        out += QLatin1Char(char('0' + octet % 10));
-        if (shift)
-            out += QLatin1Char('.');
-    }
-    return out;
-}
-
-QString NormalIP(QStringView _ip)
-{
-    uint32_t value = 0;
-    if (!PlainDotted(_ip, value))
-        value = IPToInt(_ip.toString());
-    return value == 0 ? cAny : DottedText(value);
-}
-
-// IsSpecialIP with its ranges worked out once.
-bool IsSpecialAddress(const QString& _ip)
-{
-    struct tRange
-    {
-        uint32_t First, Last;
-    };
-    static const std::vector<tRange> ranges = [] {
-        std::vector<tRange> r;
-        const char* nets[][2] = {{"224.0.0.0", "240.0.0.0"},        {"203.0.113.0", "255.255.0.0"},
-                                 {"198.51.100.0", "255.255.255.0"}, {"198.18.0.0", "255.255.254.0"},
-                                 {"192.88.99.0", "255.255.255.0"},  {"192.0.0.0", "255.255.255.0"}};
-        for (const auto& n : nets) {
-            QStringList bounds;
-            GetHostRange(QLatin1String(n[0]), QLatin1String(n[1]), bounds);
-            r.push_back({IPToInt(bounds.value(0)), IPToInt(bounds.value(1))});
-        }
-        return r;
-    }();
-    uint32_t ip = 0;
-    if (!PlainDotted(_ip, ip))
-        return IsSpecialIP(_ip);
-    for (const tRange& r : ranges)
-        if (ip >= r.First && ip <= r.Last)
-            return true;
-    return false;
-}
-
-QString NormalMac(QStringView _mac)
-{
-    return _mac == QLatin1String("00-00-00-00-00-00") ? cAny : _mac.toString();
-}
-
-QString NormalPort(QStringView _port)
-{
-    return _port == QLatin1String("0") ? cAny : _port.toString();
-}
-
-QString ProtocolText(QStringView _number)
-{
-    bool ok = false;
-    const int p = _number.toInt(&ok);
-    if (!ok)
-        return QStringLiteral("0");
-    switch (p) {
-    case 6:
-        return QStringLiteral("TCP");
-    case 17:
-        return QStringLiteral("UDP");
-    case 1:
-        return QStringLiteral("ICMP");
-    default:
-        return QString::number(p);
-    }
-}
-
-qint64 Count(QStringView _text)
-{
-    bool ok = false;
-    const qint64 n = _text.toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-// The first entry of each field tuple: only the tuple's hash is stored, the fields are compared
-// on a hit, so no key text is built per line.
-using tFieldKey = std::array<QStringView, 8>;
-
-size_t HashKey(const tFieldKey& _k)
-{
-    size_t h = 0;
-    for (QStringView v : _k)
-        h = h * 1000003u ^ qHash(v);
-    return h;
-}
-
-template <typename KeyOf> class tFirstIndex
-{
-public:
-    explicit tFirstIndex(KeyOf _keyOf) : m_keyOf(std::move(_keyOf)) { Grow(64); }
-    void Reserve(qsizetype _n)
-    {
-        size_t want = 64;
-        while (want < static_cast<size_t>(_n) * 2)
-            want *= 2;
-        if (want > m_slots.size())
-            Grow(want);
-    }
-    int Find(const tFieldKey& _k) const { return Find(_k, HashKey(_k)); }
-    // Remembers entry _i unless an earlier one has its fields; gives the one remembered.
-    int Add(int _i)
-    {
-        const tFieldKey k = m_keyOf(_i);
-        const size_t h = HashKey(k);
-        const int found = Find(k, h);
-        if (found >= 0)
-            return found;
-        if ((m_used + 1) * 2 > m_slots.size())
-            Grow(m_slots.size() * 2);
-        Place(h, _i);
-        return _i;
-    }
-
-private:
-    // Open addressing with linear probing: no allocation per entry.
-    int Find(const tFieldKey& _k, size_t _h) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
-            if (m_slots[i].first == _h && m_keyOf(m_slots[i].second) == _k)
-                return m_slots[i].second;
-        return -1;
-    }
-    void Place(size_t _h, int _i)
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = _h & mask;
-        while (m_slots[i].second >= 0)
-            i = (i + 1) & mask;
-        m_slots[i] = {_h, _i};
-        ++m_used;
-    }
-    void Grow(size_t _size)
-    {
-        std::vector<std::pair<size_t, int>> old(_size, {0, -1});
-        old.swap(m_slots);
-        m_used = 0;
-        for (const auto& s : old)
-            if (s.second >= 0)
-                Place(s.first, s.second);
-    }
-
-    KeyOf m_keyOf;
-    std::vector<std::pair<size_t, int>> m_slots;
-    size_t m_used = 0;
-};
-
-template <typename KeyOf> tFirstIndex<KeyOf> MakeIndex(KeyOf _keyOf)
-{
-    return tFirstIndex<KeyOf>(std::move(_keyOf));
-}
 
 QStringList ReadLines(const QString& _file)
 {
@@ -276,88 +67,6 @@ bool operator==(const tIPList& _a, const tIPList& _b)
     return _a.Nr == _b.Nr && _a.WANID == _b.WANID && _a.WANMac == _b.WANMac && _a.WANIP == _b.WANIP &&
            _a.Direction == _b.Direction && _a.ConnectionIDs == _b.ConnectionIDs && _a.LANID == _b.LANID &&
            _a.LANMac == _b.LANMac && _a.LANIP == _b.LANIP;
-}
-
-namespace {
-
-// The fields of a line as views, split as SplitDelimitedText splits a line without quotes (the
-// separator and every control or blank character separate; blanks around a separator belong to
-// it). False for a line with quotes, which goes the general way.
-bool SplitPlain(QStringView _line, QChar _sep, QStringView* _out, int& _count)
-{
-    const auto blank = [](QChar _c) {
-        return _c.unicode() <= 32;
-    };
-    const int n = static_cast<int>(_line.size());
-    int p = 0;
-    _count = 0;
-    while (p < n && blank(_line[p]))
-        ++p;
-    while (p < n) {
-        const int start = p;
-        while (p < n && !blank(_line[p]) && _line[p] != _sep) {
-            if (_line[p] == QLatin1Char('"'))
-                return false;
-            ++p;
-        }
-        if (_count == 11)
-            return true; // too many fields: the caller only needs to know it
-        _out[_count++] = _line.mid(start, p - start);
-        while (p < n && blank(_line[p]))
-            ++p;
-        if (p < n && _line[p] == _sep) {
-            if (p + 1 >= n && _count < 11)
-                _out[_count++] = QStringView();
-            do
-                ++p;
-            while (p < n && blank(_line[p]));
-        }
-    }
-    return true;
-}
-
-QStringView ValueOf(QStringView _field, bool _keyValue)
-{
-    if (!_keyValue)
-        return _field;
-    const auto eq = _field.indexOf(QLatin1Char('='));
-    return eq < 0 ? _field : _field.mid(eq + 1);
-}
-
-} // namespace
-
-bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
-                      tNetlist& _out)
-{
-    QStringView f[11];
-    int count = 0;
-    QStringList general;
-    if (!SplitPlain(QStringView(_line).trimmed(), _separator, f, count)) {
-        general = SplitDelimitedText(_line.trimmed(), _separator);
-        count = static_cast<int>(std::min<qsizetype>(general.size(), 11));
-        for (int i = 0; i < count; ++i)
-            f[i] = general.at(i);
-    }
-    if (count != 10)
-        return false;
-    const auto v = [&](int _i) {
-        return ValueOf(f[_i], _keyValue);
-    };
-    tNetlist e;
-    e.Direction = v(0) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
-    e.SrcMac = NormalMac(v(1));
-    e.SrcIP = NormalIP(v(2));
-    e.SrcPort = NormalPort(v(3));
-    e.DestMAC = NormalMac(v(4));
-    e.DestIP = NormalIP(v(5));
-    e.DestPort = NormalPort(v(6));
-    e.Protocol = ProtocolText(v(7));
-    e.Traffic = Count(v(8));
-    e.Frames = Count(v(9));
-    e.Action = QStringLiteral("DROP");
-    e.Comment = _origin;
-    _out = std::move(e);
-    return true;
 }
 
 void tNetlistModel::Clear()
@@ -447,50 +156,98 @@ void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
 
 bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
 {
-    QList<tNetlist> taken;
+    // The ends and ports of every connection taken, for the reverse lookup; one folded away below
+    // still counts there.
+    struct tEnds
+    {
+        QString SrcIP, DestIP, SrcPort, DestPort;
+    };
+    std::vector<tEnds> taken;
     // Reverse lookup: the directions accepted so far for (SrcIP, DestIP, SrcPort, DestPort).
     auto pairs = MakeIndex([&taken](int _i) {
-        const tNetlist& t = taken.at(_i);
+        const tEnds& t = taken[static_cast<size_t>(_i)];
         return tFieldKey{t.SrcIP, t.DestIP, t.SrcPort, t.DestPort};
     });
-    QList<unsigned> directions; // per first entry of a tuple
-    for (const QString& line : ReadLines(_file)) {
-        tNetlist e;
-        if (!ParseNetlistLine(line, QLatin1Char('|'), false, QStringLiteral("@1"), e) || !CrossesProperly(e))
-            continue;
-        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
-        const int reverse = pairs.Find(tFieldKey{e.DestIP, e.SrcIP, e.DestPort, e.SrcPort});
-        if (reverse >= 0 && (directions.at(reverse) & ~dir))
-            continue;
-        e.Nr = static_cast<int>(taken.size()) + 1;
-        taken << std::move(e);
-        directions << 0u;
-        directions[pairs.Add(static_cast<int>(taken.size()) - 1)] |= dir;
-    }
-    if (!NetlistFilter.IgnoreSrcPortTCP && !NetlistFilter.IgnoreSrcPortUDP) {
-        NetList += taken;
-        return !taken.isEmpty();
-    }
-    // Folding: one entry per source, destination, destination port, protocol and direction.
+    std::vector<unsigned> directions; // per first entry of a tuple
+    // Folding: one entry per source, destination, destination port, protocol and direction. It
+    // looks only at the entries before, so it runs line by line with the reverse lookup.
+    const bool fold = NetlistFilter.IgnoreSrcPortTCP || NetlistFilter.IgnoreSrcPortUDP;
     auto held = MakeIndex([this](int _i) {
         const tNetlist& n = NetList.at(_i);
         return tFieldKey{n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction};
     });
-    held.Reserve(NetList.size() + taken.size());
-    NetList.reserve(NetList.size() + taken.size());
-    for (int i = 0; i < NetList.size(); ++i)
-        held.Add(i);
-    for (tNetlist& e : taken) {
+    tLineReader file(_file);
+    const qsizetype lines = file.Count();
+    // Each grows at most by one per line: no reallocation and copying of large lists on the way.
+    taken.reserve(static_cast<size_t>(lines));
+    directions.reserve(static_cast<size_t>(lines));
+    pairs.Reserve(lines);
+    NetList.reserve(NetList.size() + lines);
+    if (fold) {
+        held.Reserve(NetList.size() + lines);
+        for (int i = 0; i < NetList.size(); ++i)
+            held.Add(i);
+    }
+    tTextPool pool;
+    const QString origin = QStringLiteral("@1");
+    const auto reverseKey = [](const tNetlist& _e) {
+        return tFieldKey{_e.DestIP, _e.SrcIP, _e.DestPort, _e.SrcPort};
+    };
+    const auto heldKey = [](const tNetlist& _e) {
+        return tFieldKey{_e.SrcIP, _e.DestIP, _e.DestPort, _e.Protocol, _e.Direction};
+    };
+    std::array<tNetlist, cLineBatch> batch;
+    std::array<size_t, cLineBatch> reverseHashes{}, heldHashes{};
+    int filled = 0;
+    const auto process = [&](tNetlist& e, size_t _reverseHash, size_t _heldHash) {
+        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
+        const int reverse = pairs.Find(reverseKey(e), _reverseHash);
+        if (reverse >= 0 && (directions[static_cast<size_t>(reverse)] & ~dir))
+            return;
+        taken.push_back({e.SrcIP, e.DestIP, e.SrcPort, e.DestPort});
+        directions.push_back(0u);
+        directions[static_cast<size_t>(pairs.Add(static_cast<int>(taken.size()) - 1))] |= dir;
+        if (!fold) {
+            e.Nr = static_cast<int>(taken.size());
+            NetList << std::move(e);
+            return;
+        }
         const bool folds = SrcPortFolds(e.Protocol);
-        if (folds && held.Find(tFieldKey{e.SrcIP, e.DestIP, e.DestPort, e.Protocol, e.Direction}) >= 0)
-            continue;
+        if (folds && held.Find(heldKey(e), _heldHash) >= 0)
+            return;
         if (folds)
             e.SrcPort = cAny;
         e.Nr = static_cast<int>(NetList.size()) + 1;
         NetList << std::move(e);
         held.Add(static_cast<int>(NetList.size()) - 1);
-    }
-    return !taken.isEmpty();
+    };
+    const auto flush = [&] {
+        for (int k = 0; k < filled; ++k) {
+            reverseHashes[k] = HashKey(reverseKey(batch[k]));
+            pairs.PrefetchSlot(reverseHashes[k]);
+            if (fold) {
+                heldHashes[k] = HashKey(heldKey(batch[k]));
+                held.PrefetchSlot(heldHashes[k]);
+            }
+        }
+        for (int k = 0; k < filled; ++k) {
+            if (const int c = pairs.Candidate(reverseHashes[k]); c >= 0)
+                PrefetchObject(taken[static_cast<size_t>(c)]);
+            if (fold)
+                if (const int c = held.Candidate(heldHashes[k]); c >= 0)
+                    PrefetchObject(NetList.at(c));
+        }
+        for (int k = 0; k < filled; ++k)
+            process(batch[k], reverseHashes[k], heldHashes[k]);
+        filled = 0;
+    };
+    file.ForEach([&](QStringView _line) {
+        if (ParseLine(_line, QLatin1Char('|'), false, origin, batch[filled], &pool) &&
+            CrossesProperly(batch[filled]) && ++filled == cLineBatch)
+            flush();
+    });
+    flush();
+    return !taken.empty();
 }
 
 bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
@@ -509,18 +266,23 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
                          _e.Protocol};
     };
     auto first = MakeIndex([&](int _i) { return matchKey(NetList.at(_i)); });
-    first.Reserve(NetList.size() * 2);
+    tLineReader file(_file);
+    const qsizetype lines = file.Count();
+    // Each line adds one entry at most: no reallocation and copying of large lists on the way.
+    NetList.reserve(NetList.size() + lines);
+    first.Reserve(NetList.size() + lines);
     for (int i = 0; i < NetList.size(); ++i)
         first.Add(i);
 
     bool any = false;
-    for (const QString& line : ReadLines(_file)) {
-        tNetlist e;
-        if (!ParseNetlistLine(line, QLatin1Char(','), true, QStringLiteral("@2"), e))
-            continue;
-        any = true;
+    tTextPool pool;
+    const QString origin = QStringLiteral("@2");
+    std::array<tNetlist, cLineBatch> batch;
+    std::array<size_t, cLineBatch> hashes{};
+    int filled = 0;
+    const auto process = [&](tNetlist& e, size_t _hash) {
         const bool crosses = CrossesProperly(e);
-        const int hit = first.Find(matchKey(e));
+        const int hit = first.Find(matchKey(e), _hash);
         if (hit >= 0) {
             tNetlist& m = NetList[hit];
             m.Traffic += e.Traffic;
@@ -530,10 +292,10 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
             e.Nr = static_cast<int>(NetList.size());
             NetList << std::move(e);
             first.Add(static_cast<int>(NetList.size()) - 1);
-            continue;
+            return;
         }
         if (e.SrcIP == cAny || e.DestIP == cAny)
-            continue;
+            return;
         bool same = false;
         if (IsWANMac(e.SrcMac) && IsWANMac(e.DestMAC)) {
             e.Direction = cWAN2WANText;
@@ -548,7 +310,27 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
             NetList << std::move(e);
             first.Add(static_cast<int>(NetList.size()) - 1);
         }
-    }
+    };
+    const auto flush = [&] {
+        for (int k = 0; k < filled; ++k) {
+            hashes[k] = HashKey(matchKey(batch[k]));
+            first.PrefetchSlot(hashes[k]);
+        }
+        for (int k = 0; k < filled; ++k)
+            if (const int c = first.Candidate(hashes[k]); c >= 0)
+                PrefetchObject(NetList.at(c));
+        for (int k = 0; k < filled; ++k)
+            process(batch[k], hashes[k]);
+        filled = 0;
+    };
+    file.ForEach([&](QStringView _line) {
+        if (!ParseLine(_line, QLatin1Char(','), true, origin, batch[filled], &pool))
+            return;
+        any = true;
+        if (++filled == cLineBatch)
+            flush();
+    });
+    flush();
     return any;
 }
 
@@ -610,31 +392,32 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
         c.Direction = cWAN2WAN;
     else if (_e.Direction == cLAN2LANText)
         c.Direction = cLAN2LAN;
-    ConnList << c;
+    ConnList << std::move(c);
+    const tConnList& added = ConnList.constLast();
 
     const int conn = static_cast<int>(ConnList.size()) - 1;
-    const size_t pairHash = qHash(c.WANIP) * 1000003u ^ qHash(c.LANIP);
+    const size_t pairHash = qHash(added.WANIP) * 1000003u ^ qHash(added.LANIP);
     const auto range = m_pairIndex.equal_range(pairHash);
     for (auto it = range.first; it != range.second; ++it) {
         tIPList& p = IPList[it->second];
-        if (p.WANIP == c.WANIP && p.LANIP == c.LANIP) {
-            p.Direction |= c.Direction;
+        if (p.WANIP == added.WANIP && p.LANIP == added.LANIP) {
+            p.Direction |= added.Direction;
             p.ConnectionIDs << conn;
             return;
         }
     }
     tIPList p;
     p.Nr = static_cast<int>(IPList.size());
-    p.WANID = c.WANID;
-    p.WANMac = c.WANMac;
-    p.WANIP = c.WANIP;
-    p.LANID = c.LANID;
-    p.LANMac = c.LANMac;
-    p.LANIP = c.LANIP;
-    p.Direction = c.Direction;
+    p.WANID = added.WANID;
+    p.WANMac = added.WANMac;
+    p.WANIP = added.WANIP;
+    p.LANID = added.LANID;
+    p.LANMac = added.LANMac;
+    p.LANIP = added.LANIP;
+    p.Direction = added.Direction;
     p.ConnectionIDs << conn;
     m_pairIndex.emplace(pairHash, static_cast<int>(IPList.size()));
-    IPList << p;
+    IPList << std::move(p);
 }
 
 void tNetlistModel::BuildConnectionsAndPairs()

@@ -36,6 +36,8 @@ struct tNetlist
 };
 
 bool operator==(const tNetlist& _a, const tNetlist& _b);
+// Only implicitly shared texts and numbers: a growing list moves its entries as memory.
+Q_DECLARE_TYPEINFO(tNetlist, Q_RELOCATABLE_TYPE);
 
 // Directions and actions as the map draws them (bit sets).
 enum tDirectionBit : unsigned
@@ -70,6 +72,7 @@ struct tConnList
 };
 
 bool operator==(const tConnList& _a, const tConnList& _b);
+Q_DECLARE_TYPEINFO(tConnList, Q_RELOCATABLE_TYPE);
 
 // One host pair with the connections between them.
 struct tIPList
@@ -84,6 +87,7 @@ struct tIPList
 };
 
 bool operator==(const tIPList& _a, const tIPList& _b);
+Q_DECLARE_TYPEINFO(tIPList, Q_RELOCATABLE_TYPE);
 
 struct tDeviceItem
 {

@@ -1,5 +1,11 @@
 #include "net/u_iptools.h"
 
+#include <QHostAddress>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // The four parts of a dotted quad as written; the last one is everything after the third ".".
@@ -144,4 +150,27 @@ bool IsSpecialIP(const QString& _ip)
         if (IsIPInNetwork(QLatin1String(r[0]), QLatin1String(r[1]), _ip))
             return true;
     return false;
+}
+
+QString LocalAddressToward(const QString& _deviceIP)
+{
+    const QHostAddress device(_deviceIP);
+    if (device.protocol() != QHostAddress::IPv4Protocol)
+        return QString();
+    // Connecting a datagram socket only picks the route and the source address.
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return QString();
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(9);
+    to.sin_addr.s_addr = htonl(device.toIPv4Address());
+    QString out;
+    sockaddr_in from{};
+    socklen_t len = sizeof from;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&from), &len) == 0 && from.sin_addr.s_addr != 0)
+        out = QHostAddress(ntohl(from.sin_addr.s_addr)).toString();
+    ::close(fd);
+    return out;
 }

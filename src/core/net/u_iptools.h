@@ -24,3 +24,8 @@ bool IsIPInNetwork(const QString& _network, const QString& _mask, const QString&
 bool IsPrivateIP(const QString& _ip);
 QString GetPrivateMask(const QString& _ip);
 bool IsSpecialIP(const QString& _ip);
+
+// This computer's IPv4 address on the route toward _deviceIP, as the kernel's routing table
+// chooses it (the address a device on that network reaches us by); empty when _deviceIP is no
+// IPv4 address or no route leads there. Nothing is sent.
+QString LocalAddressToward(const QString& _deviceIP);

@@ -1,6 +1,8 @@
 #include "views/u_diag_device.h"
 
+#include "diagnostics/u_diag.h"
 #include "diagnostics/u_diagformat.h"
+#include "i18n/u_language.h"
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_device.h"
@@ -149,7 +151,9 @@ void TfrmDiagDevice::FillControls()
         //% " of "
         memory += qtTrId("frmDiagDevice.IDS_6") + total.num + QLatin1Char(' ') + total.scale;
     ui->lblMemory->setText(memory);
-    ui->lblLastUpdate->setText(Dash(d.FileAge));
+    // In the chosen language's format, not the system's.
+    ui->lblLastUpdate->setText(d.FileTime.isValid() ? DiagFileAgeText(d.FileTime, LanguageLocale())
+                                                    : Dash(d.FileAge));
 
     TrafficOfShownProject();
     for (int p = 0; p < pCount; ++p) {

@@ -1,5 +1,7 @@
 #include "views/u_diag_messages.h"
 
+#include "diagnostics/u_diag.h"
+#include "i18n/u_language.h"
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_messages.h"
@@ -70,5 +72,15 @@ void TfrmDiagMessages::FillControls()
         vbar->setValue(keptV);
         hbar->setValue(keptH);
     }
-    ui->lblLastUpdate->setText(m.FileAge.isEmpty() ? QStringLiteral("–") : m.FileAge);
+    // In the chosen language's format, not the system's.
+    if (m.FileTime.isValid())
+        ui->lblLastUpdate->setText(DiagFileAgeText(m.FileTime, LanguageLocale()));
+    else
+        ui->lblLastUpdate->setText(m.FileAge.isEmpty() ? QStringLiteral("–") : m.FileAge);
+}
+
+void TfrmDiagMessages::Retranslate()
+{
+    if (ValidProject())
+        Refill();
 }

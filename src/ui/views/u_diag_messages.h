@@ -25,6 +25,8 @@ public:
 protected:
     tDiagRefreshResult Fetch(tProjectSession& _session) override;
     void FillControls() override;
+    // The time of the last refresh follows the language's format.
+    void Retranslate() override;
 
 private:
     std::unique_ptr<Ui::TfrmDiagMessages> ui;
