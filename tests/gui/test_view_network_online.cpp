@@ -10,8 +10,8 @@
 #include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_cv_network.h"
+#include "views/u_cv_opennetlist.h"
 #include "views/u_viewregistry.h"
-#include "widgets/u_placeholder.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QToolButton>
@@ -189,7 +189,7 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     // Offline the invalid address is stored: the project has unsaved changes.
     Edit("edtLANIP")->SetIPAddress(S("0.0.0.0"));
     ASSERT_TRUE(Project().Settings.System.Network.Status.Changed);
-    // A page that has no view of its own yet.
+    // Another page: the learned-connections map.
     QTreeWidgetItem* other = w->Tree()->FindByKey(S("p1Packetfilter"));
     ASSERT_TRUE(other);
     TfrmMessage::ClearCalls();
@@ -201,13 +201,13 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     EXPECT_EQ(w->Tree()->currentItem(), w->Tree()->FindByKey(S("p1Interfaces")));
     EXPECT_EQ(w->HostedView(), View());
 
-    // Corrected, the page may be left; a page without its view shows the placeholder, and the
-    // interfaces view's apply is no longer bound.
+    // Corrected, the page may be left; the other page's view is hosted and the interfaces view's
+    // apply is no longer bound.
     Edit("edtLANIP")->SetIPAddress(S("192.168.1.1"));
     TfrmMessage::ClearCalls();
     EXPECT_TRUE(w->Tree()->OnBeforeSelect(other));
     EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_EQ(w->vSelectedMenu, 104);
-    EXPECT_TRUE(qobject_cast<TfrmPlaceholder*>(w->HostedView()));
-    EXPECT_FALSE(w->cv_apply);
+    EXPECT_TRUE(qobject_cast<Tfrm_OpenNetlist*>(w->HostedView()));
+    EXPECT_NE(w->HostedView(), View());
 }
