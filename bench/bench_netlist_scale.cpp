@@ -59,9 +59,12 @@ int Run(const std::vector<std::string>& _args)
         }
         int entries = 0, plainEntries = 0;
         double wall = 0, bestWall = 1e18, plainWall = 0;
-        // The best of three runs of the indexed model: the figure is its cost, not the machine's noise.
+        // The best of several runs of the indexed model: the figure is its cost, not the machine's
+        // noise. The small sizes take a few milliseconds, where one disturbed run skews the growth
+        // most, so they get more runs.
         indexed[i] = 1e18;
-        for (int r = 0; r < 3; ++r) {
+        const int runs = i == 0 ? 15 : i == 1 ? 7 : 3;
+        for (int r = 0; r < runs; ++r) {
             indexed[i] = std::min(indexed[i], Measure<tNetlistModel>(dir.path(), entries, wall));
             bestWall = std::min(bestWall, wall);
         }
