@@ -12,7 +12,7 @@
         <translation>USB-Treiber installieren</translation>
     </message>
     <message id="frmWZ_Transfer.IDS_0">
-        <source>Discard settings from Wizard Transfer</source>
+        <source>Discard settings from Wizard Tranfer</source>
         <translation>Einstellungen der Übertragung im Assistenten verworfen</translation>
     </message>
     <message id="frmWZ_Transfer.IDS_1">

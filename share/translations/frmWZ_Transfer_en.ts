@@ -12,8 +12,8 @@
         <translation>Install USB Driver</translation>
     </message>
     <message id="frmWZ_Transfer.IDS_0">
-        <source>Discard settings from Wizard Transfer</source>
-        <translation>Discard settings from Wizard Transfer</translation>
+        <source>Discard settings from Wizard Tranfer</source>
+        <translation>Discard settings from Wizard Tranfer</translation>
     </message>
     <message id="frmWZ_Transfer.IDS_1">
         <source>Upload</source>

@@ -246,6 +246,6 @@ bool TfrmWZ_Transfer::DoUPloadAndSave()
 QString TfrmWZ_Transfer::DiscardLine(const QString& _area) const
 {
     Q_UNUSED(_area);
-    //% "Discard settings from Wizard Transfer"
+    //% "Discard settings from Wizard Tranfer"
     return qtTrId("frmWZ_Transfer.IDS_0");
 }
