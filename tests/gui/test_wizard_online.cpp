@@ -173,6 +173,31 @@ TEST_F(WizardOnline, AFailedConnectStaysOnTheLearningPageWithTheReason)
     ASSERT_TRUE(StartDevice(s_startup));
 }
 
+TEST_F(WizardOnline, AFailedTrafficDownloadStaysOnTheLearningPageWithTheReason)
+{
+    // Going online sends four commands and the configuration download a fifth; the connection drops
+    // at the seventh line, the second list of the traffic.
+    s_dev->Kill();
+    const QString log = data.Path() + S("/commands.log");
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--drop-after"), S("7"), S("--command-log"), log}));
+    ShowWizardOn(100);
+    AnswerLogin();
+    TfrmMessage::QueueAnswer(mrOk);
+    Next()->click();
+    QFile commands(log);
+    ASSERT_TRUE(commands.open(QIODevice::ReadOnly));
+    const QList<QByteArray> sent = commands.readAll().trimmed().split('\n');
+    ASSERT_EQ(sent.value(sent.size() - 1), QByteArray("show netlearn-list"))
+        << commands.fileName().toStdString();
+
+    EXPECT_EQ(Messages(), QStringList{S("Could not read the Network traffic from the Device.")}) << Shown();
+    EXPECT_EQ(Wz().WizardPage, 100);
+    EXPECT_EQ(Hosted(), S("TfrmWZ_Transfer"));
+    // Nothing half-downloaded is learned from.
+    EXPECT_FALSE(QFile::exists(ProjectFolder() + S("/netlist.txt")));
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
 TEST_F(WizardOnline, ARefusedUploadIsToldAndLeavesTheDeviceUnconfigured)
 {
     s_dev->Kill();
