@@ -405,6 +405,69 @@ TEST_F(WizardOnline, TheWholeOnlinePathLeavesTheDeviceConfiguredAsTheProject)
     EXPECT_TRUE(CompareSettings(Project().Settings.System, saved.System));
 }
 
+// The learning page's own questions: the other mode than proposed is learned and written to the
+// device on Next, its address with the final save; declining to reconfigure a configured device
+// learns nothing and leads to the operation-mode page.
+TEST_F(WizardOnline, TheLearningPagesQuestionsDecideTheMode)
+{
+    const struct
+    {
+        const char* Name;
+        bool Configured;
+        const char* Asked;
+        int Learned, NextPage;
+        const char* Mode;
+    } cases[] = {
+        {"bridge instead of the proposed gateway", false, "The Device recognized Gateway mode", 1, 112,
+         "bridge"},
+        {"reconfiguring declined", true, "The Device is already configured.", 0, 111, "gateway"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(StartDevice(s_startup));
+        Wz().OnlineConfigured = c.Configured;
+        ShowWizardOn(100);
+        AnswerLogin();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrNo);
+        Next()->click();
+        ASSERT_EQ(Wz().WizardPage, 110) << Shown();
+        ASSERT_EQ(Messages().size(), 1) << Shown();
+        EXPECT_TRUE(Messages().first().startsWith(S(c.Asked))) << Shown();
+        auto* page = qobject_cast<Tfrm_OpenNetlist*>(w->HostedView());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->LearnedResult(), c.Learned);
+        const tSetSystem& s = Project().Settings.System;
+        EXPECT_EQ(s.Mode.value, S(c.Mode));
+        const QString bridgeIP = s.Network.Bridge.IP.value;
+
+        TfrmMessage::ClearCalls();
+        Next()->click();
+        ASSERT_EQ(Wz().WizardPage, c.NextPage) << Shown();
+        EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        EXPECT_EQ(running.System.Mode.value, S(c.Mode));
+        if (c.NextPage == 112) {
+            // In bridge mode the interfaces page leads to the last page, whose save leaves the device
+            // with the learned address.
+            EXPECT_NE(bridgeIP, S("0.0.0.0"));
+            Next()->click();
+            ASSERT_EQ(Wz().WizardPage, 130) << Shown();
+            TfrmMessage::QueueAnswer(mrNo); // stay online?
+            Action()->click();
+            EXPECT_TRUE(Wz().OnlineConfigured);
+            ExpectDeviceHoldsTheProject();
+            ASSERT_TRUE(ReadRunning(running));
+            EXPECT_EQ(running.System.Network.Bridge.IP.value, bridgeIP);
+        } else {
+            EXPECT_EQ(Hosted(), S("TfrmOperationmode"));
+            Leave();
+        }
+    }
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
 TEST_F(WizardOnline, TheWholeOfflinePathUploadsAtTheEnd)
 {
     const QByteArray before = DeviceStartup();
