@@ -157,6 +157,8 @@ protected:
             [this](int, tActionChanges _a, const QString& _text) {
                 if (_a.Contains(capplyed))
                     applied << _text;
+                if (_a.Contains(cunchanged))
+                    discarded << _text;
                 if (_a.Contains(cchanged) && apply)
                     apply();
             },
@@ -197,6 +199,7 @@ protected:
     std::unique_ptr<TfrmPacketfilter> pfRules;
     TfrmViewBase::TCB_ApplyCancel apply, cancel;
     QStringList applied;
+    QStringList discarded;
 };
 
 } // namespace
@@ -509,6 +512,46 @@ TEST_F(OpenNetlistPage, FilterSwitchesToggleTheDirectionsMode)
     cancel();
     EXPECT_EQ(PF().LAN2WAN.Mode.value, S("black"));
     EXPECT_EQ(PF().WAN2LAN.Mode.value, S("white"));
+}
+
+// The page's Cancel discards through both packet filter pages, which share the two directions:
+// each changed direction is restored and logged once, an untouched one not at all.
+TEST_F(OpenNetlistPage, CancelLogsEachChangedDirectionOnce)
+{
+    const QString wanLan = S("Discard settings from Packet Filter: WAN > LAN");
+    const QString lanWan = S("Discard settings from Packet Filter: LAN > WAN");
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Change;
+        QStringList Discarded;
+    } cases[] = {
+        {"WAN > LAN switched", [this] { page->SwitchButton(0)->click(); }, {wanLan}},
+        {"LAN > WAN rule from the map, WAN > LAN switched",
+         [this] {
+             Choose(HostOf("192.168.1.11"), EntryOf("10.0.0.6", "53"), "ACCEPT");
+             page->ShowDeviceView();
+             page->SwitchButton(0)->click();
+         },
+         {lanWan, wanLan}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Name);
+        Show();
+        const tPF before = PF();
+        t.Change();
+        discarded.clear();
+        cancel();
+        QStringList got = discarded;
+        got.sort();
+        EXPECT_EQ(got, t.Discarded);
+        EXPECT_EQ(PF().WAN2LAN.Mode.value, before.WAN2LAN.Mode.value);
+        EXPECT_EQ(RuleTexts(PF().LAN2WAN), RuleTexts(before.LAN2WAN));
+        // A second cancel finds nothing left to discard.
+        discarded.clear();
+        cancel();
+        EXPECT_EQ(discarded, QStringList());
+    }
 }
 
 // Display mode 0 learns (the wizard's step): the mode question, the result, and the rules made when

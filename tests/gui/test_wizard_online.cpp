@@ -6,7 +6,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
 #include "kx_netlist_gen.h"
-#include "learning/u_learning.h"
+#include "learning/u_netmap.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
@@ -15,9 +15,10 @@
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
+#include "views/netmap/u_netlistgrid.h"
 #include "views/u_cv_network.h"
+#include "views/u_cv_opennetlist.h"
 #include "views/u_cv_wz_transfer.h"
-#include "views/u_learnedstep.h"
 #include "views/u_viewregistry.h"
 #include "widgets/u_zqipedit.h"
 
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace kxtest;
@@ -40,47 +43,16 @@ inline void PrintTo(const QString& _s, std::ostream* _os)
 
 namespace {
 
-// The learning step of page 110 without its map: the core's learning on the project's downloaded
-// lists (the proposed mode kept), and the rules made from them when the wizard moves on.
-class TfrmLearningStep : public TfrmViewBase, public tLearnedStep, private ILearningQuestions
+// The rules as "source > destination:port action", to compare the project's with the device's.
+QStringList RuleTexts(const tPFRules& _r)
 {
-public:
-    TfrmLearningStep(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
-        : TfrmViewBase(_store, std::move(_sessions), _parent)
-    {
-        setProperty("view", S("Tfrm_OpenNetlist"));
+    QStringList out;
+    for (int i = 0; i < _r.RuleCount(); ++i) {
+        const tPFItem& x = _r.List.at(i);
+        out << x.SrcIP.value + S(">") + x.DstIP.value + S(":") + x.DstPort.value + S(" ") + x.Filter.value;
     }
-    int LearnedResult() const override { return m_result; }
-    bool MakeNetList2Rules() override
-    {
-        // As a person accepting the LAN to WAN connections on the map.
-        for (int i = 0; i < m_model.NetList.size(); ++i)
-            if (m_model.NetList.at(i).Direction == QLatin1String("LAN > WAN"))
-                m_model.SetAction(i, S("ACCEPT"));
-        return m_model.MakeNetList2Rules(System().Packetfilter).Made;
-    }
-
-protected:
-    QStringList Areas() const override { return {}; }
-    void FillControls() override
-    {
-        m_result = 0;
-        tProjectSession* session = ProjectSession();
-        if (Displaymode == 0 && session &&
-            ApplyLearning(m_model, session->ProjectFolder(), System(), *this) ==
-                tApplyLearningResult::Applied)
-            m_result = m_model.NetList.size();
-    }
-    QString DiscardLine(const QString&) const override { return QString(); }
-
-private:
-    bool AskKeepProposedMode(tModeProposal) override { return true; }
-    bool AskReconfigure() override { return true; }
-    bool AskAddTraffic() override { return false; }
-
-    tNetlistModel m_model;
-    int m_result = 0;
-};
+    return out;
+}
 
 const QString kConnectFailed = S("Not able to connect to the device. Please check the IP Address and cable.");
 const QString kStayOnline =
@@ -103,15 +75,6 @@ protected:
         spec.WANHosts = 3;
         spec.LANHosts = 3;
         ASSERT_TRUE(GenerateTraffic(spec).WriteDeviceFiles(s_dev->DataDir()));
-        TViewRegistry::SetTestMaker(S("Tfrm_OpenNetlist"),
-                                    [](TfrmContainer* _store, TfrmViewBase::tSessionLookup _s, QWidget* _p) {
-                                        return new TfrmLearningStep(_store, std::move(_s), _p);
-                                    });
-    }
-    static void TearDownTestSuite()
-    {
-        TViewRegistry::SetTestMaker(S("Tfrm_OpenNetlist"), nullptr);
-        tMainOnlineTest<TfrmMainOnline>::TearDownTestSuite();
     }
     void SetUp() override
     {
@@ -207,6 +170,31 @@ TEST_F(WizardOnline, AFailedConnectStaysOnTheLearningPageWithTheReason)
     EXPECT_EQ(Wz().WizardPage, 100);
     EXPECT_EQ(Hosted(), S("TfrmWZ_Transfer"));
     EXPECT_FALSE(Session().IsConnected());
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
+TEST_F(WizardOnline, AFailedTrafficDownloadStaysOnTheLearningPageWithTheReason)
+{
+    // Going online sends four commands and the configuration download a fifth; the connection drops
+    // at the seventh line, the second list of the traffic.
+    s_dev->Kill();
+    const QString log = data.Path() + S("/commands.log");
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--drop-after"), S("7"), S("--command-log"), log}));
+    ShowWizardOn(100);
+    AnswerLogin();
+    TfrmMessage::QueueAnswer(mrOk);
+    Next()->click();
+    QFile commands(log);
+    ASSERT_TRUE(commands.open(QIODevice::ReadOnly));
+    const QList<QByteArray> sent = commands.readAll().trimmed().split('\n');
+    ASSERT_EQ(sent.value(sent.size() - 1), QByteArray("show netlearn-list"))
+        << commands.fileName().toStdString();
+
+    EXPECT_EQ(Messages(), QStringList{S("Could not read the Network traffic from the Device.")}) << Shown();
+    EXPECT_EQ(Wz().WizardPage, 100);
+    EXPECT_EQ(Hosted(), S("TfrmWZ_Transfer"));
+    // Nothing half-downloaded is learned from.
+    EXPECT_FALSE(QFile::exists(ProjectFolder() + S("/netlist.txt")));
     ASSERT_TRUE(StartDevice(s_startup));
 }
 
@@ -322,28 +310,70 @@ TEST_F(WizardOnline, TheWholeOnlinePathLeavesTheDeviceConfiguredAsTheProject)
     Next()->click();
     ASSERT_EQ(Wz().WizardPage, 100);
 
-    // Connect and learn: the device's configuration and its traffic come into the project.
+    // Connect and learn: the device's configuration and its traffic come into the project, and the
+    // map page learns from them; its proposal (gateway, two networks) is kept.
     AnswerLogin();
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
     Next()->click();
     ASSERT_EQ(Wz().WizardPage, 110) << Shown();
+    ASSERT_EQ(Messages().size(), 1) << Shown();
+    EXPECT_TRUE(Messages().first().startsWith(S("The Device recognized Gateway mode"))) << Shown();
     EXPECT_TRUE(Session().IsConnected());
     EXPECT_TRUE(QFile::exists(ProjectFolder() + S("/netlist.txt")));
     const tChangemodes mode = Project().Settings.System.LiveSettings.changemode;
     EXPECT_TRUE(mode.Contains(coffline) && mode.Contains(conline));
-    auto* step = dynamic_cast<tLearnedStep*>(w->HostedView());
-    ASSERT_TRUE(step);
-    ASSERT_GT(step->LearnedResult(), 0);
+    auto* page = qobject_cast<Tfrm_OpenNetlist*>(w->HostedView());
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->LearnedResult(), 2);
+    const tSetSystem& s = Project().Settings.System;
+    ASSERT_EQ(s.Mode.value, S("gateway"));
+    EXPECT_EQ(s.Packetfilter.LAN2WAN.Mode.value, S("white"));
 
-    // The learned mode is written to the device at once; the rules come from the list.
+    // On the map every LAN host's connections to the WAN are accepted with its host button (learned
+    // connections start dropped: the button shows the stop mark).
+    const tNetlistModel& m = page->Model();
+    page->ShowDeviceView();
+    int pressed = 0;
+    for (int i = 0; i < m.LANIPs.size(); ++i) {
+        page->SelectHost({false, i});
+        if (page->HostButton(1)->isHidden())
+            continue;
+        page->HostButton(1)->click();
+        ++pressed;
+    }
+    ASSERT_GT(pressed, 0);
+    for (const tNetlist& e : m.NetList)
+        if (e.Direction == S("LAN > WAN") && e.Action != S("Ignore"))
+            EXPECT_EQ(e.Action, S("ACCEPT")) << e.SrcIP.toStdString() << " > " << e.DestIP.toStdString();
+    // Then one connection into the LAN is accepted on the list tab, and Next follows from there.
+    int inbound = -1;
+    for (int i = 0; i < m.NetList.size() && inbound < 0; ++i)
+        if (m.NetList.at(i).Direction == S("WAN > LAN") && m.NetList.at(i).Action == S("DROP"))
+            inbound = i;
+    ASSERT_GE(inbound, 0);
+    Ctl<QTabWidget>(page, "pgcMain")->setCurrentIndex(1);
+    page->Grid()->SetAction(inbound, S("ACCEPT"));
+    const tNetlist accepted = m.NetList.at(inbound);
+
+    // The learned mode is written to the device at once, the rules follow the decisions.
+    TfrmMessage::ClearCalls();
     Next()->click();
     ASSERT_EQ(Wz().WizardPage, 112) << Shown();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     tSettings running;
     ASSERT_TRUE(ReadRunning(running));
-    EXPECT_EQ(running.System.Mode.value, Project().Settings.System.Mode.value);
-    EXPECT_GT(Project().Settings.System.Packetfilter.WAN2LAN.RuleCount() +
-                  Project().Settings.System.Packetfilter.LAN2WAN.RuleCount(),
-              0);
-    ASSERT_EQ(Project().Settings.System.Mode.value, S("gateway"));
+    EXPECT_EQ(running.System.Mode.value, S("gateway"));
+    const QStringList lanWan = RuleTexts(s.Packetfilter.LAN2WAN);
+    const QStringList wanLan = RuleTexts(s.Packetfilter.WAN2LAN);
+    ASSERT_FALSE(lanWan.isEmpty());
+    for (const QString& r : lanWan)
+        EXPECT_TRUE(r.endsWith(S(" ACCEPT"))) << r.toStdString();
+    EXPECT_TRUE(wanLan.contains(accepted.SrcIP + S(">") + accepted.DestIP + S(":") + accepted.DestPort +
+                                S(" ACCEPT")))
+        << wanLan.join(S(", ")).toStdString();
+    EXPECT_EQ(RuleTexts(running.System.Packetfilter.LAN2WAN), lanWan);
+    EXPECT_EQ(RuleTexts(running.System.Packetfilter.WAN2LAN), wanLan);
 
     Next()->click();
     ASSERT_EQ(Wz().WizardPage, 120) << Shown();
@@ -364,11 +394,78 @@ TEST_F(WizardOnline, TheWholeOnlinePathLeavesTheDeviceConfiguredAsTheProject)
     EXPECT_TRUE(Wz().OnlineConfigured);
     EXPECT_EQ(Project().Settings.System.ExtraSets.Configured.value, S("yes"));
     ExpectDeviceHoldsTheProject();
+    ASSERT_TRUE(ReadRunning(running));
+    EXPECT_EQ(RuleTexts(running.System.Packetfilter.LAN2WAN), lanWan);
+    EXPECT_EQ(RuleTexts(running.System.Packetfilter.WAN2LAN), wanLan);
+    EXPECT_EQ(running.System.Packetfilter.LAN2WAN.Mode.value, S("white"));
     // The project's files hold it too.
     tSettings saved;
     ASSERT_EQ(store.LoadSettingsFromFile(data.Path() + S("/projects"), S("p1"), saved, S("settings.cfg")), 1);
     EXPECT_EQ(saved.System.ExtraSets.Configured.value, S("yes"));
     EXPECT_TRUE(CompareSettings(Project().Settings.System, saved.System));
+}
+
+// The learning page's own questions: the other mode than proposed is learned and written to the
+// device on Next, its address with the final save; declining to reconfigure a configured device
+// learns nothing and leads to the operation-mode page.
+TEST_F(WizardOnline, TheLearningPagesQuestionsDecideTheMode)
+{
+    const struct
+    {
+        const char* Name;
+        bool Configured;
+        const char* Asked;
+        int Learned, NextPage;
+        const char* Mode;
+    } cases[] = {
+        {"bridge instead of the proposed gateway", false, "The Device recognized Gateway mode", 1, 112,
+         "bridge"},
+        {"reconfiguring declined", true, "The Device is already configured.", 0, 111, "gateway"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(StartDevice(s_startup));
+        Wz().OnlineConfigured = c.Configured;
+        ShowWizardOn(100);
+        AnswerLogin();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrNo);
+        Next()->click();
+        ASSERT_EQ(Wz().WizardPage, 110) << Shown();
+        ASSERT_EQ(Messages().size(), 1) << Shown();
+        EXPECT_TRUE(Messages().first().startsWith(S(c.Asked))) << Shown();
+        auto* page = qobject_cast<Tfrm_OpenNetlist*>(w->HostedView());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->LearnedResult(), c.Learned);
+        const tSetSystem& s = Project().Settings.System;
+        EXPECT_EQ(s.Mode.value, S(c.Mode));
+        const QString bridgeIP = s.Network.Bridge.IP.value;
+
+        TfrmMessage::ClearCalls();
+        Next()->click();
+        ASSERT_EQ(Wz().WizardPage, c.NextPage) << Shown();
+        EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        EXPECT_EQ(running.System.Mode.value, S(c.Mode));
+        if (c.NextPage == 112) {
+            // In bridge mode the interfaces page leads to the last page, whose save leaves the device
+            // with the learned address.
+            EXPECT_NE(bridgeIP, S("0.0.0.0"));
+            Next()->click();
+            ASSERT_EQ(Wz().WizardPage, 130) << Shown();
+            TfrmMessage::QueueAnswer(mrNo); // stay online?
+            Action()->click();
+            EXPECT_TRUE(Wz().OnlineConfigured);
+            ExpectDeviceHoldsTheProject();
+            ASSERT_TRUE(ReadRunning(running));
+            EXPECT_EQ(running.System.Network.Bridge.IP.value, bridgeIP);
+        } else {
+            EXPECT_EQ(Hosted(), S("TfrmOperationmode"));
+            Leave();
+        }
+    }
+    ASSERT_TRUE(StartDevice(s_startup));
 }
 
 TEST_F(WizardOnline, TheWholeOfflinePathUploadsAtTheEnd)

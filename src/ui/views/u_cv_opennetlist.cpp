@@ -576,6 +576,9 @@ bool Tfrm_OpenNetlist::MakeNetList2Rules()
 {
     if (ContainerIDX < 0 || ContainerIDX >= Store()->Container.size() || m_model.NetList.isEmpty())
         return false;
+    // The wizard may move on straight from the list tab: its actions count as the map's would.
+    if (ui->pgcMain->currentIndex() == 1)
+        TakeListActions();
     RulesFollow();
     return true;
 }
@@ -621,14 +624,18 @@ void Tfrm_OpenNetlist::TabChanged(int _index)
     if (_index == 1) {
         ui->grdList->Fill(m_model.NetList);
     } else {
-        if (m_lastTab == 1) {
-            ui->grdList->EndEditing(true);
-            ui->grdList->ReadBack(m_model.NetList);
-            m_model.CreateListsFromNetlist();
-        }
+        if (m_lastTab == 1)
+            TakeListActions();
         ShowDeviceView();
     }
     m_lastTab = _index;
+}
+
+void Tfrm_OpenNetlist::TakeListActions()
+{
+    ui->grdList->EndEditing(true);
+    ui->grdList->ReadBack(m_model.NetList);
+    m_model.CreateListsFromNetlist();
 }
 
 void Tfrm_OpenNetlist::DownloadClick()
@@ -679,10 +686,12 @@ void Tfrm_OpenNetlist::Cancel()
 {
     if (ContainerIDX < 0)
         return;
+    // Both pages edit the same two directions: one discard (the main page's, of the directions that
+    // hold changes) restores and logs each direction once; the rules page only shows the result.
     if (TfrmPacketfilterMain* main = m_pfMain ? m_pfMain() : nullptr)
         main->Cancel();
     if (TfrmPacketfilter* rules = m_pfRules ? m_pfRules() : nullptr)
-        rules->Cancel();
+        rules->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[1], m_pfCancel[1]);
     // The decisions made on the map are gone with the rules: show the list as the files give it.
     LoadForDisplay(m_model, ProjectFolder(), System().Packetfilter);
     ShowModeLabels();

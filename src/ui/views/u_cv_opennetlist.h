@@ -105,6 +105,8 @@ private:
     // MakeNetList2Rules and the change reports of the packet filter pages.
     void RulesFollow();
     void TabChanged(int _index);
+    // The list tab's actions (an edit in progress included) into the list and its derived lists.
+    void TakeListActions();
     QString ProjectFolder() const;
     void OpenActionMenu(QPoint _screen);
     void SelectFirstHost();
