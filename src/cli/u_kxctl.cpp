@@ -198,6 +198,13 @@ bool tKxCtl::Lock(const QString& _name)
     return false;
 }
 
+std::shared_ptr<tContainer> tKxCtl::LockAndOpen(const QString& _name)
+{
+    if (!Lock(_name))
+        return nullptr;
+    return Open(_name);
+}
+
 std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name)
 {
     const std::shared_ptr<tContainer> none;
@@ -525,9 +532,7 @@ int tKxCtl::CmdImportConfig()
 {
     const QString name = m_args.Args.at(0);
     const QString file = m_args.Args.at(1);
-    if (!Lock(name))
-        return cExitFailed;
-    const std::shared_ptr<tContainer> c = Open(name);
+    const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
         return cExitFailed;
     switch (m_store.ImportConfig(m_folders.Projects, name, c->Settings, file)) {

@@ -43,6 +43,9 @@ private:
     // The project opened as User() with the password from file, environment or terminal; null (told)
     // when that fails.
     std::shared_ptr<tContainer> Open(const QString& _name);
+    // Both for a command that changes the project: its lock taken, then opened; null (told) when
+    // either fails.
+    std::shared_ptr<tContainer> LockAndOpen(const QString& _name);
     // The session of the opened project, with the questions answered from the options.
     tProjectSession& Session(const QString& _name);
 

@@ -52,9 +52,7 @@ int tKxCtl::CmdDiff()
 {
     const QString name = m_args.Args.at(0);
     // Reading the device writes online.cfg and the serial number into local.cfg.
-    if (!Lock(name))
-        return cExitFailed;
-    if (!Open(name))
+    if (!LockAndOpen(name))
         return cExitFailed;
     tProjectSession& session = Session(name);
     const tReadOutcome read = ReadDeviceCopy(session);
@@ -103,9 +101,7 @@ int tKxCtl::CmdUpload()
 {
     const QString name = m_args.Args.at(0);
     const bool dryRun = m_args.Flags.contains(S("--dry-run"));
-    if (!Lock(name))
-        return cExitFailed;
-    const std::shared_ptr<tContainer> c = Open(name);
+    const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
         return cExitFailed;
     tProjectSession& session = Session(name);
@@ -160,9 +156,7 @@ int tKxCtl::CmdUpload()
 int tKxCtl::CmdDownload()
 {
     const QString name = m_args.Args.at(0);
-    if (!Lock(name))
-        return cExitFailed;
-    if (!Open(name))
+    if (!LockAndOpen(name))
         return cExitFailed;
     tProjectSession& session = Session(name);
     tDownloadFlags flags;
@@ -189,9 +183,7 @@ int tKxCtl::CmdBackup()
     if (!QDir().mkpath(folder))
         //% "The folder %1 cannot be created."
         return Fail(qtTrId("kxctl.IDS_101").arg(folder));
-    if (!Lock(name))
-        return cExitFailed;
-    const std::shared_ptr<tContainer> c = Open(name);
+    const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
         return cExitFailed;
     if (ReadDeviceCopy(Session(name)) == tReadOutcome::Failed)
@@ -237,9 +229,7 @@ int tKxCtl::CmdFirmware()
         //% "%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu)."
         return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
     // The login writes the device's version and serial number into local.cfg.
-    if (!Lock(name))
-        return cExitFailed;
-    const std::shared_ptr<tContainer> c = Open(name);
+    const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
         return cExitFailed;
     tProjectSession& session = Session(name);

@@ -7,6 +7,7 @@
 #include "project/u_container_record.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_access.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ void AnswerNewPassword(TfrmDLGNewPassword* _dlg, const QString& _new, const QStr
 
 QTemporaryDir* s_made = nullptr;
 
-class AccessView : public tGuiTest
+class AccessView : public tOfflineViewTest
 {
 public:
     // One project with admin, operator and factoryreset storages, made once (the keys take time)
@@ -89,7 +90,7 @@ public:
     }
     void SetUp() override
     {
-        tGuiTest::SetUp();
+        tOfflineViewTest::SetUp();
         projects = data.Path() + S("/projects");
         ASSERT_TRUE(CopyTree(s_made->path(), projects));
         store.SetProjectsPath(projects);
@@ -105,11 +106,9 @@ public:
     void TearDown() override
     {
         view.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
 
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
-    tSetSystem& Backup() { return store.Container.at(0)->Settings.Backup; }
     void SetMultiAccess(bool _on)
     {
         store.Container.at(0)->Diag.System.Options.System.Value = _on ? S("multi-access") : QString();
@@ -121,35 +120,15 @@ public:
     {
         if (!view)
             view = std::make_unique<TfrmAccess>(&store, [](const QString&) { return nullptr; });
-        EXPECT_TRUE(view->ShowContent(
-            &host, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                reports.push_back({_a, _text});
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
+        EXPECT_TRUE(ShowView(view.get()));
         return view.get();
     }
     template <typename T> T* C(const char* _name) { return Ctl<T>(view.get(), _name); }
     bool Shown(const char* _name) { return C<QWidget>(_name)->isVisibleTo(view->MainPanel()); }
-    QStringList Lines(tActionChange _kind) const
-    {
-        QStringList out;
-        for (const auto& r : reports)
-            if (r.first.Contains(_kind))
-                out << r.second;
-        return out;
-    }
 
     tTempDataFolder data;
     QString projects;
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmAccess> view;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    std::vector<std::pair<tActionChanges, QString>> reports;
 };
 
 } // namespace

@@ -44,16 +44,7 @@ protected:
         QFile::remove(s_dev->DataDir() + S("/passwords.txt"));
     }
 
-    TfrmAccess* ShowAccess()
-    {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1Access"));
-        EXPECT_TRUE(node);
-        if (!node)
-            return nullptr;
-        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        return qobject_cast<TfrmAccess*>(w->HostedView());
-    }
+    TfrmAccess* ShowAccess() { return SelectPage<TfrmAccess>(S("Access")); }
     // What the project's connection sent, as its log shows it.
     QStringList Sent() const
     {

@@ -8,6 +8,7 @@
 #include "settings/u_simplenat_filter.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_nat_dnat.h"
 #include "views/u_cv_nat_networknat.h"
 #include "views/u_cv_nat_simplenat.h"
@@ -63,47 +64,27 @@ tPFItem UserRule(const char* _dst, const char* _comment)
     return r;
 }
 
-struct tReport
-{
-    tActionChanges Actions;
-    QString Text;
-};
-
-class NatViews : public tGuiTest
+class NatViews : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Mode.value = S("gateway");
-        s.Network.LAN.IFCount = 1;
-        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
-        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
-        s.Network.WAN.IP.value = S("10.10.0.10");
-        s.Network.WAN.MASK.value = S("255.255.0.0");
-        s.Network.Bridge.IP.value = S("172.16.0.2");
-        s.Network.Bridge.MASK.value = S("255.255.0.0");
-        s.LiveSettings.user = S("admin");
-        c->Diag.System.Options.SimpleNAT.Value = S("di-condition");
-        c->Diag.System.Options.DNAT.Value = S("di-condition");
-        c->Diag.System.Options.Paketfilter.Value = S("di-condition");
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        tOfflineViewTest::SetUp();
+        tContainer& c = AddProject([](tSetSystem& s) {
+            SetGateway(s, "192.168.0.1", "10.10.0.10", "255.255.0.0");
+            s.Network.Bridge.IP.value = S("172.16.0.2");
+            s.Network.Bridge.MASK.value = S("255.255.0.0");
+        });
+        c.Diag.System.Options.SimpleNAT.Value = S("di-condition");
+        c.Diag.System.Options.DNAT.Value = S("di-condition");
+        c.Diag.System.Options.Paketfilter.Value = S("di-condition");
     }
     void TearDown() override
     {
         view.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
 
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
-    tSetSystem& Backup() { return store.Container.at(0)->Settings.Backup; }
     tDiag& Diag() { return store.Container.at(0)->Diag; }
 
     // The view of class V shown as the main window shows it: an edit is applied at once.
@@ -111,23 +92,8 @@ protected:
     {
         if (!dynamic_cast<V*>(view.get()))
             view = std::make_unique<V>(&store, [](const QString&) { return nullptr; });
-        EXPECT_TRUE(view->ShowContent(
-            &host, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                reports.push_back({_a, _text});
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
+        EXPECT_TRUE(ShowView(view.get()));
         return static_cast<V*>(view.get());
-    }
-    QStringList Lines(tActionChange _kind) const
-    {
-        QStringList out;
-        for (const tReport& r : reports)
-            if (r.Actions.Contains(_kind))
-                out << r.Text;
-        return out;
     }
     static QStringList Messages()
     {
@@ -154,12 +120,7 @@ protected:
     }
     QString MapList() const { return Ctl<QPlainTextEdit>(view.get(), "memMapList")->toPlainText(); }
 
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmViewBase> view;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    std::vector<tReport> reports;
 };
 
 } // namespace

@@ -56,18 +56,10 @@ void PrintTo(const tViewCase& _c, std::ostream* _os)
     *_os << _c.Name;
 }
 
-class NatViewsOnline : public tMainOnlineTest<TfrmMainOnline>, public ::testing::WithParamInterface<tViewCase>
+class NatViewsOnline : public tGatewayOnlineTest<TfrmMainOnline>,
+                       public ::testing::WithParamInterface<tViewCase>
 {
 public:
-    // The device starts in gateway mode, where the LAN interface and NAT exist.
-    static void SetUpTestSuite()
-    {
-        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
-        if (::testing::Test::HasFatalFailure())
-            return;
-        SwitchDeviceToGatewayMode();
-    }
-
     tSetSystem& System() { return Project().Settings.System; }
     // An address _k above the interface's own, inside its network.
     QString WANHost(int _k) { return IntToIP(IPToInt(System().Network.WAN.IP.value) + uint32_t(_k)); }
@@ -92,13 +84,6 @@ public:
             m->setData(m->index(row, column), NormaliseCell(m->Info(column), text));
         _grid->AddRule();
         m->setData(m->index(row, m->ActiveColumn()), Qt::Checked, Qt::CheckStateRole);
-    }
-    QStringList LogLines() const
-    {
-        QStringList out;
-        for (const QStringList& row : w->EventLogs().Logging.Rows())
-            out << row.join(S("|"));
-        return out;
     }
     QString Running()
     {

@@ -6,6 +6,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_network.h"
 #include "widgets/u_zqipedit.h"
 
@@ -22,69 +23,29 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-struct tReport
-{
-    int Idx;
-    tActionChanges Actions;
-    QString Text;
-};
-
-class NetworkView : public tGuiTest
+class NetworkView : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Mode.value = S("gateway");
-        s.Network.LAN.IFCount = 1;
-        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
-        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
-        s.Network.WAN.IP.value = S("10.10.10.1");
-        s.Network.WAN.MASK.value = S("255.255.255.0");
-        s.Network.Global.Gateway.value = S("10.10.10.254");
-        s.Network.Global.DNS.value = S("8.8.8.8");
-        s.LiveSettings.user = S("admin");
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        tOfflineViewTest::SetUp();
+        AddProject([](tSetSystem& s) {
+            SetGateway(s, "192.168.0.1", "10.10.10.1", "255.255.255.0");
+            s.Network.Global.Gateway.value = S("10.10.10.254");
+            s.Network.Global.DNS.value = S("8.8.8.8");
+        });
         view = std::make_unique<TfrmNetwork>(&store, [](const QString&) { return nullptr; });
     }
     void TearDown() override
     {
         view.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
-
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
-    tSetSystem& Backup() { return store.Container.at(0)->Settings.Backup; }
 
     // What the main window does with a report: an edit is applied at once.
-    void Show(int _mode = 1)
-    {
-        ASSERT_TRUE(view->ShowContent(
-            &host, _mode, 0,
-            [this](int _idx, tActionChanges _a, const QString& _text) {
-                reports.push_back({_idx, _a, _text});
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
-    }
+    void Show(int _mode = 1) { ASSERT_TRUE(ShowView(view.get(), _mode)); }
     TZQIPEdit* Edit(const char* _name) { return Ctl<TZQIPEdit>(view.get(), _name); }
     QToolButton* Button(const char* _name) { return Ctl<QToolButton>(view.get(), _name); }
-    QStringList Lines(tActionChange _kind) const
-    {
-        QStringList out;
-        for (const tReport& r : reports)
-            if (r.Actions.Contains(_kind))
-                out << r.Text;
-        return out;
-    }
     QStringList Messages() const
     {
         QStringList out;
@@ -93,12 +54,7 @@ protected:
         return out;
     }
 
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmNetwork> view;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    std::vector<tReport> reports;
 };
 
 } // namespace

@@ -21,17 +21,9 @@ using namespace kxtest;
 
 namespace {
 
-class NetworkViewOnline : public tMainOnlineTest<TfrmMainOnline>
+class NetworkViewOnline : public tGatewayOnlineTest<TfrmMainOnline>
 {
 protected:
-    // The LAN interface exists in gateway mode: the device starts in it for this suite.
-    static void SetUpTestSuite()
-    {
-        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
-        if (::testing::Test::HasFatalFailure())
-            return;
-        SwitchDeviceToGatewayMode();
-    }
     void SetUp() override
     {
         tMainOnlineTest<TfrmMainOnline>::SetUp();
@@ -39,14 +31,7 @@ protected:
     }
     TfrmNetwork* View() { return w->Views()->Network(); }
     // The interfaces page selected in the tree, as a click does it.
-    void ShowInterfaces()
-    {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1Interfaces"));
-        ASSERT_TRUE(node);
-        ASSERT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        ASSERT_EQ(w->HostedView(), View());
-    }
+    void ShowInterfaces() { ASSERT_EQ(SelectPage<TfrmNetwork>(S("Interfaces")), View()); }
     TZQIPEdit* Edit(const char* _name) { return Ctl<TZQIPEdit>(View(), _name); }
     QToolButton* Button(const char* _name) { return Ctl<QToolButton>(View(), _name); }
     // The commands the project's connection sends from now on, as its device log shows them.
@@ -56,13 +41,6 @@ protected:
         c->SSH.DeviceMessage = [this](const QString&, const QString& _text) {
             sent << _text;
         };
-    }
-    QStringList LogLines() const
-    {
-        QStringList out;
-        for (const QStringList& row : w->EventLogs().Logging.Rows())
-            out << row.join(S("|"));
-        return out;
     }
     QString DeviceLAN()
     {

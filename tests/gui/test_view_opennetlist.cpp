@@ -10,6 +10,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/netmap/u_netlistgrid.h"
 #include "views/netmap/u_netmapscene.h"
 #include "views/u_cv_opennetlist.h"
@@ -97,30 +98,18 @@ QStringList RuleTexts(const tPFRules& _r)
     return out;
 }
 
-class OpenNetlistPage : public tGuiTest
+class OpenNetlistPage : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
+        tOfflineViewTest::SetUp();
         store.SetProjectsPath(dir.path());
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Mode.value = S("gateway");
-        s.Network.LAN.IFCount = 1;
-        s.Network.LAN.IntF[0].IP.value = S("192.168.1.1");
-        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
-        s.Network.WAN.IP.value = S("10.0.0.1");
-        s.Network.WAN.MASK.value = S("255.0.0.0");
-        s.Packetfilter.WAN2LAN.Mode.value = S("white");
-        s.Packetfilter.LAN2WAN.Mode.value = S("black");
-        s.LiveSettings.user = S("admin");
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        AddProject([](tSetSystem& s) {
+            SetGateway(s, "192.168.1.1", "10.0.0.1", "255.0.0.0");
+            s.Packetfilter.WAN2LAN.Mode.value = S("white");
+            s.Packetfilter.LAN2WAN.Mode.value = S("black");
+        });
         WriteFiles(Connections(), {S("1|00:11:22:33:44:01|yes"), S("2|00:11:22:33:44:02|yes"),
                                    S("3|00:11:22:33:44:03|yes"), S("1|00:11:22:33:44:04|yes")});
         auto none = [](const QString&) {
@@ -136,7 +125,7 @@ protected:
         page.reset();
         pfRules.reset();
         pfMain.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
 
     void WriteFiles(const QStringList& _connections, const QStringList& _macs)
@@ -146,24 +135,10 @@ protected:
         ASSERT_TRUE(WriteTextFile(folder + S("/netlist.txt"), _connections));
         ASSERT_TRUE(WriteTextFile(folder + S("/netlist_macs.txt"), _macs));
     }
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
     tPF& PF() { return System().Packetfilter; }
 
     // What the main window does with a report: an edit is applied at once.
-    void Show(int _mode = 1)
-    {
-        ASSERT_TRUE(page->ShowContent(
-            &host, _mode, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                if (_a.Contains(capplyed))
-                    applied << _text;
-                if (_a.Contains(cunchanged))
-                    discarded << _text;
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
-    }
+    void Show(int _mode = 1) { ASSERT_TRUE(ShowView(page.get(), _mode)); }
     TNetMapScene& Scene() { return *page->Scene(); }
     const tNetlistModel& Model() { return page->Model(); }
     // The connection view with _host selected and connection _k chosen from the action menu.
@@ -192,14 +167,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<Tfrm_OpenNetlist> page;
     std::unique_ptr<TfrmPacketfilterMain> pfMain;
     std::unique_ptr<TfrmPacketfilter> pfRules;
-    TfrmViewBase::TCB_ApplyCancel apply, cancel;
-    QStringList applied;
-    QStringList discarded;
 };
 
 } // namespace

@@ -16,15 +16,14 @@ using namespace kxtest;
 
 namespace {
 
-class OpenNetlistOnline : public tMainOnlineTest<TfrmMainOnline>
+class OpenNetlistOnline : public tGatewayOnlineTest<TfrmMainOnline>
 {
 protected:
     static void SetUpTestSuite()
     {
-        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
+        tGatewayOnlineTest<TfrmMainOnline>::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
-        SwitchDeviceToGatewayMode();
         NetTrafficSpec spec;
         spec.Seed = 11;
         spec.Connections = 120;
@@ -35,16 +34,7 @@ protected:
         ASSERT_TRUE(GenerateTraffic(spec).WriteDeviceFiles(s_dev->DataDir()));
     }
 
-    Tfrm_OpenNetlist* ShowPage()
-    {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1Packetfilter"));
-        EXPECT_TRUE(node);
-        if (!node)
-            return nullptr;
-        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        return qobject_cast<Tfrm_OpenNetlist*>(w->HostedView());
-    }
+    Tfrm_OpenNetlist* ShowPage() { return SelectPage<Tfrm_OpenNetlist>(S("Packetfilter")); }
 };
 
 } // namespace

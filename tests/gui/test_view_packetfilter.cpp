@@ -8,6 +8,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
 #include "widgets/u_svgpicture.h"
@@ -47,29 +48,17 @@ tPFItem Rule(const char* _srcIP, const char* _dstIP, const char* _srcMAC = "ANY"
 
 using C = TfrmPacketfilter;
 
-class PacketfilterViews : public tGuiTest
+class PacketfilterViews : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Mode.value = S("gateway");
-        s.Network.LAN.IFCount = 1;
-        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
-        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
-        s.Network.WAN.IP.value = S("10.10.0.10");
-        s.Network.WAN.MASK.value = S("255.255.0.0");
-        s.Network.Bridge.IP.value = S("172.16.0.1");
-        s.Network.Bridge.MASK.value = S("255.255.0.0");
-        s.LiveSettings.user = S("admin");
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        tOfflineViewTest::SetUp();
+        AddProject([](tSetSystem& s) {
+            SetGateway(s, "192.168.0.1", "10.10.0.10", "255.255.0.0");
+            s.Network.Bridge.IP.value = S("172.16.0.1");
+            s.Network.Bridge.MASK.value = S("255.255.0.0");
+        });
         auto none = [](const QString&) {
             return nullptr;
         };
@@ -80,27 +69,13 @@ protected:
     {
         rules.reset();
         main.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
 
     tProjectRecord& Project() { return *store.Container.at(0); }
-    tSetSystem& System() { return Project().Settings.System; }
 
     // What the main window does with a report: an edit is applied at once.
-    void Show(TfrmViewBase* _view)
-    {
-        ASSERT_TRUE(_view->ShowContent(
-            &host, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                if (_a.Contains(capplyed))
-                    applied << _text;
-                if (_a.Contains(cunchanged))
-                    discarded << _text;
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
-    }
+    void Show(TfrmViewBase* _view) { ASSERT_TRUE(ShowView(_view)); }
     TRuleGridModel& M(int _dir) { return *rules->Grid(_dir)->GridModel(); }
     // Types _text into a cell through the cell's own editor.
     void Type(int _dir, int _row, int _column, const QString& _text)
@@ -116,13 +91,8 @@ protected:
         Q_EMIT g->itemDelegate()->closeEditor(line);
     }
 
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmPacketfilter> rules;
     std::unique_ptr<TfrmPacketfilterMain> main;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    QStringList applied, discarded;
 };
 
 } // namespace

@@ -25,44 +25,16 @@ using namespace kxtest;
 
 namespace {
 
-class RuleViewsOnline : public tMainOnlineTest<TfrmMainOnline>
+// The routes and both filter directions mean something in gateway mode only.
+class RuleViewsOnline : public tGatewayOnlineTest<TfrmMainOnline>
 {
 protected:
-    // The routes and both filter directions mean something in gateway mode: the device starts in it.
-    static void SetUpTestSuite()
-    {
-        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
-        if (::testing::Test::HasFatalFailure())
-            return;
-        SwitchDeviceToGatewayMode();
-    }
-
     // The page of tree node _key selected as a click does it; its view.
     template <typename View> View* ShowPage(const char* _key)
     {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1") + S(_key));
-        EXPECT_TRUE(node) << _key;
-        if (!node)
-            return nullptr;
-        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        auto* v = qobject_cast<View*>(w->HostedView());
+        auto* v = SelectPage<View>(S(_key));
         EXPECT_TRUE(v) << _key;
         return v;
-    }
-    QStringList LogLines() const
-    {
-        QStringList out;
-        for (const QStringList& row : w->EventLogs().Logging.Rows())
-            out << row.join(S("|"));
-        return out;
-    }
-    bool Logged(const QString& _part) const
-    {
-        for (const QString& l : LogLines())
-            if (l.contains(_part))
-                return true;
-        return false;
     }
     QString WANGateway() const
     {

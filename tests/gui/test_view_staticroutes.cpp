@@ -7,6 +7,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_staticroutes.h"
 #include "widgets/u_labeledpicture.h"
 
@@ -27,49 +28,21 @@ enum
     kGateway = 3
 };
 
-class StaticroutesView : public tGuiTest
+class StaticroutesView : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Mode.value = S("gateway");
-        s.Network.LAN.IFCount = 1;
-        s.Network.LAN.IntF[0].IP.value = S("192.168.0.1");
-        s.Network.LAN.IntF[0].MASK.value = S("255.255.255.0");
-        s.Network.WAN.IP.value = S("10.10.0.10");
-        s.Network.WAN.MASK.value = S("255.255.0.0");
-        s.LiveSettings.user = S("admin");
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        tOfflineViewTest::SetUp();
+        AddProject([](tSetSystem& s) { SetGateway(s, "192.168.0.1", "10.10.0.10", "255.255.0.0"); });
         view = std::make_unique<TfrmStaticroutes>(&store, [](const QString&) { return nullptr; });
     }
     void TearDown() override
     {
         view.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
-    void Show()
-    {
-        ASSERT_TRUE(view->ShowContent(
-            &host, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                if (_a.Contains(capplyed))
-                    applied << _text;
-                if (_a.Contains(cunchanged))
-                    discarded << _text;
-                if (_a.Contains(cchanged) && apply)
-                    apply();
-            },
-            apply, cancel));
-    }
+    void Show() { ASSERT_TRUE(ShowView(view.get())); }
     TRuleGridModel& M() { return *view->Grid()->GridModel(); }
     // The new-rule row filled and added; true when it became a route.
     bool Add(const char* _net, const char* _mask, const char* _gateway)
@@ -84,12 +57,7 @@ protected:
         return M().RuleCount() == before + 1;
     }
 
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmStaticroutes> view;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    QStringList applied, discarded;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_offline_view.h"
 #include "views/u_cv_deviceinfo.h"
 #include "views/u_cv_devicemain.h"
 #include "views/u_cv_netlist.h"
@@ -35,69 +36,33 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-struct tReport
-{
-    tActionChanges Actions;
-    QString Text;
-};
-
-class SystemViews : public tGuiTest
+class SystemViews : public tOfflineViewTest
 {
 protected:
     void SetUp() override
     {
-        tGuiTest::SetUp();
-        auto c = std::make_shared<tContainer>();
-        c->Name = S("p1");
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.LiveSettings.user = S("admin");
-        s.LocalSettings.ConnectSets.SetDefault();
-        c->Settings.Backup = s;
-        c->OnlineSettings.System = s;
-        store.Container.append(c);
-        store.ContainerCount = 1;
+        tOfflineViewTest::SetUp();
+        AddProject([](tSetSystem& s) { s.LocalSettings.ConnectSets.SetDefault(); });
+        // The local settings (the connection's) are stored at once too.
+        applyLocalChanges = true;
     }
     void TearDown() override
     {
         view.reset();
-        tGuiTest::TearDown();
+        tOfflineViewTest::TearDown();
     }
-
-    tSetSystem& System() { return store.Container.at(0)->Settings.System; }
-    tSetSystem& Backup() { return store.Container.at(0)->Settings.Backup; }
 
     // The view of class T shown as the main window shows it: an edit is applied at once.
     template <typename T> T* Show()
     {
         if (!qobject_cast<T*>(view.get()))
             view = std::make_unique<T>(&store, [](const QString&) { return nullptr; });
-        EXPECT_TRUE(view->ShowContent(
-            &host, 0, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
-                reports.push_back({_a, _text});
-                if ((_a.Contains(cchanged) || _a.Contains(clocalchanged)) && apply)
-                    apply();
-            },
-            apply, cancel));
+        EXPECT_TRUE(ShowView(view.get()));
         return static_cast<T*>(view.get());
     }
     template <typename T> T* C(const char* _name) { return Ctl<T>(view.get(), _name); }
-    QStringList Lines(tActionChange _kind) const
-    {
-        QStringList out;
-        for (const tReport& r : reports)
-            if (r.Actions.Contains(_kind))
-                out << r.Text;
-        return out;
-    }
 
-    TfrmContainer store;
-    QWidget host;
     std::unique_ptr<TfrmViewBase> view;
-    std::function<void()> apply;
-    std::function<void()> cancel;
-    std::vector<tReport> reports;
 };
 
 } // namespace

@@ -26,31 +26,7 @@ namespace {
 class SystemViewsOnline : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
-    // The page of tree node _key selected as a click does it; the view it hosts.
-    TfrmViewBase* ShowNode(const QString& _key)
-    {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1") + _key);
-        EXPECT_TRUE(node) << _key.toStdString();
-        if (!node)
-            return nullptr;
-        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        return qobject_cast<TfrmViewBase*>(w->HostedView());
-    }
-    QStringList LogLines() const
-    {
-        QStringList out;
-        for (const QStringList& row : w->EventLogs().Logging.Rows())
-            out << row.join(S("|"));
-        return out;
-    }
-    bool Logged(const QString& _part) const
-    {
-        for (const QString& l : LogLines())
-            if (l.contains(_part))
-                return true;
-        return false;
-    }
+    TfrmViewBase* ShowNode(const QString& _key) { return SelectPage(_key); }
 };
 
 } // namespace

@@ -267,28 +267,29 @@ tChangeArea NetworkArea()
     return a;
 }
 
-// One interface record, or the gateway and name server, of the network area as an area of its own.
-template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
+// A sub-record of an area (_get picks it) as an area of its own: read and written by the record,
+// compared by its complete lines (what the part sends is what it is), copied alone. It keeps the
+// status of its whole area (_status picks it) and writes its changes by _writeChanges, also for the
+// upload.
+template <typename Get, typename GetStatus>
+tChangeArea SubRecordPart(const char* _name, Get _get, GetStatus _status,
+                          std::function<void(tSetSystem&, QStringList&, tSettings*)> _writeChanges)
 {
     tChangeArea a;
     a.Name = QLatin1String(_name);
     a.Access = tAreaAccess::AdminOnly;
-    a.SetDefault = [_get](tSetSystem& _s) {
-        _get(_s).SetDefault();
-    };
     a.ReadFromList = [_get](tSetSystem& _s, int& _count, const QStringList& _list) {
         _get(_s).ReadFromList(_count, _list);
     };
-    a.Status = [](tSetSystem& _s) -> tStatusSettings& {
-        return _s.Network.Status;
+    a.Status = [_status](tSetSystem& _s) -> tStatusSettings& {
+        return _status(_s);
     };
-    a.ConstStatus = [](const tSetSystem& _s) -> const tStatusSettings& {
-        return _s.Network.Status;
+    a.ConstStatus = [_status](const tSetSystem& _s) -> const tStatusSettings& {
+        return _status(_s);
     };
     a.WriteToList = [_get](const tSetSystem& _s, QStringList& _list) {
         _get(_s).WriteToList(_list);
     };
-    // What the part sends is what it is: two parts differ when their complete lines do.
     a.Differs = [_get](const tSetSystem& _a, const tSetSystem& _b) {
         QStringList la;
         QStringList lb;
@@ -296,12 +297,24 @@ template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
         _get(_b).WriteToList(lb);
         return la != lb;
     };
-    a.WriteChangesToList = [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
-        _get(_s).WriteChangesToList(_list, _cmp);
-    };
+    a.WriteChangesToList = std::move(_writeChanges);
     a.WriteUpload = a.WriteChangesToList;
     a.CopyArea = [_get](const tSetSystem& _from, tSetSystem& _to) {
         _get(_to) = _get(_from);
+    };
+    return a;
+}
+
+// One interface record, or the gateway and name server, of the network area as an area of its own.
+template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
+{
+    tChangeArea a = SubRecordPart(
+        _name, _get, [](auto& _s) -> auto& { return _s.Network.Status; },
+        [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
+            _get(_s).WriteChangesToList(_list, _cmp);
+        });
+    a.SetDefault = [_get](tSetSystem& _s) {
+        _get(_s).SetDefault();
     };
     return a;
 }
@@ -311,39 +324,15 @@ template <typename Get> tChangeArea NetworkPart(const char* _name, Get _get)
 // in full and the device's copy takes it.
 template <typename Get> tChangeArea UsersPart(const char* _name, Get _get)
 {
-    tChangeArea a;
-    a.Name = QLatin1String(_name);
-    a.Access = tAreaAccess::AdminOnly;
+    tChangeArea a = SubRecordPart(
+        _name, _get, [](auto& _s) -> auto& { return _s.Users.Status; },
+        [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
+            _get(_s).WriteToList(_list);
+            if (_cmp)
+                _get(_cmp->System) = _get(_s);
+        });
     a.SetDefault = [](tSetSystem& _s) {
         _s.Users.SetDefault();
-    };
-    a.ReadFromList = [_get](tSetSystem& _s, int& _count, const QStringList& _list) {
-        _get(_s).ReadFromList(_count, _list);
-    };
-    a.Status = [](tSetSystem& _s) -> tStatusSettings& {
-        return _s.Users.Status;
-    };
-    a.ConstStatus = [](const tSetSystem& _s) -> const tStatusSettings& {
-        return _s.Users.Status;
-    };
-    a.WriteToList = [_get](const tSetSystem& _s, QStringList& _list) {
-        _get(_s).WriteToList(_list);
-    };
-    a.Differs = [_get](const tSetSystem& _a, const tSetSystem& _b) {
-        QStringList la;
-        QStringList lb;
-        _get(_a).WriteToList(la);
-        _get(_b).WriteToList(lb);
-        return la != lb;
-    };
-    a.WriteChangesToList = [_get](tSetSystem& _s, QStringList& _list, tSettings* _cmp) {
-        _get(_s).WriteToList(_list);
-        if (_cmp)
-            _get(_cmp->System) = _get(_s);
-    };
-    a.WriteUpload = a.WriteChangesToList;
-    a.CopyArea = [_get](const tSetSystem& _from, tSetSystem& _to) {
-        _get(_to) = _get(_from);
     };
     return a;
 }

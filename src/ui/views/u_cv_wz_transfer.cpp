@@ -126,17 +126,22 @@ void TfrmWZ_Transfer::tbtnUploadToDeviceClick()
         ShowDeviceInfo();
 }
 
+bool TfrmWZ_Transfer::EnsureOnline(int _idx)
+{
+    if (ProjectConnected())
+        return true;
+    const tGoOnlineResult online = m_host->ConnectAndGetOnline(_idx);
+    return online == tGoOnlineResult::Online || online == tGoOnlineResult::AlreadyOnline;
+}
+
 bool TfrmWZ_Transfer::DoConnectAndLearn()
 {
     if (Displaymode != 1 || !m_host || ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
         return false;
     const int idx = ContainerIDX;
     // The host tells every failure of these steps; the page only stays.
-    if (!ProjectConnected()) {
-        const tGoOnlineResult online = m_host->ConnectAndGetOnline(idx);
-        if (online != tGoOnlineResult::Online && online != tGoOnlineResult::AlreadyOnline)
-            return false;
-    }
+    if (!EnsureOnline(idx))
+        return false;
     switch (m_host->DownloadForSetup(idx)) {
     case tDownloadResult::NoDifference:
     case tDownloadResult::NotSaved:
@@ -191,11 +196,8 @@ bool TfrmWZ_Transfer::DoUPloadAndSave()
     if (!m_host || ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
         return false;
     const int idx = ContainerIDX;
-    if (!ProjectConnected()) {
-        const tGoOnlineResult online = m_host->ConnectAndGetOnline(idx);
-        if (online != tGoOnlineResult::Online && online != tGoOnlineResult::AlreadyOnline)
-            return false;
-    }
+    if (!EnsureOnline(idx))
+        return false;
 
     // The device is marked configured by the same upload; the mark stays only if the upload went
     // through.

@@ -53,6 +53,9 @@ private:
     // Button, instruction line and device labels for the display mode.
     void ShowMode();
     void ShowDeviceInfo();
+    // The project's connection, made through the host when there is none yet; false unless online
+    // (the host told why).
+    bool EnsureOnline(int _idx);
 
     std::unique_ptr<Ui::TfrmWZ_Transfer> ui;
     tWizardHost* m_host = nullptr;

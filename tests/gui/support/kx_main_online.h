@@ -14,8 +14,10 @@
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
+#include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "views/u_viewbase.h"
 
 #include <QAction>
 #include <QFile>
@@ -231,12 +233,54 @@ protected:
     }
     void GoOffline() { Ctl<QAction>(w.get(), "tbtnDisConnect")->trigger(); }
 
+    // The page of the project's tree node _node ("Interfaces", say) selected as a click does it;
+    // the view it hosts as a View, null when it hosts none of that class.
+    template <typename View = TfrmViewBase> View* SelectPage(const QString& _node)
+    {
+        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1") + _node);
+        EXPECT_TRUE(node) << _node.toStdString();
+        if (!node)
+            return nullptr;
+        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
+        w->Tree()->setCurrentItem(node);
+        return qobject_cast<View*>(w->HostedView());
+    }
+    // The event log's rows, their columns joined by '|'.
+    QStringList LogLines() const
+    {
+        QStringList out;
+        for (const QStringList& row : w->EventLogs().Logging.Rows())
+            out << row.join(S("|"));
+        return out;
+    }
+    bool Logged(const QString& _part) const
+    {
+        for (const QString& l : LogLines())
+            if (l.contains(_part))
+                return true;
+        return false;
+    }
+
     inline static std::unique_ptr<DeviceProcess> s_dev;
     inline static std::unique_ptr<tSetSystem> s_base;
     inline static QByteArray s_startup;
     tTempDataFolder data;
     TfrmContainer store;
     std::unique_ptr<Window> w;
+};
+
+// The same for views that exist only in gateway mode (the LAN interface, NAT, routes): the device
+// starts in it for the whole suite.
+template <typename Window> class tGatewayOnlineTest : public tMainOnlineTest<Window>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        tMainOnlineTest<Window>::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        tMainOnlineTest<Window>::SwitchDeviceToGatewayMode();
+    }
 };
 
 inline tPFItem FilterRule(const QString& _dst)
