@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 // One learned or rule-derived connection.
 struct tNetlist
@@ -220,8 +222,12 @@ private:
     void AddHost(bool _wan, const QString& _mac, const QString& _ip);
     void BuildConnectionsAndPairs();
     void AppendConnection(const tNetlist& _e);
+    void PlacePair(uint32_t _hash, int _pair);
 
     QSet<QString> m_wanMacSet, m_lanMacSet;
     QHash<QString, int> m_wanIPIndex, m_lanIPIndex;
-    std::unordered_multimap<size_t, int> m_pairIndex; // hash of WANIP and LANIP → host pair
+    // Host pairs by a hash of WANIP and LANIP: open addressing, sized by the pairs (a few thousand
+    // at most), not by the entries, so it stays in the cache however long the list is.
+    std::vector<std::pair<uint32_t, int>> m_pairSlots;
+    size_t m_pairCount = 0;
 };
