@@ -303,6 +303,58 @@ TEST(NetlistLoad, HostPairsGroupConnections)
     EXPECT_EQ(m.EntriesOfPair(0), (QList<int>{0, 1}));
 }
 
+// The map's drawn connections go through the same host-pair index as the loaded ones: into a
+// loaded model, into one never built (the index starts empty) with enough pairs that the index
+// grows, and after Clear().
+TEST(NetlistLoad, UserEntriesJoinTheirHostPair)
+{
+    const auto entry = [](const QString& _wanIP, const QString& _lanIP, const QString& _direction) {
+        tNetlist e;
+        e.Direction = _direction;
+        const bool wanFirst = _direction == QLatin1String("WAN > LAN");
+        e.SrcMac = wanFirst ? A : B;
+        e.DestMAC = wanFirst ? B : A;
+        e.SrcIP = wanFirst ? _wanIP : _lanIP;
+        e.DestIP = wanFirst ? _lanIP : _wanIP;
+        e.SrcPort = e.DestPort = QStringLiteral("80");
+        e.Protocol = QStringLiteral("TCP");
+        return e;
+    };
+    Folder f;
+    f.Write(QStringLiteral("netlist.txt"), {Conn("2", B, "192.168.1.10", "1", A, "10.0.0.5", "443", "6"),
+                                            Conn("2", C, "192.168.1.20", "1", A, "10.0.0.5", "443", "6")});
+    tNetlistModel m = Loaded(f);
+    ASSERT_EQ(m.IPList.size(), 2);
+    EXPECT_EQ(m.AddUserEntry(entry(QStringLiteral("10.0.0.5"), QStringLiteral("192.168.1.20"),
+                                   QStringLiteral("WAN > LAN"))),
+              2);
+    ASSERT_EQ(m.IPList.size(), 2);
+    EXPECT_EQ(m.IPList[1].ConnectionIDs, (QList<int>{1, 2}));
+    EXPECT_EQ(m.IPList[1].Direction, unsigned(cLAN2WAN | cWAN2LAN));
+    m.AddUserEntry(
+        entry(QStringLiteral("10.0.0.9"), QStringLiteral("192.168.1.10"), QStringLiteral("LAN > WAN")));
+    ASSERT_EQ(m.IPList.size(), 3);
+    EXPECT_EQ(m.IPList[2].WANIP, QStringLiteral("10.0.0.9"));
+
+    tNetlistModel fresh;
+    const int pairs = 100;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < pairs; ++i)
+            fresh.AddUserEntry(entry(QStringLiteral("10.0.%1.1").arg(i),
+                                     QStringLiteral("192.168.1.%1").arg(i),
+                                     pass == 0 ? QStringLiteral("WAN > LAN") : QStringLiteral("LAN > WAN")));
+    ASSERT_EQ(fresh.IPList.size(), pairs);
+    for (int i = 0; i < pairs; ++i) {
+        EXPECT_EQ(fresh.IPList[i].ConnectionIDs, (QList<int>{i, i + pairs})) << i;
+        EXPECT_EQ(fresh.IPList[i].Direction, unsigned(cLAN2WAN | cWAN2LAN)) << i;
+    }
+    fresh.Clear();
+    fresh.AddUserEntry(
+        entry(QStringLiteral("10.0.7.1"), QStringLiteral("192.168.1.7"), QStringLiteral("WAN > LAN")));
+    ASSERT_EQ(fresh.IPList.size(), 1);
+    EXPECT_EQ(fresh.IPList[0].ConnectionIDs, (QList<int>{0}));
+}
+
 TEST(NetlistLoad, DeviceOnlyFallback)
 {
     Folder f;
