@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // ReadFileBytes
@@ -254,7 +255,7 @@ private:
     }
     void Grow(size_t _size)
     {
-        std::vector<std::pair<size_t, int>> old(_size, {0, -1});
+        std::vector<std::pair<uint32_t, int32_t>> old(_size, {0u, -1});
         old.swap(m_slots);
         m_used = 0;
         for (const auto& s : old)
@@ -263,7 +264,7 @@ private:
     }
 
     KeyOf m_keyOf;
-    std::vector<std::pair<size_t, int>> m_slots;
+    std::vector<std::pair<uint32_t, int32_t>> m_slots;
     size_t m_used = 0;
 };
 
