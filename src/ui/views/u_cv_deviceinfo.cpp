@@ -104,24 +104,14 @@ void TfrmDeviceinfo::FillControls()
     ui->gbxGatewaymode->setVisible(!bridge);
 }
 
-void TfrmDeviceinfo::MarkChanged(const QString& _area)
-{
-    if (blockchange)
-        return;
-    tStatusSettings& s = AreaStatus(_area);
-    s.Changed = true;
-    s.ApplyChanges = true;
-    Report(tActionChanges{cchanged}, QString());
-}
-
 void TfrmDeviceinfo::SettingsChangedDevice()
 {
-    MarkChanged(kDevice);
+    AreaChanged(kDevice);
 }
 
 void TfrmDeviceinfo::SettingsChangedES()
 {
-    MarkChanged(kExtraSets);
+    AreaChanged(kExtraSets);
 }
 
 QString TfrmDeviceinfo::DeviceText() const

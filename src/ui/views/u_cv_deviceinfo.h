@@ -34,7 +34,6 @@ protected:
     void Retranslate() override;
 
 private:
-    void MarkChanged(const QString& _area);
     // _list shows level _value; a level without a place there leaves it empty and disabled.
     void ShowLevel(QComboBox* _list, const QString& _value, bool _usable);
     QString DeviceText() const;

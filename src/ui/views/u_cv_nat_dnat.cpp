@@ -123,24 +123,14 @@ void TfrmNAT_DNAT::DisplayConditionColumnChange()
     System().NAT.DNAT.LAN2WAN.Condition = offered;
 }
 
-void TfrmNAT_DNAT::ChangedDirection(const QString& _area)
-{
-    if (blockchange)
-        return;
-    tStatusSettings& s = AreaStatus(_area);
-    s.Changed = true;
-    s.ApplyChanges = true;
-    Report(tActionChanges{cchanged}, QString());
-}
-
 void TfrmNAT_DNAT::SettingsChanged_WANLAN()
 {
-    ChangedDirection(kWANLAN);
+    AreaChanged(kWANLAN);
 }
 
 void TfrmNAT_DNAT::SettingsChanged_LANWAN()
 {
-    ChangedDirection(kLANWAN);
+    AreaChanged(kLANWAN);
 }
 
 bool TfrmNAT_DNAT::Write2Device_WANLAN()

@@ -44,7 +44,6 @@ protected:
 
 private:
     void FormCreate();
-    void ChangedDirection(const QString& _area);
     // One direction's Apply; false when the device refused it.
     bool ApplyDirection(const QString& _area);
 

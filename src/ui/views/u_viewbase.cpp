@@ -202,6 +202,16 @@ void TfrmViewBase::SettingsChanged(const QString& _text)
     Report(tActionChanges{cchanged}, _text);
 }
 
+void TfrmViewBase::AreaChanged(const QString& _area)
+{
+    if (blockchange)
+        return;
+    tStatusSettings& s = AreaStatus(_area);
+    s.Changed = true;
+    s.ApplyChanges = true;
+    Report(tActionChanges{cchanged}, QString());
+}
+
 void TfrmViewBase::SettingsUnChanged()
 {
     for (const QString& a : Areas()) {

@@ -112,6 +112,9 @@ protected:
     // The session of the project shown; null when it has none (not open).
     tProjectSession* ProjectSession() const;
     tStatusSettings& AreaStatus(const QString& _area) const;
+    // One of several areas edited (views whose areas apply separately): its Changed and
+    // ApplyChanges set, then cchanged reported. Nothing while blockchange is set.
+    void AreaChanged(const QString& _area);
     // Working copy := snapshot for _area (status included).
     void RestoreArea(const QString& _area) const;
     // Refills the controls with blockchange set.
