@@ -4,6 +4,7 @@
 // missing file or are cancelled.
 #include "support/kx_device_process.h"
 #include "support/kx_fileserver_tools.h"
+#include "support/kx_update_server.h"
 #include "updates/u_download.h"
 #include "updates/u_fwversion.h"
 #include "updates/u_updateserver.h"
@@ -30,95 +31,49 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance())
             s_app = new QCoreApplication(argc, argv);
-        s_dir = new QTemporaryDir;
-        const QString d = s_dir->path();
-        QDir().mkpath(d + QStringLiteral("/files"));
-        const QString mk =
-            QStringLiteral("cd '%1' && "
-                           "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                           "-keyout ca.key -out ca.pem -days 2 -subj /CN=kx-test-ca && "
-                           "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                           "-keyout srv.key -out srv.csr -subj /CN=127.0.0.1 && "
-                           "printf 'subjectAltName=IP:127.0.0.1\\nextendedKeyUsage=serverAuth\\n' > ext && "
-                           "openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial "
-                           "-out srv.pem -days 2 -extfile ext")
-                .arg(d) +
-            QStringLiteral(" >/dev/null 2>&1");
-        ASSERT_EQ(Shell(mk), 0) << "openssl could not make the test CA";
-        s_pid = ::fork();
-        if (s_pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            const int fd = ::open((d + QStringLiteral("/port")).toLocal8Bit().constData(),
-                                  O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, 1);
-            const QByteArray script = KX_SOURCE_DIR "/tests/e2e/support/update_server.py";
-            const QByteArray cert = (d + QStringLiteral("/srv.pem")).toLocal8Bit();
-            const QByteArray key = (d + QStringLiteral("/srv.key")).toLocal8Bit();
-            const QByteArray files = (d + QStringLiteral("/files")).toLocal8Bit();
-            const QByteArray log = (d + QStringLiteral("/requests.log")).toLocal8Bit();
-            ::execlp("python3", "python3", script.constData(), cert.constData(), key.constData(),
-                     files.constData(), log.constData(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 500 && s_port == 0; ++i) {
-            QThread::msleep(10);
-            s_port = FileParamRead(d + QStringLiteral("/port")).trimmed().toInt();
-        }
-        ASSERT_NE(s_port, 0) << "the update server did not start";
+        s_server = new UpdateServerProcess;
+        ASSERT_TRUE(s_server->Start()) << "the update server did not start";
     }
 
     static void TearDownTestSuite()
     {
-        Stop(s_pid);
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_server;
+        s_server = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_NE(s_port, 0);
+        ASSERT_TRUE(s_server && s_server->Port() != 0);
         m_updates = m_root.filePath(QStringLiteral("updates"));
         ASSERT_TRUE(QDir().mkpath(m_updates));
-        QFile::remove(s_dir->filePath(QStringLiteral("requests.log")));
+        s_server->ClearRequests();
     }
 
-    static QString Files(const QString& _name) { return s_dir->path() + QStringLiteral("/files/") + _name; }
-    static QString Base(const QString& _path = QString())
-    {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(s_port).arg(_path);
-    }
+    static QString Files(const QString& _name) { return s_server->FilePath(_name); }
+    static QString Base(const QString& _path = QString()) { return s_server->Url(_path); }
     static tUpdateServerConfig Config(const QString& _base = Base())
     {
         tUpdateServerConfig c;
         c.BaseURL = _base;
-        c.CAFile = s_dir->filePath(QStringLiteral("ca.pem"));
+        c.CAFile = s_server->CAFile();
         c.TimeoutMs = 20000;
         return c;
     }
-    static QStringList Requests()
-    {
-        QStringList lines;
-        ReadTextFile(s_dir->filePath(QStringLiteral("requests.log")), lines);
-        return lines;
-    }
+    static QStringList Requests() { return s_server->Requests(); }
     static void Reply(const QString& _key, const QByteArray& _json)
     {
-        ASSERT_TRUE(WriteFileAtomic(Files(QStringLiteral("reply-%1.json").arg(_key)), _json));
+        ASSERT_TRUE(s_server->Reply(_key, _json));
     }
     QString Image(const char* _name) const { return m_updates + QLatin1Char('/') + QLatin1String(_name); }
 
     static QCoreApplication* s_app;
-    static QTemporaryDir* s_dir;
-    static pid_t s_pid;
-    static int s_port;
+    static UpdateServerProcess* s_server;
     QTemporaryDir m_root;
     QString m_updates;
 };
 
 QCoreApplication* UpdateServer::s_app = nullptr;
-QTemporaryDir* UpdateServer::s_dir = nullptr;
-pid_t UpdateServer::s_pid = -1;
-int UpdateServer::s_port = 0;
+UpdateServerProcess* UpdateServer::s_server = nullptr;
 
 QByteArray Offer(const QString& _version, const QString& _url, const QByteArray& _checksum = "abc")
 {
@@ -164,7 +119,7 @@ TEST_F(UpdateServer, NoTrustNoServerNoPlainHttp)
     tUpdateServerConfig untrusted = Config();
     untrusted.CAFile.clear();
     tUpdateServerConfig down = Config(QStringLiteral("https://127.0.0.1:%1").arg(FreePort()));
-    tUpdateServerConfig plain = Config(QStringLiteral("http://127.0.0.1:%1").arg(s_port));
+    tUpdateServerConfig plain = Config(QStringLiteral("http://127.0.0.1:%1").arg(s_server->Port()));
     for (const tUpdateServerConfig& c : {untrusted, down, plain}) {
         tUpdateServerClient client(c, m_updates);
         tUpdateOffer offer;
@@ -197,7 +152,7 @@ TEST_F(UpdateServer, CheckAtConnectAsksOnlyForAnOlderDevice)
         {"", false, ""},
     };
     for (const tCase& c : cases) {
-        QFile::remove(s_dir->filePath(QStringLiteral("requests.log")));
+        s_server->ClearRequests();
         tUpdateServerClient client(Config(), m_updates);
         tUpdateOffer offer;
         EXPECT_EQ(client.CheckFirmwareVersionOnlineAndLocal(QLatin1String(c.Device), offer), c.Expected)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
@@ -75,6 +76,12 @@ public:
     {
         return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(_path);
     }
+    int Port() const { return m_port; }
+    QString CAFile() const { return m_dir.path() + QStringLiteral("/ca.pem"); }
+    // Where the server's file <name> lies (handed out under /files/<name>).
+    QString FilePath(const QString& _name) const { return m_dir.path() + QStringLiteral("/files/") + _name; }
+    // Forgets the requests logged so far.
+    void ClearRequests() const { QFile::remove(m_dir.path() + QStringLiteral("/requests.log")); }
     // A file the server hands out under /files/<name>.
     bool Offer(const QString& _name, const QByteArray& _bytes) const
     {
