@@ -77,13 +77,7 @@ void TfrmNAT_NetworkNAT::FillControls()
 
 void TfrmNAT_NetworkNAT::edtVIPChange()
 {
-    if (blockchange)
-        return;
-    if (IsOnline())
-        ui->tbtnApplyNAT->setVisible(true);
-    else
-        System().NAT.NetworkNAT.Status.ApplyChanges = true;
-    SettingsChanged();
+    AddressEdited(ui->tbtnApplyNAT, System().NAT.NetworkNAT.Status);
 }
 
 void TfrmNAT_NetworkNAT::cbxActiveChange()

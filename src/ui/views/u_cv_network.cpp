@@ -144,24 +144,12 @@ void TfrmNetwork::UpdateLabelsAndControls()
 
 void TfrmNetwork::edtLANIPChange()
 {
-    if (blockchange)
-        return;
-    if (IsOnline())
-        ui->tbtnApplyLAN->setVisible(true);
-    else
-        System().Network.Status.ApplyChanges = true;
-    SettingsChanged();
+    AddressEdited(ui->tbtnApplyLAN, System().Network.Status);
 }
 
 void TfrmNetwork::edtUSBIPChange()
 {
-    if (blockchange)
-        return;
-    if (IsOnline())
-        ui->tbtnApplyUSB->setVisible(true);
-    else
-        System().Network.Status.ApplyChanges = true;
-    SettingsChanged();
+    AddressEdited(ui->tbtnApplyUSB, System().Network.Status);
 }
 
 void TfrmNetwork::edtWANIPChange()

@@ -104,14 +104,7 @@ void TfrmSyslog::ValueChanged()
 
 void TfrmSyslog::edtServerIPChange()
 {
-    if (blockchange)
-        return;
-    // Online a half-typed address must not go out: the view's Apply button sends it.
-    if (IsOnline())
-        ui->tbtnApplyServer->setVisible(true);
-    else
-        System().Syslog.Status.ApplyChanges = true;
-    SettingsChanged();
+    AddressEdited(ui->tbtnApplyServer, System().Syslog.Status);
 }
 
 void TfrmSyslog::tbtnApplyServerClick()

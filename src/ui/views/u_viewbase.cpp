@@ -212,6 +212,17 @@ void TfrmViewBase::AreaChanged(const QString& _area)
     Report(tActionChanges{cchanged}, QString());
 }
 
+void TfrmViewBase::AddressEdited(QWidget* _apply, tStatusSettings& _status)
+{
+    if (blockchange)
+        return;
+    if (IsOnline())
+        _apply->setVisible(true);
+    else
+        _status.ApplyChanges = true;
+    SettingsChanged();
+}
+
 void TfrmViewBase::SettingsUnChanged()
 {
     for (const QString& a : Areas()) {

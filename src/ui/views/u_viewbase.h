@@ -115,6 +115,9 @@ protected:
     // One of several areas edited (views whose areas apply separately): its Changed and
     // ApplyChanges set, then cchanged reported. Nothing while blockchange is set.
     void AreaChanged(const QString& _area);
+    // An address edit that must not go out half-typed: online the field's own Apply button _apply
+    // appears and sends it; offline it goes with the next Apply. Then the change is reported.
+    void AddressEdited(QWidget* _apply, tStatusSettings& _status);
     // Working copy := snapshot for _area (status included).
     void RestoreArea(const QString& _area) const;
     // Refills the controls with blockchange set.
