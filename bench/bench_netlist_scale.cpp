@@ -61,9 +61,13 @@ int Run(const std::vector<std::string>& _args)
         double wall = 0, bestWall = 1e18, plainWall = 0;
         // The best of several runs of the indexed model: the figure is its cost, not the machine's
         // noise. The small sizes take a few milliseconds, where one disturbed run skews the growth
-        // most, so they get more runs.
+        // most, so they get more runs. One run first, not counted: the first load of a size takes
+        // its memory fresh from the system (page faults), later ones reuse the freed memory, as a
+        // program that has loaded once does; without it the sizes would differ in how many of
+        // their runs pay that.
+        Measure<tNetlistModel>(dir.path(), entries, wall);
         indexed[i] = 1e18;
-        const int runs = i == 0 ? 15 : i == 1 ? 7 : 3;
+        const int runs = i == 0 ? 30 : i == 1 ? 15 : 5;
         for (int r = 0; r < runs; ++r) {
             indexed[i] = std::min(indexed[i], Measure<tNetlistModel>(dir.path(), entries, wall));
             bestWall = std::min(bestWall, wall);

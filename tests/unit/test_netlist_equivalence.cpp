@@ -1,5 +1,6 @@
 // The indexed network list model against the plain line-by-line algorithms on generated traffic:
 // the same entries, numbers, hosts, connections and host pairs, in the same order.
+#include "io/u_textfile.h"
 #include "kx_netlist_gen.h"
 #include "kx_netlist_plain.h"
 #include "learning/u_netlist_model.h"
@@ -90,4 +91,66 @@ TEST(NetlistEquivalence, IndexedModelEqualsThePlainAlgorithms)
                 EXPECT_EQ(e.Comment, QStringLiteral("@3"));
         }
     }
+}
+
+// The same with the spellings a device or an edited file may hold: MACs in lower case, addresses
+// with leading zeros or too few groups, ports with a leading zero, quoted fields, a field too long
+// to be packed; and loaded twice without clearing, so the second load meets existing entries.
+TEST(NetlistEquivalence, OddSpellingsAndASecondLoadGiveThePlainResult)
+{
+    NetTrafficSpec spec;
+    spec.Seed = 7;
+    spec.Connections = spec.ListLines = 1200;
+    spec.WANHosts = spec.LANHosts = 16; // MACs up to ...-0F: letters to lower
+    QTemporaryDir dir;
+    ASSERT_TRUE(GenerateTraffic(spec).WriteProjectFiles(dir.path()));
+    const QRegularExpression mac(QStringLiteral("[0-9A-F]{2}(-[0-9A-F]{2}){5}"));
+    const QRegularExpression address(QStringLiteral("\\b(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)\\b"));
+    for (const char* name : {"netlist.txt", "netlist_wanin.txt", "netlist_lanin.txt"}) {
+        const QString file = dir.path() + QLatin1Char('/') + QLatin1String(name);
+        QStringList lines;
+        ASSERT_TRUE(ReadTextFile(file, lines));
+        const QChar sep =
+            QLatin1String(name) == QLatin1String("netlist.txt") ? QLatin1Char('|') : QLatin1Char(',');
+        for (int i = 0; i < lines.size(); ++i) {
+            QString& l = lines[i];
+            if (i % 5 == 1)
+                if (const auto m = mac.match(l); m.hasMatch())
+                    l.replace(m.capturedStart(), m.capturedLength(), m.captured().toLower());
+            if (i % 7 == 2)
+                l.replace(address, QStringLiteral("0\\1.00\\2.\\3.0\\4"));
+            if (i % 11 == 3)
+                l.replace(QStringLiteral("%1443%1").arg(sep), QStringLiteral("%1 0443%1").arg(sep))
+                    .replace(QStringLiteral("=443,"), QStringLiteral("=0443,"));
+            if (i % 13 == 4) {
+                QStringList f = l.split(sep);
+                f[1] = QLatin1Char('"') + f[1] + QLatin1Char('"');
+                l = f.join(sep);
+            }
+            if (i == 20)
+                l.replace(mac, QStringLiteral("02-00-00-00-00-01-AA-BB-CC-DD"));
+            if (i == 21)
+                l.replace(address, QStringLiteral("\\1.\\2.\\4"));
+        }
+        ASSERT_TRUE(WriteFileAtomic(file, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1()));
+    }
+
+    tNetlistModel fast;
+    PlainNetlistModel plain;
+    for (int load = 1; load <= 2; ++load) {
+        EXPECT_EQ(fast.LoadAllNetlistFromFile(dir.path()), plain.LoadAllNetlistFromFile(dir.path()));
+        ASSERT_EQ(fast.NetList.size(), plain.NetList.size()) << "load " << load;
+        for (int i = 0; i < fast.NetList.size(); ++i)
+            ASSERT_EQ(Show(fast.NetList[i]), Show(plain.NetList[i])) << "load " << load << " entry " << i;
+        EXPECT_TRUE(fast.ConnList == plain.ConnList) << "load " << load;
+        EXPECT_TRUE(fast.IPList == plain.IPList) << "load " << load;
+    }
+    // The spellings reached the lists.
+    bool lowerMac = false, leadingZero = false;
+    for (const tNetlist& e : fast.NetList) {
+        lowerMac = lowerMac || e.SrcMac != e.SrcMac.toUpper();
+        leadingZero = leadingZero || e.DestPort == QLatin1String("0443");
+    }
+    EXPECT_TRUE(lowerMac);
+    EXPECT_TRUE(leadingZero);
 }

@@ -79,19 +79,17 @@ bool IsSpecialAddress(const QString& _ip)
     return false;
 }
 
-namespace {
-
-QString NormalMac(QStringView _mac)
+QString tTextPool::NormalMac(QStringView _mac)
 {
     return _mac == QLatin1String("00-00-00-00-00-00") ? cAny : _mac.toString();
 }
 
-QString NormalPort(QStringView _port)
+QString tTextPool::NormalPort(QStringView _port)
 {
     return _port == QLatin1String("0") ? cAny : _port.toString();
 }
 
-QString ProtocolText(QStringView _number)
+QString tTextPool::ProtocolText(QStringView _number)
 {
     bool ok = false;
     const int p = _number.toInt(&ok);
@@ -108,6 +106,8 @@ QString ProtocolText(QStringView _number)
         return QString::number(p);
     }
 }
+
+namespace {
 
 qint64 Count(QStringView _text)
 {
@@ -163,7 +163,7 @@ QStringView ValueOf(QStringView _field, bool _keyValue)
 } // namespace
 
 bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QString& _origin, tNetlist& _out,
-               tTextPool* _pool)
+               tTextPool* _pool, tEntryIds* _ids)
 {
     QStringView f[11];
     int count = 0;
@@ -179,25 +179,33 @@ bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QStrin
     const auto v = [&](int _i) {
         return ValueOf(f[_i], _keyValue);
     };
-    const auto mac = [&](QStringView _mac) {
-        return !_pool || _mac == QLatin1String("00-00-00-00-00-00") ? NormalMac(_mac) : _pool->Mac(_mac);
-    };
-    const auto ip = [&](QStringView _ip) {
-        return _pool ? _pool->Address(_ip) : NormalIP(_ip);
-    };
-    const auto port = [&](QStringView _port) {
-        return !_pool || _port == QLatin1String("0") ? NormalPort(_port) : _pool->Port(_port);
-    };
     tNetlist& e = _out;
     e = tNetlist();
-    e.Direction = v(0) == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
-    e.SrcMac = mac(v(1));
-    e.SrcIP = ip(v(2));
-    e.SrcPort = port(v(3));
-    e.DestMAC = mac(v(4));
-    e.DestIP = ip(v(5));
-    e.DestPort = port(v(6));
-    e.Protocol = ProtocolText(v(7));
+    const bool wan2lan = v(0) == QLatin1String("1");
+    e.Direction = wan2lan ? cWAN2LANText : cLAN2WANText;
+    if (_pool) {
+        const auto take = [](QString& _field, tTextId& _id, const tPooled& _p) {
+            _field = _p.Text;
+            _id = _p.Id;
+        };
+        tEntryIds& ids = *_ids;
+        ids.Direction = wan2lan ? _pool->WAN2LAN : _pool->LAN2WAN;
+        take(e.SrcMac, ids.SrcMac, _pool->Mac(v(1)));
+        take(e.SrcIP, ids.SrcIP, _pool->Address(v(2)));
+        take(e.SrcPort, ids.SrcPort, _pool->Port(v(3)));
+        take(e.DestMAC, ids.DestMAC, _pool->Mac(v(4)));
+        take(e.DestIP, ids.DestIP, _pool->Address(v(5)));
+        take(e.DestPort, ids.DestPort, _pool->Port(v(6)));
+        take(e.Protocol, ids.Protocol, _pool->Protocol(v(7)));
+    } else {
+        e.SrcMac = tTextPool::NormalMac(v(1));
+        e.SrcIP = NormalIP(v(2));
+        e.SrcPort = tTextPool::NormalPort(v(3));
+        e.DestMAC = tTextPool::NormalMac(v(4));
+        e.DestIP = NormalIP(v(5));
+        e.DestPort = tTextPool::NormalPort(v(6));
+        e.Protocol = tTextPool::ProtocolText(v(7));
+    }
     e.Traffic = Count(v(8));
     e.Frames = Count(v(9));
     e.Action = QStringLiteral("DROP");
@@ -211,7 +219,7 @@ bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, co
                       tNetlist& _out)
 {
     tNetlist e;
-    if (!netlistload::ParseLine(_line, _separator, _keyValue, _origin, e, nullptr))
+    if (!netlistload::ParseLine(_line, _separator, _keyValue, _origin, e, nullptr, nullptr))
         return false;
     _out = std::move(e);
     return true;

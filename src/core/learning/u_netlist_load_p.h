@@ -7,10 +7,12 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,27 +36,61 @@ QString NormalIP(QStringView _ip);
 // IsSpecialIP with its ranges worked out once.
 bool IsSpecialAddress(const QString& _ip);
 
-// One shared copy of each distinct value: a compact open-addressing table of (key hash, index)
-// pairs in front of the values, so a lookup touches little memory even with many values.
+// Ids for texts: equal ids for equal texts, whatever field or file they come from, so the indexes
+// compare and hash small integers instead of the entries' strings. Ids start at 1; 0 stands for a
+// field a key ignores.
+using tTextId = uint32_t;
+constexpr tTextId cNoId = 0;
+
+class tTextIds
+{
+public:
+    tTextId Of(const QString& _text)
+    {
+        const auto it = m_ids.constFind(_text);
+        if (it != m_ids.cend())
+            return *it;
+        m_texts.push_back(_text);
+        const auto id = static_cast<tTextId>(m_texts.size());
+        m_ids.insert(_text, id);
+        return id;
+    }
+    const QString& Text(tTextId _id) const { return m_texts[_id - 1]; }
+    size_t Count() const { return m_texts.size(); }
+
+private:
+    QHash<QString, tTextId> m_ids;
+    std::vector<QString> m_texts;
+};
+
+// A field's text with its id.
+struct tPooled
+{
+    QString Text;
+    tTextId Id = cNoId;
+};
+
+// One value per distinct key: a compact open-addressing table of (key hash, index) pairs in front
+// of the values, so a lookup touches little memory even with many values.
 class tSharedTexts
 {
 public:
     tSharedTexts() : m_slots(256, tSlot{0, -1}) {}
-    // The text stored for _hash when _same(text) holds; else _make() is stored and returned.
-    template <typename Same, typename Make> QString Get(uint32_t _hash, Same _same, Make _make)
+    // The value stored for _hash when _same(index) holds; else _make() is stored and returned.
+    template <typename Same, typename Make> const tPooled& Get(uint32_t _hash, Same _same, Make _make)
     {
         const size_t mask = m_slots.size() - 1;
         size_t i = _hash & mask;
         for (; m_slots[i].Index >= 0; i = (i + 1) & mask)
             if (m_slots[i].Hash == _hash && _same(m_slots[i].Index))
-                return m_texts[size_t(m_slots[i].Index)];
-        m_slots[i] = {_hash, static_cast<int32_t>(m_texts.size())};
-        m_texts.push_back(_make());
-        if (m_texts.size() * 2 > m_slots.size())
+                return m_values[size_t(m_slots[i].Index)];
+        m_slots[i] = {_hash, static_cast<int32_t>(m_values.size())};
+        m_values.push_back(_make());
+        if (m_values.size() * 2 > m_slots.size())
             Grow();
-        return m_texts.back();
+        return m_values.back();
     }
-    const QString& At(int32_t _i) const { return m_texts[size_t(_i)]; }
+    const tPooled& At(int32_t _i) const { return m_values[size_t(_i)]; }
 
 private:
     struct tSlot
@@ -78,24 +114,45 @@ private:
     }
 
     std::vector<tSlot> m_slots;
-    std::vector<QString> m_texts;
+    std::vector<tPooled> m_values;
 };
 
-// The field texts of one load, shared: the lists repeat a few hosts, MACs, ports and protocols
-// thousands of times. Sharing keeps those texts in the cache, lets equal fields compare by pointer
-// and saves an allocation per field (a copy is only a reference count). Addresses, MACs and ports
-// have tables of their own, so the many source ports do not spread the few hosts over memory.
+// The field texts of the loads of one model, shared, each with its id: the lists repeat a few
+// hosts, MACs, ports and protocols thousands of times. Sharing keeps those texts in the cache and
+// saves an allocation per field (a copy is only a reference count). Each field kind looks its raw
+// text up in a table of its own, so the many source ports do not spread the few hosts over memory;
+// the ids come from one table, so equal texts of different kinds still get one id.
 class tTextPool
 {
+    tTextIds m_ids; // first: the ids below are taken from it
+
 public:
-    QString Mac(QStringView _mac) { return Text(m_macs, _mac); }
-    QString Port(QStringView _port) { return Text(m_ports, _port); }
-    // The normal form of an address (NormalIP).
-    QString Address(QStringView _ip)
+    tTextPool()
+        : Any(m_ids.Of(cAny)), WAN2LAN(m_ids.Of(cWAN2LANText)), LAN2WAN(m_ids.Of(cLAN2WANText)),
+          WAN2WAN(m_ids.Of(cWAN2WANText)), LAN2LAN(m_ids.Of(cLAN2LANText)),
+          TCP(m_ids.Of(QStringLiteral("TCP"))), UDP(m_ids.Of(QStringLiteral("UDP"))),
+          ICMP(m_ids.Of(QStringLiteral("ICMP")))
+    {}
+    // The ids of texts the loaders test for.
+    const tTextId Any, WAN2LAN, LAN2WAN, WAN2WAN, LAN2LAN, TCP, UDP, ICMP;
+
+    tTextId Id(const QString& _text) { return m_ids.Of(_text); }
+    const QString& Text(tTextId _id) const { return m_ids.Text(_id); }
+    size_t Count() const { return m_ids.Count(); }
+
+    // The normal forms of a line's fields: "00-00-00-00-00-00" and port "0" are "ANY", an address
+    // is what IntToIP(IPToInt()) gives, a protocol number is its name.
+    const tPooled& Mac(QStringView _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
+    const tPooled& Port(QStringView _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
+    const tPooled& Protocol(QStringView _raw)
+    {
+        return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText);
+    }
+    tPooled Address(QStringView _ip)
     {
         uint32_t value = 0;
         if (!PlainDotted(_ip, value))
-            return NormalIP(_ip);
+            return Pooled(NormalIP(_ip));
         // Keyed by the number: "010.0.0.1" and "10.0.0.1" are one text.
         std::vector<uint32_t>& values = m_addressValues;
         return m_addresses.Get(
@@ -103,25 +160,86 @@ public:
             [&](int32_t _i) { return values[size_t(_i)] == value; },
             [&] {
                 values.push_back(value);
-                return value == 0 ? cAny : DottedText(value);
+                return Pooled(value == 0 ? cAny : DottedText(value));
             });
     }
 
+    static QString NormalMac(QStringView _mac);
+    static QString NormalPort(QStringView _port);
+    static QString ProtocolText(QStringView _number);
+
 private:
-    static QString Text(tSharedTexts& _table, QStringView _text)
+    tPooled Pooled(const QString& _text)
     {
+        const tTextId id = m_ids.Of(_text);
+        return {m_ids.Text(id), id};
+    }
+    // A raw field of up to 24 Latin-1 characters packed into three words, so a lookup hashes and
+    // compares integers instead of strings. Fields never hold a control character (they split
+    // there), so the zero padding cannot be confused with a character.
+    struct tRawKey
+    {
+        uint64_t W[3];
+        bool operator==(const tRawKey& _o) const
+        {
+            return W[0] == _o.W[0] && W[1] == _o.W[1] && W[2] == _o.W[2];
+        }
+    };
+    static bool Pack(QStringView _raw, tRawKey& _key)
+    {
+        _key = tRawKey{{0, 0, 0}};
+        if (_raw.size() > 24)
+            return false;
+        for (qsizetype i = 0; i < _raw.size(); ++i) {
+            const char16_t c = _raw[i].unicode();
+            if (c == 0 || c > 255)
+                return false;
+            _key.W[i / 8] |= uint64_t(c) << (8 * (i % 8));
+        }
+        return true;
+    }
+    // _keys holds the packed raw text of each value of _table.
+    const tPooled& Cached(tSharedTexts& _table, std::vector<tRawKey>& _keys, QStringView _raw,
+                          QString (*_normal)(QStringView))
+    {
+        tRawKey key;
+        if (!Pack(_raw, key)) {
+            m_unpacked = Pooled(_normal(_raw));
+            return m_unpacked;
+        }
+        const uint64_t h = key.W[0] * 0x9E3779B97F4A7C15ull ^ key.W[1] * 0xC2B2AE3D27D4EB4Full ^
+                           key.W[2] * 0x165667B19E3779F9ull;
+        std::vector<tRawKey>& keys = _keys;
         return _table.Get(
-            static_cast<uint32_t>(qHash(_text)), [&](int32_t _i) { return _table.At(_i) == _text; },
-            [&] { return _text.toString(); });
+            static_cast<uint32_t>(h >> 32), [&](int32_t _i) { return keys[size_t(_i)] == key; },
+            [&] {
+                keys.push_back(key);
+                return Pooled(_normal(_raw));
+            });
     }
 
-    tSharedTexts m_macs, m_ports, m_addresses;
+    tSharedTexts m_macs, m_ports, m_protocols, m_addresses;
+    std::vector<tRawKey> m_macRaw, m_portRaw, m_protocolRaw;
+    tPooled m_unpacked; // the last field too long to pack
     std::vector<uint32_t> m_addressValues;
 };
 
-// ParseNetlistLine, with the field texts shared through _pool when there is one.
+// The ids of the fields an entry is matched on, kept densely beside the entries: a lookup compares
+// 32 bytes instead of reaching into the entry and its strings.
+struct tEntryIds
+{
+    tTextId SrcMac, SrcIP, SrcPort, Direction, DestMAC, DestIP, DestPort, Protocol;
+};
+
+inline tEntryIds IdsOf(tTextPool& _pool, const tNetlist& _e)
+{
+    return {_pool.Id(_e.SrcMac),  _pool.Id(_e.SrcIP),  _pool.Id(_e.SrcPort),  _pool.Id(_e.Direction),
+            _pool.Id(_e.DestMAC), _pool.Id(_e.DestIP), _pool.Id(_e.DestPort), _pool.Id(_e.Protocol)};
+}
+
+// ParseNetlistLine; with a pool, the field texts are shared through it and their ids go to _ids.
 bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QString& _origin, tNetlist& _out,
-               tTextPool* _pool);
+               tTextPool* _pool, tEntryIds* _ids);
 
 // A list file read as ReadTextFile reads it (Latin-1; CR, LF or CR LF end a line), one line at a
 // time in a reused buffer: no string per line and no copy of the whole file as text.
@@ -133,11 +251,13 @@ public:
         if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, m_data))
             m_data.clear();
     }
-    qsizetype Count() const
+    qsizetype Count()
     {
-        qsizetype lines = 0;
-        Split([&](qsizetype, qsizetype) { ++lines; });
-        return lines;
+        if (m_count < 0) {
+            m_count = 0;
+            Split([&](qsizetype, qsizetype) { ++m_count; });
+        }
+        return m_count;
     }
     template <typename F> void ForEach(F _f)
     {
@@ -173,23 +293,25 @@ private:
 
     QByteArray m_data;
     QString m_line;
+    qsizetype m_count = -1;
 };
 
-// The first entry of each field tuple: only the tuple's hash is stored, the fields are compared
-// on a hit, so no key text is built per line.
-using tFieldKey = std::array<QStringView, 8>;
+// The first entry of each key: only half the key's hash is stored beside the entry's number, the
+// key is compared on a hit, so nothing is built per line. A key is a few text ids.
+template <size_t N> using tIdKey = std::array<tTextId, N>;
 
-inline size_t HashKey(const tFieldKey& _k)
+template <size_t N> uint64_t HashKey(const tIdKey<N>& _k)
 {
-    size_t h = 0;
-    for (QStringView v : _k)
-        h = h * 1000003u ^ qHash(v);
-    return h;
+    uint64_t h = 0;
+    for (tTextId v : _k)
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
 }
 
-template <typename KeyOf> class tFirstIndex
+template <size_t N, typename KeyOf> class tFirstIndex
 {
 public:
+    using tKey = tIdKey<N>;
     explicit tFirstIndex(KeyOf _keyOf) : m_keyOf(std::move(_keyOf)) { Grow(64); }
     void Reserve(qsizetype _n)
     {
@@ -199,16 +321,16 @@ public:
         if (want > m_slots.size())
             Grow(want);
     }
-    int Find(const tFieldKey& _k) const { return FindShort(_k, Short(HashKey(_k))); }
+    int Find(const tKey& _k) const { return FindShort(_k, Short(HashKey(_k))); }
     // The same with the key's HashKey worked out before.
-    int Find(const tFieldKey& _k, size_t _hash) const { return FindShort(_k, Short(_hash)); }
+    int Find(const tKey& _k, uint64_t _hash) const { return FindShort(_k, Short(_hash)); }
     // Hints for a lookup to come, so that a batch of lookups waits for memory once instead of once
     // each: the slot of _hash, and then the entry its first slot of the same hash names (-1: none).
-    void PrefetchSlot(size_t _hash) const
+    void PrefetchSlot(uint64_t _hash) const
     {
         __builtin_prefetch(&m_slots[Short(_hash) & (m_slots.size() - 1)]);
     }
-    int Candidate(size_t _hash) const
+    int Candidate(uint64_t _hash) const
     {
         const uint32_t h = Short(_hash);
         const size_t mask = m_slots.size() - 1;
@@ -217,10 +339,10 @@ public:
                 return m_slots[i].second;
         return -1;
     }
-    // Remembers entry _i unless an earlier one has its fields; gives the one remembered.
+    // Remembers entry _i unless an earlier one has its key; gives the one remembered.
     int Add(int _i)
     {
-        const tFieldKey k = m_keyOf(_i);
+        const tKey k = m_keyOf(_i);
         const uint32_t h = Short(HashKey(k));
         const int found = FindShort(k, h);
         if (found >= 0)
@@ -232,11 +354,9 @@ public:
     }
 
 private:
-    // Half the hash beside the entry's number: eight bytes a slot, so the table takes little
-    // cache; the fields are compared on a hit anyway.
-    static uint32_t Short(size_t _h) { return static_cast<uint32_t>(_h ^ (_h >> 32)); }
+    static uint32_t Short(uint64_t _h) { return static_cast<uint32_t>(_h ^ (_h >> 32)); }
     // Open addressing with linear probing: no allocation per entry.
-    int FindShort(const tFieldKey& _k, uint32_t _h) const
+    int FindShort(const tKey& _k, uint32_t _h) const
     {
         const size_t mask = m_slots.size() - 1;
         for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
@@ -280,9 +400,103 @@ template <typename T> void PrefetchObject(const T& _object)
 // one by one in order, which keeps the results those of a line-by-line run.
 constexpr int cLineBatch = 32;
 
-template <typename KeyOf> tFirstIndex<KeyOf> MakeIndex(KeyOf _keyOf)
+template <size_t N, typename KeyOf> tFirstIndex<N, KeyOf> MakeIndex(KeyOf _keyOf)
 {
-    return tFirstIndex<KeyOf>(std::move(_keyOf));
+    return tFirstIndex<N, KeyOf>(std::move(_keyOf));
+}
+
+class tLoadState;
+// The key a WAN/LAN list line is matched on: the MACs and the source port only when they count.
+struct tMatchKeyOf
+{
+    const tLoadState* State;
+    tIdKey<8> operator()(int _i) const;
+};
+
+// What the loads of one model share while reading: the texts and their ids, the key ids of every
+// entry (same order as NetList), what is known of each value, the traffic the lists add to entries
+// (written back once at the end, so a hit does not reach into the entry), and the lists' index.
+class tLoadState
+{
+public:
+    explicit tLoadState(const tNetlistModel& _model)
+        : Broadcast(Pool.Id(QStringLiteral("255.255.255.255"))),
+          BroadcastMac(Pool.Id(QStringLiteral("FF-FF-FF-FF-FF-FF"))), m_filter(_model.NetlistFilter)
+    {
+        Reserve(_model.NetList.size());
+        for (const tNetlist& e : _model.NetList)
+            Append(IdsOf(Pool, e));
+    }
+    tTextPool Pool;
+    const tTextId Broadcast, BroadcastMac;
+    std::vector<tEntryIds> Entries;
+    std::vector<std::pair<qint64, qint64>> Added; // traffic and frames per entry
+    // The WAN/LAN lists' first-entry index, made at the first list and kept for the next ones;
+    // MatchIndexed entries are in it.
+    std::optional<tFirstIndex<8, tMatchKeyOf>> Match;
+    int MatchIndexed = 0;
+
+    void Reserve(qsizetype _entries)
+    {
+        Entries.reserve(static_cast<size_t>(_entries));
+        Added.reserve(static_cast<size_t>(_entries));
+    }
+    void Append(const tEntryIds& _ids)
+    {
+        Entries.push_back(_ids);
+        Added.push_back({0, 0});
+    }
+    bool SrcPortFolds(tTextId _protocol) const
+    {
+        return (_protocol == Pool.UDP && m_filter.IgnoreSrcPortUDP) ||
+               (_protocol == Pool.TCP && m_filter.IgnoreSrcPortTCP) || _protocol == Pool.ICMP;
+    }
+    tIdKey<8> MatchKey(const tEntryIds& _e) const
+    {
+        return {m_filter.IgnoreSrcMAC ? cNoId : _e.SrcMac,
+                _e.SrcIP,
+                SrcPortFolds(_e.Protocol) ? cNoId : _e.SrcPort,
+                _e.Direction,
+                m_filter.IgnoreDstMAC ? cNoId : _e.DestMAC,
+                _e.DestIP,
+                _e.DestPort,
+                _e.Protocol};
+    }
+    // What is known of a value, worked out once by _facts(text) on first use.
+    enum : uint8_t
+    {
+        cWANMac = 1,
+        cLANMac = 2,
+        cSpecial = 4,
+        cKnown = 0x80
+    };
+    template <typename Facts> uint8_t FactsOf(tTextId _id, Facts _facts)
+    {
+        if (_id >= m_facts.size())
+            m_facts.resize(std::max<size_t>(_id + 1, Pool.Count() + 1), 0);
+        uint8_t& f = m_facts[_id];
+        if (!f)
+            f = cKnown | _facts(Pool.Text(_id));
+        return f;
+    }
+    // The lists' traffic into the entries.
+    void AddTraffic(QList<tNetlist>& _list) const
+    {
+        for (size_t i = 0; i < Added.size(); ++i)
+            if (Added[i].first || Added[i].second) {
+                _list[static_cast<qsizetype>(i)].Traffic += Added[i].first;
+                _list[static_cast<qsizetype>(i)].Frames += Added[i].second;
+            }
+    }
+
+private:
+    tNetlistFilter m_filter;
+    std::vector<uint8_t> m_facts;
+};
+
+inline tIdKey<8> tMatchKeyOf::operator()(int _i) const
+{
+    return State->MatchKey(State->Entries[static_cast<size_t>(_i)]);
 }
 
 } // namespace netlistload

@@ -110,23 +110,36 @@ bool tNetlistModel::IsLANMac(const QString& _mac) const
     return ContainsMac(m_lanMacSet, _mac);
 }
 
-bool tNetlistModel::SrcPortFolds(const QString& _protocol) const
+uint8_t tNetlistModel::Facts(tLoadState& _state, uint32_t _id) const
 {
-    return (_protocol == QLatin1String("UDP") && NetlistFilter.IgnoreSrcPortUDP) ||
-           (_protocol == QLatin1String("TCP") && NetlistFilter.IgnoreSrcPortTCP) ||
-           _protocol == QLatin1String("ICMP");
+    return _state.FactsOf(_id, [this](const QString& _text) {
+        return static_cast<uint8_t>((IsWANMac(_text) ? tLoadState::cWANMac : 0) |
+                                    (IsLANMac(_text) ? tLoadState::cLANMac : 0) |
+                                    (IsSpecialAddress(_text) ? tLoadState::cSpecial : 0));
+    });
 }
 
-bool tNetlistModel::CrossesProperly(const tNetlist& _e) const
+bool tNetlistModel::CrossesProperly(tLoadState& _state, const tEntryIds& _e) const
 {
-    static const QString broadcastMac = QStringLiteral("FF-FF-FF-FF-FF-FF");
-    if (_e.SrcIP == cAny || _e.DestIP == cAny || _e.DestIP == QLatin1String("255.255.255.255"))
+    const tTextPool& pool = _state.Pool;
+    if (_e.SrcIP == pool.Any || _e.DestIP == pool.Any || _e.DestIP == _state.Broadcast)
         return false;
-    if (_e.SrcMac == broadcastMac || _e.DestMAC == broadcastMac)
+    if (_e.SrcMac == _state.BroadcastMac || _e.DestMAC == _state.BroadcastMac)
         return false;
-    const bool sides = (_e.Direction == cWAN2LANText && IsWANMac(_e.SrcMac) && IsLANMac(_e.DestMAC)) ||
-                       (_e.Direction == cLAN2WANText && IsWANMac(_e.DestMAC) && IsLANMac(_e.SrcMac));
-    return sides && !IsSpecialAddress(_e.DestIP);
+    const auto is = [&](tTextId _id, uint8_t _fact) {
+        return (Facts(_state, _id) & _fact) != 0;
+    };
+    const bool sides = (_e.Direction == pool.WAN2LAN && is(_e.SrcMac, tLoadState::cWANMac) &&
+                        is(_e.DestMAC, tLoadState::cLANMac)) ||
+                       (_e.Direction == pool.LAN2WAN && is(_e.DestMAC, tLoadState::cWANMac) &&
+                        is(_e.SrcMac, tLoadState::cLANMac));
+    return sides && !is(_e.DestIP, tLoadState::cSpecial);
+}
+
+void tNetlistModel::Append(tLoadState& _state, tNetlist&& _e, const tEntryIds& _ids)
+{
+    NetList << std::move(_e);
+    _state.Append(_ids);
 }
 
 void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
@@ -156,94 +169,96 @@ void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
 
 bool tNetlistModel::LoadNetlistFromFile(const QString& _file)
 {
+    tLineReader file(_file);
+    tLoadState state(*this);
+    return LoadConnections(file, state);
+}
+
+bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
+{
     // The ends and ports of every connection taken, for the reverse lookup; one folded away below
     // still counts there.
-    struct tEnds
-    {
-        QString SrcIP, DestIP, SrcPort, DestPort;
-    };
-    std::vector<tEnds> taken;
+    std::vector<tIdKey<4>> taken;
     // Reverse lookup: the directions accepted so far for (SrcIP, DestIP, SrcPort, DestPort).
-    auto pairs = MakeIndex([&taken](int _i) {
-        const tEnds& t = taken[static_cast<size_t>(_i)];
-        return tFieldKey{t.SrcIP, t.DestIP, t.SrcPort, t.DestPort};
-    });
+    auto pairs = MakeIndex<4>([&taken](int _i) { return taken[static_cast<size_t>(_i)]; });
     std::vector<unsigned> directions; // per first entry of a tuple
     // Folding: one entry per source, destination, destination port, protocol and direction. It
     // looks only at the entries before, so it runs line by line with the reverse lookup.
     const bool fold = NetlistFilter.IgnoreSrcPortTCP || NetlistFilter.IgnoreSrcPortUDP;
-    auto held = MakeIndex([this](int _i) {
-        const tNetlist& n = NetList.at(_i);
-        return tFieldKey{n.SrcIP, n.DestIP, n.DestPort, n.Protocol, n.Direction};
-    });
-    tLineReader file(_file);
-    const qsizetype lines = file.Count();
+    const auto heldKey = [](const tEntryIds& _e) {
+        return tIdKey<5>{_e.SrcIP, _e.DestIP, _e.DestPort, _e.Protocol, _e.Direction};
+    };
+    const std::vector<tEntryIds>& entries = _state.Entries;
+    auto held = MakeIndex<5>([&](int _i) { return heldKey(entries[static_cast<size_t>(_i)]); });
+    const qsizetype lines = _file.Count();
     // Each grows at most by one per line: no reallocation and copying of large lists on the way.
     taken.reserve(static_cast<size_t>(lines));
     directions.reserve(static_cast<size_t>(lines));
     pairs.Reserve(lines);
     NetList.reserve(NetList.size() + lines);
+    _state.Reserve(NetList.size() + lines);
     if (fold) {
         held.Reserve(NetList.size() + lines);
         for (int i = 0; i < NetList.size(); ++i)
             held.Add(i);
     }
-    tTextPool pool;
+    const tTextPool& pool = _state.Pool;
     const QString origin = QStringLiteral("@1");
-    const auto reverseKey = [](const tNetlist& _e) {
-        return tFieldKey{_e.DestIP, _e.SrcIP, _e.DestPort, _e.SrcPort};
-    };
-    const auto heldKey = [](const tNetlist& _e) {
-        return tFieldKey{_e.SrcIP, _e.DestIP, _e.DestPort, _e.Protocol, _e.Direction};
+    const auto reverseKey = [](const tEntryIds& _e) {
+        return tIdKey<4>{_e.DestIP, _e.SrcIP, _e.DestPort, _e.SrcPort};
     };
     std::array<tNetlist, cLineBatch> batch;
-    std::array<size_t, cLineBatch> reverseHashes{}, heldHashes{};
+    std::array<tEntryIds, cLineBatch> batchIds;
+    std::array<uint64_t, cLineBatch> reverseHashes{}, heldHashes{};
     int filled = 0;
-    const auto process = [&](tNetlist& e, size_t _reverseHash, size_t _heldHash) {
-        const unsigned dir = e.Direction == cWAN2LANText ? 1u : 2u;
-        const int reverse = pairs.Find(reverseKey(e), _reverseHash);
+    const auto process = [&](tNetlist& e, tEntryIds& _ids, uint64_t _reverseHash, uint64_t _heldHash) {
+        const unsigned dir = _ids.Direction == pool.WAN2LAN ? 1u : 2u;
+        const int reverse = pairs.Find(reverseKey(_ids), _reverseHash);
         if (reverse >= 0 && (directions[static_cast<size_t>(reverse)] & ~dir))
             return;
-        taken.push_back({e.SrcIP, e.DestIP, e.SrcPort, e.DestPort});
+        taken.push_back({_ids.SrcIP, _ids.DestIP, _ids.SrcPort, _ids.DestPort});
         directions.push_back(0u);
         directions[static_cast<size_t>(pairs.Add(static_cast<int>(taken.size()) - 1))] |= dir;
         if (!fold) {
             e.Nr = static_cast<int>(taken.size());
-            NetList << std::move(e);
+            Append(_state, std::move(e), _ids);
             return;
         }
-        const bool folds = SrcPortFolds(e.Protocol);
-        if (folds && held.Find(heldKey(e), _heldHash) >= 0)
+        const bool folds = _state.SrcPortFolds(_ids.Protocol);
+        if (folds && held.Find(heldKey(_ids), _heldHash) >= 0)
             return;
-        if (folds)
-            e.SrcPort = cAny;
+        if (folds) {
+            e.SrcPort = pool.Text(pool.Any);
+            _ids.SrcPort = pool.Any;
+        }
         e.Nr = static_cast<int>(NetList.size()) + 1;
-        NetList << std::move(e);
+        Append(_state, std::move(e), _ids);
         held.Add(static_cast<int>(NetList.size()) - 1);
     };
     const auto flush = [&] {
         for (int k = 0; k < filled; ++k) {
-            reverseHashes[k] = HashKey(reverseKey(batch[k]));
+            reverseHashes[k] = HashKey(reverseKey(batchIds[k]));
             pairs.PrefetchSlot(reverseHashes[k]);
             if (fold) {
-                heldHashes[k] = HashKey(heldKey(batch[k]));
+                heldHashes[k] = HashKey(heldKey(batchIds[k]));
                 held.PrefetchSlot(heldHashes[k]);
             }
         }
         for (int k = 0; k < filled; ++k) {
             if (const int c = pairs.Candidate(reverseHashes[k]); c >= 0)
-                PrefetchObject(taken[static_cast<size_t>(c)]);
+                __builtin_prefetch(&taken[static_cast<size_t>(c)]);
             if (fold)
                 if (const int c = held.Candidate(heldHashes[k]); c >= 0)
-                    PrefetchObject(NetList.at(c));
+                    __builtin_prefetch(&entries[static_cast<size_t>(c)]);
         }
         for (int k = 0; k < filled; ++k)
-            process(batch[k], reverseHashes[k], heldHashes[k]);
+            process(batch[k], batchIds[k], reverseHashes[k], heldHashes[k]);
         filled = 0;
     };
-    file.ForEach([&](QStringView _line) {
-        if (ParseLine(_line, QLatin1Char('|'), false, origin, batch[filled], &pool) &&
-            CrossesProperly(batch[filled]) && ++filled == cLineBatch)
+    _file.ForEach([&](QStringView _line) {
+        if (ParseLine(_line, QLatin1Char('|'), false, origin, batch[filled], &_state.Pool,
+                      &batchIds[filled]) &&
+            CrossesProperly(_state, batchIds[filled]) && ++filled == cLineBatch)
             flush();
     });
     flush();
@@ -254,77 +269,78 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
 {
     if (!QFileInfo::exists(_file))
         return false;
-    // The fields an entry is matched on; the MACs and the source port only when they count.
-    const auto matchKey = [this](const tNetlist& _e) {
-        return tFieldKey{NetlistFilter.IgnoreSrcMAC ? QStringView() : QStringView(_e.SrcMac),
-                         _e.SrcIP,
-                         SrcPortFolds(_e.Protocol) ? QStringView() : QStringView(_e.SrcPort),
-                         _e.Direction,
-                         NetlistFilter.IgnoreDstMAC ? QStringView() : QStringView(_e.DestMAC),
-                         _e.DestIP,
-                         _e.DestPort,
-                         _e.Protocol};
-    };
-    auto first = MakeIndex([&](int _i) { return matchKey(NetList.at(_i)); });
     tLineReader file(_file);
-    const qsizetype lines = file.Count();
+    tLoadState state(*this);
+    const bool any = LoadWANLAN(file, state);
+    state.AddTraffic(NetList);
+    return any;
+}
+
+bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
+{
+    const qsizetype lines = _file.Count();
     // Each line adds one entry at most: no reallocation and copying of large lists on the way.
     NetList.reserve(NetList.size() + lines);
+    _state.Reserve(NetList.size() + lines);
+    if (!_state.Match)
+        _state.Match.emplace(tMatchKeyOf{&_state});
+    auto& first = *_state.Match;
     first.Reserve(NetList.size() + lines);
-    for (int i = 0; i < NetList.size(); ++i)
-        first.Add(i);
+    for (; _state.MatchIndexed < NetList.size(); ++_state.MatchIndexed)
+        first.Add(_state.MatchIndexed);
+    const auto add = [&](tNetlist& _e, const tEntryIds& _ids) {
+        _e.Nr = static_cast<int>(NetList.size());
+        Append(_state, std::move(_e), _ids);
+        first.Add(_state.MatchIndexed++);
+    };
 
     bool any = false;
-    tTextPool pool;
+    const tTextPool& pool = _state.Pool;
     const QString origin = QStringLiteral("@2");
     std::array<tNetlist, cLineBatch> batch;
-    std::array<size_t, cLineBatch> hashes{};
+    std::array<tEntryIds, cLineBatch> batchIds;
+    std::array<uint64_t, cLineBatch> hashes{};
     int filled = 0;
-    const auto process = [&](tNetlist& e, size_t _hash) {
-        const bool crosses = CrossesProperly(e);
-        const int hit = first.Find(matchKey(e), _hash);
+    const auto process = [&](tNetlist& e, tEntryIds& _ids, uint64_t _hash) {
+        const bool crosses = CrossesProperly(_state, _ids);
+        const int hit = first.Find(_state.MatchKey(_ids), _hash);
         if (hit >= 0) {
-            tNetlist& m = NetList[hit];
-            m.Traffic += e.Traffic;
-            m.Frames += e.Frames;
+            _state.Added[static_cast<size_t>(hit)].first += e.Traffic;
+            _state.Added[static_cast<size_t>(hit)].second += e.Frames;
         }
-        if (crosses && hit < 0) {
-            e.Nr = static_cast<int>(NetList.size());
-            NetList << std::move(e);
-            first.Add(static_cast<int>(NetList.size()) - 1);
+        if (crosses && hit < 0)
+            return add(e, _ids);
+        if (_ids.SrcIP == pool.Any || _ids.DestIP == pool.Any)
             return;
-        }
-        if (e.SrcIP == cAny || e.DestIP == cAny)
-            return;
+        const uint8_t src = Facts(_state, _ids.SrcMac), dest = Facts(_state, _ids.DestMAC);
         bool same = false;
-        if (IsWANMac(e.SrcMac) && IsWANMac(e.DestMAC)) {
+        if (src & dest & tLoadState::cWANMac) {
             e.Direction = cWAN2WANText;
+            _ids.Direction = pool.WAN2WAN;
             same = true;
         }
-        if (IsLANMac(e.SrcMac) && IsLANMac(e.DestMAC)) {
+        if (src & dest & tLoadState::cLANMac) {
             e.Direction = cLAN2LANText;
+            _ids.Direction = pool.LAN2LAN;
             same = true;
         }
-        if (same) {
-            e.Nr = static_cast<int>(NetList.size());
-            NetList << std::move(e);
-            first.Add(static_cast<int>(NetList.size()) - 1);
-        }
+        if (same)
+            add(e, _ids);
     };
     const auto flush = [&] {
         for (int k = 0; k < filled; ++k) {
-            hashes[k] = HashKey(matchKey(batch[k]));
+            hashes[k] = HashKey(_state.MatchKey(batchIds[k]));
             first.PrefetchSlot(hashes[k]);
         }
         for (int k = 0; k < filled; ++k)
             if (const int c = first.Candidate(hashes[k]); c >= 0)
-                PrefetchObject(NetList.at(c));
+                __builtin_prefetch(&_state.Entries[static_cast<size_t>(c)]);
         for (int k = 0; k < filled; ++k)
-            process(batch[k], hashes[k]);
+            process(batch[k], batchIds[k], hashes[k]);
         filled = 0;
     };
-    file.ForEach([&](QStringView _line) {
-        if (!ParseLine(_line, QLatin1Char(','), true, origin, batch[filled], &pool))
+    _file.ForEach([&](QStringView _line) {
+        if (!ParseLine(_line, QLatin1Char(','), true, origin, batch[filled], &_state.Pool, &batchIds[filled]))
             return;
         any = true;
         if (++filled == cLineBatch)
@@ -337,10 +353,23 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
 bool tNetlistModel::LoadAllNetlistFromFile(const QString& _folder)
 {
     LoadNetlistMACsFromFile(FolderFile(_folder, netlistfiles::MACs()));
-    bool any = LoadNetlistFromFile(FolderFile(_folder, netlistfiles::Connections()));
+    // All files read first, so the list is sized once for all of them; one state for all loads,
+    // so the lists' index is built once and the texts are shared across files.
+    tLineReader connections(FolderFile(_folder, netlistfiles::Connections()));
+    std::vector<tLineReader> lists;
     for (const QString& name :
          {netlistfiles::WANIn(), netlistfiles::WANOut(), netlistfiles::LANIn(), netlistfiles::LANOut()})
-        any = LoadNetlistWANLANFromFile(FolderFile(_folder, name)) || any;
+        lists.emplace_back(FolderFile(_folder, name));
+    qsizetype lines = connections.Count();
+    for (tLineReader& l : lists)
+        lines += l.Count();
+    NetList.reserve(NetList.size() + lines);
+    tLoadState state(*this);
+    state.Reserve(NetList.size() + lines);
+    bool any = LoadConnections(connections, state);
+    for (tLineReader& l : lists)
+        any = LoadWANLAN(l, state) || any;
+    state.AddTraffic(NetList);
     if (!CreateListsFromNetlist())
         DeviceOnlyFallback(_folder);
     return any;

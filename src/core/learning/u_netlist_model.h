@@ -154,6 +154,12 @@ inline QString MACs()
 }
 } // namespace netlistfiles
 
+namespace netlistload {
+class tLineReader;
+class tLoadState;
+struct tEntryIds;
+} // namespace netlistload
+
 // One connection line in either format ("|"-separated, or ","-separated key=value fields); false
 // unless it has exactly ten fields. _origin goes to Comment.
 bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
@@ -215,10 +221,15 @@ public:
     int AddUserEntry(const tNetlist& _entry);
 
 private:
+    // The loaders, on a file read before and the state the loads of one call share.
+    bool LoadConnections(netlistload::tLineReader& _file, netlistload::tLoadState& _state);
+    bool LoadWANLAN(netlistload::tLineReader& _file, netlistload::tLoadState& _state);
+    // CrossesProperly on the fields' ids.
+    bool CrossesProperly(netlistload::tLoadState& _state, const netlistload::tEntryIds& _e) const;
+    uint8_t Facts(netlistload::tLoadState& _state, uint32_t _id) const;
+    void Append(netlistload::tLoadState& _state, tNetlist&& _e, const netlistload::tEntryIds& _ids);
     bool IsWANMac(const QString& _mac) const;
     bool IsLANMac(const QString& _mac) const;
-    bool CrossesProperly(const tNetlist& _e) const;
-    bool SrcPortFolds(const QString& _protocol) const;
     void AddHost(bool _wan, const QString& _mac, const QString& _ip);
     void BuildConnectionsAndPairs();
     void AppendConnection(const tNetlist& _e);
