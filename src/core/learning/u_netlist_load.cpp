@@ -160,56 +160,44 @@ QStringView ValueOf(QStringView _field, bool _keyValue)
     return eq < 0 ? _field : _field.mid(eq + 1);
 }
 
-} // namespace
-
-bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QString& _origin, tNetlist& _out,
-               tTextPool* _pool, tEntryIds* _ids)
+// The ten fields of a line (values only for key=value lines); false for any other count. _storage
+// keeps the fields of a line with quotes, which goes the general way.
+bool TenFields(QStringView _line, QChar _separator, bool _keyValue, QStringView (&_f)[11],
+               QStringList& _storage)
 {
-    QStringView f[11];
     int count = 0;
-    QStringList general;
-    if (!SplitPlain(_line.trimmed(), _separator, f, count)) {
-        general = SplitDelimitedText(_line.trimmed().toString(), _separator);
-        count = static_cast<int>(std::min<qsizetype>(general.size(), 11));
+    if (!SplitPlain(_line.trimmed(), _separator, _f, count)) {
+        _storage = SplitDelimitedText(_line.trimmed().toString(), _separator);
+        count = static_cast<int>(std::min<qsizetype>(_storage.size(), 11));
         for (int i = 0; i < count; ++i)
-            f[i] = general.at(i);
+            _f[i] = _storage.at(i);
     }
     if (count != 10)
         return false;
-    const auto v = [&](int _i) {
-        return ValueOf(f[_i], _keyValue);
-    };
-    tNetlist& e = _out;
-    e = tNetlist();
-    const bool wan2lan = v(0) == QLatin1String("1");
-    e.Direction = wan2lan ? cWAN2LANText : cLAN2WANText;
-    if (_pool) {
-        const auto take = [](QString& _field, tTextId& _id, const tPooled& _p) {
-            _field = _p.Text;
-            _id = _p.Id;
-        };
-        tEntryIds& ids = *_ids;
-        ids.Direction = wan2lan ? _pool->WAN2LAN : _pool->LAN2WAN;
-        take(e.SrcMac, ids.SrcMac, _pool->Mac(v(1)));
-        take(e.SrcIP, ids.SrcIP, _pool->Address(v(2)));
-        take(e.SrcPort, ids.SrcPort, _pool->Port(v(3)));
-        take(e.DestMAC, ids.DestMAC, _pool->Mac(v(4)));
-        take(e.DestIP, ids.DestIP, _pool->Address(v(5)));
-        take(e.DestPort, ids.DestPort, _pool->Port(v(6)));
-        take(e.Protocol, ids.Protocol, _pool->Protocol(v(7)));
-    } else {
-        e.SrcMac = tTextPool::NormalMac(v(1));
-        e.SrcIP = NormalIP(v(2));
-        e.SrcPort = tTextPool::NormalPort(v(3));
-        e.DestMAC = tTextPool::NormalMac(v(4));
-        e.DestIP = NormalIP(v(5));
-        e.DestPort = tTextPool::NormalPort(v(6));
-        e.Protocol = tTextPool::ProtocolText(v(7));
-    }
-    e.Traffic = Count(v(8));
-    e.Frames = Count(v(9));
-    e.Action = QStringLiteral("DROP");
-    e.Comment = _origin;
+    for (QStringView& field : _f)
+        field = ValueOf(field, _keyValue);
+    return true;
+}
+
+} // namespace
+
+bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out)
+{
+    QStringView f[11];
+    QStringList storage;
+    if (!TenFields(_line, _separator, _keyValue, f, storage))
+        return false;
+    tEntryIds& ids = _out.Ids;
+    ids.Direction = f[0] == QLatin1String("1") ? _pool.WAN2LAN : _pool.LAN2WAN;
+    ids.SrcMac = _pool.Mac(f[1]).Id;
+    ids.SrcIP = _pool.Address(f[2]).Id;
+    ids.SrcPort = _pool.Port(f[3]).Id;
+    ids.DestMAC = _pool.Mac(f[4]).Id;
+    ids.DestIP = _pool.Address(f[5]).Id;
+    ids.DestPort = _pool.Port(f[6]).Id;
+    ids.Protocol = _pool.Protocol(f[7]).Id;
+    _out.Traffic = Count(f[8]);
+    _out.Frames = Count(f[9]);
     return true;
 }
 
@@ -218,9 +206,24 @@ bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QStrin
 bool ParseNetlistLine(const QString& _line, QChar _separator, bool _keyValue, const QString& _origin,
                       tNetlist& _out)
 {
-    tNetlist e;
-    if (!netlistload::ParseLine(_line, _separator, _keyValue, _origin, e, nullptr, nullptr))
+    using namespace netlistload;
+    QStringView f[11];
+    QStringList storage;
+    if (!TenFields(_line, _separator, _keyValue, f, storage))
         return false;
+    tNetlist e;
+    e.Direction = f[0] == QLatin1String("1") ? cWAN2LANText : cLAN2WANText;
+    e.SrcMac = tTextPool::NormalMac(f[1]);
+    e.SrcIP = NormalIP(f[2]);
+    e.SrcPort = tTextPool::NormalPort(f[3]);
+    e.DestMAC = tTextPool::NormalMac(f[4]);
+    e.DestIP = NormalIP(f[5]);
+    e.DestPort = tTextPool::NormalPort(f[6]);
+    e.Protocol = tTextPool::ProtocolText(f[7]);
+    e.Traffic = Count(f[8]);
+    e.Frames = Count(f[9]);
+    e.Action = QStringLiteral("DROP");
+    e.Comment = _origin;
     _out = std::move(e);
     return true;
 }

@@ -237,9 +237,36 @@ inline tEntryIds IdsOf(tTextPool& _pool, const tNetlist& _e)
             _pool.Id(_e.DestMAC), _pool.Id(_e.DestIP), _pool.Id(_e.DestPort), _pool.Id(_e.Protocol)};
 }
 
-// ParseNetlistLine; with a pool, the field texts are shared through it and their ids go to _ids.
-bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, const QString& _origin, tNetlist& _out,
-               tTextPool* _pool, tEntryIds* _ids);
+// A line as the loaders need it: the fields' ids and the counters. The texts are only made for a
+// line that becomes an entry (most lines add to an entry or are dropped).
+struct tParsedLine
+{
+    tEntryIds Ids;
+    qint64 Traffic, Frames;
+};
+
+// ParseNetlistLine into ids, through _pool.
+bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
+
+// The entry of a parsed line, its texts taken from _pool.
+inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr, const QString& _origin,
+                      tNetlist& _e)
+{
+    const tEntryIds& ids = _line.Ids;
+    _e.Nr = _nr;
+    _e.Action = QStringLiteral("DROP");
+    _e.SrcMac = _pool.Text(ids.SrcMac);
+    _e.SrcIP = _pool.Text(ids.SrcIP);
+    _e.SrcPort = _pool.Text(ids.SrcPort);
+    _e.Direction = _pool.Text(ids.Direction);
+    _e.DestMAC = _pool.Text(ids.DestMAC);
+    _e.DestIP = _pool.Text(ids.DestIP);
+    _e.DestPort = _pool.Text(ids.DestPort);
+    _e.Protocol = _pool.Text(ids.Protocol);
+    _e.Traffic = _line.Traffic;
+    _e.Frames = _line.Frames;
+    _e.Comment = _origin;
+}
 
 // A list file read as ReadTextFile reads it (Latin-1; CR, LF or CR LF end a line), one line at a
 // time in a reused buffer: no string per line and no copy of the whole file as text.

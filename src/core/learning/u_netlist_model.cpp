@@ -136,10 +136,10 @@ bool tNetlistModel::CrossesProperly(tLoadState& _state, const tEntryIds& _e) con
     return sides && !is(_e.DestIP, tLoadState::cSpecial);
 }
 
-void tNetlistModel::Append(tLoadState& _state, tNetlist&& _e, const tEntryIds& _ids)
+void tNetlistModel::Append(tLoadState& _state, const tParsedLine& _line, int _nr, const QString& _origin)
 {
-    NetList << std::move(_e);
-    _state.Append(_ids);
+    MakeEntry(_state.Pool, _line, _nr, _origin, NetList.emplace_back());
+    _state.Append(_line.Ids);
 }
 
 void tNetlistModel::LoadNetlistMACsFromFile(const QString& _file)
@@ -207,11 +207,11 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
     const auto reverseKey = [](const tEntryIds& _e) {
         return tIdKey<4>{_e.DestIP, _e.SrcIP, _e.DestPort, _e.SrcPort};
     };
-    std::array<tNetlist, cLineBatch> batch;
-    std::array<tEntryIds, cLineBatch> batchIds;
+    std::array<tParsedLine, cLineBatch> batch;
     std::array<uint64_t, cLineBatch> reverseHashes{}, heldHashes{};
     int filled = 0;
-    const auto process = [&](tNetlist& e, tEntryIds& _ids, uint64_t _reverseHash, uint64_t _heldHash) {
+    const auto process = [&](tParsedLine& _line, uint64_t _reverseHash, uint64_t _heldHash) {
+        tEntryIds& _ids = _line.Ids;
         const unsigned dir = _ids.Direction == pool.WAN2LAN ? 1u : 2u;
         const int reverse = pairs.Find(reverseKey(_ids), _reverseHash);
         if (reverse >= 0 && (directions[static_cast<size_t>(reverse)] & ~dir))
@@ -219,28 +219,22 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
         taken.push_back({_ids.SrcIP, _ids.DestIP, _ids.SrcPort, _ids.DestPort});
         directions.push_back(0u);
         directions[static_cast<size_t>(pairs.Add(static_cast<int>(taken.size()) - 1))] |= dir;
-        if (!fold) {
-            e.Nr = static_cast<int>(taken.size());
-            Append(_state, std::move(e), _ids);
-            return;
-        }
+        if (!fold)
+            return Append(_state, _line, static_cast<int>(taken.size()), origin);
         const bool folds = _state.SrcPortFolds(_ids.Protocol);
         if (folds && held.Find(heldKey(_ids), _heldHash) >= 0)
             return;
-        if (folds) {
-            e.SrcPort = pool.Text(pool.Any);
+        if (folds)
             _ids.SrcPort = pool.Any;
-        }
-        e.Nr = static_cast<int>(NetList.size()) + 1;
-        Append(_state, std::move(e), _ids);
+        Append(_state, _line, static_cast<int>(NetList.size()) + 1, origin);
         held.Add(static_cast<int>(NetList.size()) - 1);
     };
     const auto flush = [&] {
         for (int k = 0; k < filled; ++k) {
-            reverseHashes[k] = HashKey(reverseKey(batchIds[k]));
+            reverseHashes[k] = HashKey(reverseKey(batch[k].Ids));
             pairs.PrefetchSlot(reverseHashes[k]);
             if (fold) {
-                heldHashes[k] = HashKey(heldKey(batchIds[k]));
+                heldHashes[k] = HashKey(heldKey(batch[k].Ids));
                 held.PrefetchSlot(heldHashes[k]);
             }
         }
@@ -252,13 +246,12 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
                     __builtin_prefetch(&entries[static_cast<size_t>(c)]);
         }
         for (int k = 0; k < filled; ++k)
-            process(batch[k], batchIds[k], reverseHashes[k], heldHashes[k]);
+            process(batch[k], reverseHashes[k], heldHashes[k]);
         filled = 0;
     };
     _file.ForEach([&](QStringView _line) {
-        if (ParseLine(_line, QLatin1Char('|'), false, origin, batch[filled], &_state.Pool,
-                      &batchIds[filled]) &&
-            CrossesProperly(_state, batchIds[filled]) && ++filled == cLineBatch)
+        if (ParseLine(_line, QLatin1Char('|'), false, _state.Pool, batch[filled]) &&
+            CrossesProperly(_state, batch[filled].Ids) && ++filled == cLineBatch)
             flush();
     });
     flush();
@@ -288,59 +281,56 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
     first.Reserve(NetList.size() + lines);
     for (; _state.MatchIndexed < NetList.size(); ++_state.MatchIndexed)
         first.Add(_state.MatchIndexed);
-    const auto add = [&](tNetlist& _e, const tEntryIds& _ids) {
-        _e.Nr = static_cast<int>(NetList.size());
-        Append(_state, std::move(_e), _ids);
+    const QString origin = QStringLiteral("@2");
+    const auto add = [&](const tParsedLine& _line) {
+        Append(_state, _line, static_cast<int>(NetList.size()), origin);
         first.Add(_state.MatchIndexed++);
     };
 
     bool any = false;
     const tTextPool& pool = _state.Pool;
-    const QString origin = QStringLiteral("@2");
-    std::array<tNetlist, cLineBatch> batch;
-    std::array<tEntryIds, cLineBatch> batchIds;
+    std::array<tParsedLine, cLineBatch> batch;
     std::array<uint64_t, cLineBatch> hashes{};
     int filled = 0;
-    const auto process = [&](tNetlist& e, tEntryIds& _ids, uint64_t _hash) {
+    const auto process = [&](tParsedLine& _line, uint64_t _hash) {
+        tEntryIds& _ids = _line.Ids;
         const bool crosses = CrossesProperly(_state, _ids);
         const int hit = first.Find(_state.MatchKey(_ids), _hash);
         if (hit >= 0) {
-            _state.Added[static_cast<size_t>(hit)].first += e.Traffic;
-            _state.Added[static_cast<size_t>(hit)].second += e.Frames;
+            _state.Added[static_cast<size_t>(hit)].first += _line.Traffic;
+            _state.Added[static_cast<size_t>(hit)].second += _line.Frames;
         }
         if (crosses && hit < 0)
-            return add(e, _ids);
+            return add(_line);
         if (_ids.SrcIP == pool.Any || _ids.DestIP == pool.Any)
             return;
         const uint8_t src = Facts(_state, _ids.SrcMac), dest = Facts(_state, _ids.DestMAC);
         bool same = false;
         if (src & dest & tLoadState::cWANMac) {
-            e.Direction = cWAN2WANText;
             _ids.Direction = pool.WAN2WAN;
             same = true;
         }
         if (src & dest & tLoadState::cLANMac) {
-            e.Direction = cLAN2LANText;
             _ids.Direction = pool.LAN2LAN;
             same = true;
         }
         if (same)
-            add(e, _ids);
+            add(_line);
     };
     const auto flush = [&] {
         for (int k = 0; k < filled; ++k) {
-            hashes[k] = HashKey(_state.MatchKey(batchIds[k]));
+            hashes[k] = HashKey(_state.MatchKey(batch[k].Ids));
             first.PrefetchSlot(hashes[k]);
         }
         for (int k = 0; k < filled; ++k)
             if (const int c = first.Candidate(hashes[k]); c >= 0)
                 __builtin_prefetch(&_state.Entries[static_cast<size_t>(c)]);
         for (int k = 0; k < filled; ++k)
-            process(batch[k], batchIds[k], hashes[k]);
+            process(batch[k], hashes[k]);
         filled = 0;
     };
     _file.ForEach([&](QStringView _line) {
-        if (!ParseLine(_line, QLatin1Char(','), true, origin, batch[filled], &_state.Pool, &batchIds[filled]))
+        if (!ParseLine(_line, QLatin1Char(','), true, _state.Pool, batch[filled]))
             return;
         any = true;
         if (++filled == cLineBatch)

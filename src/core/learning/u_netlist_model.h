@@ -158,6 +158,7 @@ namespace netlistload {
 class tLineReader;
 class tLoadState;
 struct tEntryIds;
+struct tParsedLine;
 } // namespace netlistload
 
 // One connection line in either format ("|"-separated, or ","-separated key=value fields); false
@@ -227,7 +228,9 @@ private:
     // CrossesProperly on the fields' ids.
     bool CrossesProperly(netlistload::tLoadState& _state, const netlistload::tEntryIds& _e) const;
     uint8_t Facts(netlistload::tLoadState& _state, uint32_t _id) const;
-    void Append(netlistload::tLoadState& _state, tNetlist&& _e, const netlistload::tEntryIds& _ids);
+    // A parsed line appended as entry _nr.
+    void Append(netlistload::tLoadState& _state, const netlistload::tParsedLine& _line, int _nr,
+                const QString& _origin);
     bool IsWANMac(const QString& _mac) const;
     bool IsLANMac(const QString& _mac) const;
     void AddHost(bool _wan, const QString& _mac, const QString& _ip);
