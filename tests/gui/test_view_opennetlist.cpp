@@ -20,8 +20,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QGraphicsPathItem>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -240,13 +242,7 @@ TEST_F(OpenNetlistPage, MapHasOneBoxPerHostAndOneLinePerHostPair)
                                         S(B) + S(") [Frames: 3, Bytes: 1500]"));
 
     // A few hundred generated hosts: every host has its box, every pair its line, no two boxes meet.
-    kxtest::NetTrafficSpec spec;
-    spec.Seed = 5;
-    spec.WANHosts = 150;
-    spec.LANHosts = 200;
-    spec.Connections = 900;
-    spec.ListLines = 50;
-    ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
+    WriteManyHosts();
     Show();
     EXPECT_GT(Scene().HostCount(true), 100);
     EXPECT_EQ(Scene().HostCount(true), Model().WANIPs.size());
@@ -823,6 +819,31 @@ TEST_F(OpenNetlistPage, ClickOnAHostSelectsItAtAnyZoom)
         EXPECT_EQ(page->FSelectedLineWANID, t.Host.WAN ? t.Host.Index : -1);
         EXPECT_EQ(page->FSelectedLineLANID, t.Host.WAN ? -1 : t.Host.Index);
         EXPECT_TRUE(Scene().BoxSelected(t.Host));
+    }
+}
+
+// Pointing at a line describes it whatever the zoom.
+TEST_F(OpenNetlistPage, PointingAtALineWorksAtAnyZoom)
+{
+    ShowIn({1000, 700});
+    TNetMapView& view = View();
+    for (qreal scale : {0.25, 1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        page->PointAtLine(-1);
+        view.ScaleTo(scale);
+        const auto* half = dynamic_cast<QGraphicsPathItem*>(Scene().Named(S("line_left_2")));
+        ASSERT_TRUE(half);
+        const QPointF mid = half->path().pointAtPercent(0.5);
+        view.centerOn(mid);
+        QMouseEvent move(QEvent::MouseMove, view.mapFromScene(mid), view.mapToGlobal(view.mapFromScene(mid)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        EXPECT_EQ(page->FSelectedLine, 2);
+        EXPECT_TRUE(Scene().LineThick(2));
+        // Away from it again, so that the next scale enters anew.
+        QMouseEvent away(QEvent::MouseMove, QPointF(1, 1), view.mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &away);
     }
 }
 
