@@ -686,7 +686,7 @@ TEST_F(OpenNetlistPage, ZoomButtonsAndKeysStayWithinTheBounds)
         ShowIn({1000, 700});
         TNetMapView& view = View();
         auto click = [this](const char* _button) {
-            Ctl<QToolButton>(page.get(), _button)->click();
+            Ctl<QPushButton>(page.get(), _button)->click();
         };
         click("btnZoomFit");
         EXPECT_TRUE(WholeMapVisible());

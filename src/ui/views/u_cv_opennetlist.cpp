@@ -118,10 +118,10 @@ Tfrm_OpenNetlist::Tfrm_OpenNetlist(TfrmContainer* _store, tSessionLookup _sessio
         connect(a, &QAction::triggered, this, [this, action] { ChooseAction(QLatin1String(action)); });
     }
 
-    connect(ui->btnZoomIn, &QToolButton::clicked, ui->gvMap, &TNetMapView::ZoomIn);
-    connect(ui->btnZoomOut, &QToolButton::clicked, ui->gvMap, &TNetMapView::ZoomOut);
-    connect(ui->btnZoomFit, &QToolButton::clicked, ui->gvMap, &TNetMapView::FitToWindow);
-    connect(ui->btnZoom100, &QToolButton::clicked, ui->gvMap, &TNetMapView::ResetZoom);
+    connect(ui->btnZoomIn, &QPushButton::clicked, ui->gvMap, &TNetMapView::ZoomIn);
+    connect(ui->btnZoomOut, &QPushButton::clicked, ui->gvMap, &TNetMapView::ZoomOut);
+    connect(ui->btnZoomFit, &QPushButton::clicked, ui->gvMap, &TNetMapView::FitToWindow);
+    connect(ui->btnZoom100, &QPushButton::clicked, ui->gvMap, &TNetMapView::ResetZoom);
     connect(ui->gvMap, &TNetMapView::ZoomChanged, this, &Tfrm_OpenNetlist::ShowZoom);
     ShowZoom(ui->gvMap->ZoomLevel());
 
