@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -479,6 +480,9 @@ TNetMapView::TNetMapView(QWidget* _parent) : QGraphicsView(_parent)
     setDragMode(QGraphicsView::NoDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setAcceptDrops(true);
+    // Once the user scrolls, a resize no longer brings the opening place back.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_opening = false; });
 }
 
 qreal TNetMapView::FitScale() const

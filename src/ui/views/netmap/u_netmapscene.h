@@ -133,7 +133,7 @@ public:
     void FitToWindow();
     void ResetZoom() { ScaleTo(1.0); }
     // A newly filled map: fitted when it does not fit at 100 % (not below kReadableZoom), else
-    // 100 %, centred on _centre. Until the user zooms, a resize of the view applies this again, so
+    // 100 %, centred on _centre. Until the user zooms or scrolls, a resize applies this again, so
     // a map filled before the page is laid out still opens right.
     void OpenMap(const QPointF& _centre);
     // The scene point in the middle of the viewport.
