@@ -690,8 +690,9 @@ TEST_F(OpenNetlistPage, ZoomButtonsAndKeysStayWithinTheBounds)
         };
         click("btnZoomFit");
         EXPECT_TRUE(WholeMapVisible());
-        if (m.Many)
+        if (m.Many) {
             EXPECT_LT(view.ZoomLevel(), TNetMapView::kMinZoom);
+        }
         for (int i = 0; i < 40; ++i)
             click("btnZoomOut");
         EXPECT_DOUBLE_EQ(view.ZoomLevel(), m.Many ? view.FitScale() : TNetMapView::kMinZoom);
