@@ -219,5 +219,29 @@
         <source>Accept or drop the selected host's connections from LAN to WAN.</source>
         <translation>Verbindungen des gewählten Hosts von LAN nach WAN annehmen oder verwerfen.</translation>
     </message>
+    <message id="frm_OpenNetlist.IDS_54">
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Vergrößern (Strg++)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_55">
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Verkleinern (Strg+-)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_56">
+        <source>Fit to window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_57">
+        <source>Show the whole map in the window.</source>
+        <translation>Die ganze Karte im Fenster zeigen.</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_58">
+        <source>Actual size (Ctrl+0)</source>
+        <translation>Originalgröße (Strg+0)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_59">
+        <source>Zoom of the map</source>
+        <translation>Vergrößerung der Karte</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,29 @@
         <source>Accept or drop the selected host's connections from LAN to WAN.</source>
         <translation>Accept or drop the selected host's connections from LAN to WAN.</translation>
     </message>
+    <message id="frm_OpenNetlist.IDS_54">
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_55">
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Zoom out (Ctrl+-)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_56">
+        <source>Fit to window</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_57">
+        <source>Show the whole map in the window.</source>
+        <translation>Show the whole map in the window.</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_58">
+        <source>Actual size (Ctrl+0)</source>
+        <translation>Actual size (Ctrl+0)</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_59">
+        <source>Zoom of the map</source>
+        <translation>Zoom of the map</translation>
+    </message>
 </context>
 </TS>

@@ -20,10 +20,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QGraphicsPathItem>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 // Readable failures.
@@ -166,6 +171,34 @@ protected:
         return -1;
     }
 
+    // The map of a few hundred generated hosts (a column far taller than any window).
+    void WriteManyHosts()
+    {
+        kxtest::NetTrafficSpec spec;
+        spec.Seed = 5;
+        spec.WANHosts = 150;
+        spec.LANHosts = 200;
+        spec.Connections = 900;
+        spec.ListLines = 50;
+        ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
+    }
+    // The page shown in a window of _size, laid out.
+    void ShowIn(QSize _size)
+    {
+        host.resize(_size);
+        host.show();
+        Show();
+        page->resize(_size);
+        page->show();
+        Settle();
+    }
+    TNetMapView& View() { return *Ctl<TNetMapView>(page.get(), "gvMap"); }
+    bool WholeMapVisible()
+    {
+        const QRect shown = View().mapFromScene(View().sceneRect()).boundingRect();
+        return View().viewport()->rect().contains(shown);
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Tfrm_OpenNetlist> page;
     std::unique_ptr<TfrmPacketfilterMain> pfMain;
@@ -209,13 +242,7 @@ TEST_F(OpenNetlistPage, MapHasOneBoxPerHostAndOneLinePerHostPair)
                                         S(B) + S(") [Frames: 3, Bytes: 1500]"));
 
     // A few hundred generated hosts: every host has its box, every pair its line, no two boxes meet.
-    kxtest::NetTrafficSpec spec;
-    spec.Seed = 5;
-    spec.WANHosts = 150;
-    spec.LANHosts = 200;
-    spec.Connections = 900;
-    spec.ListLines = 50;
-    ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
+    WriteManyHosts();
     Show();
     EXPECT_GT(Scene().HostCount(true), 100);
     EXPECT_EQ(Scene().HostCount(true), Model().WANIPs.size());
@@ -598,6 +625,227 @@ TEST_F(OpenNetlistPage, PacketFilterButtonFollowsTheModeAnswer)
         EXPECT_TRUE(applied.contains(S("Settings changed in Packet Filter: LAN > WAN")));
     }
     Ctl<QCheckBox>(page.get(), "cbxIgnoreMAC")->setChecked(false);
+}
+
+// A map filled anew opens fitted when it does not fit at 100 %, but never below the readable
+// minimum; a map that fits opens at 100 %. Before the page is laid out it opens right all the same.
+TEST_F(OpenNetlistPage, NewMapOpensFittedButReadable)
+{
+    const struct
+    {
+        const char* Name;
+        bool Many;
+        QSize Window;
+        const char* Expect; // "100", "fit" or "readable"
+    } cases[] = {
+        {"four hosts, wide window", false, {1600, 1000}, "100"},
+        {"four hosts, narrow window", false, {800, 560}, "fit"},
+        {"few hundred hosts", true, {1000, 700}, "readable"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Name);
+        if (t.Many)
+            WriteManyHosts();
+        ShowIn(t.Window);
+        const qreal scale = View().ZoomLevel();
+        if (S(t.Expect) == S("100")) {
+            EXPECT_DOUBLE_EQ(scale, 1.0);
+            EXPECT_TRUE(WholeMapVisible());
+        } else if (S(t.Expect) == S("fit")) {
+            EXPECT_LT(scale, 1.0);
+            EXPECT_GT(scale, TNetMapView::kReadableZoom);
+            EXPECT_TRUE(WholeMapVisible());
+        } else {
+            EXPECT_DOUBLE_EQ(scale, TNetMapView::kReadableZoom);
+            EXPECT_FALSE(WholeMapVisible());
+            // Opened at the device.
+            EXPECT_TRUE(View()
+                            .mapFromScene(Scene().DeviceRect())
+                            .boundingRect()
+                            .intersects(View().viewport()->rect()));
+        }
+        EXPECT_EQ(Ctl<QLabel>(page.get(), "lblZoom")->text(), QString::number(qRound(scale * 100)) + S(" %"));
+        page->hide();
+        host.hide();
+    }
+}
+
+// The buttons and the keys zoom alike and within the bounds: up to 400 %, down to 10 % or, for a map
+// taller than that, as far as "fit to window" (which shows the whole map).
+TEST_F(OpenNetlistPage, ZoomButtonsAndKeysStayWithinTheBounds)
+{
+    const struct
+    {
+        const char* Name;
+        bool Many;
+    } maps[] = {{"four hosts", false}, {"few hundred hosts", true}};
+    for (const auto& m : maps) {
+        SCOPED_TRACE(m.Name);
+        if (m.Many)
+            WriteManyHosts();
+        ShowIn({1000, 700});
+        TNetMapView& view = View();
+        auto click = [this](const char* _button) {
+            Ctl<QPushButton>(page.get(), _button)->click();
+        };
+        click("btnZoomFit");
+        EXPECT_TRUE(WholeMapVisible());
+        if (m.Many) {
+            EXPECT_LT(view.ZoomLevel(), TNetMapView::kMinZoom);
+        }
+        for (int i = 0; i < 40; ++i)
+            click("btnZoomOut");
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), m.Many ? view.FitScale() : TNetMapView::kMinZoom);
+        EXPECT_TRUE(WholeMapVisible());
+        for (int i = 0; i < 40; ++i)
+            click("btnZoomIn");
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), TNetMapView::kMaxZoom);
+        EXPECT_EQ(Ctl<QLabel>(page.get(), "lblZoom")->text(), S("400 %"));
+        // Ctrl and the wheel share the bounds.
+        QWheelEvent wheel(QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), TNetMapView::kMaxZoom);
+        click("btnZoom100");
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), 1.0);
+        click("btnZoomOut");
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), 1.0 / TNetMapView::kStep);
+
+        // Each key does what its button does, from the same start.
+        const struct
+        {
+            Qt::Key Key;
+            const char* Button;
+        } keys[] = {{Qt::Key_Plus, "btnZoomIn"},
+                    {Qt::Key_Equal, "btnZoomIn"},
+                    {Qt::Key_Minus, "btnZoomOut"},
+                    {Qt::Key_0, "btnZoom100"}};
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.Button);
+            view.ScaleTo(2.0);
+            view.setFocus();
+            QTest::keyClick(&view, k.Key, Qt::ControlModifier);
+            const qreal byKey = view.ZoomLevel();
+            EXPECT_NE(byKey, 2.0);
+            view.ScaleTo(2.0);
+            click(k.Button);
+            EXPECT_DOUBLE_EQ(byKey, view.ZoomLevel());
+        }
+        page->hide();
+        host.hide();
+    }
+}
+
+// Redrawing after a map action keeps the user's zoom and place; a map filled anew opens again.
+TEST_F(OpenNetlistPage, MapActionsKeepTheZoomAndThePlace)
+{
+    WriteManyHosts();
+    ShowIn({1000, 700});
+    TNetMapView& view = View();
+    auto* tabs = Ctl<QTabWidget>(page.get(), "pgcMain");
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Act;
+    } steps[] = {
+        {"connection view and action menu",
+         [this] {
+             Choose({true, 0}, 0, "ACCEPT");
+         }},
+        {"device view",
+         [this] {
+             Ctl<QPushButton>(page.get(), "btnDeviceView")->click();
+         }},
+        {"host filter button",
+         [this] {
+             page->SelectHost({true, 0});
+             page->HostButton(0)->click();
+         }},
+        {"drop",
+         [this] {
+             const int before = int(Model().NetList.size());
+             ASSERT_TRUE(page->HostDragStarting({true, 0}));
+             tMapHost target;
+             for (int i = 0; i < Scene().HostCount(false) && !target.IsValid(); ++i)
+                 if (page->HostDragOver({false, i}))
+                     target = {false, i};
+             ASSERT_TRUE(target.IsValid());
+             page->HostDropped(target);
+             EXPECT_EQ(Model().NetList.size(), before + 1);
+         }},
+        {"list tab and back",
+         [tabs] {
+             tabs->setCurrentIndex(1);
+             tabs->setCurrentIndex(0);
+         }},
+    };
+    view.ScaleTo(2.0);
+    view.centerOn(Scene().Named(TNetMapScene::HostName({false, 60}))->sceneBoundingRect().center());
+    const QPointF place = view.ViewCentre();
+    for (const auto& t : steps) {
+        SCOPED_TRACE(t.Name);
+        t.Act();
+        EXPECT_DOUBLE_EQ(view.ZoomLevel(), 2.0);
+        EXPECT_NEAR(view.ViewCentre().x(), place.x(), 1.0);
+        EXPECT_NEAR(view.ViewCentre().y(), place.y(), 1.0);
+    }
+    // Reloaded from the files: the map opens as new.
+    cancel();
+    EXPECT_DOUBLE_EQ(view.ZoomLevel(), TNetMapView::kReadableZoom);
+}
+
+// A click on a host box selects that host whatever the zoom.
+TEST_F(OpenNetlistPage, ClickOnAHostSelectsItAtAnyZoom)
+{
+    WriteManyHosts();
+    ShowIn({1000, 700});
+    TNetMapView& view = View();
+    const struct
+    {
+        qreal Scale; // 0: fit to window
+        tMapHost Host;
+    } cases[] = {{0, {false, 37}}, {0.5, {true, 90}}, {1.0, {false, 2}}, {3.0, {true, 11}}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Scale);
+        if (t.Scale == 0)
+            view.FitToWindow();
+        else
+            view.ScaleTo(t.Scale);
+        const QRectF box = Scene().Named(TNetMapScene::HostName(t.Host))->sceneBoundingRect();
+        view.centerOn(box.center());
+        // Right of the picture (a press there would start a drag).
+        const QPoint at = view.mapFromScene(QPointF(box.left() + box.width() * 0.75, box.center().y()));
+        ASSERT_TRUE(view.viewport()->rect().contains(at));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(page->FSelectedLineWANID, t.Host.WAN ? t.Host.Index : -1);
+        EXPECT_EQ(page->FSelectedLineLANID, t.Host.WAN ? -1 : t.Host.Index);
+        EXPECT_TRUE(Scene().BoxSelected(t.Host));
+    }
+}
+
+// Pointing at a line describes it whatever the zoom.
+TEST_F(OpenNetlistPage, PointingAtALineWorksAtAnyZoom)
+{
+    ShowIn({1000, 700});
+    TNetMapView& view = View();
+    for (qreal scale : {0.25, 1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        page->PointAtLine(-1);
+        view.ScaleTo(scale);
+        const auto* half = dynamic_cast<QGraphicsPathItem*>(Scene().Named(S("line_left_2")));
+        ASSERT_TRUE(half);
+        const QPointF mid = half->path().pointAtPercent(0.5);
+        view.centerOn(mid);
+        QMouseEvent move(QEvent::MouseMove, view.mapFromScene(mid), view.mapToGlobal(view.mapFromScene(mid)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        EXPECT_EQ(page->FSelectedLine, 2);
+        EXPECT_TRUE(Scene().LineThick(2));
+        // Away from it again, so that the next scale enters anew.
+        QMouseEvent away(QEvent::MouseMove, QPointF(1, 1), view.mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &away);
+    }
 }
 
 // The pictures of docs/screenshots: the map and the list with a few hundred generated hosts.

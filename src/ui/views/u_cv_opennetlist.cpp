@@ -118,6 +118,13 @@ Tfrm_OpenNetlist::Tfrm_OpenNetlist(TfrmContainer* _store, tSessionLookup _sessio
         connect(a, &QAction::triggered, this, [this, action] { ChooseAction(QLatin1String(action)); });
     }
 
+    connect(ui->btnZoomIn, &QPushButton::clicked, ui->gvMap, &TNetMapView::ZoomIn);
+    connect(ui->btnZoomOut, &QPushButton::clicked, ui->gvMap, &TNetMapView::ZoomOut);
+    connect(ui->btnZoomFit, &QPushButton::clicked, ui->gvMap, &TNetMapView::FitToWindow);
+    connect(ui->btnZoom100, &QPushButton::clicked, ui->gvMap, &TNetMapView::ResetZoom);
+    connect(ui->gvMap, &TNetMapView::ZoomChanged, this, &Tfrm_OpenNetlist::ShowZoom);
+    ShowZoom(ui->gvMap->ZoomLevel());
+
     connect(ui->btnDeviceView, &QPushButton::clicked, this, &Tfrm_OpenNetlist::ShowDeviceView);
     connect(ui->btnConnectionView, &QPushButton::clicked, this, &Tfrm_OpenNetlist::ShowConnectionView);
     connect(ui->btnDownload, &QPushButton::clicked, this, &Tfrm_OpenNetlist::DownloadClick);
@@ -209,6 +216,7 @@ void Tfrm_OpenNetlist::SetVariables()
     FSelectedLine = FSelectedLineID = FSelectedLineWANID = FSelectedLineLANID = -1;
     FDragedWANID = FDragedLANID = -1;
     m_scene->SetHosts({}, {});
+    m_newMap = true;
     SetUpModel();
     ShowModeLabels();
 }
@@ -309,6 +317,18 @@ void Tfrm_OpenNetlist::Retranslate()
     m_hostButton[0]->setToolTip(qtTrId("frm_OpenNetlist.IDS_52"));
     //% "Accept or drop the selected host's connections from LAN to WAN."
     m_hostButton[1]->setToolTip(qtTrId("frm_OpenNetlist.IDS_53"));
+    //% "Zoom in (Ctrl++)"
+    ui->btnZoomIn->setToolTip(qtTrId("frm_OpenNetlist.IDS_54"));
+    //% "Zoom out (Ctrl+-)"
+    ui->btnZoomOut->setToolTip(qtTrId("frm_OpenNetlist.IDS_55"));
+    //% "Fit to window"
+    ui->btnZoomFit->setText(qtTrId("frm_OpenNetlist.IDS_56"));
+    //% "Show the whole map in the window."
+    ui->btnZoomFit->setToolTip(qtTrId("frm_OpenNetlist.IDS_57"));
+    //% "Actual size (Ctrl+0)"
+    ui->btnZoom100->setToolTip(qtTrId("frm_OpenNetlist.IDS_58"));
+    //% "Zoom of the map"
+    ui->lblZoom->setToolTip(qtTrId("frm_OpenNetlist.IDS_59"));
     ui->grdList->WriteHeaders();
     if (ContainerIDX >= 0 && ContainerIDX < Store()->Container.size()) {
         ShowModeLabels();
@@ -325,6 +345,7 @@ void Tfrm_OpenNetlist::BuildHosts()
         wan << tMapHostLabel{m_model.WANIPs.at(i), HostMac(m_model, {true, i})};
     for (int i = 0; i < m_model.LANIPs.size(); ++i)
         lan << tMapHostLabel{m_model.LANIPs.at(i), HostMac(m_model, {false, i})};
+    const QPointF keep = ui->gvMap->ViewCentre();
     m_scene->SetHosts(wan, lan);
     for (int dir = 0; dir < 2; ++dir) {
         m_hostButton[dir]->hide();
@@ -333,7 +354,18 @@ void Tfrm_OpenNetlist::BuildHosts()
     UpdateSwitches();
     ui->lblPosition->clear();
     FSelectedLine = FSelectedLineID = FSelectedLineWANID = FSelectedLineLANID = -1;
-    ui->gvMap->centerOn(m_scene->DeviceRect().center());
+    if (m_newMap) {
+        m_newMap = false;
+        ui->gvMap->OpenMap(m_scene->DeviceRect().center());
+    } else {
+        // The same hosts drawn again after a map action: the view stays where the user left it.
+        ui->gvMap->centerOn(keep);
+    }
+}
+
+void Tfrm_OpenNetlist::ShowZoom(qreal _scale)
+{
+    ui->lblZoom->setText(QString::number(qRound(_scale * 100)) + QStringLiteral(" %"));
 }
 
 void Tfrm_OpenNetlist::SelectFirstHost()
@@ -695,5 +727,6 @@ void Tfrm_OpenNetlist::Cancel()
     // The decisions made on the map are gone with the rules: show the list as the files give it.
     LoadForDisplay(m_model, ProjectFolder(), System().Packetfilter);
     ShowModeLabels();
+    m_newMap = true;
     ShowDeviceView();
 }

@@ -110,6 +110,7 @@ private:
     QString ProjectFolder() const;
     void OpenActionMenu(QPoint _screen);
     void SelectFirstHost();
+    void ShowZoom(qreal _scale);
 
     std::unique_ptr<Ui::Tfrm_OpenNetlist> ui;
     tNetlistModel m_model;
@@ -120,6 +121,9 @@ private:
     int m_hostState[2] = {0, 0};
     int m_learnedResult = 0;
     int m_lastTab = 0;
+    // The next BuildHosts shows a map filled anew (project shown, learned, downloaded, reloaded):
+    // it opens at its opening zoom; any other redraw keeps the user's zoom and place.
+    bool m_newMap = true;
     std::function<TfrmPacketfilterMain*()> m_pfMain;
     std::function<TfrmPacketfilter*()> m_pfRules;
     std::unique_ptr<TfrmPacketfilterMain> m_ownMain;

@@ -13,9 +13,11 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -478,13 +480,73 @@ TNetMapView::TNetMapView(QWidget* _parent) : QGraphicsView(_parent)
     setDragMode(QGraphicsView::NoDrag);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setAcceptDrops(true);
+    // Once the user scrolls, a resize no longer brings the opening place back.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_opening = false; });
+}
+
+qreal TNetMapView::FitScale() const
+{
+    const QRectF r = sceneRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return 1.0;
+    // The viewport as it is without scroll bars: a fitted map needs none. A few pixels spare keep
+    // the outer boxes off the frame.
+    constexpr qreal kSpare = 8;
+    const QSize room = maximumViewportSize();
+    return std::max(std::min((room.width() - kSpare) / r.width(), (room.height() - kSpare) / r.height()),
+                    0.001);
+}
+
+qreal TNetMapView::MinZoom() const
+{
+    return std::min(kMinZoom, FitScale());
+}
+
+void TNetMapView::SetScale(qreal _scale)
+{
+    const qreal s = std::clamp(_scale, MinZoom(), kMaxZoom);
+    if (qFuzzyCompare(s, ZoomLevel()))
+        return;
+    setTransform(QTransform::fromScale(s, s));
+    emit ZoomChanged(s);
+}
+
+void TNetMapView::ScaleTo(qreal _scale)
+{
+    m_opening = false;
+    SetScale(_scale);
 }
 
 void TNetMapView::Zoom(qreal _factor)
 {
-    const qreal now = transform().m11();
-    const qreal next = std::clamp(now * _factor, 0.2, 3.0);
-    scale(next / now, next / now);
+    ScaleTo(ZoomLevel() * _factor);
+}
+
+void TNetMapView::FitToWindow()
+{
+    ScaleTo(FitScale());
+    centerOn(sceneRect().center());
+}
+
+void TNetMapView::OpenMap(const QPointF& _centre)
+{
+    m_opening = true;
+    m_openCentre = _centre;
+    ApplyOpening();
+}
+
+void TNetMapView::ApplyOpening()
+{
+    const qreal fit = FitScale();
+    SetScale(fit < 1.0 ? std::max(fit, kReadableZoom) : 1.0);
+    centerOn(m_openCentre);
+}
+
+QPointF TNetMapView::ViewCentre() const
+{
+    // The exact middle (QRect::center rounds down), so that centerOn gives the same place back.
+    return mapToScene(viewport()->rect()).boundingRect().center();
 }
 
 void TNetMapView::wheelEvent(QWheelEvent* _event)
@@ -495,4 +557,35 @@ void TNetMapView::wheelEvent(QWheelEvent* _event)
         return;
     }
     QGraphicsView::wheelEvent(_event);
+}
+
+void TNetMapView::keyPressEvent(QKeyEvent* _event)
+{
+    if (_event->modifiers() & Qt::ControlModifier) {
+        switch (_event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: // "+" without Shift on many layouts
+            ZoomIn();
+            _event->accept();
+            return;
+        case Qt::Key_Minus:
+            ZoomOut();
+            _event->accept();
+            return;
+        case Qt::Key_0:
+            ResetZoom();
+            _event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QGraphicsView::keyPressEvent(_event);
+}
+
+void TNetMapView::resizeEvent(QResizeEvent* _event)
+{
+    QGraphicsView::resizeEvent(_event);
+    if (m_opening)
+        ApplyOpening();
 }

@@ -107,14 +107,50 @@ private:
     qreal m_height = 0;
 };
 
-// The view of the map: scrolls, and zooms with Ctrl and the wheel.
+// The view of the map: scrolls, and zooms with Ctrl and the wheel, Ctrl++ / Ctrl+- / Ctrl+0 and the
+// page's zoom buttons. Every zoom goes through ScaleTo, which holds the bounds: up to 400 %, down to
+// 10 % or, for a map too tall even for that, as far as the whole map takes to fit the view.
 class TNetMapView : public QGraphicsView
 {
     Q_OBJECT
 public:
+    static constexpr qreal kMaxZoom = 4.0;
+    static constexpr qreal kMinZoom = 0.1;
+    // A new map too big for the view opens fitted, but not smaller than this.
+    static constexpr qreal kReadableZoom = 0.5;
+    static constexpr qreal kStep = 1.25;
+
     explicit TNetMapView(QWidget* _parent = nullptr);
+    qreal ZoomLevel() const { return transform().m11(); }
+    // The scale at which the whole scene rect fits the viewport.
+    qreal FitScale() const;
+    qreal MinZoom() const;
+    // Multiplies the scale by _factor, within the bounds.
     void Zoom(qreal _factor);
+    void ScaleTo(qreal _scale);
+    void ZoomIn() { Zoom(kStep); }
+    void ZoomOut() { Zoom(1 / kStep); }
+    void FitToWindow();
+    void ResetZoom() { ScaleTo(1.0); }
+    // A newly filled map: fitted when it does not fit at 100 % (not below kReadableZoom), else
+    // 100 %, centred on _centre. Until the user zooms or scrolls, a resize applies this again, so
+    // a map filled before the page is laid out still opens right.
+    void OpenMap(const QPointF& _centre);
+    // The scene point in the middle of the viewport.
+    QPointF ViewCentre() const;
+
+signals:
+    void ZoomChanged(qreal _scale);
 
 protected:
     void wheelEvent(QWheelEvent* _event) override;
+    void keyPressEvent(QKeyEvent* _event) override;
+    void resizeEvent(QResizeEvent* _event) override;
+
+private:
+    void ApplyOpening();
+    void SetScale(qreal _scale);
+
+    bool m_opening = false;
+    QPointF m_openCentre;
 };
