@@ -1,7 +1,8 @@
 #pragma once
 // What the network list model's loaders share (learning/ only): the normal forms of a line's
-// fields, one shared copy of each field text, a list file read line by line, and the first-entry
-// index with its prefetch hints. docs/learning.md ("Indexes instead of scans") describes them.
+// fields, the ids of the field texts and one shared copy of each, a list file read line by line,
+// the first-entry index with its prefetch hints, and the state the loads of one call share. docs/learning.md
+// ("Indexes instead of scans") describes them.
 
 #include "learning/u_netlist_model.h"
 
@@ -63,34 +64,26 @@ private:
     std::vector<QString> m_texts;
 };
 
-// A field's text with its id.
-struct tPooled
-{
-    QString Text;
-    tTextId Id = cNoId;
-};
-
-// One value per distinct key: a compact open-addressing table of (key hash, index) pairs in front
-// of the values, so a lookup touches little memory even with many values.
-class tSharedTexts
+// The id of each distinct raw value of one field kind: a compact open-addressing table of (key
+// hash, index) pairs in front of the ids, so a lookup touches little memory even with many values.
+class tIdCache
 {
 public:
-    tSharedTexts() : m_slots(256, tSlot{0, -1}) {}
-    // The value stored for _hash when _same(index) holds; else _make() is stored and returned.
-    template <typename Same, typename Make> const tPooled& Get(uint32_t _hash, Same _same, Make _make)
+    tIdCache() : m_slots(256, tSlot{0, -1}) {}
+    // The id stored for _hash when _same(index) holds; else _make() is stored and returned.
+    template <typename Same, typename Make> tTextId Get(uint32_t _hash, Same _same, Make _make)
     {
         const size_t mask = m_slots.size() - 1;
         size_t i = _hash & mask;
         for (; m_slots[i].Index >= 0; i = (i + 1) & mask)
             if (m_slots[i].Hash == _hash && _same(m_slots[i].Index))
-                return m_values[size_t(m_slots[i].Index)];
-        m_slots[i] = {_hash, static_cast<int32_t>(m_values.size())};
-        m_values.push_back(_make());
-        if (m_values.size() * 2 > m_slots.size())
+                return m_ids[size_t(m_slots[i].Index)];
+        m_slots[i] = {_hash, static_cast<int32_t>(m_ids.size())};
+        m_ids.push_back(_make());
+        if (m_ids.size() * 2 > m_slots.size())
             Grow();
-        return m_values.back();
+        return m_ids.back();
     }
-    const tPooled& At(int32_t _i) const { return m_values[size_t(_i)]; }
 
 private:
     struct tSlot
@@ -114,14 +107,15 @@ private:
     }
 
     std::vector<tSlot> m_slots;
-    std::vector<tPooled> m_values;
+    std::vector<tTextId> m_ids;
 };
 
-// The field texts of the loads of one model, shared, each with its id: the lists repeat a few
-// hosts, MACs, ports and protocols thousands of times. Sharing keeps those texts in the cache and
-// saves an allocation per field (a copy is only a reference count). Each field kind looks its raw
-// text up in a table of its own, so the many source ports do not spread the few hosts over memory;
-// the ids come from one table, so equal texts of different kinds still get one id.
+// The field texts of the loads of one model with their ids: the lists repeat a few hosts, MACs,
+// ports and protocols thousands of times. A line's raw fields become ids without a string being
+// made; the entries made share one copy of each text (a copy is only a reference count). Each
+// field kind looks its raw text up in a cache of its own, so the many source ports do not spread
+// the few hosts over memory; the ids come from one table, so equal texts of different kinds still
+// get one id.
 class tTextPool
 {
     tTextIds m_ids; // first: the ids below are taken from it
@@ -140,19 +134,16 @@ public:
     const QString& Text(tTextId _id) const { return m_ids.Text(_id); }
     size_t Count() const { return m_ids.Count(); }
 
-    // The normal forms of a line's fields: "00-00-00-00-00-00" and port "0" are "ANY", an address
-    // is what IntToIP(IPToInt()) gives, a protocol number is its name.
-    const tPooled& Mac(QStringView _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
-    const tPooled& Port(QStringView _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
-    const tPooled& Protocol(QStringView _raw)
-    {
-        return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText);
-    }
-    tPooled Address(QStringView _ip)
+    // The ids of the normal forms of a line's fields: "00-00-00-00-00-00" and port "0" are "ANY",
+    // an address is what IntToIP(IPToInt()) gives, a protocol number is its name.
+    tTextId Mac(QStringView _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
+    tTextId Port(QStringView _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
+    tTextId Protocol(QStringView _raw) { return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText); }
+    tTextId Address(QStringView _ip)
     {
         uint32_t value = 0;
         if (!PlainDotted(_ip, value))
-            return Pooled(NormalIP(_ip));
+            return m_ids.Of(NormalIP(_ip));
         // Keyed by the number: "010.0.0.1" and "10.0.0.1" are one text.
         std::vector<uint32_t>& values = m_addressValues;
         return m_addresses.Get(
@@ -160,7 +151,7 @@ public:
             [&](int32_t _i) { return values[size_t(_i)] == value; },
             [&] {
                 values.push_back(value);
-                return Pooled(value == 0 ? cAny : DottedText(value));
+                return m_ids.Of(value == 0 ? cAny : DottedText(value));
             });
     }
 
@@ -169,11 +160,6 @@ public:
     static QString ProtocolText(QStringView _number);
 
 private:
-    tPooled Pooled(const QString& _text)
-    {
-        const tTextId id = m_ids.Of(_text);
-        return {m_ids.Text(id), id};
-    }
     // A raw field of up to 24 Latin-1 characters packed into three words, so a lookup hashes and
     // compares integers instead of strings. Fields never hold a control character (they split
     // there), so the zero padding cannot be confused with a character.
@@ -199,14 +185,12 @@ private:
         return true;
     }
     // _keys holds the packed raw text of each value of _table.
-    const tPooled& Cached(tSharedTexts& _table, std::vector<tRawKey>& _keys, QStringView _raw,
-                          QString (*_normal)(QStringView))
+    tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, QStringView _raw,
+                   QString (*_normal)(QStringView))
     {
         tRawKey key;
-        if (!Pack(_raw, key)) {
-            m_unpacked = Pooled(_normal(_raw));
-            return m_unpacked;
-        }
+        if (!Pack(_raw, key))
+            return m_ids.Of(_normal(_raw));
         const uint64_t h = key.W[0] * 0x9E3779B97F4A7C15ull ^ key.W[1] * 0xC2B2AE3D27D4EB4Full ^
                            key.W[2] * 0x165667B19E3779F9ull;
         std::vector<tRawKey>& keys = _keys;
@@ -214,13 +198,12 @@ private:
             static_cast<uint32_t>(h >> 32), [&](int32_t _i) { return keys[size_t(_i)] == key; },
             [&] {
                 keys.push_back(key);
-                return Pooled(_normal(_raw));
+                return m_ids.Of(_normal(_raw));
             });
     }
 
-    tSharedTexts m_macs, m_ports, m_protocols, m_addresses;
+    tIdCache m_macs, m_ports, m_protocols, m_addresses;
     std::vector<tRawKey> m_macRaw, m_portRaw, m_protocolRaw;
-    tPooled m_unpacked; // the last field too long to pack
     std::vector<uint32_t> m_addressValues;
 };
 
