@@ -72,12 +72,6 @@ long ChildPeakKb(int (*_work)(const QString&), const QString& _path)
     return usage.ru_maxrss;
 }
 
-double Median(std::vector<double> _v)
-{
-    std::sort(_v.begin(), _v.end());
-    return _v.empty() ? 0.0 : _v.at(_v.size() / 2);
-}
-
 int Run(const std::vector<std::string>& _args)
 {
     qint64 megabytes = 100;

@@ -24,15 +24,6 @@ namespace {
 
 const char* Image = "2-0-0-fwkx.swu";
 
-double Median(std::vector<double> _v)
-{
-    if (_v.empty())
-        return 0;
-    std::sort(_v.begin(), _v.end());
-    const size_t n = _v.size();
-    return n % 2 ? _v[n / 2] : (_v[n / 2 - 1] + _v[n / 2]) / 2;
-}
-
 // Seconds for one fetch; negative when the client failed or got the wrong size.
 double Fetch(const QString& _cmd, const QString& _out, qint64 _size)
 {

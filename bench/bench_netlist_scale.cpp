@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -43,45 +44,72 @@ template <typename Model> double Measure(const QString& _folder, int& _entries, 
 int Run(const std::vector<std::string>& _args)
 {
     const bool skipPlain = !_args.empty() && _args.at(0) == "--no-plain";
-    std::printf("netlist_scale: load + CreateListsFromNetlist, processor milliseconds (wall in brackets)\n");
-    std::printf("  %8s %8s %18s %18s %8s\n", "lines", "entries", "indexed", "plain", "speedup");
-    double indexed[3] = {0, 0, 0}, plain[3] = {0, 0, 0};
-    const int sizes[3] = {1000, 10000, 100000};
-    for (int i = 0; i < 3; ++i) {
+    constexpr int kSizes = 3, kRounds = 9;
+    const int sizes[kSizes] = {1000, 10000, 100000};
+
+    // Runs per size in a round, best taken: the small sizes take a few milliseconds, where one
+    // disturbed run would skew the growth most.
+    const int repeats[kSizes] = {9, 3, 1};
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (int size : sizes) {
         kxtest::NetTrafficSpec spec;
         spec.Seed = 42;
-        spec.Connections = spec.ListLines = sizes[i];
+        spec.Connections = spec.ListLines = size;
         spec.WANHosts = spec.LANHosts = 60; // a plant's worth of hosts per side
-        QTemporaryDir dir;
-        if (!kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.path())) {
+        dirs.push_back(std::make_unique<QTemporaryDir>());
+        if (!kxtest::GenerateTraffic(spec).WriteProjectFiles(dirs.back()->path())) {
             std::printf("cannot write the traffic files\n");
             return 1;
         }
-        int entries = 0, plainEntries = 0;
-        double wall = 0, bestWall = 1e18, plainWall = 0;
-        // The best of several runs of the indexed model: the figure is its cost, not the machine's
-        // noise. The small sizes take a few milliseconds, where one disturbed run skews the growth
-        // most, so they get more runs. One run first, not counted: the first load of a size takes
-        // its memory fresh from the system (page faults), later ones reuse the freed memory, as a
-        // program that has loaded once does; without it the sizes would differ in how many of
-        // their runs pay that.
-        Measure<tNetlistModel>(dir.path(), entries, wall);
-        indexed[i] = 1e18;
-        const int runs = i == 0 ? 30 : i == 1 ? 15 : 5;
-        for (int r = 0; r < runs; ++r) {
-            indexed[i] = std::min(indexed[i], Measure<tNetlistModel>(dir.path(), entries, wall));
-            bestWall = std::min(bestWall, wall);
+    }
+    std::printf("netlist_scale: load + CreateListsFromNetlist, processor milliseconds, median of %d rounds "
+                "(wall in brackets)\n",
+                kRounds);
+    std::printf("  %8s %8s %18s %18s %8s\n", "lines", "entries", "indexed", "plain", "speedup");
+    int entries[kSizes] = {0, 0, 0};
+    double wall = 0;
+    // One run of each size first, not counted: the first load of a size takes its memory fresh from
+    // the system (page faults), later ones reuse what was freed, as a program that has loaded once.
+    for (int i = 0; i < kSizes; ++i)
+        Measure<tNetlistModel>(dirs[size_t(i)]->path(), entries[i], wall);
+    // Alternating rounds: every size is measured in every round, so a busy spell of the shared
+    // machine falls on all sizes alike; the growth is the median of the rounds' ratios.
+    std::vector<double> ms[kSizes], walls[kSizes], steps[kSizes - 1];
+    for (int r = 0; r < kRounds; ++r) {
+        double round[kSizes];
+        for (int i = 0; i < kSizes; ++i) {
+            round[i] = 1e18;
+            double bestWall = 1e18;
+            for (int k = 0; k < repeats[i]; ++k) {
+                round[i] =
+                    std::min(round[i], Measure<tNetlistModel>(dirs[size_t(i)]->path(), entries[i], wall));
+                bestWall = std::min(bestWall, wall);
+            }
+            ms[i].push_back(round[i]);
+            walls[i].push_back(bestWall);
         }
-        plain[i] = skipPlain ? 0 : Measure<kxtest::PlainNetlistModel>(dir.path(), plainEntries, plainWall);
-        std::printf("  %8d %8d %8.1f (%7.1f) %8.1f (%7.1f) %8.1f\n", sizes[i], entries, indexed[i], bestWall,
-                    plain[i], plainWall, indexed[i] > 0 ? plain[i] / indexed[i] : 0.0);
+        for (int i = 0; i + 1 < kSizes; ++i)
+            steps[i].push_back(round[i + 1] / round[i]);
+    }
+    double indexed[kSizes], plain[kSizes] = {0, 0, 0};
+    for (int i = 0; i < kSizes; ++i) {
+        indexed[i] = Median(ms[i]);
+        int plainEntries = entries[i];
+        double plainWall = 0;
+        if (!skipPlain)
+            plain[i] = Measure<kxtest::PlainNetlistModel>(dirs[size_t(i)]->path(), plainEntries, plainWall);
+        std::printf("  %8d %8d %8.1f (%7.1f) %8.1f (%7.1f) %8.1f\n", sizes[i], entries[i], indexed[i],
+                    Median(walls[i]), plain[i], plainWall, plain[i] / indexed[i]);
         std::fflush(stdout);
-        if (!skipPlain && plainEntries != entries) {
-            std::printf("the plain algorithms gave %d entries, the model %d\n", plainEntries, entries);
+        if (plainEntries != entries[i]) {
+            std::printf("the plain algorithms gave %d entries, the model %d\n", plainEntries, entries[i]);
             return 1;
         }
     }
-    const double growth = std::max(indexed[1] / indexed[0], indexed[2] / indexed[1]);
+    std::printf("  growth per tenfold (median of the rounds): %.1f from 1 000 to 10 000, %.1f from 10 000 to "
+                "100 000\n",
+                Median(steps[0]), Median(steps[1]));
+    const double growth = std::max(Median(steps[0]), Median(steps[1]));
     std::printf("netlist_scale summary: growth_10x=%.1f ms_100k=%.0f speedup_vs_plain_100k=%.1f\n", growth,
                 indexed[2], skipPlain ? 0.0 : plain[2] / indexed[2]);
     return 0;

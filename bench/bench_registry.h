@@ -1,6 +1,7 @@
 #pragma once
 // Each benchmark file registers itself under a name: kxbench NAME runs it.
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -36,3 +37,11 @@ private:
     }
     int64_t begin = 0;
 };
+
+// The median of a benchmark's per-round figures: one disturbed round moves it little.
+inline double Median(std::vector<double> _v)
+{
+    std::sort(_v.begin(), _v.end());
+    const size_t n = _v.size();
+    return n == 0 ? 0 : (n % 2 ? _v[n / 2] : (_v[n / 2 - 1] + _v[n / 2]) / 2);
+}

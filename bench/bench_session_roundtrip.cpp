@@ -92,13 +92,6 @@ double Session(int _port, int _lines)
     return rate;
 }
 
-double Median(std::vector<double> _v)
-{
-    std::sort(_v.begin(), _v.end());
-    const size_t n = _v.size();
-    return n == 0 ? 0 : (n % 2 ? _v[n / 2] : (_v[n / 2 - 1] + _v[n / 2]) / 2);
-}
-
 int Run(const std::vector<std::string>& _args)
 {
     const int lines = std::max(10000, _args.empty() ? 10000 : std::atoi(_args.front().c_str()));

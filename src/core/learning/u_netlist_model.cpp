@@ -323,8 +323,10 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
             first.PrefetchSlot(hashes[k]);
         }
         for (int k = 0; k < filled; ++k)
-            if (const int c = first.Candidate(hashes[k]); c >= 0)
+            if (const int c = first.Candidate(hashes[k]); c >= 0) {
                 __builtin_prefetch(&_state.Entries[static_cast<size_t>(c)]);
+                __builtin_prefetch(&_state.Added[static_cast<size_t>(c)], 1);
+            }
         for (int k = 0; k < filled; ++k)
             process(batch[k], hashes[k]);
         filled = 0;
