@@ -172,13 +172,13 @@ protected:
     }
 
     // The map of a few hundred generated hosts (a column far taller than any window).
-    void WriteManyHosts()
+    void WriteManyHosts(uint32_t _seed = 5, int _wan = 150, int _lan = 200, int _connections = 900)
     {
         kxtest::NetTrafficSpec spec;
-        spec.Seed = 5;
-        spec.WANHosts = 150;
-        spec.LANHosts = 200;
-        spec.Connections = 900;
+        spec.Seed = _seed;
+        spec.WANHosts = _wan;
+        spec.LANHosts = _lan;
+        spec.Connections = _connections;
         spec.ListLines = 50;
         ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
     }
@@ -853,13 +853,7 @@ TEST_F(OpenNetlistPage, ScreenshotsInBothLanguages)
 {
     if (ScreenshotDir().isEmpty())
         GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
-    kxtest::NetTrafficSpec spec;
-    spec.Seed = 7;
-    spec.WANHosts = 120;
-    spec.LANHosts = 180;
-    spec.Connections = 700;
-    spec.ListLines = 50;
-    ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
+    WriteManyHosts(7, 120, 180, 700);
     host.resize(1200, 760);
     host.show();
     Show();
