@@ -271,14 +271,13 @@ bool tNetlistModel::LoadNetlistWANLANFromFile(const QString& _file)
 
 bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
 {
-    const qsizetype lines = _file.Count();
-    // Each line adds one entry at most: no reallocation and copying of large lists on the way.
-    NetList.reserve(NetList.size() + lines);
-    _state.Reserve(NetList.size() + lines);
+    // Most list lines add to an entry, so nothing is sized for the line count: the list and the
+    // index grow with the entries (a list of relocatable entries grows without copying them one by
+    // one), and the index stays as small as the entries allow, which keeps its lookups in the cache.
     if (!_state.Match)
         _state.Match.emplace(tMatchKeyOf{&_state});
     auto& first = *_state.Match;
-    first.Reserve(NetList.size() + lines);
+    first.Reserve(NetList.size());
     for (; _state.MatchIndexed < NetList.size(); ++_state.MatchIndexed)
         first.Add(_state.MatchIndexed);
     const QString origin = QStringLiteral("@2");
@@ -345,19 +344,14 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
 bool tNetlistModel::LoadAllNetlistFromFile(const QString& _folder)
 {
     LoadNetlistMACsFromFile(FolderFile(_folder, netlistfiles::MACs()));
-    // All files read first, so the list is sized once for all of them; one state for all loads,
-    // so the lists' index is built once and the texts are shared across files.
+    // One state for all loads, so the lists' index is built once and the texts are shared across
+    // files.
     tLineReader connections(FolderFile(_folder, netlistfiles::Connections()));
     std::vector<tLineReader> lists;
     for (const QString& name :
          {netlistfiles::WANIn(), netlistfiles::WANOut(), netlistfiles::LANIn(), netlistfiles::LANOut()})
         lists.emplace_back(FolderFile(_folder, name));
-    qsizetype lines = connections.Count();
-    for (tLineReader& l : lists)
-        lines += l.Count();
-    NetList.reserve(NetList.size() + lines);
     tLoadState state(*this);
-    state.Reserve(NetList.size() + lines);
     bool any = LoadConnections(connections, state);
     for (tLineReader& l : lists)
         any = LoadWANLAN(l, state) || any;
