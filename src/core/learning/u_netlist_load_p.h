@@ -261,13 +261,11 @@ public:
         if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, m_data))
             m_data.clear();
     }
-    qsizetype Count()
+    qsizetype Count() const
     {
-        if (m_count < 0) {
-            m_count = 0;
-            Split([&](qsizetype, qsizetype) { ++m_count; });
-        }
-        return m_count;
+        qsizetype lines = 0;
+        Split([&](qsizetype, qsizetype) { ++lines; });
+        return lines;
     }
     template <typename F> void ForEach(F _f)
     {
@@ -303,7 +301,6 @@ private:
 
     QByteArray m_data;
     QString m_line;
-    qsizetype m_count = -1;
 };
 
 // The first entry of each key: only half the key's hash is stored beside the entry's number, the

@@ -345,16 +345,18 @@ bool tNetlistModel::LoadAllNetlistFromFile(const QString& _folder)
 {
     LoadNetlistMACsFromFile(FolderFile(_folder, netlistfiles::MACs()));
     // One state for all loads, so the lists' index is built once and the texts are shared across
-    // files.
-    tLineReader connections(FolderFile(_folder, netlistfiles::Connections()));
-    std::vector<tLineReader> lists;
-    for (const QString& name :
-         {netlistfiles::WANIn(), netlistfiles::WANOut(), netlistfiles::LANIn(), netlistfiles::LANOut()})
-        lists.emplace_back(FolderFile(_folder, name));
+    // files; each file is read when its turn comes.
     tLoadState state(*this);
-    bool any = LoadConnections(connections, state);
-    for (tLineReader& l : lists)
-        any = LoadWANLAN(l, state) || any;
+    bool any = false;
+    {
+        tLineReader connections(FolderFile(_folder, netlistfiles::Connections()));
+        any = LoadConnections(connections, state);
+    }
+    for (const QString& name :
+         {netlistfiles::WANIn(), netlistfiles::WANOut(), netlistfiles::LANIn(), netlistfiles::LANOut()}) {
+        tLineReader list(FolderFile(_folder, name));
+        any = LoadWANLAN(list, state) || any;
+    }
     state.AddTraffic(NetList);
     if (!CreateListsFromNetlist())
         DeviceOnlyFallback(_folder);
