@@ -227,5 +227,9 @@
         <source>The Project Password could not be changed.</source>
         <translation>Das Projektpasswort konnte nicht geändert werden.</translation>
     </message>
+    <message id="frmAccess.IDS_46">
+        <source>The key storage of the user could not be kept for undoing the change, so it was not changed.</source>
+        <translation>Der Schlüsselspeicher des Benutzers konnte nicht zum Rückgängigmachen aufbewahrt werden, daher wurde er nicht geändert.</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>The Project Password could not be changed.</source>
         <translation>The Project Password could not be changed.</translation>
     </message>
+    <message id="frmAccess.IDS_46">
+        <source>The key storage of the user could not be kept for undoing the change, so it was not changed.</source>
+        <translation>The key storage of the user could not be kept for undoing the change, so it was not changed.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "../unit/support/kx_files.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
+#include "shell/u_main.h"
+#include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace kxtest;
 
@@ -339,6 +342,103 @@ TEST_F(AccessView, EnablingTheViewerCreatesItsStorage)
     cancel();
     EXPECT_FALSE(QDir(UserFolder("viewer")).exists());
     EXPECT_FALSE(C<QCheckBox>("cbxEnableViewer")->isChecked());
+}
+
+// A storage that cannot be read cannot be held for a discard: the change is not made, the person
+// is told and the control goes back. The unreadable file is a link to nowhere (chmod would not stop
+// root).
+TEST_F(AccessView, AStorageThatCannotBeHeldIsNotChanged)
+{
+    const QMap<QString, QByteArray> before = FolderFiles(UserFolder("operator"));
+    ASSERT_TRUE(QFile::link(projects + S("/nowhere"), UserFolder("operator") + S("/unreadable")));
+    const struct
+    {
+        const char* Edit;
+        std::function<void(AccessView*)> Do;
+        const char* BackOn; // the control checked again afterwards
+    } cases[] = {
+        {"unchecking the operator",
+         [](AccessView* _t) {
+             TfrmMessage::QueueAnswer(mrYes); // delete the operator? Yes
+             TfrmMessage::QueueAnswer(mrOk);
+             _t->C<QCheckBox>("cbxEnableOperator")->setChecked(false);
+         },
+         "cbxEnableOperator"},
+        {"the operator to the device password",
+         [](AccessView* _t) {
+             TfrmMessage::QueueAnswer(mrOk);
+             _t->C<QRadioButton>("rbtnOperatorPW")->click();
+         },
+         "rbtnOperatorKey"},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        TfrmMessage::ClearCalls();
+        Show();
+        c.Do(this);
+        EXPECT_EQ(Messages().filter(S("could not be kept")),
+                  QStringList{S("The key storage of the user could not be kept for undoing the change, so "
+                                "it was not changed.")})
+            << c.Edit << ": " << Messages().join(S(" | ")).toStdString();
+        EXPECT_EQ(TfrmMessage::Calls().last().DlgType, int(mtError)) << c.Edit;
+        EXPECT_TRUE(C<QAbstractButton>(c.BackOn)->isChecked()) << c.Edit;
+        EXPECT_TRUE(FolderFiles(UserFolder("operator")) == before) << c.Edit;
+        EXPECT_FALSE(store.IsUserStorageHeld(0, S("operator"))) << c.Edit;
+        EXPECT_EQ(System().Users.values.operator_.enabled.value, S("on")) << c.Edit;
+        EXPECT_EQ(System().Users.values.operator_.authmethod.value, S("key")) << c.Edit;
+        EXPECT_TRUE(Lines(capplyed).isEmpty()) << c.Edit;
+    }
+}
+
+// The program closed with "No" to saving after the operator was enabled: the next start finds the
+// operator's storage gone again, as the saved settings (operator disabled) describe it.
+TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
+{
+    tTempDataFolder other;
+    const QString folder = other.Path() + S("/projects");
+    ASSERT_TRUE(CopyTree(s_made->path(), folder));
+    const QString operatorFolder = folder + S("/p1/operator");
+    {
+        TfrmContainer saved;
+        saved.LoadContainers(folder, nullptr);
+        ASSERT_EQ(saved.OpenContainer(S("p1"), S("adminpass1"), S("admin")), 1);
+        tSetUsers& u = saved.Container.at(0)->Settings.System.Users.values;
+        u.operator_.enabled.value = S("off");
+        u.operator_.authmethod.value = S("key");
+        ASSERT_EQ(saved.DeleteUserStorage(folder, S("p1"), S("operator")), 1);
+        ASSERT_EQ(saved.SaveProject(0), TfrmContainer::tSaveProjectResult::Saved);
+    }
+    ASSERT_FALSE(QDir(operatorFolder).exists());
+    {
+        TfrmContainer running;
+        TfrmMain w(&running, other.Args());
+        w.resize(1100, 760);
+        w.show();
+        w.OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+        ASSERT_EQ(w.vSelectedContainer, S("p1"));
+        running.Container.at(0)->Diag.System.Options.System.Value = S("multi-access");
+        QTreeWidgetItem* node = w.Tree()->FindByKey(S("p1Access"));
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(w.Tree()->OnBeforeSelect(node));
+        w.Tree()->setCurrentItem(node);
+        auto* access = qobject_cast<TfrmAccess*>(w.HostedView());
+        ASSERT_NE(access, nullptr);
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrYes);
+        AnswerNewPassword(access->frmDLGNewPassword, S("operpass1"));
+        Ctl<QCheckBox>(access, "cbxEnableOperator")->setChecked(true);
+        ASSERT_TRUE(QDir(operatorFolder).exists()) << Messages().join(S(" | ")).toStdString();
+
+        TfrmMessage::QueueAnswer(mrNo); // save the changes? No
+        EXPECT_TRUE(w.close());
+    }
+    TfrmContainer next;
+    next.LoadContainers(folder, nullptr);
+    ASSERT_EQ(next.OpenContainer(S("p1"), S("adminpass1"), S("admin")), 1);
+    EXPECT_FALSE(QDir(operatorFolder).exists());
+    EXPECT_EQ(next.Container.at(0)->Settings.System.Users.values.operator_.enabled.value, S("off"));
+    EXPECT_EQ(next.GetContainerUserList(S("p1")), (QStringList{S("admin"), S("factoryreset")}));
+    EXPECT_FALSE(QFileInfo::exists(folder + S("/p1/.held")));
 }
 
 TEST_F(AccessView, DevicePasswordButtonsOfflineOnlyInform)

@@ -12,6 +12,7 @@
 #include "store/u_progress.h"
 
 #include <QList>
+#include <QLockFile>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,12 @@ constexpr int cOpenIncomplete = -7;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
+
+// The folder inside a project folder that keeps the held user storages on disk too (one folder per
+// user with the storage's files, or "<user>.absent"), so that a crash or a close without saving
+// cannot leave the storages changed behind the saved settings; "owner.lock" in it names the process
+// whose unsaved edits they belong to. Never part of an exported project.
+constexpr const char* cHeldFolderName = ".held";
 
 // A user key storage as it was before the first unsaved edit changed it: its folder file by file
 // (docs/keystorage.md), or that it did not exist. A discard puts it back; a save forgets it.
@@ -75,6 +82,9 @@ struct tProjectRecord
     tDiagMessages Messages;
     // The user storages changed since the project was last saved, as they were before (by user).
     QMap<QString, tHeldUserStorage> HeldUserStorages;
+    // <project>/.held/owner.lock while HeldUserStorages is not empty: the kept copies on disk are
+    // this process's; another process leaves them alone.
+    std::unique_ptr<QLockFile> HeldLock;
 
     tProjectRecord()
     {
@@ -223,12 +233,17 @@ public:
     // them); the settings only reach the files at the next save. So that a discard of those edits
     // brings the storages back too, the first change of a storage since the last save holds its
     // state before (HoldUserStorage, called before the change), a discard restores every held
-    // storage and a successful SaveProject forgets them.
+    // storage and a successful SaveProject forgets them. The held state is kept in memory and in
+    // <project>/.held (cHeldFolderName), so that opening the project after a crash or a close
+    // without saving puts the storages back (RecoverHeldUserStorages).
     enum class tHoldStorageResult
     {
-        Held,        // the storage's files (or its absence) are kept now
-        AlreadyHeld, // kept since an earlier change; the earlier state stays
-        ReadFailed,  // a file of the folder could not be read; nothing kept
+        Held,          // the storage's files (or its absence) are kept now
+        AlreadyHeld,   // kept since an earlier change; the earlier state stays
+        ReadFailed,    // a file of the folder could not be read; nothing kept
+        WriteFailed,   // the copy in .held could not be written; nothing kept
+        HeldElsewhere, // another running program keeps copies of this project's storages, or
+                       // copies of a crashed one still wait for recovery; nothing kept
         NoProject
     };
     tHoldStorageResult HoldUserStorage(int _idx, const QString& _user);
@@ -242,8 +257,20 @@ public:
     tRestoreStoragesResult RestoreHeldUserStorages(int _idx);
     // Whether user _user's storage of project _idx is held.
     bool IsUserStorageHeld(int _idx, const QString& _user) const;
-    // What is on disk is the project's from now on.
+    // What is on disk is the project's from now on (.held goes too when it is this process's).
     void DropHeldUserStorages(int _idx);
+    // Called by OpenContainer before the user's storage is opened: the storages held in memory by
+    // this process are written back (the caller has asked about saving: opening again drops those
+    // edits); otherwise the copies in <project>/.held are, unless their owner is still running.
+    enum class tRecoverStoragesResult
+    {
+        NothingKept,   // no storage was held, in memory or on disk
+        Restored,      // every kept storage is back; .held is gone
+        KeptElsewhere, // another running program owns the copies: nothing touched
+        WriteFailed,   // a storage could not be written back; .held stays for the next attempt
+        NoProject
+    };
+    tRecoverStoragesResult RecoverHeldUserStorages(int _idx);
 
     // ---- import and export (u_importexport.cpp); result codes in u_importexport.h ----
     // The project folder of _name as one Deflate ZIP archive at _exportname_path, replaced atomically.

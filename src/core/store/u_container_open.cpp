@@ -24,6 +24,10 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
         return -1;
     tProjectRecord& c = *Container[idx];
     const QString folder = ContainerPath(_name);
+    // Storages changed by edits that were never saved (a crash, a close answered with "No") go back
+    // to what the saved settings describe before anyone logs in with them. A failure leaves the
+    // copies for the next opening; the project still opens.
+    RecoverHeldUserStorages(idx);
     // A folder left half-made is never opened as if whole: its defaults would be saved over it.
     c.MissingParts = MissingProjectParts(folder);
     c.State = c.MissingParts.isEmpty() ? tProjectState::Whole : tProjectState::Incomplete;
@@ -210,6 +214,13 @@ int TfrmContainer::DeleteContainer(const QString& _path, const QString& _name, c
     const QString folder = _path + QLatin1Char('/') + _name;
     if (_name.isEmpty() || !QDir(folder).exists())
         return 1;
+    // The storages kept for unsaved edits go with the project (this process's lock first).
+    if (const int idx = GetContainerIdxByName(_name);
+        idx >= 0 && QDir::cleanPath(_path) == QDir::cleanPath(m_projectsPath)) {
+        Container[idx]->HeldUserStorages.clear();
+        Container[idx]->HeldLock.reset();
+    }
+    QDir(folder + QLatin1Char('/') + QLatin1String(cHeldFolderName)).removeRecursively();
     QDir dir(folder);
     for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(f);

@@ -62,6 +62,15 @@ struct tPlannedEntry
     quint64 Size = 0;
 };
 
+// A path inside .held: the storages kept for one program's unsaved edits belong to that program on
+// this computer. Exported they would leak old keys; imported, opening would write them over the
+// project's storages.
+bool IsHeldPath(const QString& _path)
+{
+    const QString held = QLatin1String(cHeldFolderName);
+    return _path == held || _path.startsWith(held + QLatin1Char('/'));
+}
+
 // Every parent folder of a relative path, e.g. "a/b/c" gives "a" and "a/b".
 QStringList ParentFolders(const QString& _path)
 {
@@ -98,6 +107,9 @@ int PlanImport(const tZipReader& _zip, const tArchiveLimits& _limits, QList<tPla
                 return icUnsafeEntry; // data without a file name
             continue;                 // the project folder itself ("./")
         }
+        if (IsHeldPath(path))
+            continue; // left out, not refused: an archive made by hand may carry it
+
         if (e.Encrypted)
             return icBrokenArchive;
         tPlannedEntry p;
@@ -223,7 +235,10 @@ int TfrmContainer::ExportContainer(const QString& _exportname_path, const QStrin
         // An archive saved inside the project folder must not swallow its previous version.
         if (it.fileInfo().absoluteFilePath() == target)
             continue;
-        files.append({root.relativeFilePath(path), path});
+        const QString name = root.relativeFilePath(path);
+        if (IsHeldPath(name))
+            continue;
+        files.append({name, path});
     }
     if (files.isEmpty())
         return ecNoProject;

@@ -200,9 +200,24 @@ void TfrmAccess::SetEnableChecked(tAccount& _a, bool _checked)
     _a.Enable->setChecked(_checked);
 }
 
-void TfrmAccess::HoldStorage(const QString& _user)
+bool TfrmAccess::HoldStorage(const QString& _user)
 {
-    Store()->HoldUserStorage(ContainerIDX, _user);
+    switch (Store()->HoldUserStorage(ContainerIDX, _user)) {
+    case TfrmContainer::tHoldStorageResult::Held:
+    case TfrmContainer::tHoldStorageResult::AlreadyHeld:
+        return true;
+    default:
+        // A change that no discard could take back is not made.
+        //% "The key storage of the user could not be kept for undoing the change, so it was not changed."
+        ShowError(qtTrId("frmAccess.IDS_46"));
+        return false;
+    }
+}
+
+void TfrmAccess::UndoMethodClick(tAccount& _a)
+{
+    SetMethodIndex(_a, tSetUserAuthmethod::GetFromString(Record(_a.User).authmethod.value));
+    UpdateRadioBoxes();
 }
 
 void TfrmAccess::RestoreStorages()
@@ -216,7 +231,6 @@ bool TfrmAccess::CreateKeyStorage(const QString& _user, const QString& _password
 {
     TfrmContainer* store = Store();
     const QString name = store->Container.at(ContainerIDX)->Name;
-    HoldStorage(_user);
     store->ShowProgress(0, 100, 50, CreatingUserTitle(), QString());
     if (_deleteFirst) {
         store->DeleteUserStorage(store->ProjectsPath(), name, _user);
@@ -329,6 +343,8 @@ void TfrmAccess::EnableChanged(tAccount& _a)
             const bool byPassword = _a.Method->checkedId() == kPasswordMethod;
             if (!byPassword && !frmDLGNewPassword->GetNewPassword(password)) {
                 SetEnableChecked(_a, false);
+            } else if (!HoldStorage(_a.User)) {
+                SetEnableChecked(_a, false);
             } else if (!CreateKeyStorage(_a.User, password, false)) {
                 //% "The User could not be created."
                 ShowError(qtTrId("frmAccess.IDS_44"));
@@ -353,13 +369,13 @@ void TfrmAccess::EnableChanged(tAccount& _a)
         }
     } else if (!checked && exists) {
         //% "This User exists. Do really want to delete this user?"
-        if (TfrmMessage::MessageDLG(qtTrId("frmAccess.IDS_6"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes) {
-            HoldStorage(_a.User);
+        if (TfrmMessage::MessageDLG(qtTrId("frmAccess.IDS_6"), mtConfirmation, mbYesNo, 0, mbNo) != mrYes ||
+            !HoldStorage(_a.User)) {
+            SetEnableChecked(_a, true);
+        } else {
             Store()->DeleteUserStorage(Store()->ProjectsPath(), Store()->Container.at(ContainerIDX)->Name,
                                        _a.User);
             SettingsChanged();
-        } else {
-            SetEnableChecked(_a, true);
         }
     } else {
         SettingsChanged();
@@ -394,8 +410,11 @@ void TfrmAccess::MethodChanged(tAccount& _a)
     const bool own = ProjectUserName() == _a.User;
     const bool exists = StorageExists(_a.User);
     if (_a.Method->checkedId() == kPasswordMethod) {
+        if (exists && (own || _a.User != kAdmin) && !HoldStorage(_a.User)) {
+            UndoMethodClick(_a);
+            return;
+        }
         if (exists && own) {
-            HoldStorage(_a.User);
             store->SetContainerUserPWlocal(ContainerIDX, QString());
         } else if (exists && _a.User != kAdmin) {
             // Another account's password is not known here: its storage is made anew without one.
@@ -411,13 +430,17 @@ void TfrmAccess::MethodChanged(tAccount& _a)
             return;
         }
         int r = 1;
-        if (own) {
-            HoldStorage(_a.User);
-            r = store->SetContainerUserPWlocal(ContainerIDX, password);
-        } else if (exists && _a.User != kAdmin) {
-            HoldStorage(_a.User);
-            r = store->SetContainerUserPW(name, _a.User, password, QString());
+        const bool changes = own || (exists && _a.User != kAdmin);
+        if (changes && !HoldStorage(_a.User)) {
+            // As when the dialog is cancelled: the radio group goes back to the device password.
+            password.fill(QLatin1Char('0'));
+            UndoMethodClick(_a);
+            return;
         }
+        if (own)
+            r = store->SetContainerUserPWlocal(ContainerIDX, password);
+        else if (changes)
+            r = store->SetContainerUserPW(name, _a.User, password, QString());
         password.fill(QLatin1Char('0'));
         if (r != 1) {
             //% "The Project Password could not be changed."
@@ -466,7 +489,10 @@ void TfrmAccess::EditPassword(tAccount& _a)
         // with the new one (it holds nothing else the project needs).
         if (!frmDLGNewPassword->GetNewPassword(newpw))
             return;
-        HoldStorage(_a.User);
+        if (!HoldStorage(_a.User)) {
+            newpw.fill(QLatin1Char('0'));
+            return;
+        }
         store->DeleteUserStorage(store->ProjectsPath(), name, _a.User);
         r = store->CreaterUserStorage(store->ProjectsPath(), name, _a.User, newpw, SettingsStorePassword(),
                                       {QLatin1String(tKeyStorage::AuthPassword)})
@@ -480,7 +506,11 @@ void TfrmAccess::EditPassword(tAccount& _a)
                   : frmDLGNewPassword->SetNewContainerPassword(ContainerIDX, _a.User, newpw, oldpw);
         if (!asked)
             return;
-        HoldStorage(_a.User);
+        if (!HoldStorage(_a.User)) {
+            newpw.fill(QLatin1Char('0'));
+            oldpw.fill(QLatin1Char('0'));
+            return;
+        }
         r = ProjectUserName() == _a.User ? store->SetContainerUserPWlocal(ContainerIDX, newpw)
                                          : store->SetContainerUserPW(name, _a.User, newpw, oldpw);
     }

@@ -101,10 +101,14 @@ private:
     void MethodChanged(tAccount& _a);
     void EditPassword(tAccount& _a);
     // The account's storage made anew with the key method and _password (empty: none), the
-    // progress display shown around the key generation; false when it could not be made.
+    // progress display shown around the key generation; false when it could not be made. The
+    // caller holds the storage first (HoldStorage).
     bool CreateKeyStorage(const QString& _user, const QString& _password, bool _deleteFirst);
-    // Keeps the storage of _user as it is for a discard, before the view changes it.
-    void HoldStorage(const QString& _user);
+    // Keeps the storage of _user as it is for a discard, before the view changes it; false (the
+    // person told) when it cannot be kept: the change must not be made then.
+    bool HoldStorage(const QString& _user);
+    // The account's method radio group back to the method the settings hold (the click undone).
+    void UndoMethodClick(tAccount& _a);
     void RestoreStorages();
     // The account's block as it goes to the device; false when the device refused it.
     bool SendAccount(const QString& _user);
