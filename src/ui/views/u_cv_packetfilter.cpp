@@ -48,7 +48,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
     for (int dir : {WANLAN, LANWAN}) {
         TRuleGrid* grid = Grid(dir);
         grid->SetOnline([this] { return IsOnline(); });
-        connect(grid, &TRuleGrid::Changed, this, [this, dir] { DirectionChanged(dir); });
+        connect(grid, &TRuleGrid::Changed, this, [this, dir] { AreaChanged(AreaOf(dir)); });
         for (int b = 0; b < 3; ++b)
             connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
     }

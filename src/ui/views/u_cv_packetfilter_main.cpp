@@ -20,7 +20,7 @@ TfrmPacketfilterMain::TfrmPacketfilterMain(TfrmContainer* _store, tSessionLookup
         for (QRadioButton* r : Radios(dir))
             connect(r, &QRadioButton::toggled, this, [this, dir](bool _on) {
                 if (_on)
-                    DirectionChanged(dir);
+                    AreaChanged(AreaOf(dir));
             });
     }
     connect(ui->cbxWANLANDeclinemode, &QComboBox::currentIndexChanged, this,
