@@ -28,14 +28,6 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 // Every file of a folder by name; empty when the folder is missing.
 QMap<QString, QByteArray> FolderFiles(const QString& _folder)
 {
@@ -245,7 +237,7 @@ TEST_F(AccessView, DiscardBringsTheOperatorsStorageAndPasswordBack)
         EXPECT_TRUE(C<QCheckBox>("cbxEnableOperator")->isChecked()) << c.Edit;
         EXPECT_TRUE(C<QRadioButton>("rbtnOperatorKey")->isChecked()) << c.Edit;
         EXPECT_EQ(Lines(cunchanged), QStringList{S("Discard settings from User Access")}) << c.Edit;
-        EXPECT_TRUE(Messages().filter(S("could not")).isEmpty()) << Messages().join(S(" | ")).toStdString();
+        EXPECT_TRUE(Messages().filter(S("could not")).isEmpty()) << ::Shown();
     }
 
     // Once saved, the change is the project's: a discard no longer goes behind it.
