@@ -7,7 +7,7 @@
 #include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_device_process.h"
+#include "support/kx_device_project.h"
 #include "updates/u_fwversion.h"
 
 #include <QCoreApplication>
@@ -21,23 +21,6 @@
 using namespace kxtest;
 
 namespace {
-
-struct Questions : IProjectQuestions
-{
-    bool AskPassword(const QString&, QString& _password) override
-    {
-        _password = QStringLiteral("admin");
-        return true;
-    }
-    bool AskUseDevicePassword(const QString&) override { return false; }
-    bool AskTrustHostKey(const QString&, const QString&) override { return false; }
-    tDifferChoice AskDifferChoice(const QStringList&, const QList<tDifferChoice>&) override
-    {
-        return tDifferChoice::Cancel;
-    }
-    bool AskSaveToFlash(tFlashQuestion) override { return false; }
-    bool AskSaveDownload() override { return false; }
-};
 
 struct HookSink : IProgressSink
 {
@@ -67,25 +50,16 @@ protected:
     {
         ASSERT_TRUE(m_dev.Start());
         m_updates = m_root.filePath(QStringLiteral("updates"));
-        const QString projects = m_root.filePath(QStringLiteral("projects"));
         ASSERT_TRUE(QDir().mkpath(m_updates));
-        ASSERT_TRUE(QDir().mkpath(projects + QStringLiteral("/p1")));
-        ASSERT_EQ(FileParamWrite(projects + QStringLiteral("/p1/name.cnt"), QStringLiteral("p1")), 2);
-        store.LoadContainers(projects, [this](const QString&, const QString& _text) { log << _text; });
+        // The project holds the factory settings; its USB address leads to the device.
+        tSetSystem project;
+        SetDefaultDeviceAreas(project);
+        project.Network.USB.IP.value = QStringLiteral("127.0.0.1");
         store.SetProgressSink(&sink);
-        c = FindContainer(store, QStringLiteral("p1"));
+        c = AddDeviceProject(
+            store, m_root.filePath(QStringLiteral("projects")),
+            [this](const QString&, const QString& _text) { log << _text; }, project, m_dev);
         ASSERT_TRUE(c);
-        tSetSystem& s = c->Settings.System;
-        SetDefaultDeviceAreas(s);
-        s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        s.Users.values.admin.authmethod.value = QStringLiteral("pw");
-        s.LiveSettings.user = QStringLiteral("admin");
-        tConnSettings& cs = s.LocalSettings.ConnectSets;
-        cs.SetDefault();
-        cs.IF2Connect.value = QStringLiteral("USB");
-        cs.User2Connect.value = QStringLiteral("admin");
-        cs.Serialized.value = QStringLiteral("no");
-        cs.Port.value = m_dev.PortText();
         session = std::make_unique<tProjectSession>(store, QStringLiteral("p1"), &q);
     }
 
@@ -137,7 +111,7 @@ protected:
     QString m_updates;
     TfrmContainer store;
     HookSink sink;
-    Questions q;
+    tAdminQuestions q;
     QStringList log;
     std::shared_ptr<tContainer> c;
     std::unique_ptr<tProjectSession> session;

@@ -9,7 +9,7 @@
 #include "project/u_projectsession.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "support/kx_write_online.h"
+#include "support/kx_device_project.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,23 +19,11 @@ namespace {
 
 using namespace kxtest;
 
-struct Questions : IProjectQuestions, ILearningQuestions
+struct Questions : tAdminQuestions, ILearningQuestions
 {
+    Questions() { SaveDownload = true; }
     int AddAsked = 0;
     QList<tModeProposal> Proposals;
-    bool AskPassword(const QString&, QString& _password) override
-    {
-        _password = QStringLiteral("admin");
-        return true;
-    }
-    bool AskUseDevicePassword(const QString&) override { return false; }
-    bool AskTrustHostKey(const QString&, const QString&) override { return false; }
-    tDifferChoice AskDifferChoice(const QStringList&, const QList<tDifferChoice>&) override
-    {
-        return tDifferChoice::Cancel;
-    }
-    bool AskSaveToFlash(tFlashQuestion) override { return false; }
-    bool AskSaveDownload() override { return true; }
     bool AskKeepProposedMode(tModeProposal _p) override
     {
         Proposals << _p;
@@ -72,41 +60,16 @@ TEST(LearningEndToEnd, DownloadLearnAcceptAndUpload)
     ASSERT_TRUE(traffic.WriteDeviceFiles(dev.DataDir()));
     ASSERT_TRUE(dev.Start());
     tSettings base;
-    {
-        // The device's USB address becomes the loopback address; the admin logs in by password.
-        LoggedSession s;
-        ASSERT_EQ(s.Login(dev), cConnectOK);
-        tSettings device;
-        ASSERT_TRUE(ReadDevice(s.ssh, device));
-        tSetSystem wanted = device.System;
-        wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
-        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
-            wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
-            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
-        }
-        ASSERT_TRUE(ReadDevice(s.ssh, base));
-    }
+    ASSERT_NO_FATAL_FAILURE(LeadDeviceToLoopback(dev, base, false));
 
     QTemporaryDir projects;
-    ASSERT_TRUE(QDir().mkpath(projects.filePath(QStringLiteral("p1"))));
-    ASSERT_EQ(FileParamWrite(projects.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")), 2);
     TfrmContainer store;
     NoSink sink;
-    store.LoadContainers(projects.path(), [](const QString&, const QString&) {});
     store.SetProgressSink(&sink);
-    std::shared_ptr<tContainer> c = FindContainer(store, QStringLiteral("p1"));
+    std::shared_ptr<tContainer> c = AddDeviceProject(
+        store, projects.path(), [](const QString&, const QString&) {}, base.System, dev);
     ASSERT_TRUE(c);
     tSetSystem& s = c->Settings.System;
-    s = base.System;
-    s.LiveSettings.user = QStringLiteral("admin");
-    tConnSettings& cs = s.LocalSettings.ConnectSets;
-    cs.SetDefault();
-    cs.IF2Connect.value = QStringLiteral("USB");
-    cs.User2Connect.value = QStringLiteral("admin");
-    cs.Serialized.value = QStringLiteral("no");
-    cs.Port.value = dev.PortText();
-    c->Settings.Backup = s;
     Questions q;
     tProjectSession session(store, QStringLiteral("p1"), &q);
 

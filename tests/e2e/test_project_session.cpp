@@ -9,7 +9,7 @@
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
-#include "support/kx_write_online.h"
+#include "support/kx_device_project.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,23 +145,8 @@ protected:
         s_dev = std::make_unique<DeviceProcess>();
         s_base = std::make_unique<tSettings>();
         ASSERT_TRUE(s_dev->Start());
-        // The device's USB address becomes the loopback address, in its startup configuration too,
-        // so a project that equals the device also leads to it.
-        LoggedSession s;
-        ASSERT_EQ(s.Login(*s_dev), cConnectOK);
-        tSettings device;
-        ASSERT_TRUE(ReadDevice(s.ssh, device));
-        tSetSystem wanted = device.System;
-        wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
-        // The project logs in with the admin password.
-        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
-            wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
-            ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
-        }
-        ASSERT_TRUE(s.ssh.CMDWrite());
-        ASSERT_TRUE(ReadDevice(s.ssh, *s_base));
-        ASSERT_EQ(s_base->System.Network.USB.IP.value, QStringLiteral("127.0.0.1"));
+        // In the startup configuration too, so a restarted device still leads there.
+        ASSERT_NO_FATAL_FAILURE(LeadDeviceToLoopback(*s_dev, *s_base, true));
         QFile startup(s_dev->DataDir() + QStringLiteral("/startup.cfg"));
         ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
         s_startup = startup.readAll();
@@ -181,24 +166,11 @@ protected:
         ASSERT_TRUE(WriteFileAtomic(s_dev->DataDir() + QStringLiteral("/startup.cfg"), s_startup));
         ASSERT_TRUE(s_dev->Start());
         ASSERT_TRUE(m_projects.isValid());
-        ASSERT_TRUE(QDir().mkpath(m_projects.filePath(QStringLiteral("p1"))));
-        ASSERT_EQ(FileParamWrite(m_projects.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")),
-                  2);
-        store.LoadContainers(m_projects.path(),
-                             [this](const QString&, const QString& _text) { log << _text; });
         store.SetProgressSink(&sink);
-        c = FindContainer(store, QStringLiteral("p1"));
-        tSetSystem& s = c->Settings.System;
-        s = s_base->System;
-        s.Users.values.admin.authmethod.value = QStringLiteral("pw");
-        s.LiveSettings.user = QStringLiteral("admin");
-        tConnSettings& cs = s.LocalSettings.ConnectSets;
-        cs.SetDefault();
-        cs.IF2Connect.value = QStringLiteral("USB");
-        cs.User2Connect.value = QStringLiteral("admin");
-        cs.Serialized.value = QStringLiteral("no");
-        cs.Port.value = s_dev->PortText();
-        c->Settings.Backup = s;
+        c = AddDeviceProject(
+            store, m_projects.path(), [this](const QString&, const QString& _text) { log << _text; },
+            s_base->System, *s_dev);
+        ASSERT_TRUE(c);
         session = std::make_unique<tProjectSession>(store, QStringLiteral("p1"), &q);
     }
 

@@ -161,14 +161,6 @@ protected:
     QList<tReport> reports;
 };
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 TEST_F(ConnectDialogTest, UsbAdapterIsRecognisedByItsMarkersOnly)
 {
     struct tCase

@@ -34,14 +34,6 @@ QString S(const char* _utf8)
 
 const QString kDevice = S(KX_BIN_DIR "/kxdevice");
 
-std::string Shown()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out.join(S(" | ")).toStdString();
-}
-
 // A process is gone when it no longer exists or only waits to be reaped.
 bool Gone(qint64 _pid)
 {

@@ -44,14 +44,6 @@ std::string Show(const tRun& _r)
     return S("exit %1\n--- stdout\n%2--- stderr\n%3").arg(_r.Code).arg(_r.Out, _r.Err).toStdString();
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 class KxctlInterop : public tGuiTest
 {
 protected:

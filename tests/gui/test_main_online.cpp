@@ -273,13 +273,7 @@ TEST_F(MainOnline, InterfaceWithoutAddressIsNamedAndNothingIsTried)
 
 TEST_F(MainOnline, RefusedPasswordIsToldAndNotRetried)
 {
-    TfrmDLGConnect* connect = w->frmDLGConnect;
-    WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
-    Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
-    WhenShown(prompt, [prompt] {
-        Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("wrong-password"));
-        Ctl<QPushButton>(prompt, "btnOK")->click();
-    });
+    AnswerLogin(nullptr, S("wrong-password"));
     TfrmMessage::QueueAnswer(mrOk);
     Ctl<QAction>(w.get(), "tbtnConnect")->trigger();
     EXPECT_FALSE(Session().IsConnected());

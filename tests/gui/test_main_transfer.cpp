@@ -22,18 +22,9 @@ namespace {
 class MainTransfer : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
-    // The device password typed when the operation logs in by itself.
-    void TypePasswordWhenAsked()
-    {
-        Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
-        WhenShown(prompt, [prompt] {
-            Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("admin"));
-            Ctl<QPushButton>(prompt, "btnOK")->click();
-        });
-    }
     void Upload()
     {
-        TypePasswordWhenAsked();
+        AnswerPasswordPrompt();
         Ctl<QAction>(w.get(), "tbtnUpload")->trigger();
     }
     int DeviceRules()
@@ -107,7 +98,7 @@ TEST_F(MainTransfer, DownloadTakesTheDevicesSettings)
     TfrmMessage::QueueAnswer(mrYes); // download?
     TfrmMessage::QueueAnswer(mrNo);  // save?
     TfrmMessage::QueueAnswer(mrOk);
-    TypePasswordWhenAsked();
+    AnswerPasswordPrompt();
     Ctl<QAction>(w.get(), "tbtnDownload")->trigger();
     EXPECT_EQ(
         Messages(),

@@ -40,14 +40,6 @@ QString S(const char* _utf8)
     return QString::fromUtf8(_utf8);
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 void ClickNode(TProjectTree* _tree, QTreeWidgetItem* _node)
 {
     _tree->scrollToItem(_node);
@@ -173,7 +165,7 @@ TEST_F(ProjectDamage, DamagedConfigurationIsToldAndNeverUploaded)
             ASSERT_EQ(w.vSelectedContainer, S("Plant")) << c.Language;
 
             // Told once, with where the unreadable file lies.
-            ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Messages().join(S(" | ")).toStdString();
+            ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Shown();
             const QString message = TfrmMessage::Calls().at(0).Message;
             EXPECT_TRUE(message.startsWith(S(c.Message))) << message.toStdString();
             EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(cfg + S(".damaged"))))
@@ -291,7 +283,7 @@ TEST_F(ProjectDamage, CancelledCreationLeavesNothingBehind)
     EXPECT_EQ(Snapshot(projects), before);
     EXPECT_EQ(w.Tree()->FindByKey(S("Halfway")), nullptr);
     EXPECT_EQ(store.GetContainerIdxByName(S("Halfway")), -1);
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
 }
 
@@ -349,7 +341,7 @@ TEST_F(ProjectDamage, SaveWithoutAUsableSettingsKeyIsRefusedAndSaid)
     TfrmMessage::ClearCalls();
     Ctl<QAction>(&w, "tbtnSaveDeviceSettings")->trigger();
 
-    ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Messages().join(S(" | ")).toStdString();
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Shown();
     EXPECT_TRUE(TfrmMessage::Calls().at(0).Message.startsWith(
         S("The Project Plant was not saved: its settings key storage is missing or damaged")))
         << TfrmMessage::Calls().at(0).Message.toStdString();
@@ -385,7 +377,7 @@ TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRe
     EXPECT_EQ(s.Device.Description.value, saved);
     EXPECT_FALSE(s.Device.Status.Changed);
     EXPECT_EQ(s.LiveSettings.user, S("admin"));
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("Discard all changes"));
 
     // A file that cannot be read: told, and the edit stays instead of defaults.

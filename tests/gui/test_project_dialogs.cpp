@@ -48,14 +48,6 @@ void MoveOver(QWidget* _w, QPoint _pos)
     QCoreApplication::sendEvent(_w, &ev);
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 // Two projects made through the dialogs: "Plant" (admin password "adminpass1", made with the
 // ignore box) and its copy "Plant1" (no admin password).
 struct tSuite

@@ -70,14 +70,6 @@ void Trigger(QWidget* _w, const char* _action)
     Ctl<QAction>(_w, _action)->trigger();
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 QString Description(QWidget* _w)
 {
     return Ctl<QLabel>(_w, "lblDescription")->text();
@@ -368,7 +360,7 @@ TEST_F(ProjectFlows, FactoryResetOpensWithoutPasswordOnTheOverview)
     });
     Trigger(&w, "mITContainer_Open");
     EXPECT_TRUE(pwHidden);
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_EQ(TProjectTree::IconName(w.Tree()->FindByKey(S("Plant"))), S("bmpItem_unlocked"));
     EXPECT_EQ(w.vSelectedMenu, 0);
     EXPECT_EQ(PageTitle(w), S("Device Information"));
@@ -430,7 +422,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     AnswerOk();
     TFileDialog::QueueAnswer(archive + S(".kxp"));
     Trigger(&w, "mITImport_Project");
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_EQ(TFileDialog::Calls().last().Filter, S("Project file (*.kxp)"));
     QTreeWidgetItem* plant = w.Tree()->FindByKey(S("Plant"));
     ASSERT_NE(plant, nullptr);
@@ -462,7 +454,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     const int menuBefore = w.vSelectedMenu;
     TFileDialog::QueueAnswer(extra);
     Trigger(&w, "mITImport_Project");
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     ASSERT_NE(w.Tree()->FindByKey(S("Extra")), nullptr);
     EXPECT_EQ(TProjectTree::IconName(w.Tree()->FindByKey(S("Extra"))), S("bmpItem_locked"));
     plant = w.Tree()->FindByKey(S("Plant"));
@@ -614,7 +606,7 @@ TEST_F(ProjectFlows, ConfigurationExportAndImportKeepTheUsers)
 
         TFileDialog::QueueAnswer(file + S(".cfg"));
         Trigger(&w, "pmITImport_Configuration");
-        EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Messages().join(S(" | ")).toStdString();
+        EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
         EXPECT_EQ(TFileDialog::Calls().last().Filter, S("Configuration file (*.cfg)"));
         EXPECT_EQ(s.Network.WAN.IP.value, wan);
         EXPECT_EQ(s.Users.values.admin.authmethod.value, S("key"));

@@ -30,14 +30,6 @@ QString S(const char* _utf8)
     return QString::fromUtf8(_utf8);
 }
 
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
 // Closes every download window once its download has ended, and notes what had been asked by then.
 class DownloadCloser
 {
@@ -141,7 +133,7 @@ TEST_F(Updates, TheStartupCheckRunsOnceOnTheFirstTickAndSilently)
     w->TimerStatusTimer();
     EXPECT_EQ(Tfrm_dlg_new_version::Calls().size(), 1);
     EXPECT_FALSE(w->CheckSWUpdate);
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
     ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"status":"0"})"));
 }
 
@@ -238,7 +230,7 @@ TEST_F(Updates, AFirmwareDownloadWithAWrongChecksumIsDiscardedAndTheOlderImageSt
             EXPECT_TRUE(older);
             EXPECT_FALSE(newer);
         } else {
-            EXPECT_TRUE(Messages().isEmpty()) << Messages().join(S(" | ")).toStdString();
+            EXPECT_TRUE(Messages().isEmpty()) << Shown();
             EXPECT_FALSE(older);
             EXPECT_TRUE(newer);
         }

@@ -1,17 +1,21 @@
 // The access view on a real project folder (offline): who may edit what by logged-in user and the
 // device's multi-user option, cancelled password dialogs, the key storages coming back with a
-// discard (byte for byte, opened by the old password), the device-password buttons offline and the
-// texts of a refused device password, deleting and creating accounts, and the screenshots.
+// discard (the page's Cancel, and the main window's Discard all and offline reload; byte for byte,
+// opened by the old password), the device-password buttons offline and the texts of a refused
+// device password, deleting and creating accounts, and the screenshots.
 #include "../unit/support/kx_files.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
+#include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_main_pages.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_access.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QGroupBox>
@@ -29,14 +33,6 @@ namespace {
 QString S(const char* _s)
 {
     return QString::fromUtf8(_s);
-}
-
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
 }
 
 // Every file of a folder by name; empty when the folder is missing.
@@ -248,7 +244,7 @@ TEST_F(AccessView, DiscardBringsTheOperatorsStorageAndPasswordBack)
         EXPECT_TRUE(C<QCheckBox>("cbxEnableOperator")->isChecked()) << c.Edit;
         EXPECT_TRUE(C<QRadioButton>("rbtnOperatorKey")->isChecked()) << c.Edit;
         EXPECT_EQ(Lines(cunchanged), QStringList{S("Discard settings from User Access")}) << c.Edit;
-        EXPECT_TRUE(Messages().filter(S("could not")).isEmpty()) << Messages().join(S(" | ")).toStdString();
+        EXPECT_TRUE(Messages().filter(S("could not")).isEmpty()) << ::Shown();
     }
 
     // Once saved, the change is the project's: a discard no longer goes behind it.
@@ -277,6 +273,81 @@ TEST_F(AccessView, DiscardGivesTheOpenedAdminStorageItsPasswordBack)
     EXPECT_TRUE(open.IsKeyUnlocked(S("admin")));
     EXPECT_FALSE(open.ExportPrivateKeyPEM(S("admin")).isEmpty());
     EXPECT_EQ(System().Users.values.admin.authmethod.value, S("key"));
+}
+
+namespace {
+
+// The access page in the main window on the project's own files: the discards the window offers
+// besides the page's Cancel bring the storages back too.
+class AccessInMainWindow : public AccessView
+{
+protected:
+    void SetUp() override
+    {
+        tOfflineViewTest::SetUp();
+        projects = data.Path() + S("/projects");
+        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        w = std::make_unique<TfrmMain>(&store, data.Args());
+        w->FormShow();
+        w->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+        ASSERT_EQ(w->vSelectedContainer, S("p1"));
+        // The operator's account editable on the page, nothing counted as changed.
+        SetMultiAccess(true);
+        System().Users.values.operator_.enabled.value = S("on");
+        Backup() = System();
+        TfrmMessage::ClearCalls();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        AccessView::TearDown();
+    }
+
+    // The operator's storage re-protected with a new password on the page, then _discard: the
+    // storage is back byte for byte, opens with its old password and is no longer held, the
+    // project counts as unchanged, and the window said _told.
+    void ExpectDiscardRestoresTheOperator(const std::function<void()>& _discard, const QStringList& _told)
+    {
+        const QMap<QString, QByteArray> before = FolderFiles(UserFolder("operator"));
+        ASSERT_FALSE(before.isEmpty());
+        TfrmAccess* page = SelectPage<TfrmAccess>(*w, S("p1Access"));
+        ASSERT_TRUE(page);
+        AnswerNewPassword(page->frmDLGNewPassword, S("newoper99"), S("operpass1"));
+        Ctl<QPushButton>(page, "btnEditOperator")->click();
+        ASSERT_FALSE(FolderFiles(UserFolder("operator")) == before) << "the edit changed nothing";
+        ASSERT_EQ(store.CheckContainerUserPW(S("p1"), S("operator"), S("newoper99")), 1);
+        TfrmMessage::ClearCalls();
+
+        _discard();
+        EXPECT_EQ(Messages(), _told);
+        EXPECT_TRUE(FolderFiles(UserFolder("operator")) == before)
+            << Names(FolderFiles(UserFolder("operator"))) << " instead of " << Names(before);
+        EXPECT_EQ(store.CheckContainerUserPW(S("p1"), S("operator"), S("operpass1")), 1);
+        EXPECT_FALSE(store.IsUserStorageHeld(0, S("operator")));
+        EXPECT_FALSE(GetSettingsChanged(store.Container.at(0)->Settings));
+    }
+
+    std::unique_ptr<TfrmMain> w;
+};
+
+} // namespace
+
+TEST_F(AccessInMainWindow, DiscardAllBringsTheOperatorsStorageAndPasswordBack)
+{
+    ExpectDiscardRestoresTheOperator([this] { Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger(); },
+                                     {});
+}
+
+// A session that stayed online only reads the project from its files when it goes offline.
+TEST_F(AccessInMainWindow, TheOfflineReloadBringsTheOperatorsStorageAndPasswordBack)
+{
+    ExpectDiscardRestoresTheOperator(
+        [this] {
+            System().LiveSettings.changemode = tChangemodes{conline};
+            TfrmMessage::QueueAnswer(mrOk);
+            Ctl<QAction>(w.get(), "tbtnDisConnect")->trigger();
+        },
+        {S("Your Session was only Online. Your Project settings will be restored from file")});
 }
 
 TEST_F(AccessView, AnsweringNoToDeletingTheOperatorKeepsIt)

@@ -95,13 +95,6 @@ protected:
         EXPECT_TRUE(ShowView(view.get()));
         return static_cast<V*>(view.get());
     }
-    static QStringList Messages()
-    {
-        QStringList out;
-        for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-            out << c.Message;
-        return out;
-    }
     // Types _text into cell (_row, _column) of _grid as its editor hands it over; a finished
     // edit of a rule row reports a change (offline).
     static void Type(TRuleGrid* _grid, int _row, int _column, const QString& _text)

@@ -46,13 +46,6 @@ protected:
     void Show(int _mode = 1) { ASSERT_TRUE(ShowView(view.get(), _mode)); }
     TZQIPEdit* Edit(const char* _name) { return Ctl<TZQIPEdit>(view.get(), _name); }
     QToolButton* Button(const char* _name) { return Ctl<QToolButton>(view.get(), _name); }
-    QStringList Messages() const
-    {
-        QStringList out;
-        for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-            out << c.Message;
-        return out;
-    }
 
     std::unique_ptr<TfrmNetwork> view;
 };

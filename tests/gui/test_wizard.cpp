@@ -8,6 +8,7 @@
 #include "shell/u_main.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_main_pages.h"
 #include "views/u_cv_wz_nat.h"
 #include "views/u_cv_wz_setupmode.h"
 #include "views/u_cv_wz_transfer.h"
@@ -32,14 +33,6 @@ namespace {
 QString S(const char* _s)
 {
     return QString::fromUtf8(_s);
-}
-
-QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
 }
 
 const QString kNotAllowed =
@@ -149,15 +142,7 @@ protected:
     }
     QPushButton* Next() { return Ctl<QPushButton>(w.get(), "btnWizardNext"); }
     QPushButton* Back() { return Ctl<QPushButton>(w.get(), "btnWizardBack"); }
-    // The class of the view the content area shows (the placeholder names the view it stands for).
-    QString Hosted() const
-    {
-        QWidget* v = w->HostedView();
-        if (!v)
-            return QString();
-        const QString wanted = v->property("view").toString();
-        return wanted.isEmpty() ? QString::fromLatin1(v->metaObject()->className()) : wanted;
-    }
+    QString Hosted() const { return HostedName(*w); }
     QByteArray LocalCfg() const { return data.ReadFile(S("projects/p1/local.cfg")); }
 
     tTempDataFolder data;
@@ -235,7 +220,7 @@ TEST_F(Wizard, NextLeadsByPageModeNATModeAndLearning)
         // The rules come from the learned list only when something was learned.
         EXPECT_EQ(TfrmLearnedStub::RulesMade, m.Page == 110 && m.Learned > 0 ? 1 : 0);
     }
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(S(" | ")).toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
 
     // The offline path from page 1.
     Wz().SetupMode = 1;

@@ -15,6 +15,7 @@
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
+#include "support/kx_main_pages.h"
 #include "views/netmap/u_netlistgrid.h"
 #include "views/u_cv_network.h"
 #include "views/u_cv_opennetlist.h"
@@ -58,16 +59,15 @@ const QString kConnectFailed = S("Not able to connect to the device. Please chec
 const QString kStayOnline =
     S("Your Settings are successfully saved onto the FLASH!\r\nDo you want to stay Online?");
 
-class WizardOnline : public tMainOnlineTest<TfrmMainOnline>
+// NAT pages and the LAN interface exist in gateway mode.
+class WizardOnline : public tGatewayOnlineTest<TfrmMainOnline>
 {
 protected:
     static void SetUpTestSuite()
     {
-        tMainOnlineTest<TfrmMainOnline>::SetUpTestSuite();
+        tGatewayOnlineTest<TfrmMainOnline>::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
-        // NAT pages and the LAN interface exist in gateway mode.
-        SwitchDeviceToGatewayMode();
         NetTrafficSpec spec;
         spec.Seed = 5;
         spec.Connections = 60;
@@ -78,7 +78,7 @@ protected:
     }
     void SetUp() override
     {
-        tMainOnlineTest<TfrmMainOnline>::SetUp();
+        tGatewayOnlineTest<TfrmMainOnline>::SetUp();
         w->resize(1180, 740);
         w->show();
         // A dialog nobody answers fails the test instead of waiting for a person (the answered ones
@@ -100,7 +100,7 @@ protected:
     void TearDown() override
     {
         unexpected.stop();
-        tMainOnlineTest<TfrmMainOnline>::TearDown();
+        tGatewayOnlineTest<TfrmMainOnline>::TearDown();
     }
 
     tWizardSettings& Wz() { return Project().Settings.System.LocalSettings.Wizard; }
@@ -112,25 +112,7 @@ protected:
     }
     QPushButton* Next() { return Ctl<QPushButton>(w.get(), "btnWizardNext"); }
     QPushButton* Action() { return Ctl<QPushButton>(w.get(), "tbtnUploadToDevice"); }
-    QString Hosted() const
-    {
-        QWidget* v = w->HostedView();
-        if (!v)
-            return QString();
-        const QString wanted = v->property("view").toString();
-        return wanted.isEmpty() ? QString::fromLatin1(v->metaObject()->className()) : wanted;
-    }
-    // The connect dialog confirmed and the device password typed, for a step that logs in.
-    void AnswerLogin()
-    {
-        TfrmDLGConnect* connect = w->frmDLGConnect;
-        WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
-        Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
-        WhenShown(prompt, [prompt] {
-            Ctl<QLineEdit>(prompt, "edtPassword")->setText(S("admin"));
-            Ctl<QPushButton>(prompt, "btnOK")->click();
-        });
-    }
+    QString Hosted() const { return HostedName(*w); }
     // The project's configuration equals the device's running and its startup configuration.
     void ExpectDeviceHoldsTheProject()
     {

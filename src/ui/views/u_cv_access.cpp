@@ -6,7 +6,6 @@
 #include "settings/u_change_areas.h"
 #include "store/u_container.h"
 #include "ui_u_cv_access.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QButtonGroup>
@@ -55,11 +54,7 @@ TfrmAccess::TfrmAccess(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmAccess>())
 {
     setObjectName(QStringLiteral("frmAccess"));
-    SetTrTitle(this, "frmAccess.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmAccess.Caption");
     frmDLGNewPassword = new TfrmDLGNewPassword(_store, this);
 
     const auto method = [this](QRadioButton* _key, QRadioButton* _pw) {

@@ -2,7 +2,6 @@
 
 #include "ui_u_cv_deviceinfo.h"
 #include "views/u_cv_opmode.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -21,16 +20,11 @@ TfrmDeviceinfo::TfrmDeviceinfo(TfrmContainer* _store, tSessionLookup _sessions, 
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmDeviceinfo>())
 {
     setObjectName(QStringLiteral("frmDeviceinfo"));
-    SetTrTitle(this, "frmDeviceinfo.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmDeviceinfo.Caption");
     for (QComboBox* c : {ui->cbxCFGLevelLAN, ui->cbxCFGLevelWAN, ui->cbxCFGLevelBridge})
         for (int i = 0; i < kLevels; ++i)
             c->addItem(QString());
-    RetranslateTexts(this);
-    Retranslate();
+    RetranslateView();
 
     for (QLineEdit* e : {ui->edtName, ui->edtDescription})
         connect(e, &QLineEdit::textChanged, this, &TfrmDeviceinfo::SettingsChangedDevice);

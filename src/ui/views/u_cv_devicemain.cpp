@@ -3,7 +3,6 @@
 #include "project/u_container_record.h"
 #include "store/u_container.h"
 #include "ui_u_cv_devicemain.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -12,11 +11,7 @@ TfrmDeviceMain::TfrmDeviceMain(TfrmContainer* _store, tSessionLookup _sessions, 
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmDeviceMain>())
 {
     setObjectName(QStringLiteral("frmDeviceMain"));
-    SetTrTitle(this, "frmDeviceMain.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmDeviceMain.Caption");
     QFont warn = ui->lblFactoryResetText->font();
     warn.setBold(true);
     ui->lblFactoryResetText->setFont(warn);

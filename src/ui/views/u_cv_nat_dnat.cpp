@@ -7,7 +7,6 @@
 #include "store/u_container.h"
 #include "ui_u_cv_nat_dnat.h"
 #include "widgets/u_natpicture.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPlainTextEdit>
@@ -25,11 +24,7 @@ TfrmNAT_DNAT::TfrmNAT_DNAT(TfrmContainer* _store, tSessionLookup _sessions, QWid
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_DNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_DNAT"));
-    SetTrTitle(this, "frmNAT_DNAT.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNAT_DNAT.Caption");
     RetranslateTexts(this);
     for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
         g->SetOnline([this] { return IsOnline(); });

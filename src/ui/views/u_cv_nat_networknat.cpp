@@ -4,7 +4,6 @@
 #include "net/u_iptools.h"
 #include "ui_u_cv_nat_networknat.h"
 #include "widgets/u_natpicture.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -30,11 +29,7 @@ TfrmNAT_NetworkNAT::TfrmNAT_NetworkNAT(TfrmContainer* _store, tSessionLookup _se
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_NetworkNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_NetworkNAT"));
-    SetTrTitle(this, "frmNAT_NetworkNAT.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNAT_NetworkNAT.Caption");
     RetranslateTexts(this);
     KeepAddressFieldsWhole(this);
     connect(ui->edtVIP, &TZQIPEdit::OnChange, this, &TfrmNAT_NetworkNAT::edtVIPChange);

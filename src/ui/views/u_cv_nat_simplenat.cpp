@@ -8,7 +8,6 @@
 #include "store/u_container.h"
 #include "ui_u_cv_nat_simplenat.h"
 #include "widgets/u_natpicture.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPlainTextEdit>
@@ -23,11 +22,7 @@ TfrmNAT_SimpleNAT::TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sess
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_SimpleNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_SimpleNAT"));
-    SetTrTitle(this, "frmNAT_SimpleNAT.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNAT_SimpleNAT.Caption");
     RetranslateTexts(this);
     ui->tgrdRules->SetOnline([this] { return IsOnline(); });
     connect(ui->tgrdRules, &TRuleGrid::Changed, this, [this] { SettingsChanged(); });

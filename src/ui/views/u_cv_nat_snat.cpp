@@ -2,7 +2,6 @@
 
 #include "net/u_iptools.h"
 #include "ui_u_cv_nat_snat.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -15,11 +14,7 @@ TfrmNAT_SNAT::TfrmNAT_SNAT(TfrmContainer* _store, tSessionLookup _sessions, QWid
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_SNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_SNAT"));
-    SetTrTitle(this, "frmNAT_SNAT.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNAT_SNAT.Caption");
     RetranslateTexts(this);
     connect(ui->swWANLAN, &QCheckBox::toggled, this, &TfrmNAT_SNAT::swWANLANChange);
     connect(ui->swLANWAN, &QCheckBox::toggled, this, &TfrmNAT_SNAT::swLANWANChange);

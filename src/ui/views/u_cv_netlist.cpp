@@ -1,7 +1,6 @@
 #include "views/u_cv_netlist.h"
 
 #include "ui_u_cv_netlist.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -18,17 +17,12 @@ TfrmNetlist::TfrmNetlist(TfrmContainer* _store, tSessionLookup _sessions, QWidge
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNetlist>())
 {
     setObjectName(QStringLiteral("frmNetlist"));
-    SetTrTitle(this, "frmNetlist.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNetlist.Caption");
     for (int i = 0; i < kModes; ++i)
         ui->cbxCaptureMode->addItem(QString());
     ui->edtListlimit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edtListlimit));
-    RetranslateTexts(this);
-    Retranslate();
+    RetranslateView();
 
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmNetlist::ControlChanged);
     connect(ui->cbxCaptureMode, &QComboBox::currentIndexChanged, this, &TfrmNetlist::ControlChanged);

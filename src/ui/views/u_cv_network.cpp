@@ -4,7 +4,6 @@
 #include "net/u_iptools.h"
 #include "settings/u_change_areas.h"
 #include "ui_u_cv_network.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -34,11 +33,7 @@ TfrmNetwork::TfrmNetwork(TfrmContainer* _store, tSessionLookup _sessions, QWidge
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNetwork>())
 {
     setObjectName(QStringLiteral("frmNetwork"));
-    SetTrTitle(this, "frmNetwork.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmNetwork.Caption");
     RetranslateTexts(this);
 
     KeepAddressFieldsWhole(this);

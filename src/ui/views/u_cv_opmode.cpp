@@ -1,7 +1,6 @@
 #include "views/u_cv_opmode.h"
 
 #include "ui_u_cv_opmode.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QButtonGroup>
@@ -22,11 +21,7 @@ TfrmOperationmode::TfrmOperationmode(TfrmContainer* _store, tSessionLookup _sess
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmOperationmode>())
 {
     setObjectName(QStringLiteral("frmOperationmode"));
-    SetTrTitle(this, "frmOperationmode.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmOperationmode.Caption");
     for (QRadioButton* b : {ui->rbtnBridgemode, ui->rbtnGatewaymode}) {
         QFont bf = b->font();
         bf.setBold(true);

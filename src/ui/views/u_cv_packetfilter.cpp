@@ -9,7 +9,6 @@
 #include "ui_u_cv_packetfilter.h"
 #include "views/netmap/u_learningquestions.h"
 #include "views/u_cv_opennetlist.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_svgpicture.h"
 #include "widgets/u_translate.h"
 
@@ -39,11 +38,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
       ui(std::make_unique<Ui::TfrmPacketfilter>())
 {
     setObjectName(QStringLiteral("frmPacketfilter"));
-    SetTrTitle(this, "frmPacketfilter.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmPacketfilter.Caption");
     QFont c = ui->lblDirection->font();
     c.setPointSizeF(c.pointSizeF() * 1.3);
     c.setBold(true);
@@ -53,7 +48,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
     for (int dir : {WANLAN, LANWAN}) {
         TRuleGrid* grid = Grid(dir);
         grid->SetOnline([this] { return IsOnline(); });
-        connect(grid, &TRuleGrid::Changed, this, [this, dir] { DirectionChanged(dir); });
+        connect(grid, &TRuleGrid::Changed, this, [this, dir] { AreaChanged(AreaOf(dir)); });
         for (int b = 0; b < 3; ++b)
             connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
     }

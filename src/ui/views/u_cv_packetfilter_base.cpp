@@ -23,16 +23,6 @@ tPFRules& TfrmPacketfilterBase::Rules(int _dir) const
     return _dir == WANLAN ? static_cast<tPFRules&>(pf.WAN2LAN) : static_cast<tPFRules&>(pf.LAN2WAN);
 }
 
-void TfrmPacketfilterBase::DirectionChanged(int _dir)
-{
-    if (blockchange)
-        return;
-    tStatusSettings& s = Rules(_dir).Status;
-    s.Changed = true;
-    s.ApplyChanges = true;
-    Report(tActionChanges{cchanged}, QString());
-}
-
 void TfrmPacketfilterBase::Apply()
 {
     if (FApplyInProgress)

@@ -21,8 +21,8 @@ public:
     using TfrmViewBase::TfrmViewBase;
 
     // The user edited one direction: its Changed and ApplyChanges set, cchanged reported.
-    void SettingsChanged_WANLAN() { DirectionChanged(WANLAN); }
-    void SettingsChanged_LANWAN() { DirectionChanged(LANWAN); }
+    void SettingsChanged_WANLAN() { AreaChanged(AreaOf(WANLAN)); }
+    void SettingsChanged_LANWAN() { AreaChanged(AreaOf(LANWAN)); }
     // Per direction with pending edits: store, write, report (or restore when refused).
     void Apply() override;
     bool Write2Device_WANLAN() { return Write2Device(AreaOf(WANLAN)); }
@@ -36,7 +36,6 @@ protected:
     // Stores the controls of direction _dir into its record; false when a control holds a value
     // its rule refuses (the person was told): nothing stored, nothing written for that direction.
     virtual bool ReadDirection(int _dir) = 0;
-    void DirectionChanged(int _dir);
     // Discard: every direction (or only those with edits) back from the snapshot and written.
     void DiscardDirections(bool _onlyChanged);
     QString DirectionChangeLine(int _dir) const;

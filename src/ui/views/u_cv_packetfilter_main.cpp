@@ -2,7 +2,6 @@
 
 #include "settings/u_pf.h"
 #include "ui_u_cv_packetfilter_main.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QComboBox>
@@ -13,20 +12,15 @@ TfrmPacketfilterMain::TfrmPacketfilterMain(TfrmContainer* _store, tSessionLookup
       ui(std::make_unique<Ui::TfrmPacketfilterMain>())
 {
     setObjectName(QStringLiteral("frmPacketfilterMain"));
-    SetTrTitle(this, "frmPacketfilterMain.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
-    RetranslateTexts(this);
-    Retranslate();
+    SetUpForm(*ui, "frmPacketfilterMain.Caption");
+    RetranslateView();
 
     for (int dir : {WANLAN, LANWAN}) {
         // A radio reports only when it becomes checked: one report per choice.
         for (QRadioButton* r : Radios(dir))
             connect(r, &QRadioButton::toggled, this, [this, dir](bool _on) {
                 if (_on)
-                    DirectionChanged(dir);
+                    AreaChanged(AreaOf(dir));
             });
     }
     connect(ui->cbxWANLANDeclinemode, &QComboBox::currentIndexChanged, this,

@@ -1,7 +1,6 @@
 #include "views/u_cv_start.h"
 
 #include "ui_u_cv_start.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QPushButton>
@@ -10,11 +9,7 @@ TfrmStart::TfrmStart(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmStart>())
 {
     setObjectName(QStringLiteral("frmStart"));
-    SetTrTitle(this, "frmStart.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmStart.Caption");
     for (QPushButton* b : {ui->btnQuickSetup, ui->btnAdvanced}) {
         QFont bf = b->font();
         bf.setPointSizeF(bf.pointSizeF() * 1.2);

@@ -5,7 +5,6 @@
 #include "settings/u_ruletables.h"
 #include "ui_u_cv_staticroutes.h"
 #include "widgets/u_labeledpicture.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 namespace {
@@ -25,11 +24,7 @@ TfrmStaticroutes::TfrmStaticroutes(TfrmContainer* _store, tSessionLookup _sessio
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmStaticroutes>())
 {
     setObjectName(QStringLiteral("frmStaticroutes"));
-    SetTrTitle(this, "frmStaticroutes.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmStaticroutes.Caption");
     RetranslateTexts(this);
 
     // Where each address stands in the artwork (share/icons/static_routes.svg).

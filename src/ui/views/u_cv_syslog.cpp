@@ -1,7 +1,6 @@
 #include "views/u_cv_syslog.h"
 
 #include "ui_u_cv_syslog.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -19,11 +18,7 @@ TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmSyslog>())
 {
     setObjectName(QStringLiteral("frmSyslog"));
-    SetTrTitle(this, "frmSyslog.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmSyslog.Caption");
     ui->cbxProtocol->addItems({QStringLiteral("UDP"), QStringLiteral("TCP")});
     for (int i = 0; i < 8; ++i)
         ui->cnbLevel->addItem(QString());
@@ -33,8 +28,7 @@ TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     for (int i = 0; i < ui->edtServerIP->FieldCount(); ++i)
         ui->edtServerIP->Field(i)->setFixedWidth(w);
     ui->edtServerIP->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    RetranslateTexts(this);
-    Retranslate();
+    RetranslateView();
 
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmSyslog::ValueChanged);
     connect(ui->cbxProtocol, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);

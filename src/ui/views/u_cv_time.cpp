@@ -1,7 +1,6 @@
 #include "views/u_cv_time.h"
 
 #include "ui_u_cv_time.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -128,11 +127,7 @@ TfrmTime::TfrmTime(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _pa
     : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmTime>())
 {
     setObjectName(QStringLiteral("frmTime"));
-    SetTrTitle(this, "frmTime.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmTime.Caption");
     ui->cbxTimezone->addItems(Timezones());
     ui->cbxTimezone->setMaxVisibleItems(20);
     ui->edtDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

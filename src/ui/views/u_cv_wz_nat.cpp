@@ -3,7 +3,6 @@
 #include "net/u_iptools.h"
 #include "ui_u_cv_wz_nat.h"
 #include "widgets/u_natpicture.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QButtonGroup>
@@ -22,11 +21,7 @@ TfrmWZ_NAT::TfrmWZ_NAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     : TfrmWZ_Base(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmWZ_NAT>())
 {
     setObjectName(QStringLiteral("frmWZ_NAT"));
-    SetTrTitle(this, "frmWZ_NAT.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmWZ_NAT.Caption");
 
     // Label names as the pictures' texts: lblWAN01/lblLAN01 and 1..3 for Simple NAT, lblWAN02/
     // lblLAN02 and 4..6 for port forwarding.

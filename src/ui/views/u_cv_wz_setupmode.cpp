@@ -1,7 +1,6 @@
 #include "views/u_cv_wz_setupmode.h"
 
 #include "ui_u_cv_wz_setupmode.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QButtonGroup>
@@ -10,11 +9,7 @@ TfrmWZ_Setupmode::TfrmWZ_Setupmode(TfrmContainer* _store, tSessionLookup _sessio
     : TfrmWZ_Base(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmWZ_Setupmode>())
 {
     setObjectName(QStringLiteral("frmWZ_Setupmode"));
-    SetTrTitle(this, "frmWZ_Setupmode.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
-    EmphasizeTitle(ui->lblTitle);
+    SetUpForm(*ui, "frmWZ_Setupmode.Caption");
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* b : {ui->rbtnOnline, ui->rbtnOffline}) {
         QFont bf = b->font();

@@ -23,10 +23,7 @@ TfrmWZ_Transfer::TfrmWZ_Transfer(TfrmContainer* _store, tSessionLookup _sessions
     : TfrmWZ_Base(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmWZ_Transfer>())
 {
     setObjectName(QStringLiteral("frmWZ_Transfer"));
-    SetTrTitle(this, "frmWZ_Transfer.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
+    SetUpForm(*ui, "frmWZ_Transfer.Caption");
     EmphasizeTitle(ui->lblTextTop);
     QFont bf = ui->tbtnUploadToDevice->font();
     bf.setBold(true);

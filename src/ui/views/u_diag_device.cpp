@@ -6,7 +6,6 @@
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_device.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QGroupBox>
@@ -40,12 +39,8 @@ TfrmDiagDevice::TfrmDiagDevice(TfrmContainer* _store, tSessionLookup _sessions, 
     : TfrmDiagPage(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmDiagDevice>())
 {
     setObjectName(QStringLiteral("frmDiagDevice"));
-    SetTrTitle(this, "frmDiagDevice.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
+    SetUpForm(*ui, "frmDiagDevice.Caption");
     SetCountdownBar(ui->pgbTimer);
-    EmphasizeTitle(ui->lblTitle);
     m_ports = {
         {{ui->gbxWAN, ui->shpWANLink, ui->lblWANLink, ui->lblWANIP, ui->lblWANTraffic, ui->grfWAN},
          {ui->gbxLAN1, ui->shpLAN1Link, ui->lblLAN1Link, ui->lblLAN1IP, ui->lblLAN1Traffic, ui->grfLAN1},

@@ -5,7 +5,6 @@
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
 #include "ui_u_diag_messages.h"
-#include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -17,12 +16,8 @@ TfrmDiagMessages::TfrmDiagMessages(TfrmContainer* _store, tSessionLookup _sessio
     : TfrmDiagPage(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmDiagMessages>())
 {
     setObjectName(QStringLiteral("frmDiagMessages"));
-    SetTrTitle(this, "frmDiagMessages.Caption");
-    auto* panel = new QWidget;
-    ui->setupUi(panel);
-    SetMainPanel(panel, QSize(800, 530));
+    SetUpForm(*ui, "frmDiagMessages.Caption");
     SetCountdownBar(ui->pgbTimer);
-    EmphasizeTitle(ui->lblTitle);
     // Log lines line up in columns (time, process, text).
     ui->memMessages->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connect(ui->cbxAutoscroll, &QCheckBox::toggled, this, [this](bool _on) {

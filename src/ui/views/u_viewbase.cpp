@@ -67,11 +67,15 @@ void TfrmViewBase::resizeEvent(QResizeEvent* _event)
 
 void TfrmViewBase::changeEvent(QEvent* _event)
 {
-    if (_event->type() == QEvent::LanguageChange) {
-        RetranslateTexts(this);
-        Retranslate();
-    }
+    if (_event->type() == QEvent::LanguageChange)
+        RetranslateView();
     QWidget::changeEvent(_event);
+}
+
+void TfrmViewBase::RetranslateView()
+{
+    RetranslateTexts(this);
+    Retranslate();
 }
 
 // ---- the project ---------------------------------------------------------------------------------

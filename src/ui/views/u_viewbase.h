@@ -9,12 +9,16 @@
 // write sends nothing and counts as success, so offline editing takes the same path.
 
 #include "settings/u_settings.h"
+#include "widgets/u_pagetitle.h"
+#include "widgets/u_translate.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QScrollArea;
 class TfrmContainer;
@@ -23,6 +27,14 @@ struct tChangeArea;
 
 class TfrmViewBase : public QWidget
 {
+    template <class T, class = void> struct tHasTitle : std::false_type
+    {
+    };
+    template <class T>
+    struct tHasTitle<T, std::void_t<decltype(std::declval<T&>().lblTitle)>> : std::true_type
+    {
+    };
+
     Q_OBJECT
 public:
     // The session of an open project by its name; null when the project has none.
@@ -102,6 +114,18 @@ protected:
     // ---- for the views ----
     // Puts the view's design panel into the scroll box; _design is its size at 100 %.
     void SetMainPanel(QWidget* _panel, const QSize& _design);
+    // The set-up every designed view shares: its caption by id, a panel the form _ui is set up in
+    // as the main panel, and the form's lblTitle emphasized when it has one.
+    template <class tForm>
+    void SetUpForm(tForm& _ui, const char* _caption, const QSize& _design = QSize(800, 530))
+    {
+        SetTrTitle(this, _caption);
+        auto* panel = new QWidget;
+        _ui.setupUi(panel);
+        SetMainPanel(panel, _design);
+        if constexpr (tHasTitle<tForm>::value)
+            EmphasizeTitle(_ui.lblTitle);
+    }
     // The project's settings: working copy, snapshot and the device's copy as last read.
     tSettings& ProjectSettings() const;
     tSetSystem& System() const { return ProjectSettings().System; }
@@ -128,6 +152,8 @@ protected:
     void changeEvent(QEvent* _event) override;
     // After a language switch: the texts that are computed (captions by mode, say).
     virtual void Retranslate() {}
+    // Every text in the current language: those set by id below the view, then the computed ones.
+    void RetranslateView();
 
 private:
     void FitMainPanel();

@@ -162,6 +162,21 @@ template <typename T> void WhenModalShown(std::function<void(T*)> _steps)
     poll->start();
 }
 
+// The texts of the message boxes shown through the test seam since its calls were last cleared.
+inline QStringList Messages()
+{
+    QStringList out;
+    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
+        out << c.Message;
+    return out;
+}
+
+// The same joined, for a failing test's output.
+inline std::string Shown()
+{
+    return Messages().join(QStringLiteral(" | ")).toStdString();
+}
+
 // Every GUI test starts in English with no queued dialog answers and no recorded calls, and leaves
 // English behind.
 class tGuiTest : public ::testing::Test

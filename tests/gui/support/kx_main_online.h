@@ -17,6 +17,7 @@
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
+#include "support/kx_main_pages.h"
 #include "views/u_viewbase.h"
 
 #include <QAction>
@@ -31,19 +32,6 @@ namespace kxtest {
 inline QString S(const char* _utf8)
 {
     return QString::fromUtf8(_utf8);
-}
-
-inline QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
-
-inline std::string Shown()
-{
-    return Messages().join(S(" | ")).toStdString();
 }
 
 // The device's running configuration through a session of its own.
@@ -217,11 +205,17 @@ protected:
     tProjectSession& Session() { return *w->Session(S("p1")); }
     QString ProjectFolder() const { return data.Path() + S("/projects/p1"); }
 
-    // Go Online from the toolbar: the connect dialog is confirmed and the device password typed.
-    void GoOnline(bool* _promptShown = nullptr, const QString& _password = S("admin"))
+    // The next log-in is answered: the connect dialog confirmed and the device password typed.
+    void AnswerLogin(bool* _promptShown = nullptr, const QString& _password = S("admin"))
     {
         TfrmDLGConnect* connect = w->frmDLGConnect;
         WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
+        AnswerPasswordPrompt(_promptShown, _password);
+    }
+    // The device password typed when the next log-in asks for it (an operation that logs in by
+    // itself shows no connect dialog).
+    void AnswerPasswordPrompt(bool* _promptShown = nullptr, const QString& _password = S("admin"))
+    {
         Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
         WhenShown(prompt, [prompt, _promptShown, _password] {
             if (_promptShown)
@@ -229,6 +223,11 @@ protected:
             Ctl<QLineEdit>(prompt, "edtPassword")->setText(_password);
             Ctl<QPushButton>(prompt, "btnOK")->click();
         });
+    }
+    // Go Online from the toolbar, the log-in answered.
+    void GoOnline(bool* _promptShown = nullptr, const QString& _password = S("admin"))
+    {
+        AnswerLogin(_promptShown, _password);
         Ctl<QAction>(w.get(), "tbtnConnect")->trigger();
     }
     void GoOffline() { Ctl<QAction>(w.get(), "tbtnDisConnect")->trigger(); }
@@ -237,13 +236,7 @@ protected:
     // the view it hosts as a View, null when it hosts none of that class.
     template <typename View = TfrmViewBase> View* SelectPage(const QString& _node)
     {
-        QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1") + _node);
-        EXPECT_TRUE(node) << _node.toStdString();
-        if (!node)
-            return nullptr;
-        EXPECT_TRUE(w->Tree()->OnBeforeSelect(node));
-        w->Tree()->setCurrentItem(node);
-        return qobject_cast<View*>(w->HostedView());
+        return ::SelectPage<View>(*w, S("p1") + _node);
     }
     // The event log's rows, their columns joined by '|'.
     QStringList LogLines() const
