@@ -35,19 +35,6 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-// Every file of a folder by name; empty when the folder is missing.
-QMap<QString, QByteArray> FolderFiles(const QString& _folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(_folder, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            out.insert(it.fileName(), f.readAll());
-    }
-    return out;
-}
-
 // The file names, for a message that stays readable.
 std::string Names(const QMap<QString, QByteArray>& _files)
 {

@@ -5,6 +5,7 @@
 #include "store/u_container.h"
 #include "store/u_zip.h"
 #include "support/kx_files.h"
+#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -20,21 +21,8 @@ using namespace kxtest;
 
 namespace {
 
-const char* const kAdminPW = "adminpass1";
-const char* const kOperPW = "operpass12";
-
-// Every file of a folder by name; empty when the folder is missing.
-QMap<QString, QByteArray> FolderFiles(const QString& _folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(_folder, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            out.insert(it.fileName(), f.readAll());
-    }
-    return out;
-}
+const char* const kAdminPW = kPlantAdminPW;
+const char* const kOperPW = kPlantOperPW;
 
 // Runs _work in a child process on its own store with the project opened as admin; the child ends
 // with _exit, as a crash would: no destructor, no restore, no save. _work returns whether it did
@@ -56,30 +44,9 @@ int InChild(const QString& _projects, const std::function<bool(TfrmContainer&)>&
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// One project (admin and operator with passwords, factoryreset without, no viewer), made once: the
-// keys take time. Every test works on a copy.
-class HeldStorages : public ::testing::Test
+class HeldStorages : public tPlantProjectTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_made = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_made->path(), S("Plant"), S("Line 4"), S(kAdminPW), QString(),
-                                     S(kOperPW), QString(), nullptr),
-                  1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
-    void SetUp() override
-    {
-        projects = dir.path() + S("/projects");
-        QDir(projects).removeRecursively(); // a case of a table starts afresh
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
-    }
     QString Folder(const char* _sub = nullptr) const
     {
         return projects + S("/Plant") + (_sub ? S("/") + S(_sub) : QString());
@@ -91,12 +58,7 @@ protected:
         _store.LoadContainers(projects, nullptr);
         return _store.OpenContainer(S("Plant"), S(kAdminPW), S("admin"));
     }
-
-    static QTemporaryDir* s_made;
-    QTemporaryDir dir;
-    QString projects;
 };
-QTemporaryDir* HeldStorages::s_made = nullptr;
 
 struct tChange
 {

@@ -10,6 +10,7 @@
 #include "store/u_container.h"
 #include "store/u_importexport.h"
 #include "support/kx_files.h"
+#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -35,28 +36,12 @@ QByteArray Bytes(const QString& _path)
     return b;
 }
 
-// One whole project "Plant" (admin "adminpass1", operator "operpass12"), made once; every test works
-// on its own copy of the projects folder.
-class ProjectStates : public ::testing::Test
+class ProjectStates : public kxtest::tPlantProjectTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_made = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_made->path(), S("Plant"), S("Line 4"), S("adminpass1"), QString(),
-                                     S("operpass12"), QString(), nullptr),
-                  1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
     void SetUp() override
     {
-        projects = dir.path() + S("/projects");
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        tPlantProjectTest::SetUp();
         plant = projects + S("/Plant");
     }
     int Open(const char* _user, const char* _pw)
@@ -66,13 +51,9 @@ protected:
     }
     tProjectRecord& Plant() { return *store.Container[store.GetContainerIdxByName(S("Plant"))]; }
 
-    static QTemporaryDir* s_made;
-    QTemporaryDir dir;
-    QString projects;
     QString plant;
     TfrmContainer store;
 };
-QTemporaryDir* ProjectStates::s_made = nullptr;
 
 // A progress window whose Cancel is pressed when the creation reaches _at.
 struct CancelAt : IProgressSink

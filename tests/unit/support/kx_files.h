@@ -1,11 +1,12 @@
 #pragma once
-// Folder helpers shared by the unit and GUI tests: listing a tree, copying one, and bytes that are
-// neither text nor anything the program can decrypt.
+// Folder helpers shared by the unit and GUI tests: listing a tree, copying one, a folder's files,
+// and bytes that are neither text nor anything the program can decrypt.
 
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,19 @@ inline bool CopyTree(const QString& _from, const QString& _to)
             return false;
     }
     return true;
+}
+
+// Every file of a folder by name; empty when the folder is missing.
+inline QMap<QString, QByteArray> FolderFiles(const QString& _folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(_folder, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(it.fileName(), f.readAll());
+    }
+    return out;
 }
 
 // Neither decryptable nor text.
