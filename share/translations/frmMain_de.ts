@@ -595,6 +595,18 @@
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>Dieses Projekt hat ungespeicherte Änderungen. Möchten Sie sie speichern, bevor es als Benutzer %1 geöffnet wird?</translation>
     </message>
+    <message id="frmMain.IDS_137">
+        <source>The program ended last time without saving changes to the Users of this Project. Their key storages (passwords and keys) are back as the Project was last saved.</source>
+        <translation>Das Programm wurde beim letzten Mal beendet, ohne die Änderungen an den Benutzern dieses Projekts zu speichern. Ihre Schlüsselspeicher (Passwörter und Schlüssel) sind wieder so, wie das Projekt zuletzt gespeichert wurde.</translation>
+    </message>
+    <message id="frmMain.IDS_138">
+        <source>Another program on this computer has unsaved changes to the Users of this Project. Their key storages stay as that program changed them until it saves or discards them.</source>
+        <translation>Ein anderes Programm auf diesem Computer hat ungespeicherte Änderungen an den Benutzern dieses Projekts. Ihre Schlüsselspeicher bleiben so, wie jenes Programm sie geändert hat, bis es sie speichert oder verwirft.</translation>
+    </message>
+    <message id="frmMain.IDS_139">
+        <source>The key storages of the Users changed by edits that were never saved could not be put back. The passwords and keys may not match the Project's settings until the next opening puts them back.</source>
+        <translation>Die Schlüsselspeicher der Benutzer, die durch nie gespeicherte Änderungen verändert wurden, konnten nicht zurückgesetzt werden. Passwörter und Schlüssel passen möglicherweise nicht zu den Einstellungen des Projekts, bis das nächste Öffnen sie zurücksetzt.</translation>
+    </message>
     <message id="frmMain.IDS_200">
         <source>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</source>
         <translation>Möchten Sie die Geräteeinstellungen wirklich in Ihr Projekt herunterladen? (Dies überschreibt Ihre Projekteinstellungen!)</translation>

@@ -595,6 +595,18 @@
         <source>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</source>
         <translation>This Project has unsaved changes. Do you want to save them before it is opened as User %1?</translation>
     </message>
+    <message id="frmMain.IDS_137">
+        <source>The program ended last time without saving changes to the Users of this Project. Their key storages (passwords and keys) are back as the Project was last saved.</source>
+        <translation>The program ended last time without saving changes to the Users of this Project. Their key storages (passwords and keys) are back as the Project was last saved.</translation>
+    </message>
+    <message id="frmMain.IDS_138">
+        <source>Another program on this computer has unsaved changes to the Users of this Project. Their key storages stay as that program changed them until it saves or discards them.</source>
+        <translation>Another program on this computer has unsaved changes to the Users of this Project. Their key storages stay as that program changed them until it saves or discards them.</translation>
+    </message>
+    <message id="frmMain.IDS_139">
+        <source>The key storages of the Users changed by edits that were never saved could not be put back. The passwords and keys may not match the Project's settings until the next opening puts them back.</source>
+        <translation>The key storages of the Users changed by edits that were never saved could not be put back. The passwords and keys may not match the Project's settings until the next opening puts them back.</translation>
+    </message>
     <message id="frmMain.IDS_200">
         <source>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</source>
         <translation>Do you really want to Download the Device Settings into your Project? (This will overwrite your Project Settings!)</translation>

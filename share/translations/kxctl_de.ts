@@ -423,5 +423,17 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
         <source>Invalid port %1: a number from 0 (any free port) to 65535.</source>
         <translation>Ungültiger Port %1: eine Zahl von 0 (ein beliebiger freier Port) bis 65535.</translation>
     </message>
+    <message id="kxctl.IDS_115">
+        <source>The user key storages of the project %1 changed by edits that were never saved are back as the project was last saved.</source>
+        <translation>Die Schlüsselspeicher der Benutzer des Projekts %1, die durch nie gespeicherte Änderungen verändert wurden, sind wieder so, wie das Projekt zuletzt gespeichert wurde.</translation>
+    </message>
+    <message id="kxctl.IDS_116">
+        <source>Another program has unsaved changes to the users of the project %1; their key storages stay as that program changed them.</source>
+        <translation>Ein anderes Programm hat ungespeicherte Änderungen an den Benutzern des Projekts %1; ihre Schlüsselspeicher bleiben so, wie jenes Programm sie geändert hat.</translation>
+    </message>
+    <message id="kxctl.IDS_117">
+        <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
+        <translation>Die Schlüsselspeicher der Benutzer des Projekts %1, die durch nie gespeicherte Änderungen verändert wurden, konnten nicht zurückgesetzt werden; das nächste Öffnen versucht es erneut.</translation>
+    </message>
 </context>
 </TS>

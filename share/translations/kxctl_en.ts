@@ -423,5 +423,17 @@ Reboot the device and try again.</translation>
         <source>Invalid port %1: a number from 0 (any free port) to 65535.</source>
         <translation>Invalid port %1: a number from 0 (any free port) to 65535.</translation>
     </message>
+    <message id="kxctl.IDS_115">
+        <source>The user key storages of the project %1 changed by edits that were never saved are back as the project was last saved.</source>
+        <translation>The user key storages of the project %1 changed by edits that were never saved are back as the project was last saved.</translation>
+    </message>
+    <message id="kxctl.IDS_116">
+        <source>Another program has unsaved changes to the users of the project %1; their key storages stay as that program changed them.</source>
+        <translation>Another program has unsaved changes to the users of the project %1; their key storages stay as that program changed them.</translation>
+    </message>
+    <message id="kxctl.IDS_117">
+        <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
+        <translation>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</translation>
+    </message>
 </context>
 </TS>

@@ -198,6 +198,31 @@ bool tKxCtl::Lock(const QString& _name)
     return false;
 }
 
+void tKxCtl::ReportStorageRecovery(const tProjectRecord& _c)
+{
+    switch (_c.StorageRecovery) {
+    case tRecoverStoragesResult::Restored:
+        //% "The user key storages of the project %1 changed by edits that were never saved are back as the
+        // project was last saved."
+        Err(qtTrId("kxctl.IDS_115").arg(_c.Name));
+        break;
+    case tRecoverStoragesResult::KeptElsewhere:
+        //% "Another program has unsaved changes to the users of the project %1; their key storages stay as
+        // that program changed them."
+        Err(qtTrId("kxctl.IDS_116").arg(_c.Name));
+        break;
+    case tRecoverStoragesResult::WriteFailed:
+        //% "The user key storages of the project %1 changed by edits that were never saved could not be put
+        // back; the next opening tries again."
+        Err(qtTrId("kxctl.IDS_117").arg(_c.Name));
+        break;
+    case tRecoverStoragesResult::NothingKept:
+    case tRecoverStoragesResult::Discarded:
+    case tRecoverStoragesResult::NoProject:
+        break;
+    }
+}
+
 std::shared_ptr<tContainer> tKxCtl::LockAndOpen(const QString& _name)
 {
     if (!Lock(_name))
@@ -230,6 +255,7 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name)
     const int idx = m_store.GetContainerIdxByName(_name);
     switch (r) {
     case 1:
+        ReportStorageRecovery(*m_store.Container.at(idx));
         return FindContainer(m_store, _name);
     case -3:
     case -4:

@@ -43,6 +43,8 @@ private:
     // The project opened as User() with the password from file, environment or terminal; null (told)
     // when that fails.
     std::shared_ptr<tContainer> Open(const QString& _name);
+    // What opening did with user storages of unsaved edits, told on the error channel.
+    void ReportStorageRecovery(const tProjectRecord& _c);
     // Both for a command that changes the project: its lock taken, then opened; null (told) when
     // either fails.
     std::shared_ptr<tContainer> LockAndOpen(const QString& _name);

@@ -449,7 +449,7 @@ TEST_F(AccessView, AStorageThatCannotBeHeldIsNotChanged)
 }
 
 // The program closed with "No" to saving after the operator was enabled: the next start finds the
-// operator's storage gone again, as the saved settings (operator disabled) describe it.
+// operator's storage gone again, as the saved settings (operator disabled) describe it, and tells.
 TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
 {
     tTempDataFolder other;
@@ -490,9 +490,18 @@ TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
         TfrmMessage::QueueAnswer(mrNo); // save the changes? No
         EXPECT_TRUE(w.close());
     }
+    // The next start puts the storage back and says so.
     TfrmContainer next;
-    next.LoadContainers(folder, nullptr);
-    ASSERT_EQ(next.OpenContainer(S("p1"), S("adminpass1"), S("admin")), 1);
+    TfrmMain w(&next, other.Args());
+    w.show();
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    w.OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+    ASSERT_EQ(w.vSelectedContainer, S("p1"));
+    EXPECT_EQ(Messages(),
+              QStringList{S("The program ended last time without saving changes to the Users of this "
+                            "Project. Their key storages (passwords and keys) are back as the Project "
+                            "was last saved.")});
     EXPECT_FALSE(QDir(operatorFolder).exists());
     EXPECT_EQ(next.Container.at(0)->Settings.System.Users.values.operator_.enabled.value, S("off"));
     EXPECT_EQ(next.GetContainerUserList(S("p1")), (QStringList{S("admin"), S("factoryreset")}));

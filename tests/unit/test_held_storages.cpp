@@ -109,6 +109,7 @@ TEST_F(HeldStorages, OpeningAfterACrashPutsTheChangedStorageBack)
 
         TfrmContainer store;
         EXPECT_EQ(Open(store), 1) << c.What;
+        EXPECT_EQ(store.Container[0]->StorageRecovery, tRecoverStoragesResult::Restored) << c.What;
         EXPECT_TRUE(FolderFiles(folder) == before) << c.What;
         EXPECT_EQ(QDir(folder).exists(), c.OldPW != nullptr) << c.What;
         if (c.OldPW) {
@@ -132,6 +133,7 @@ TEST_F(HeldStorages, ReopeningDropsUnsavedStorageChangesButNotSavedOnes)
     EXPECT_TRUE(FolderFiles(Held() + S("/operator")) == before);
     ASSERT_EQ(store.DeleteUserStorage(projects, S("Plant"), S("operator")), 1);
     ASSERT_EQ(store.OpenContainer(S("Plant"), S(kAdminPW), S("admin")), 1);
+    EXPECT_EQ(store.Container[0]->StorageRecovery, tRecoverStoragesResult::Discarded);
     EXPECT_TRUE(FolderFiles(Folder("operator")) == before);
     EXPECT_FALSE(store.IsUserStorageHeld(0, S("operator")));
     EXPECT_FALSE(QFileInfo::exists(Held()));
@@ -144,6 +146,7 @@ TEST_F(HeldStorages, ReopeningDropsUnsavedStorageChangesButNotSavedOnes)
     ASSERT_EQ(store.OpenContainer(S("Plant"), S(kAdminPW), S("admin")), 1);
     TfrmContainer next;
     ASSERT_EQ(Open(next), 1);
+    EXPECT_EQ(next.Container[0]->StorageRecovery, tRecoverStoragesResult::NothingKept);
     EXPECT_FALSE(QDir(Folder("operator")).exists());
 }
 
@@ -175,6 +178,7 @@ TEST_F(HeldStorages, CopiesOfARunningProgramAreLeftAlone)
     {
         TfrmContainer store;
         EXPECT_EQ(Open(store), 1);
+        EXPECT_EQ(store.Container[0]->StorageRecovery, tRecoverStoragesResult::KeptElsewhere);
         EXPECT_EQ(store.RecoverHeldUserStorages(0), TfrmContainer::tRecoverStoragesResult::KeptElsewhere);
         EXPECT_FALSE(QDir(Folder("operator")).exists());
         EXPECT_TRUE(FolderFiles(Held() + S("/operator")) == before);

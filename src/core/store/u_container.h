@@ -42,6 +42,17 @@ constexpr int cSaveLocked = -3;
 // whose unsaved edits they belong to. Never part of an exported project.
 constexpr const char* cHeldFolderName = ".held";
 
+// What opening a project did with user storages changed by edits that were never saved.
+enum class tRecoverStoragesResult
+{
+    NothingKept,   // no storage was held, in memory or on disk
+    Discarded,     // this program's own held storages written back: it dropped those edits
+    Restored,      // the copies of an earlier run (a crash, a close without saving) are back; .held is gone
+    KeptElsewhere, // another running program owns the copies: nothing touched
+    WriteFailed,   // a storage could not be written back; the copies stay for the next attempt
+    NoProject
+};
+
 // A user key storage as it was before the first unsaved edit changed it: its folder file by file
 // (docs/keystorage.md), or that it did not exist. A discard puts it back; a save forgets it.
 struct tHeldUserStorage
@@ -85,6 +96,8 @@ struct tProjectRecord
     // <project>/.held/owner.lock while HeldUserStorages is not empty: the kept copies on disk are
     // this process's; another process leaves them alone.
     std::unique_ptr<QLockFile> HeldLock;
+    // What the last opening did with storages changed by unsaved edits (RecoverHeldUserStorages).
+    tRecoverStoragesResult StorageRecovery = tRecoverStoragesResult::NothingKept;
 
     tProjectRecord()
     {
@@ -262,14 +275,8 @@ public:
     // Called by OpenContainer before the user's storage is opened: the storages held in memory by
     // this process are written back (the caller has asked about saving: opening again drops those
     // edits); otherwise the copies in <project>/.held are, unless their owner is still running.
-    enum class tRecoverStoragesResult
-    {
-        NothingKept,   // no storage was held, in memory or on disk
-        Restored,      // every kept storage is back; .held is gone
-        KeptElsewhere, // another running program owns the copies: nothing touched
-        WriteFailed,   // a storage could not be written back; .held stays for the next attempt
-        NoProject
-    };
+    // The result of the last opening stays in the record (StorageRecovery).
+    using tRecoverStoragesResult = ::tRecoverStoragesResult;
     tRecoverStoragesResult RecoverHeldUserStorages(int _idx);
 
     // ---- import and export (u_importexport.cpp); result codes in u_importexport.h ----

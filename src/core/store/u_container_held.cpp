@@ -266,7 +266,7 @@ TfrmContainer::tRecoverStoragesResult TfrmContainer::RecoverHeldUserStorages(int
     tProjectRecord& c = *Container[_idx];
     if (!c.HeldUserStorages.isEmpty())
         return RestoreHeldUserStorages(_idx) == tRestoreStoragesResult::Restored
-                   ? tRecoverStoragesResult::Restored
+                   ? tRecoverStoragesResult::Discarded
                    : tRecoverStoragesResult::WriteFailed;
     const QString root = HeldRoot(*this, c.Name);
     if (!QFileInfo(root).isDir())

@@ -26,8 +26,8 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     const QString folder = ContainerPath(_name);
     // Storages changed by edits that were never saved (a crash, a close answered with "No") go back
     // to what the saved settings describe before anyone logs in with them. A failure leaves the
-    // copies for the next opening; the project still opens.
-    RecoverHeldUserStorages(idx);
+    // copies for the next opening; the project still opens, and the caller tells what happened.
+    c.StorageRecovery = RecoverHeldUserStorages(idx);
     // A folder left half-made is never opened as if whole: its defaults would be saved over it.
     c.MissingParts = MissingProjectParts(folder);
     c.State = c.MissingParts.isEmpty() ? tProjectState::Whole : tProjectState::Incomplete;

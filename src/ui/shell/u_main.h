@@ -336,9 +336,14 @@ private:
     TCB_deviceMessage DeviceMessageCallback();
     // The message for project _idx whose folder is not whole (OpenContainer's cOpenIncomplete).
     void ShowIncomplete(int _idx);
-    // After project _idx was opened: when its settings.cfg could not be read, the user is told
-    // where the unreadable file lies and the configuration-change log gets a row.
+    // After project _idx was opened: what the opening found that the user must know.
+    void ReportOpened(int _idx);
+    // When its settings.cfg could not be read, the user is told where the unreadable file lies and
+    // the configuration-change log gets a row.
     void ReportConfigDamaged(int _idx);
+    // When user storages changed by edits of an earlier run that were never saved were put back, or
+    // could not be, the user is told and the log gets a row.
+    void ReportStorageRecovery(int _idx);
     // ---- u_main_changes.cpp
     void LogChange(int _idx, const QString& _text);
     // Discard all of project _idx (_text: the log message on success).

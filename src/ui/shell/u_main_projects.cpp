@@ -192,6 +192,43 @@ void TfrmMain::ShowIncomplete(int _idx)
     TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_51") + missing, mtError, mbOK, 0, mbOK);
 }
 
+void TfrmMain::ReportOpened(int _idx)
+{
+    ReportStorageRecovery(_idx);
+    ReportConfigDamaged(_idx);
+}
+
+void TfrmMain::ReportStorageRecovery(int _idx)
+{
+    const tProjectRecord& c = *m_store->Container.at(_idx);
+    QString text;
+    tMsgDlgType type = mtInformation;
+    switch (c.StorageRecovery) {
+    case tRecoverStoragesResult::Restored:
+        //% "The program ended last time without saving changes to the Users of this Project. Their key
+        // storages (passwords and keys) are back as the Project was last saved."
+        text = qtTrId("frmMain.IDS_137");
+        break;
+    case tRecoverStoragesResult::KeptElsewhere:
+        //% "Another program on this computer has unsaved changes to the Users of this Project. Their key
+        // storages stay as that program changed them until it saves or discards them."
+        text = qtTrId("frmMain.IDS_138");
+        break;
+    case tRecoverStoragesResult::WriteFailed:
+        //% "The key storages of the Users changed by edits that were never saved could not be put back. The
+        // passwords and keys may not match the Project's settings until the next opening puts them back."
+        text = qtTrId("frmMain.IDS_139");
+        type = mtWarning;
+        break;
+    case tRecoverStoragesResult::NothingKept:
+    case tRecoverStoragesResult::Discarded:
+    case tRecoverStoragesResult::NoProject:
+        return;
+    }
+    m_events.AddLoggingRow(c.Name, text);
+    TfrmMessage::MessageDLG(text, type, mbOK, 0, mbOK);
+}
+
 void TfrmMain::ReportConfigDamaged(int _idx)
 {
     if (!m_store->IsConfigDamaged(_idx))

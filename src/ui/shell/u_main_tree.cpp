@@ -63,7 +63,7 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
                     StartsWithQuickSetup(idx) && ProjectUser(idx) != QLatin1String("factoryreset") ? 2 : 1;
                 ShowContainerOnPanel(idx, 0, page);
                 if (wasLocked)
-                    ReportConfigDamaged(idx);
+                    ReportOpened(idx);
             } else {
                 code = result;
                 switch (result) {
@@ -160,7 +160,7 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
     if (node->childCount() > 0)
         tree->setCurrentItem(node->child(0));
     if (!alreadyOpen)
-        ReportConfigDamaged(idx);
+        ReportOpened(idx);
     StatusUpdateContainerButtonBar();
 }
 
