@@ -1,6 +1,7 @@
 // kxctl against kxdevice over SSH: usage errors, every command once, a rejected line, a wrong
 // password, the device's own password, a changed host key, the project lock, and projects made by
 // kxctl opened through the store (and the other way round).
+#include "../unit/support/kx_files.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -54,24 +55,6 @@ QStringList ReadLines(const QString& _file)
 bool WriteLines(const QString& _file, const QStringList& _lines)
 {
     return WriteFileAtomic(_file, (_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1());
-}
-
-bool CopyTree(const QString& _from, const QString& _to)
-{
-    QDirIterator it(_from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QDir().mkpath(_to);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = _to + src.mid(_from.size());
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(dst))
-                return false;
-        } else if (!QFile::copy(src, dst)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class Kxctl : public ::testing::Test
@@ -357,6 +340,26 @@ TEST_F(Kxctl, TheDevicesOwnPasswordAndAChangedHostKey)
     // Logged in: the factory device differs from the project.
     EXPECT_EQ(r.Code, 1) << Show(r);
     EXPECT_TRUE(r.Out.contains(QStringLiteral("differs Network"))) << Show(r);
+}
+
+// A program that ended with unsaved edits to the users left its copies of their storages: kxctl puts
+// them back before it opens the project with them, and says so.
+TEST_F(Kxctl, StoragesLeftByAnEndedProgramAreBackBeforeOpening)
+{
+    const QString plant = Projects() + QLatin1Char('/') + kProject;
+    const QString held = plant + QStringLiteral("/.held");
+    ASSERT_TRUE(CopyTree(plant + QStringLiteral("/admin"), held + QStringLiteral("/admin")));
+    // The storage as the unsaved edit left it: nothing in it opens with the saved password.
+    for (const QFileInfo& f : QDir(plant + QStringLiteral("/admin")).entryInfoList(QDir::Files))
+        ASSERT_TRUE(WriteFileAtomic(f.absoluteFilePath(), Garbage()));
+
+    const Result r = On(QStringLiteral("show"));
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_TRUE(
+        r.Err.contains(QStringLiteral("The user key storages of the project Plant changed by edits that "
+                                      "were never saved are back as the project was last saved.")))
+        << Show(r);
+    EXPECT_FALSE(QFileInfo::exists(held));
 }
 
 TEST_F(Kxctl, AWrongProjectPasswordFails)
