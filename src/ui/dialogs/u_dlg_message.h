@@ -7,12 +7,16 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 #include <memory>
 
 namespace Ui {
 class TfrmMessage;
 }
 class QPushButton;
+
+// The line break inside a message text (the dialog shows it as one).
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 // _DlgType
 enum tMsgDlgType : int

@@ -8,8 +8,6 @@
 
 namespace kxmain {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 inline void ShowError(const QString& _text)
 {
     TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);

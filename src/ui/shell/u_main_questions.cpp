@@ -7,7 +7,6 @@
 #include "shell/u_main_messages.h"
 
 namespace {
-using kxmain::kCrLf;
 
 bool AskYesNo(const QString& _text, int _type, int _default)
 {

@@ -21,7 +21,6 @@ const QString kAdmin = QStringLiteral("admin");
 const QString kOperator = QStringLiteral("operator");
 const QString kViewer = QStringLiteral("viewer");
 const QString kFactoryreset = QStringLiteral("factoryreset");
-const QString kCrLf = QStringLiteral("\r\n");
 // Radio group indices: the account's authentication method.
 constexpr int kKeyMethod = 0;
 constexpr int kPasswordMethod = 1;

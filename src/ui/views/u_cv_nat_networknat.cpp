@@ -15,7 +15,6 @@
 namespace {
 const QString kNetworkNAT = QStringLiteral("NAT.NetworkNAT");
 const QString kNoAddress = QStringLiteral("0.0.0.0");
-const QString kCrLf = QStringLiteral("\r\n");
 
 void SetAddress(TZQIPEdit* _edit, const QString& _value)
 {

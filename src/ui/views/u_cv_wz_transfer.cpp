@@ -10,8 +10,6 @@
 #include "widgets/u_translate.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The upload reached the device whole (or the device held the project already).
 bool Uploaded(tUploadResult _result)
 {

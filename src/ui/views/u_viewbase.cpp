@@ -17,7 +17,6 @@ namespace {
 // Below this the view keeps its design size and scrolls; from here on it fills the area.
 constexpr int kFillWidth = 800;
 constexpr int kFillHeight = 530;
-const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 TfrmViewBase::TfrmViewBase(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
