@@ -12,6 +12,7 @@
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_main_pages.h"
+#include "support/kx_new_password.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_access.h"
 
@@ -39,18 +40,6 @@ QString S(const char* _s)
 std::string Names(const QMap<QString, QByteArray>& _files)
 {
     return QStringList(_files.keys()).join(QLatin1Char(',')).toStdString();
-}
-
-// Types the password twice (and the old one where asked) and confirms, once the dialog is up.
-void AnswerNewPassword(TfrmDLGNewPassword* _dlg, const QString& _new, const QString& _old = QString())
-{
-    WhenShown(_dlg, [_dlg, _new, _old] {
-        if (auto* old = _dlg->findChild<QLineEdit*>(S("edtOldPassword")); old && old->isVisibleTo(_dlg))
-            old->setText(_old);
-        _dlg->findChild<QLineEdit*>(S("edtNewPassword"))->setText(_new);
-        _dlg->findChild<QLineEdit*>(S("edtRepeatPassword"))->setText(_new);
-        _dlg->findChild<QPushButton*>(S("btnOK"))->click();
-    });
 }
 
 QTemporaryDir* s_made = nullptr;

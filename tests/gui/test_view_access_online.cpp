@@ -11,6 +11,7 @@
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
+#include "support/kx_new_password.h"
 #include "views/u_cv_access.h"
 
 #include <QCheckBox>
@@ -21,17 +22,6 @@
 using namespace kxtest;
 
 namespace {
-
-void AnswerNewPassword(TfrmDLGNewPassword* _dlg, const QString& _new, const QString& _old = QString())
-{
-    WhenShown(_dlg, [_dlg, _new, _old] {
-        if (auto* old = _dlg->findChild<QLineEdit*>(S("edtOldPassword")); old && old->isVisibleTo(_dlg))
-            old->setText(_old);
-        _dlg->findChild<QLineEdit*>(S("edtNewPassword"))->setText(_new);
-        _dlg->findChild<QLineEdit*>(S("edtRepeatPassword"))->setText(_new);
-        _dlg->findChild<QPushButton*>(S("btnOK"))->click();
-    });
-}
 
 class AccessViewOnline : public tMainOnlineTest<TfrmMainOnline>
 {

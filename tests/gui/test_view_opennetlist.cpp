@@ -11,6 +11,7 @@
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
+#include "support/kx_rule_texts.h"
 #include "views/netmap/u_netlistgrid.h"
 #include "views/netmap/u_netmapscene.h"
 #include "views/u_cv_opennetlist.h"
@@ -40,6 +41,8 @@ inline void PrintTo(const QStringList& _l, std::ostream* _os)
 {
     *_os << '{' << _l.join(QStringLiteral(" | ")).toStdString() << '}';
 }
+
+using kxtest::RuleTexts;
 
 namespace {
 
@@ -91,16 +94,6 @@ tPFItem UserRule(const char* _dst, const char* _active, const char* _option)
     r.Option.value = S(_option);
     r.Active.value = S(_active);
     return r;
-}
-
-QStringList RuleTexts(const tPFRules& _r)
-{
-    QStringList out;
-    for (int i = 0; i < _r.RuleCount(); ++i) {
-        const tPFItem& x = _r.List.at(i);
-        out << x.SrcIP.value + S(">") + x.DstIP.value + S(":") + x.DstPort.value + S(" ") + x.Filter.value;
-    }
-    return out;
 }
 
 class OpenNetlistPage : public tOfflineViewTest

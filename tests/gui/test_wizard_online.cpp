@@ -16,6 +16,7 @@
 #include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "support/kx_main_pages.h"
+#include "support/kx_rule_texts.h"
 #include "views/netmap/u_netlistgrid.h"
 #include "views/u_cv_network.h"
 #include "views/u_cv_opennetlist.h"
@@ -43,17 +44,6 @@ inline void PrintTo(const QString& _s, std::ostream* _os)
 }
 
 namespace {
-
-// The rules as "source > destination:port action", to compare the project's with the device's.
-QStringList RuleTexts(const tPFRules& _r)
-{
-    QStringList out;
-    for (int i = 0; i < _r.RuleCount(); ++i) {
-        const tPFItem& x = _r.List.at(i);
-        out << x.SrcIP.value + S(">") + x.DstIP.value + S(":") + x.DstPort.value + S(" ") + x.Filter.value;
-    }
-    return out;
-}
 
 const QString kConnectFailed = S("Not able to connect to the device. Please check the IP Address and cable.");
 const QString kStayOnline =
