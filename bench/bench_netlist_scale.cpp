@@ -52,12 +52,10 @@ int Run(const std::vector<std::string>& _args)
     const int repeats[kSizes] = {9, 3, 1};
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     for (int size : sizes) {
-        kxtest::NetTrafficSpec spec;
-        spec.Seed = 42;
-        spec.Connections = spec.ListLines = size;
-        spec.WANHosts = spec.LANHosts = 60; // a plant's worth of hosts per side
+        // 60 hosts a side: a plant's worth.
         dirs.push_back(std::make_unique<QTemporaryDir>());
-        if (!kxtest::GenerateTraffic(spec).WriteProjectFiles(dirs.back()->path())) {
+        if (!kxtest::GenerateTraffic(kxtest::TrafficSpec(42, size, size, 60, 60))
+                 .WriteProjectFiles(dirs.back()->path())) {
             std::printf("cannot write the traffic files\n");
             return 1;
         }

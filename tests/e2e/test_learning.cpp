@@ -48,13 +48,7 @@ struct NoSink : IProgressSink
 
 TEST(LearningEndToEnd, DownloadLearnAcceptAndUpload)
 {
-    NetTrafficSpec spec;
-    spec.Seed = 11;
-    spec.Connections = 120;
-    spec.ListLines = 60;
-    spec.WANHosts = 4; // 10.0.1.1 .. 10.0.1.4
-    spec.LANHosts = 4; // 192.168.1.10 .. 192.168.1.13
-    const NetTraffic traffic = GenerateTraffic(spec);
+    const NetTraffic traffic = GenerateTraffic(SmallPlantTraffic());
 
     DeviceProcess dev;
     ASSERT_TRUE(traffic.WriteDeviceFiles(dev.DataDir()));

@@ -167,13 +167,8 @@ protected:
     // The map of a few hundred generated hosts (a column far taller than any window).
     void WriteManyHosts(uint32_t _seed = 5, int _wan = 150, int _lan = 200, int _connections = 900)
     {
-        kxtest::NetTrafficSpec spec;
-        spec.Seed = _seed;
-        spec.WANHosts = _wan;
-        spec.LANHosts = _lan;
-        spec.Connections = _connections;
-        spec.ListLines = 50;
-        ASSERT_TRUE(kxtest::GenerateTraffic(spec).WriteProjectFiles(dir.filePath(S("p1"))));
+        ASSERT_TRUE(kxtest::GenerateTraffic(kxtest::TrafficSpec(_seed, _connections, 50, _wan, _lan))
+                        .WriteProjectFiles(dir.filePath(S("p1"))));
     }
     // The page shown in a window of _size, laid out.
     void ShowIn(QSize _size)

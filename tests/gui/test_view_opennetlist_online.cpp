@@ -24,14 +24,8 @@ protected:
         tGatewayOnlineTest<TfrmMainOnline>::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
-        NetTrafficSpec spec;
-        spec.Seed = 11;
-        spec.Connections = 120;
-        spec.ListLines = 60;
-        spec.WANHosts = 4; // 10.0.1.1 .. 10.0.1.4
-        spec.LANHosts = 4; // 192.168.1.10 .. 192.168.1.13
         // Served from the next start of the device on (every test starts it afresh).
-        ASSERT_TRUE(GenerateTraffic(spec).WriteDeviceFiles(s_dev->DataDir()));
+        ASSERT_TRUE(GenerateTraffic(SmallPlantTraffic()).WriteDeviceFiles(s_dev->DataDir()));
     }
 
     Tfrm_OpenNetlist* ShowPage() { return SelectPage<Tfrm_OpenNetlist>(S("Packetfilter")); }

@@ -58,13 +58,7 @@ protected:
         tGatewayOnlineTest<TfrmMainOnline>::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
-        NetTrafficSpec spec;
-        spec.Seed = 5;
-        spec.Connections = 60;
-        spec.ListLines = 30;
-        spec.WANHosts = 3;
-        spec.LANHosts = 3;
-        ASSERT_TRUE(GenerateTraffic(spec).WriteDeviceFiles(s_dev->DataDir()));
+        ASSERT_TRUE(GenerateTraffic(TrafficSpec(5, 60, 30, 3, 3)).WriteDeviceFiles(s_dev->DataDir()));
     }
     void SetUp() override
     {

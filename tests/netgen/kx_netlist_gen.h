@@ -21,6 +21,26 @@ struct NetTrafficSpec
     QString LANNet = QStringLiteral("192.168.%1.%2");
 };
 
+// A spec in one line.
+inline NetTrafficSpec TrafficSpec(uint32_t _seed, int _connections, int _listLines, int _wanHosts,
+                                  int _lanHosts)
+{
+    NetTrafficSpec s;
+    s.Seed = _seed;
+    s.Connections = _connections;
+    s.ListLines = _listLines;
+    s.WANHosts = _wanHosts;
+    s.LANHosts = _lanHosts;
+    return s;
+}
+
+// The small plant the learning tests check results for: WAN hosts 10.0.1.1 .. 10.0.1.4, LAN hosts
+// 192.168.1.10 .. 192.168.1.13.
+inline NetTrafficSpec SmallPlantTraffic()
+{
+    return TrafficSpec(11, 120, 60, 4, 4);
+}
+
 struct NetTraffic
 {
     // As the device prints them.

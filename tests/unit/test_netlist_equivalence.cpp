@@ -41,12 +41,7 @@ TEST(NetlistEquivalence, IndexedModelEqualsThePlainAlgorithms)
         {5, 1500, 10, tNetlistFilter(), true}, // the device-only fallback
     };
     for (const tCase& c : cases) {
-        NetTrafficSpec spec;
-        spec.Seed = c.Seed;
-        spec.Connections = c.Lines;
-        spec.ListLines = c.Lines;
-        spec.WANHosts = spec.LANHosts = c.Hosts;
-        NetTraffic t = GenerateTraffic(spec);
+        NetTraffic t = GenerateTraffic(TrafficSpec(c.Seed, c.Lines, c.Lines, c.Hosts, c.Hosts));
         if (c.WithoutConnections) {
             t.Connections.clear();
             // Nothing crosses and no line stays on one side: only hosts are left.
@@ -98,12 +93,9 @@ TEST(NetlistEquivalence, IndexedModelEqualsThePlainAlgorithms)
 // to be packed; and loaded twice without clearing, so the second load meets existing entries.
 TEST(NetlistEquivalence, OddSpellingsAndASecondLoadGiveThePlainResult)
 {
-    NetTrafficSpec spec;
-    spec.Seed = 7;
-    spec.Connections = spec.ListLines = 1200;
-    spec.WANHosts = spec.LANHosts = 16; // MACs up to ...-0F: letters to lower
     QTemporaryDir dir;
-    ASSERT_TRUE(GenerateTraffic(spec).WriteProjectFiles(dir.path()));
+    // 16 hosts a side: MACs up to ...-0F, letters to lower.
+    ASSERT_TRUE(GenerateTraffic(TrafficSpec(7, 1200, 1200, 16, 16)).WriteProjectFiles(dir.path()));
     const QRegularExpression mac(QStringLiteral("[0-9A-F]{2}(-[0-9A-F]{2}){5}"));
     const QRegularExpression address(QStringLiteral("\\b(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)\\b"));
     for (const char* name : {"netlist.txt", "netlist_wanin.txt", "netlist_lanin.txt"}) {
