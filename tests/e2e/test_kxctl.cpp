@@ -6,6 +6,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_projectlock.h"
+#include "support/kx_kxctl.h"
 #include "support/kx_write_online.h"
 
 #include <QCoreApplication>
@@ -28,20 +29,7 @@ using namespace kxtest;
 const QString kPassword = QStringLiteral("secret123");
 const QString kProject = QStringLiteral("Plant");
 
-struct Result
-{
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-std::string Show(const Result& _r)
-{
-    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
-        .arg(_r.Code)
-        .arg(_r.Out, _r.Err)
-        .toStdString();
-}
+using Result = tKxctlRun;
 
 QStringList ReadLines(const QString& _file)
 {
@@ -121,24 +109,7 @@ protected:
     static Result RunIn(const QString& _data, const QStringList& _args,
                         const QMap<QString, QString>& _env = {})
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"KXCTL_PASSWORD", "KXCTL_DEVICE_PASSWORD", "KXMANAGER_DATA"})
-            env.remove(QLatin1String(v));
-        env.insert(QStringLiteral("KXCTL_LANG"), QStringLiteral("EN"));
-        for (auto it = _env.cbegin(); it != _env.cend(); ++it)
-            env.insert(it.key(), it.value());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KX_BIN_DIR "/kxctl"),
-                QStringList{QStringLiteral("--data-dir"), _data} + _args);
-        p.closeWriteChannel();
-        Result r;
-        if (!p.waitForFinished(120000))
-            return r;
-        r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.Out = QString::fromUtf8(p.readAllStandardOutput());
-        r.Err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return RunKxctl(_data, _args, _env);
     }
     Result Run(const QStringList& _args, const QMap<QString, QString>& _env = {}) const
     {

@@ -4,6 +4,7 @@
 // main window's save is refused with its message and the files stay as they were, and the save
 // goes through once kxctl has finished.
 #include "../e2e/support/kx_device_process.h"
+#include "../e2e/support/kx_kxctl.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "io/u_textfile.h"
@@ -22,6 +23,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using kxtest::RunKxctl;
+using kxtest::Show;
+using kxtest::StartKxctl;
+using kxtest::tKxctlRun;
+
 namespace {
 
 QString S(const char* _utf8)
@@ -32,17 +38,7 @@ QString S(const char* _utf8)
 const QString kProject = S("Plant");
 const QString kPassword = S("secret123");
 
-struct tRun
-{
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-std::string Show(const tRun& _r)
-{
-    return S("exit %1\n--- stdout\n%2--- stderr\n%3").arg(_r.Code).arg(_r.Out, _r.Err).toStdString();
-}
+using tRun = tKxctlRun;
 
 class KxctlInterop : public tGuiTest
 {
@@ -86,32 +82,17 @@ protected:
     }
 
     // kxctl on the suite's data folder with the project's password file; _args after the command's.
-    static tRun Kxctl(const QStringList& _args)
-    {
-        QProcess p;
-        Start(p, _args);
-        tRun r;
-        if (!p.waitForFinished(120000))
-            return r;
-        r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.Out = QString::fromUtf8(p.readAllStandardOutput());
-        r.Err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    static tRun Kxctl(const QStringList& _args) { return RunKxctl(s_data->Path(), WithPassword(_args)); }
     static void Start(QProcess& _p, const QStringList& _args)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"KXCTL_PASSWORD", "KXCTL_DEVICE_PASSWORD", "KXMANAGER_DATA"})
-            env.remove(QLatin1String(v));
-        env.insert(S("KXCTL_LANG"), S("EN"));
-        _p.setProcessEnvironment(env);
-        const QStringList common = {S("--data-dir"), s_data->Path()};
-        // "connection" reads no password.
-        const QStringList password = _args.value(0) == QLatin1String("connection")
-                                         ? QStringList()
-                                         : QStringList{S("--password-file"), s_data->Path() + S("/pw")};
-        _p.start(S(KX_BIN_DIR "/kxctl"), common + _args + password);
-        _p.closeWriteChannel();
+        StartKxctl(_p, s_data->Path(), WithPassword(_args));
+    }
+    // "connection" reads no password; the others read it from the file.
+    static QStringList WithPassword(const QStringList& _args)
+    {
+        return _args.value(0) == QLatin1String("connection")
+                   ? _args
+                   : _args + QStringList{S("--password-file"), s_data->Path() + S("/pw")};
     }
 
     // The project opened from the tree through the open-project dialog, as a person does it.

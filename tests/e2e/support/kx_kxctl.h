@@ -1,0 +1,58 @@
+#pragma once
+// Running the kxctl program in tests: in an environment without the password variables and in
+// English unless told otherwise, against the data folder given.
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace kxtest {
+
+struct tKxctlRun
+{
+    int Code = -1; // -1: did not end, or crashed
+    QString Out;
+    QString Err;
+};
+
+inline std::string Show(const tKxctlRun& _r)
+{
+    return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
+        .arg(_r.Code)
+        .arg(_r.Out, _r.Err)
+        .toStdString();
+}
+
+// Starts kxctl --data-dir _data _args; _env is added to the environment.
+inline void StartKxctl(QProcess& _p, const QString& _data, const QStringList& _args,
+                       const QMap<QString, QString>& _env = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"KXCTL_PASSWORD", "KXCTL_DEVICE_PASSWORD", "KXMANAGER_DATA"})
+        env.remove(QLatin1String(v));
+    env.insert(QStringLiteral("KXCTL_LANG"), QStringLiteral("EN"));
+    for (auto it = _env.cbegin(); it != _env.cend(); ++it)
+        env.insert(it.key(), it.value());
+    _p.setProcessEnvironment(env);
+    _p.start(QStringLiteral(KX_BIN_DIR "/kxctl"), QStringList{QStringLiteral("--data-dir"), _data} + _args);
+    _p.closeWriteChannel();
+}
+
+// The same, run to its end (two minutes at most).
+inline tKxctlRun RunKxctl(const QString& _data, const QStringList& _args,
+                          const QMap<QString, QString>& _env = {})
+{
+    QProcess p;
+    StartKxctl(p, _data, _args, _env);
+    tKxctlRun r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace kxtest
