@@ -81,22 +81,28 @@ void TfrmNAT_SimpleNAT::DisplayOptionsColumnChange()
     System().NAT.SimpleNAT.Condition = offered;
 }
 
+std::array<std::pair<QString, QString>, 3> SimpleNATPictureMappings(const tSetSystem& _system)
+{
+    const QString wan = _system.Network.WAN.IP.value;
+    const QString lan = _system.Network.LAN.IntF[0].IP.value;
+    const tSimpleNAT& nat = _system.NAT.SimpleNAT;
+    std::array<std::pair<QString, QString>, 3> out;
+    for (int k = 0; k < 3; ++k)
+        out[size_t(k)] = k < nat.RuleCount()
+                             ? std::make_pair(nat.List.at(k).WANIP.value, nat.List.at(k).LANIP.value)
+                             : std::make_pair(IntToIP(IPToInt(wan) + uint32_t(k + 1)),
+                                              IntToIP(IPToInt(lan) + uint32_t(k + 1)));
+    return out;
+}
+
 void TfrmNAT_SimpleNAT::UpdateIPPicture()
 {
     const tSetNetwork& n = System().Network;
-    const QString wan = n.WAN.IP.value;
-    const QString lan = n.LAN.IntF[0].IP.value;
-    ui->imgMapping->SetDevice(wan, lan);
-    const tSimpleNAT& nat = System().NAT.SimpleNAT;
+    ui->imgMapping->SetDevice(n.WAN.IP.value, n.LAN.IntF[0].IP.value);
     QStringList lines;
-    for (int k = 0; k < 3; ++k) {
-        QString w = IntToIP(IPToInt(wan) + uint32_t(k + 1));
-        QString l = IntToIP(IPToInt(lan) + uint32_t(k + 1));
-        if (k < nat.RuleCount()) {
-            w = nat.List.at(k).WANIP.value;
-            l = nat.List.at(k).LANIP.value;
-        }
-        ui->imgMapping->SetMapping(k, w, l);
+    int k = 0;
+    for (const auto& [w, l] : SimpleNATPictureMappings(System())) {
+        ui->imgMapping->SetMapping(k++, w, l);
         lines << w + QStringLiteral(" -> ") + l;
     }
     ShowMapList(ui->memMapList, lines);

@@ -6,13 +6,20 @@
 
 #include "views/u_viewbase.h"
 
+#include <QString>
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class TfrmNAT_SimpleNAT;
 }
 class TRuleGrid;
 class TNatPicture;
+
+// The three mappings the Simple NAT pictures show (WAN end, LAN end): the project's first three,
+// else examples next to the device's WAN and LAN addresses.
+std::array<std::pair<QString, QString>, 3> SimpleNATPictureMappings(const tSetSystem& _system);
 
 class TfrmNAT_SimpleNAT : public TfrmViewBase
 {

@@ -2,6 +2,7 @@
 
 #include "net/u_iptools.h"
 #include "ui_u_cv_wz_nat.h"
+#include "views/u_cv_nat_simplenat.h"
 #include "widgets/u_natpicture.h"
 #include "widgets/u_translate.h"
 
@@ -99,17 +100,12 @@ void TfrmWZ_NAT::UpdateIPPicture()
     TLabeledPicture* simple = ui->imgSimplenat;
     simple->SetText(QStringLiteral("lblWAN01"), wan);
     simple->SetText(QStringLiteral("lblLAN01"), lan);
-    const tSimpleNAT& nat = System().NAT.SimpleNAT;
     QStringList lines;
-    for (int k = 0; k < 3; ++k) {
-        QString w = IntToIP(IPToInt(wan) + uint32_t(k + 1));
-        QString l = IntToIP(IPToInt(lan) + uint32_t(k + 1));
-        if (k < nat.RuleCount()) {
-            w = nat.List.at(k).WANIP.value;
-            l = nat.List.at(k).LANIP.value;
-        }
-        simple->SetText(QStringLiteral("lblWAN%1").arg(k + 1), w);
-        simple->SetText(QStringLiteral("lblLAN%1").arg(k + 1), l);
+    int k = 0;
+    for (const auto& [w, l] : SimpleNATPictureMappings(System())) {
+        ++k;
+        simple->SetText(QStringLiteral("lblWAN%1").arg(k), w);
+        simple->SetText(QStringLiteral("lblLAN%1").arg(k), l);
         lines << w + QStringLiteral(" -> ") + l;
     }
     ShowMapList(ui->memMapList1, lines);
