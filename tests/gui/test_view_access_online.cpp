@@ -44,13 +44,6 @@ protected:
                 out << row.last();
         return out;
     }
-    bool Logged(const QString& _part) const
-    {
-        for (const QStringList& row : w->EventLogs().Logging.Rows())
-            if (row.join(S("|")).contains(_part))
-                return true;
-        return false;
-    }
 };
 
 } // namespace
