@@ -5,6 +5,7 @@
 // ("Indexes instead of scans") describes them.
 
 #include "learning/u_netlist_model.h"
+#include "learning/u_slottable.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -64,49 +65,25 @@ private:
     std::vector<QString> m_texts;
 };
 
-// The id of each distinct raw value of one field kind: a compact open-addressing table of (key
-// hash, index) pairs in front of the ids, so a lookup touches little memory even with many values.
+// The id of each distinct raw value of one field kind, found through a slot table so a lookup
+// touches little memory even with many values.
 class tIdCache
 {
 public:
-    tIdCache() : m_slots(256, tSlot{0, -1}) {}
+    tIdCache() { m_slots.Reserve(128); }
     // The id stored for _hash when _same(index) holds; else _make() is stored and returned.
     template <typename Same, typename Make> tTextId Get(uint32_t _hash, Same _same, Make _make)
     {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = _hash & mask;
-        for (; m_slots[i].Index >= 0; i = (i + 1) & mask)
-            if (m_slots[i].Hash == _hash && _same(m_slots[i].Index))
-                return m_ids[size_t(m_slots[i].Index)];
-        m_slots[i] = {_hash, static_cast<int32_t>(m_ids.size())};
+        const int32_t hit = m_slots.Find(_hash, _same);
+        if (hit >= 0)
+            return m_ids[size_t(hit)];
+        m_slots.Place(_hash, static_cast<int32_t>(m_ids.size()));
         m_ids.push_back(_make());
-        if (m_ids.size() * 2 > m_slots.size())
-            Grow();
         return m_ids.back();
     }
 
 private:
-    struct tSlot
-    {
-        uint32_t Hash;
-        int32_t Index;
-    };
-    void Grow()
-    {
-        std::vector<tSlot> grown(m_slots.size() * 2, tSlot{0, -1});
-        const size_t mask = grown.size() - 1;
-        for (const tSlot& s : m_slots) {
-            if (s.Index < 0)
-                continue;
-            size_t i = s.Hash & mask;
-            while (grown[i].Index >= 0)
-                i = (i + 1) & mask;
-            grown[i] = s;
-        }
-        m_slots.swap(grown);
-    }
-
-    std::vector<tSlot> m_slots;
+    tSlotTable m_slots;
     std::vector<tTextId> m_ids;
 };
 
@@ -319,89 +296,36 @@ template <size_t N, typename KeyOf> class tFirstIndex
 {
 public:
     using tKey = tIdKey<N>;
-    explicit tFirstIndex(KeyOf _keyOf) : m_keyOf(std::move(_keyOf)) { Grow(64); }
-    void Reserve(qsizetype _n)
-    {
-        size_t want = 64;
-        while (want < static_cast<size_t>(_n) * 2)
-            want *= 2;
-        if (want > m_slots.size())
-            Grow(want);
-    }
-    int Find(const tKey& _k) const { return FindShort(_k, Short(HashKey(_k))); }
+    explicit tFirstIndex(KeyOf _keyOf) : m_keyOf(std::move(_keyOf)) {}
+    void Reserve(qsizetype _n) { m_slots.Reserve(static_cast<size_t>(_n)); }
+    int Find(const tKey& _k) const { return Find(_k, HashKey(_k)); }
     // The same with the key's HashKey worked out before.
-    int Find(const tKey& _k, uint64_t _hash) const { return FindShort(_k, Short(_hash)); }
+    int Find(const tKey& _k, uint64_t _hash) const
+    {
+        return m_slots.Find(Short(_hash), [&](int32_t _i) { return m_keyOf(_i) == _k; });
+    }
     // Hints for a lookup to come, so that a batch of lookups waits for memory once instead of once
     // each: the slot of _hash, and then the entry its first slot of the same hash names (-1: none).
-    void PrefetchSlot(uint64_t _hash) const
-    {
-        __builtin_prefetch(&m_slots[Short(_hash) & (m_slots.size() - 1)]);
-    }
-    int Candidate(uint64_t _hash) const
-    {
-        const uint32_t h = Short(_hash);
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
-            if (m_slots[i].first == h)
-                return m_slots[i].second;
-        return -1;
-    }
+    void PrefetchSlot(uint64_t _hash) const { m_slots.Prefetch(Short(_hash)); }
+    int Candidate(uint64_t _hash) const { return m_slots.First(Short(_hash)); }
     // Remembers entry _i unless an earlier one has its key; gives the one remembered.
     int Add(int _i)
     {
         const tKey k = m_keyOf(_i);
-        const uint32_t h = Short(HashKey(k));
-        const int found = FindShort(k, h);
+        const uint64_t h = HashKey(k);
+        const int found = Find(k, h);
         if (found >= 0)
             return found;
-        if ((m_used + 1) * 2 > m_slots.size())
-            Grow(m_slots.size() * 2);
-        Place(h, _i);
+        m_slots.Place(Short(h), _i);
         return _i;
     }
 
 private:
     static uint32_t Short(uint64_t _h) { return static_cast<uint32_t>(_h ^ (_h >> 32)); }
-    // Open addressing with linear probing: no allocation per entry.
-    int FindShort(const tKey& _k, uint32_t _h) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = _h & mask; m_slots[i].second >= 0; i = (i + 1) & mask)
-            if (m_slots[i].first == _h && m_keyOf(m_slots[i].second) == _k)
-                return m_slots[i].second;
-        return -1;
-    }
-    void Place(uint32_t _h, int _i)
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = _h & mask;
-        while (m_slots[i].second >= 0)
-            i = (i + 1) & mask;
-        m_slots[i] = {_h, _i};
-        ++m_used;
-    }
-    void Grow(size_t _size)
-    {
-        std::vector<std::pair<uint32_t, int32_t>> old(_size, {0u, -1});
-        old.swap(m_slots);
-        m_used = 0;
-        for (const auto& s : old)
-            if (s.second >= 0)
-                Place(s.first, s.second);
-    }
 
     KeyOf m_keyOf;
-    std::vector<std::pair<uint32_t, int32_t>> m_slots;
-    size_t m_used = 0;
+    tSlotTable m_slots;
 };
-
-// Asks for the cache lines of an object that is about to be compared.
-template <typename T> void PrefetchObject(const T& _object)
-{
-    const char* p = reinterpret_cast<const char*>(&_object);
-    for (size_t off = 0; off < sizeof(T); off += 64)
-        __builtin_prefetch(p + off);
-}
 
 // Lines parsed in batches of this many: their lookups are hinted together before they are done
 // one by one in order, which keeps the results those of a line-by-line run.

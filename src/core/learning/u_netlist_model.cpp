@@ -83,8 +83,7 @@ void tNetlistModel::Clear()
     m_lanMacSet.clear();
     m_wanIPIndex.clear();
     m_lanIPIndex.clear();
-    m_pairSlots.clear();
-    m_pairCount = 0;
+    m_pairs.Clear();
 }
 
 namespace {
@@ -415,18 +414,15 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
     const int conn = static_cast<int>(ConnList.size()) - 1;
     const size_t full = qHash(added.WANIP) * 1000003u ^ qHash(added.LANIP);
     const uint32_t pairHash = static_cast<uint32_t>(full ^ (full >> 32));
-    if (!m_pairSlots.empty()) {
-        const size_t mask = m_pairSlots.size() - 1;
-        for (size_t i = pairHash & mask; m_pairSlots[i].second >= 0; i = (i + 1) & mask) {
-            if (m_pairSlots[i].first != pairHash)
-                continue;
-            tIPList& p = IPList[m_pairSlots[i].second];
-            if (p.WANIP == added.WANIP && p.LANIP == added.LANIP) {
-                p.Direction |= added.Direction;
-                p.ConnectionIDs << conn;
-                return;
-            }
-        }
+    const int32_t pair = m_pairs.Find(pairHash, [&](int32_t _p) {
+        const tIPList& p = IPList.at(_p);
+        return p.WANIP == added.WANIP && p.LANIP == added.LANIP;
+    });
+    if (pair >= 0) {
+        tIPList& p = IPList[pair];
+        p.Direction |= added.Direction;
+        p.ConnectionIDs << conn;
+        return;
     }
     tIPList p;
     p.Nr = static_cast<int>(IPList.size());
@@ -438,34 +434,15 @@ void tNetlistModel::AppendConnection(const tNetlist& _e)
     p.LANIP = added.LANIP;
     p.Direction = added.Direction;
     p.ConnectionIDs << conn;
-    PlacePair(pairHash, static_cast<int>(IPList.size()));
+    m_pairs.Place(pairHash, static_cast<int32_t>(IPList.size()));
     IPList << std::move(p);
-}
-
-void tNetlistModel::PlacePair(uint32_t _hash, int _pair)
-{
-    if ((m_pairCount + 1) * 2 > m_pairSlots.size()) {
-        std::vector<std::pair<uint32_t, int>> old(std::max<size_t>(64, m_pairSlots.size() * 2), {0u, -1});
-        old.swap(m_pairSlots);
-        m_pairCount = 0;
-        for (const auto& s : old)
-            if (s.second >= 0)
-                PlacePair(s.first, s.second);
-    }
-    const size_t mask = m_pairSlots.size() - 1;
-    size_t i = _hash & mask;
-    while (m_pairSlots[i].second >= 0)
-        i = (i + 1) & mask;
-    m_pairSlots[i] = {_hash, _pair};
-    ++m_pairCount;
 }
 
 void tNetlistModel::BuildConnectionsAndPairs()
 {
     ConnList.clear();
     IPList.clear();
-    m_pairSlots.clear();
-    m_pairCount = 0;
+    m_pairs.Clear();
     ConnList.reserve(NetList.size());
     for (const tNetlist& e : std::as_const(NetList))
         AppendConnection(e);

@@ -7,6 +7,7 @@
 // on the compared fields; each index keeps the first entry of its key, so the results and their
 // order are those of a scan from the start of the list. docs/learning.md describes the model.
 
+#include "learning/u_slottable.h"
 #include "settings/u_pf.h"
 
 #include <QHash>
@@ -236,12 +237,10 @@ private:
     void AddHost(bool _wan, const QString& _mac, const QString& _ip);
     void BuildConnectionsAndPairs();
     void AppendConnection(const tNetlist& _e);
-    void PlacePair(uint32_t _hash, int _pair);
 
     QSet<QString> m_wanMacSet, m_lanMacSet;
     QHash<QString, int> m_wanIPIndex, m_lanIPIndex;
-    // Host pairs by a hash of WANIP and LANIP: open addressing, sized by the pairs (a few thousand
-    // at most), not by the entries, so it stays in the cache however long the list is.
-    std::vector<std::pair<uint32_t, int>> m_pairSlots;
-    size_t m_pairCount = 0;
+    // Host pairs by a hash of WANIP and LANIP, sized by the pairs (a few thousand at most), not by
+    // the entries, so it stays in the cache however long the list is.
+    tSlotTable m_pairs;
 };
