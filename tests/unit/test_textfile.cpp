@@ -109,3 +109,31 @@ TEST(TextFile, LastLinesOfALongFileReadOnlyTheTail)
     EXPECT_LE(tail.BytesRead, 1001 * 17 + 4096);
     EXPECT_EQ(tail.FileSize, content.size());
 }
+
+TEST(TextFile, ConfigTextCharacters)
+{
+    EXPECT_EQ(FirstNonConfigChar(QStringLiteral("Halle 8 \"Linie\" äöü ÿ!#")), -1);
+    EXPECT_EQ(FirstNonConfigChar(QString()), -1);
+    const struct
+    {
+        QString value;
+        qsizetype pos;
+        QString named;
+    } refused[] = {
+        {QStringLiteral("Pump") + QChar(0x010A) + QStringLiteral("!"), 4,
+         QStringLiteral("U+010A \"\u010A\"")},
+        {QStringLiteral("a") + QChar(0x0122), 1, QStringLiteral("U+0122 \"\u0122\"")},
+        {QStringLiteral("x\ny"), 1, QStringLiteral("U+000A")},
+        {QStringLiteral("tab\t"), 3, QStringLiteral("U+0009")},
+        {QString(QChar(0)), 0, QStringLiteral("U+0000")},
+        {QStringLiteral("del") + QChar(0x7F), 3, QStringLiteral("U+007F")},
+        {QStringLiteral("c1") + QChar(0x85), 2, QStringLiteral("U+0085")},
+        {QStringLiteral("line") + QChar(0x2028), 4, QStringLiteral("U+2028")},
+        {QStringLiteral("Ω"), 0, QStringLiteral("U+03A9 \"Ω\"")},
+        {QStringLiteral("ok 😀"), 3, QStringLiteral("U+1F600 \"😀\"")},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(FirstNonConfigChar(r.value), r.pos) << r.value.toStdString();
+        EXPECT_EQ(DescribeCharAt(r.value, r.pos), r.named) << r.value.toStdString();
+    }
+}

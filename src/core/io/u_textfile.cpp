@@ -15,6 +15,37 @@ QByteArray ToLatin1Bytes(const QString& _text)
     return out;
 }
 
+bool IsConfigTextChar(QChar _c)
+{
+    const ushort u = _c.unicode();
+    return u <= 0xFF && u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
+
+qsizetype FirstNonConfigChar(const QString& _value)
+{
+    for (qsizetype i = 0; i < _value.size(); ++i)
+        if (!IsConfigTextChar(_value.at(i)))
+            return i;
+    return -1;
+}
+
+QString DescribeCharAt(const QString& _value, qsizetype _pos)
+{
+    if (_pos < 0 || _pos >= _value.size())
+        return QString();
+    char32_t cp = _value.at(_pos).unicode();
+    qsizetype len = 1;
+    if (QChar::isHighSurrogate(cp) && _pos + 1 < _value.size() && _value.at(_pos + 1).isLowSurrogate()) {
+        cp = QChar::surrogateToUcs4(_value.at(_pos), _value.at(_pos + 1));
+        len = 2;
+    }
+    const QString code =
+        QStringLiteral("U+") + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    if (QChar::isPrint(cp) && !QChar::isSurrogate(cp))
+        return code + QStringLiteral(" \"") + _value.mid(_pos, len) + QLatin1Char('"');
+    return code;
+}
+
 QByteArray JoinLinesCRLF(const QStringList& _lines)
 {
     QByteArray out;

@@ -9,6 +9,16 @@
 // Every character contributes the low 8 bits of its code unit, as the files have always held.
 QByteArray ToLatin1Bytes(const QString& _text);
 
+// What a configuration value (a name, a comment, an address, any text a user types) can hold:
+// Latin-1 characters that are not control characters (C0, DEL, C1). The files, the lines sent to
+// the device and the device's text all use this one encoding.
+bool IsConfigTextChar(QChar _c);
+// The position of the first character _value cannot hold, -1 when every character can.
+qsizetype FirstNonConfigChar(const QString& _value);
+// The character at _pos of _value for a message: "U+010A" and, when printable, the character in
+// quotes; a surrogate pair is named as the one character it makes ("U+1F600 \"😀\"").
+QString DescribeCharAt(const QString& _value, qsizetype _pos);
+
 // Joins the lines with CR LF, also after the last line.
 QByteArray JoinLinesCRLF(const QStringList& _lines);
 
