@@ -41,7 +41,10 @@ QString DescribeCharAt(const QString& _value, qsizetype _pos)
     }
     const QString code =
         QStringLiteral("U+") + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    if (QChar::isPrint(cp) && !QChar::isSurrogate(cp))
+    // Line and paragraph separators count as printable to Qt but would break the message's line.
+    const QChar::Category cat = QChar::category(cp);
+    if (QChar::isPrint(cp) && !QChar::isSurrogate(cp) && cat != QChar::Separator_Line &&
+        cat != QChar::Separator_Paragraph)
         return code + QStringLiteral(" \"") + _value.mid(_pos, len) + QLatin1Char('"');
     return code;
 }
