@@ -45,26 +45,6 @@ protected:
     QString m_out;
 };
 
-// A listening TCP socket on a loopback port, to take the port away from the server.
-struct tBusyPort
-{
-    int Fd = -1;
-    int Port = 0;
-    tBusyPort()
-    {
-        Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(Fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(Fd, 1);
-        ::getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &len);
-        Port = ntohs(a.sin_port);
-    }
-    ~tBusyPort() { ::close(Fd); }
-};
-
 QList<QByteArray> ManyTimes(const QList<QByteArray>& _words, int _times)
 {
     QList<QByteArray> all;
@@ -134,7 +114,7 @@ TEST_F(FileServers, HttpAnswersEachDocument)
 
 TEST_F(FileServers, HttpTakesTheFirstPortItCanHave)
 {
-    tBusyPort first, second;
+    tListeningPort first, second;
     const int free = FreePort();
     tHttpFileServer http(m_updates);
     EXPECT_EQ(http.Start(Loopback, {quint16(first.Port), quint16(second.Port)}), tFileServerStart::PortInUse);

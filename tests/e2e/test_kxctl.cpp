@@ -6,6 +6,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_projectlock.h"
+#include "support/kx_fileserver_tools.h"
 #include "support/kx_kxctl.h"
 #include "support/kx_write_online.h"
 
@@ -20,11 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -45,26 +42,6 @@ QJsonObject ErrorOf(const QString& _out)
 {
     return JsonOf(_out).value(QStringLiteral("error")).toObject();
 }
-
-// A TCP port that accepts connections and never says a word (an SSH server that does not answer).
-struct tSilentPort
-{
-    int Fd = -1;
-    int Port = 0;
-    tSilentPort()
-    {
-        Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(Fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(Fd, 8);
-        ::getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &len);
-        Port = ntohs(a.sin_port);
-    }
-    ~tSilentPort() { ::close(Fd); }
-};
 
 QStringList ReadLines(const QString& _file)
 {
@@ -642,7 +619,7 @@ TEST_F(Kxctl, ExitCodesAndJsonErrorsAScriptCanTellApart)
     EXPECT_TRUE(message.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << Show(r);
 
     // A device that takes the connection and never answers: --timeout bounds the wait.
-    const tSilentPort silent;
+    const tListeningPort silent;
     ASSERT_EQ(
         Run({QStringLiteral("connection"), P, QStringLiteral("--port"), QString::number(silent.Port)}).Code,
         0);

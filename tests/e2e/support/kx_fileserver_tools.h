@@ -121,6 +121,29 @@ inline QByteArray TftpRequest(int _opcode, const QByteArray& _name, const QByteA
     return p;
 }
 
+// A listening TCP socket on a loopback port that never accepts: it takes the port away from a
+// server, or plays a device that takes the connection and never says a word.
+struct tListeningPort
+{
+    int Fd = -1;
+    int Port = 0;
+    tListeningPort()
+    {
+        Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ::bind(Fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(Fd, 8);
+        ::getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &len);
+        Port = ntohs(a.sin_port);
+    }
+    ~tListeningPort() { ::close(Fd); }
+    tListeningPort(const tListeningPort&) = delete;
+    tListeningPort& operator=(const tListeningPort&) = delete;
+};
+
 // _count TCP connections to 127.0.0.1:_port that send nothing, held by a child process of its own
 // (its descriptors do not count against this process's) until the object goes.
 class tIdleConnectionFlood
