@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kxtest;
@@ -377,6 +378,9 @@ TEST_F(FileServers, HttpClosesAClientThatSendsNoRequest)
     EXPECT_EQ(::poll(&p, 1, 30000), 1);
     EXPECT_EQ(::recv(fd, &c, 1, 0), 0);
     ::close(fd);
+    // The count follows the close within the server's turn.
+    for (int i = 0; i < 500 && http.Connections() != 0; ++i)
+        QThread::msleep(10);
     EXPECT_EQ(http.Connections(), 0);
 }
 
