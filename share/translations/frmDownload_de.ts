@@ -43,6 +43,18 @@
         <source>The Download failed: the Update server gave no usable address or version.</source>
         <translation>Der Download ist fehlgeschlagen: Der Update-Server hat keine verwendbare Adresse oder Version genannt.</translation>
     </message>
+    <message id="frmDownload.IDS_9">
+        <source>The Download was refused: the Update server gave an address that is not HTTPS.</source>
+        <translation>Der Download wurde abgelehnt: Der Update-Server hat eine Adresse genannt, die nicht HTTPS ist.</translation>
+    </message>
+    <message id="frmDownload.IDS_10">
+        <source>The Download was refused: the Update server gave no checksum to verify the file with.</source>
+        <translation>Der Download wurde abgelehnt: Der Update-Server hat keine Prüfsumme genannt, mit der die Datei geprüft werden kann.</translation>
+    </message>
+    <message id="frmDownload.IDS_11">
+        <source>The Download failed: the file is larger than any update may be and was discarded.</source>
+        <translation>Der Download ist fehlgeschlagen: Die Datei ist größer, als ein Update sein darf, und wurde verworfen.</translation>
+    </message>
     <message id="frmDownload.btnCancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>

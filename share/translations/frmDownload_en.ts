@@ -43,6 +43,18 @@
         <source>The Download failed: the Update server gave no usable address or version.</source>
         <translation>The Download failed: the Update server gave no usable address or version.</translation>
     </message>
+    <message id="frmDownload.IDS_9">
+        <source>The Download was refused: the Update server gave an address that is not HTTPS.</source>
+        <translation>The Download was refused: the Update server gave an address that is not HTTPS.</translation>
+    </message>
+    <message id="frmDownload.IDS_10">
+        <source>The Download was refused: the Update server gave no checksum to verify the file with.</source>
+        <translation>The Download was refused: the Update server gave no checksum to verify the file with.</translation>
+    </message>
+    <message id="frmDownload.IDS_11">
+        <source>The Download failed: the file is larger than any update may be and was discarded.</source>
+        <translation>The Download failed: the file is larger than any update may be and was discarded.</translation>
+    </message>
     <message id="frmDownload.btnCancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -38,16 +38,24 @@
   --device-password-file FILE  the device's own password, when the device refuses the project's key
                                (else KXCTL_DEVICE_PASSWORD, else asked on the terminal)
   --accept-new-host-key        trust a changed host key of the device
+  --timeout SECONDS            how long the device may take to answer the connection (default 5)
+  --json                       the outcome as one JSON document on standard output, a failure as
+                               {"error": {"code", "exit", "message"}}
   --help                       this text
-Exit codes: 0 success, 1 failure, 2 usage error.</source>
+Exit codes: 0 success (diff: equal), 1 diff: different, 2 usage error, 3 failure,
+4 busy (another program or operation holds the project; try again later).</source>
         <translation>Optionen jedes Befehls:
   --data-dir ORDNER            der Datenordner des Programms (wie bei kxmanager)
   --password-file DATEI        das Passwort des Projektbenutzers (sonst KXCTL_PASSWORD, sonst Abfrage am Terminal)
   --device-password-file DATEI das eigene Passwort des Geräts, wenn es den Schlüssel des Projekts ablehnt
                                (sonst KXCTL_DEVICE_PASSWORD, sonst Abfrage am Terminal)
   --accept-new-host-key        einem geänderten Host-Schlüssel des Geräts vertrauen
+  --timeout SEKUNDEN           wie lange das Gerät für die Antwort auf die Verbindung braucht (Vorgabe 5)
+  --json                       das Ergebnis als ein JSON-Dokument auf der Standardausgabe, ein Fehler als
+                               {"error": {"code", "exit", "message"}}
   --help                       dieser Text
-Rückgabewerte: 0 Erfolg, 1 Fehler, 2 Aufruffehler.</translation>
+Rückgabewerte: 0 Erfolg (diff: gleich), 1 diff: verschieden, 2 Aufruffehler, 3 Fehler,
+4 belegt (ein anderes Programm oder ein anderer Vorgang hält das Projekt; später erneut versuchen).</translation>
     </message>
     <message id="kxctl.IDS_8">
         <source>Run "kxctl --help" or "kxctl COMMAND --help" for the usage.</source>
@@ -58,8 +66,8 @@ Rückgabewerte: 0 Erfolg, 1 Fehler, 2 Aufruffehler.</translation>
         <translation>Der Datenordner kann nicht angelegt werden: %1</translation>
     </message>
     <message id="kxctl.IDS_10">
-        <source>Lists the projects with their users, device name (when a password from file or environment opens them), last known serial number and firmware version.</source>
-        <translation>Listet die Projekte mit ihren Benutzern, dem Gerätenamen (wenn ein Passwort aus Datei oder Umgebung sie öffnet), der zuletzt bekannten Seriennummer und Firmware-Version.</translation>
+        <source>Lists the projects with their users, last known serial number and firmware version without opening them; with --unlock it also opens each (in parallel, as the user of --user, default admin) and adds the device name, marking a project whose configuration is damaged or that does not open.</source>
+        <translation>Listet die Projekte mit ihren Benutzern, der zuletzt bekannten Seriennummer und Firmware-Version, ohne sie zu öffnen; mit --unlock öffnet es jedes zusätzlich (parallel, als Benutzer von --user, Vorgabe admin), nennt den Gerätenamen und markiert ein Projekt, dessen Konfiguration beschädigt ist oder das sich nicht öffnen lässt.</translation>
     </message>
     <message id="kxctl.IDS_11">
         <source>Creates a project as the new-project dialog does; the admin's password from --password-file, KXCTL_PASSWORD or the terminal, or none with --no-password.</source>
@@ -434,6 +442,34 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
     <message id="kxctl.IDS_117">
         <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
         <translation>Die Schlüsselspeicher der Benutzer des Projekts %1, die durch nie gespeicherte Änderungen verändert wurden, konnten nicht zurückgesetzt werden; das nächste Öffnen versucht es erneut.</translation>
+    </message>
+    <message id="kxctl.IDS_200">
+        <source>Invalid time-out %1: a number of seconds from 1 to 3600.</source>
+        <translation>Ungültige Zeitgrenze %1: eine Zahl von Sekunden von 1 bis 3600.</translation>
+    </message>
+    <message id="kxctl.IDS_201">
+        <source>The configuration of the project %1 could not be read (kept as %2); it is neither shown nor used. Replace it with kxctl import-config, or open the project in kxmanager.</source>
+        <translation>Die Konfiguration des Projekts %1 konnte nicht gelesen werden (aufbewahrt als %2); sie wird weder gezeigt noch verwendet. Ersetzen Sie sie mit kxctl import-config oder öffnen Sie das Projekt in kxmanager.</translation>
+    </message>
+    <message id="kxctl.IDS_202">
+        <source>The project %2 needs the password of the user %1, and none was given: use --password-file FILE or the environment variable KXCTL_PASSWORD, or run kxctl on a terminal.</source>
+        <translation>Das Projekt %2 braucht das Passwort des Benutzers %1, aber keines wurde angegeben: Verwenden Sie --password-file DATEI oder die Umgebungsvariable KXCTL_PASSWORD, oder starten Sie kxctl an einem Terminal.</translation>
+    </message>
+    <message id="kxctl.IDS_203">
+        <source>Not able to connect to the device at %1, port %2 (interface %3): %4. Check the address, the port (kxctl connection) and the cable.</source>
+        <translation>Keine Verbindung zum Gerät unter %1, Port %2 (Schnittstelle %3): %4. Prüfen Sie die Adresse, den Port (kxctl connection) und das Kabel.</translation>
+    </message>
+    <message id="kxctl.IDS_204">
+        <source>The project %1 is busy with another operation. Try again when it has finished.</source>
+        <translation>Das Projekt %1 ist mit einem anderen Vorgang beschäftigt. Versuchen Sie es erneut, wenn er beendet ist.</translation>
+    </message>
+    <message id="kxctl.IDS_205">
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message id="kxctl.IDS_206">
+        <source>Password of %1 for the projects:</source>
+        <translation>Passwort von %1 für die Projekte:</translation>
     </message>
 </context>
 </TS>

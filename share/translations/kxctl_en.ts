@@ -38,16 +38,24 @@
   --device-password-file FILE  the device's own password, when the device refuses the project's key
                                (else KXCTL_DEVICE_PASSWORD, else asked on the terminal)
   --accept-new-host-key        trust a changed host key of the device
+  --timeout SECONDS            how long the device may take to answer the connection (default 5)
+  --json                       the outcome as one JSON document on standard output, a failure as
+                               {"error": {"code", "exit", "message"}}
   --help                       this text
-Exit codes: 0 success, 1 failure, 2 usage error.</source>
+Exit codes: 0 success (diff: equal), 1 diff: different, 2 usage error, 3 failure,
+4 busy (another program or operation holds the project; try again later).</source>
         <translation>Options of every command:
   --data-dir DIR               the program data folder (as kxmanager's)
   --password-file FILE         the project user's password (else KXCTL_PASSWORD, else asked on the terminal)
   --device-password-file FILE  the device's own password, when the device refuses the project's key
                                (else KXCTL_DEVICE_PASSWORD, else asked on the terminal)
   --accept-new-host-key        trust a changed host key of the device
+  --timeout SECONDS            how long the device may take to answer the connection (default 5)
+  --json                       the outcome as one JSON document on standard output, a failure as
+                               {"error": {"code", "exit", "message"}}
   --help                       this text
-Exit codes: 0 success, 1 failure, 2 usage error.</translation>
+Exit codes: 0 success (diff: equal), 1 diff: different, 2 usage error, 3 failure,
+4 busy (another program or operation holds the project; try again later).</translation>
     </message>
     <message id="kxctl.IDS_8">
         <source>Run "kxctl --help" or "kxctl COMMAND --help" for the usage.</source>
@@ -58,8 +66,8 @@ Exit codes: 0 success, 1 failure, 2 usage error.</translation>
         <translation>The data folder cannot be created: %1</translation>
     </message>
     <message id="kxctl.IDS_10">
-        <source>Lists the projects with their users, device name (when a password from file or environment opens them), last known serial number and firmware version.</source>
-        <translation>Lists the projects with their users, device name (when a password from file or environment opens them), last known serial number and firmware version.</translation>
+        <source>Lists the projects with their users, last known serial number and firmware version without opening them; with --unlock it also opens each (in parallel, as the user of --user, default admin) and adds the device name, marking a project whose configuration is damaged or that does not open.</source>
+        <translation>Lists the projects with their users, last known serial number and firmware version without opening them; with --unlock it also opens each (in parallel, as the user of --user, default admin) and adds the device name, marking a project whose configuration is damaged or that does not open.</translation>
     </message>
     <message id="kxctl.IDS_11">
         <source>Creates a project as the new-project dialog does; the admin's password from --password-file, KXCTL_PASSWORD or the terminal, or none with --no-password.</source>
@@ -434,6 +442,34 @@ Reboot the device and try again.</translation>
     <message id="kxctl.IDS_117">
         <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
         <translation>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</translation>
+    </message>
+    <message id="kxctl.IDS_200">
+        <source>Invalid time-out %1: a number of seconds from 1 to 3600.</source>
+        <translation>Invalid time-out %1: a number of seconds from 1 to 3600.</translation>
+    </message>
+    <message id="kxctl.IDS_201">
+        <source>The configuration of the project %1 could not be read (kept as %2); it is neither shown nor used. Replace it with kxctl import-config, or open the project in kxmanager.</source>
+        <translation>The configuration of the project %1 could not be read (kept as %2); it is neither shown nor used. Replace it with kxctl import-config, or open the project in kxmanager.</translation>
+    </message>
+    <message id="kxctl.IDS_202">
+        <source>The project %2 needs the password of the user %1, and none was given: use --password-file FILE or the environment variable KXCTL_PASSWORD, or run kxctl on a terminal.</source>
+        <translation>The project %2 needs the password of the user %1, and none was given: use --password-file FILE or the environment variable KXCTL_PASSWORD, or run kxctl on a terminal.</translation>
+    </message>
+    <message id="kxctl.IDS_203">
+        <source>Not able to connect to the device at %1, port %2 (interface %3): %4. Check the address, the port (kxctl connection) and the cable.</source>
+        <translation>Not able to connect to the device at %1, port %2 (interface %3): %4. Check the address, the port (kxctl connection) and the cable.</translation>
+    </message>
+    <message id="kxctl.IDS_204">
+        <source>The project %1 is busy with another operation. Try again when it has finished.</source>
+        <translation>The project %1 is busy with another operation. Try again when it has finished.</translation>
+    </message>
+    <message id="kxctl.IDS_205">
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message id="kxctl.IDS_206">
+        <source>Password of %1 for the projects:</source>
+        <translation>Password of %1 for the projects:</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@ const QString kDataDir = QStringLiteral("--data-dir");
 const QString kPasswordFile = QStringLiteral("--password-file");
 const QString kDevicePasswordFile = QStringLiteral("--device-password-file");
 const QString kAcceptHostKey = QStringLiteral("--accept-new-host-key");
+const QString kJson = QStringLiteral("--json");
+const QString kTimeout = QStringLiteral("--timeout");
 
 QStringList L(std::initializer_list<const char*> _words)
 {
@@ -29,7 +31,8 @@ const QList<tCliCommandSpec>& CliCommands()
 {
     // The texts are fetched by id at run time; QT_TRID_NOOP marks them for the translation check.
     static const QList<tCliCommandSpec> commands = {
-        {"list", "[--json]", QT_TRID_NOOP("kxctl.IDS_10"), 0, 0, {}, L({"--json"})},
+        {"list", "[--unlock [--user U]] [--json]", QT_TRID_NOOP("kxctl.IDS_10"), 0, 0, L({"--user"}),
+         L({"--unlock"})},
         {"new", "NAME [--description D] [--no-password]", QT_TRID_NOOP("kxctl.IDS_11"), 1, 1,
          L({"--description"}), L({"--no-password"})},
         {"connection",
@@ -41,8 +44,7 @@ const QList<tCliCommandSpec>& CliCommands()
          {}},
         {"show", "NAME [--user U] [--device]", QT_TRID_NOOP("kxctl.IDS_13"), 1, 1, L({"--user"}),
          L({"--device"})},
-        {"diff", "NAME [--user U] [--json]", QT_TRID_NOOP("kxctl.IDS_14"), 1, 1, L({"--user"}),
-         L({"--json"})},
+        {"diff", "NAME [--user U] [--json]", QT_TRID_NOOP("kxctl.IDS_14"), 1, 1, L({"--user"}), {}},
         {"upload", "NAME [--user U] [--dry-run] [--save]", QT_TRID_NOOP("kxctl.IDS_15"), 1, 1, L({"--user"}),
          L({"--dry-run", "--save"})},
         {"download", "NAME [--user U]", QT_TRID_NOOP("kxctl.IDS_16"), 1, 1, L({"--user"}), {}},
@@ -73,13 +75,13 @@ const tCliCommandSpec* FindCliCommand(const QString& _name)
 
 const QStringList& CliCommonValueOptions()
 {
-    static const QStringList options = {kDataDir, kPasswordFile, kDevicePasswordFile};
+    static const QStringList options = {kDataDir, kPasswordFile, kDevicePasswordFile, kTimeout};
     return options;
 }
 
 const QStringList& CliCommonFlags()
 {
-    static const QStringList flags = {kAcceptHostKey};
+    static const QStringList flags = {kAcceptHostKey, kJson};
     return flags;
 }
 

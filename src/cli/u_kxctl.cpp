@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPair>
 #include <cstdio>
 
 namespace {
@@ -28,6 +29,8 @@ const QStringList kUsers = {S("admin"), S("operator"), S("viewer"), S("factoryre
 
 void tKxCtl::Out(const QString& _text)
 {
+    if (m_json)
+        return;
     const QByteArray b = (_text + QLatin1Char('\n')).toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
 }
@@ -39,15 +42,20 @@ void tKxCtl::Err(const QString& _text)
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
-int tKxCtl::Fail(const QString& _text)
+int tKxCtl::Fail(const QString& _text, tCliError _kind)
 {
     Err(_text);
-    return cExitFailed;
+    if (!m_failed) {
+        m_failed = true;
+        m_failure = _kind;
+        m_failureText = _text;
+    }
+    return CliExitCode(_kind);
 }
 
 int tKxCtl::Usage(const QString& _text)
 {
-    Err(_text);
+    Fail(_text, tCliError::Usage);
     //% "Run \"kxctl --help\" or \"kxctl COMMAND --help\" for the usage."
     Err(qtTrId("kxctl.IDS_8"));
     return cExitUsage;
@@ -68,18 +76,39 @@ void tKxCtl::PrintHelp(const tCliCommandSpec* _spec)
     }
     Out(QString());
     //% "Options of every command:\n  --data-dir DIR               the program data folder (as kxmanager's)\n
-    //--password-file FILE         the project user's password (else KXCTL_PASSWORD, else asked on the
+    //  --password-file FILE         the project user's password (else KXCTL_PASSWORD, else asked on the
     // terminal)\n  --device-password-file FILE  the device's own password, when the device refuses the
     // project's key\n                               (else KXCTL_DEVICE_PASSWORD, else asked on the
-    // terminal)\n
-    //--accept-new-host-key        trust a changed host key of the device\n  --help                       this
-    // text\nExit codes: 0 success, 1 failure, 2 usage error."
+    // terminal)\n  --accept-new-host-key        trust a changed host key of the device\n  --timeout SECONDS
+    // how long the device may take to answer the connection (default 5)\n  --json the outcome as one JSON
+    // document on standard output, a failure as\n {"error": {"code", "exit", "message"}}\n  --help this
+    // text\nExit codes: 0 success (diff: equal), 1 diff: different, 2 usage error, 3 failure,\n4 busy
+    // (another program or operation holds the project; try again later)."
     Out(qtTrId("kxctl.IDS_7"));
 }
 
 // ---- set-up ------------------------------------------------------------------------------------
 
 int tKxCtl::Run(const QStringList& _argv)
+{
+    // --json is known before the line is parsed, so a usage error is told in JSON too.
+    m_json = _argv.contains(QLatin1String("--json"));
+    const int code = RunCommand(_argv);
+    if (m_json) {
+        QJsonDocument doc;
+        if (m_failed)
+            doc = QJsonDocument(CliErrorObject(m_failure, m_failureText));
+        else if (m_jsonArray.isArray())
+            doc = QJsonDocument(m_jsonArray.toArray());
+        else
+            doc = QJsonDocument(m_jsonObject);
+        m_json = false;
+        Out(QString::fromUtf8(doc.toJson(QJsonDocument::Indented)).trimmed());
+    }
+    return code;
+}
+
+int tKxCtl::RunCommand(const QStringList& _argv)
 {
     // The language first, so that even a usage error is told in it: the program settings of the
     // data folder, overridden by KXCTL_LANG.
@@ -118,14 +147,22 @@ int tKxCtl::Run(const QStringList& _argv)
     }
     const tCliCommandSpec* spec = FindCliCommand(m_args.Command);
     if (m_args.Help) {
+        m_json = false; // the help is text
         PrintHelp(spec);
         return cExitOk;
     }
     if (m_args.Has(S("--user")) && !kUsers.contains(m_args.Value(S("--user"))))
         //% "Unknown user %1: one of admin, operator, viewer, factoryreset."
         return Usage(qtTrId("kxctl.IDS_33").arg(m_args.Value(S("--user"))));
+    if (m_args.Has(S("--timeout"))) {
+        bool ok = false;
+        m_timeoutSec = m_args.Value(S("--timeout")).toInt(&ok);
+        if (!ok || m_timeoutSec < 1 || m_timeoutSec > 3600)
+            //% "Invalid time-out %1: a number of seconds from 1 to 3600."
+            return Usage(qtTrId("kxctl.IDS_200").arg(m_args.Value(S("--timeout"))));
+    }
     if (!SetUp())
-        return cExitFailed;
+        return Failed();
 
     const QString cmd = m_args.Command;
     if (cmd == QLatin1String("list"))
@@ -160,7 +197,7 @@ bool tKxCtl::SetUp()
     const QStringList missing = CreateDataFolders(m_folders);
     if (!missing.isEmpty()) {
         //% "The data folder cannot be created: %1"
-        Err(qtTrId("kxctl.IDS_9").arg(missing.join(S(", "))));
+        Fail(qtTrId("kxctl.IDS_9").arg(missing.join(S(", "))), tCliError::File);
         return false;
     }
     m_store.SetProjectsPath(m_folders.Projects);
@@ -184,17 +221,19 @@ bool tKxCtl::Lock(const QString& _name)
     case tProjectLockResult::HeldElsewhere: {
         const tProjectLockHolder& h = m_lock.Holder();
         //% "The project %1 is being written by %2 (process %3 on %4). Try again when it has finished."
-        Err(qtTrId("kxctl.IDS_23")
-                .arg(_name, h.Program.isEmpty() ? S("?") : h.Program, QString::number(h.Pid),
-                     h.Host.isEmpty() ? S("?") : h.Host));
+        Fail(qtTrId("kxctl.IDS_23")
+                 .arg(_name, h.Program.isEmpty() ? S("?") : h.Program, QString::number(h.Pid),
+                      h.Host.isEmpty() ? S("?") : h.Host),
+             tCliError::Locked);
         return false;
     }
     case tProjectLockResult::Failed:
         break;
     }
     //% "The write lock of the project %1 cannot be taken (%2)."
-    Err(qtTrId("kxctl.IDS_24")
-            .arg(_name, QDir::toNativeSeparators(ProjectLockPath(m_folders.Projects, _name))));
+    Fail(qtTrId("kxctl.IDS_24")
+             .arg(_name, QDir::toNativeSeparators(ProjectLockPath(m_folders.Projects, _name))),
+         tCliError::File);
     return false;
 }
 
@@ -223,19 +262,19 @@ void tKxCtl::ReportStorageRecovery(const tProjectRecord& _c)
     }
 }
 
-std::shared_ptr<tContainer> tKxCtl::LockAndOpen(const QString& _name)
+std::shared_ptr<tContainer> tKxCtl::LockAndOpen(const QString& _name, bool _damagedToo)
 {
     if (!Lock(_name))
         return nullptr;
-    return Open(_name);
+    return Open(_name, _damagedToo);
 }
 
-std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name)
+std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name, bool _damagedToo)
 {
     const std::shared_ptr<tContainer> none;
     if (m_store.GetContainerIdxByName(_name) < 0) {
         //% "There is no project %1."
-        Err(qtTrId("kxctl.IDS_25").arg(_name));
+        Fail(qtTrId("kxctl.IDS_25").arg(_name), tCliError::NoProject);
         return none;
     }
     tSecretRequest request;
@@ -245,36 +284,54 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name)
     request.Prompt = qtTrId("kxctl.IDS_31").arg(User(), _name);
     QString password;
     // Without any password source the empty password is tried: a project made without one opens.
-    if (ReadSecret(request, password) == tSecretSource::Unreadable) {
+    const tSecretSource source = ReadSecret(request, password);
+    if (source == tSecretSource::Unreadable) {
         //% "The password file %1 cannot be read."
-        Err(qtTrId("kxctl.IDS_26").arg(request.File));
+        Fail(qtTrId("kxctl.IDS_26").arg(request.File), tCliError::Password);
         return none;
     }
     const int r = m_store.OpenContainer(_name, password, User());
     WipeSecret(password);
     const int idx = m_store.GetContainerIdxByName(_name);
     switch (r) {
-    case 1:
+    case 1: {
         ReportStorageRecovery(*m_store.Container.at(idx));
-        return FindContainer(m_store, _name);
+        std::shared_ptr<tContainer> c = FindContainer(m_store, _name);
+        if (c && c->ConfigDamaged && !_damagedToo) {
+            //% "The configuration of the project %1 could not be read (kept as %2); it is neither shown nor
+            // used. Replace it with kxctl import-config, or open the project in kxmanager."
+            Fail(qtTrId("kxctl.IDS_201").arg(_name, QDir::toNativeSeparators(c->ConfigDamagedCopy)),
+                 tCliError::Damaged);
+            return none;
+        }
+        if (c)
+            c->SSH.ConnectTimeoutSec = m_timeoutSec;
+        return c;
+    }
     case -3:
     case -4:
     case -2:
-        //% "Wrong password for the user %1 of the project %2."
-        Err(qtTrId("kxctl.IDS_27").arg(User(), _name));
+        if (source == tSecretSource::None)
+            //% "The project %2 needs the password of the user %1, and none was given: use --password-file
+            // FILE or the environment variable KXCTL_PASSWORD, or run kxctl on a terminal."
+            Fail(qtTrId("kxctl.IDS_202").arg(User(), _name), tCliError::Password);
+        else
+            //% "Wrong password for the user %1 of the project %2."
+            Fail(qtTrId("kxctl.IDS_27").arg(User(), _name), tCliError::Password);
         break;
     case -6:
         //% "The key storage of the user %1 of the project %2 is damaged."
-        Err(qtTrId("kxctl.IDS_28").arg(User(), _name));
+        Fail(qtTrId("kxctl.IDS_28").arg(User(), _name), tCliError::Damaged);
         break;
     case cOpenIncomplete:
         //% "The project %1 is incomplete and cannot be opened. Missing: %2"
-        Err(qtTrId("kxctl.IDS_29")
-                .arg(_name, idx < 0 ? QString() : m_store.Container.at(idx)->MissingParts.join(S(", "))));
+        Fail(qtTrId("kxctl.IDS_29")
+                 .arg(_name, idx < 0 ? QString() : m_store.Container.at(idx)->MissingParts.join(S(", "))),
+             tCliError::Damaged);
         break;
     default:
         //% "The project %1 could not be opened (code %2)."
-        Err(qtTrId("kxctl.IDS_30").arg(_name).arg(r));
+        Fail(qtTrId("kxctl.IDS_30").arg(_name).arg(r));
         break;
     }
     return none;
@@ -284,63 +341,6 @@ tProjectSession& tKxCtl::Session(const QString& _name)
 {
     m_session = std::make_unique<tProjectSession>(m_store, _name, &m_questions);
     return *m_session;
-}
-
-// ---- list --------------------------------------------------------------------------------------
-
-int tKxCtl::CmdList()
-{
-    QJsonArray projects;
-    for (const std::shared_ptr<tProjectRecord>& r : std::as_const(m_store.Container)) {
-        tSettings local;
-        m_store.LoadLocalSettingsFromFile(m_folders.Projects, r->Name, local, S("local.cfg"));
-        const tConnSettings& cs = local.System.LocalSettings.ConnectSets;
-        // The device's name lives in the protected configuration; it is shown when a password given
-        // by file or environment opens the project.
-        QString device;
-        if (r->State == tProjectState::Whole &&
-            (m_args.Has(S("--password-file")) || qEnvironmentVariableIsSet("KXCTL_PASSWORD"))) {
-            tSecretRequest request;
-            request.File = m_args.Value(S("--password-file"));
-            request.Env = "KXCTL_PASSWORD";
-            QString password;
-            ReadSecret(request, password);
-            for (const QString& user : m_store.GetContainerUserList(r->Name))
-                if (m_store.CheckContainerUserPW(r->Name, user, password) == 1 &&
-                    m_store.OpenContainer(r->Name, password, user) == 1) {
-                    device = r->Settings.System.Device.Name.value;
-                    break;
-                }
-            WipeSecret(password);
-        }
-        QJsonObject o;
-        o.insert(S("name"), r->Name);
-        o.insert(S("users"), QJsonArray::fromStringList(m_store.GetContainerUserList(r->Name)));
-        o.insert(S("device"), device);
-        o.insert(S("serial"), cs.Serialnum.value);
-        o.insert(S("firmware"), cs.FirmwareVersion.value);
-        o.insert(S("complete"), r->State == tProjectState::Whole);
-        projects.append(o);
-    }
-    if (m_args.Flags.contains(S("--json"))) {
-        Out(QString::fromUtf8(QJsonDocument(projects).toJson(QJsonDocument::Indented)).trimmed());
-        return cExitOk;
-    }
-    for (const QJsonValue& v : std::as_const(projects)) {
-        const QJsonObject o = v.toObject();
-        QStringList users;
-        for (const QJsonValue& u : o.value(S("users")).toArray())
-            users << u.toString();
-        const auto orDash = [](const QString& _s) {
-            return _s.isEmpty() ? S("-") : _s;
-        };
-        Out(S("%1\tusers=%2\tdevice=%3\tserial=%4\tfirmware=%5%6")
-                .arg(o.value(S("name")).toString(), users.join(QLatin1Char(',')),
-                     orDash(o.value(S("device")).toString()), orDash(o.value(S("serial")).toString()),
-                     orDash(o.value(S("firmware")).toString()),
-                     o.value(S("complete")).toBool() ? QString() : S("\tincomplete")));
-    }
-    return cExitOk;
 }
 
 // ---- new ---------------------------------------------------------------------------------------
@@ -361,14 +361,14 @@ int tKxCtl::CmdNew()
         bool mismatch = false;
         switch (ReadSecret(request, password, &mismatch)) {
         case tSecretSource::Unreadable:
-            return Fail(qtTrId("kxctl.IDS_26").arg(request.File));
+            return Fail(qtTrId("kxctl.IDS_26").arg(request.File), tCliError::Password);
         case tSecretSource::None:
             if (mismatch)
                 //% "The passwords do not match."
-                return Fail(qtTrId("kxctl.IDS_42"));
+                return Fail(qtTrId("kxctl.IDS_42"), tCliError::Password);
             //% "No password given for the new project: use --password-file FILE, the environment variable
             // KXCTL_PASSWORD, the question on the terminal, or --no-password."
-            return Fail(qtTrId("kxctl.IDS_43"));
+            return Fail(qtTrId("kxctl.IDS_43"), tCliError::Password);
         default:
             break;
         }
@@ -402,7 +402,7 @@ int tKxCtl::CmdNew()
     }
     if (!Lock(name)) {
         WipeSecret(password);
-        return cExitFailed;
+        return Failed();
     }
     const int r =
         m_store.AddContainer(m_folders.Projects, name, description, noPassword ? QString() : password,
@@ -413,6 +413,7 @@ int tKxCtl::CmdNew()
         return Fail(qtTrId("kxctl.IDS_50").arg(name));
     //% "Project %1 created."
     Err(qtTrId("kxctl.IDS_51").arg(name));
+    Json().insert(S("project"), name);
     return cExitOk;
 }
 
@@ -422,10 +423,10 @@ int tKxCtl::CmdConnection()
 {
     const QString name = m_args.Args.at(0);
     if (m_store.GetContainerIdxByName(name) < 0)
-        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+        return Fail(qtTrId("kxctl.IDS_25").arg(name), tCliError::NoProject);
     const bool change = m_args.Has(S("--interface")) || m_args.Has(S("--port")) || m_args.Has(S("--user"));
     if (change && !Lock(name))
-        return cExitFailed;
+        return Failed();
     tSettings local;
     m_store.LoadLocalSettingsFromFile(m_folders.Projects, name, local, S("local.cfg"));
     tConnSettings& cs = local.System.LocalSettings.ConnectSets;
@@ -449,20 +450,27 @@ int tKxCtl::CmdConnection()
     if (change) {
         if (m_store.SaveLocalSettingsToFile(m_folders.Projects, name, local) != 1)
             //% "The connection settings of %1 could not be saved."
-            return Fail(qtTrId("kxctl.IDS_54").arg(name));
+            return Fail(qtTrId("kxctl.IDS_54").arg(name), tCliError::File);
     }
     QString hostKey;
     QFile pinned(m_store.ContainerPath(name) + S("/hostkey.txt"));
     if (pinned.open(QIODevice::ReadOnly))
         hostKey = QString::fromLatin1(pinned.readAll()).trimmed();
-    Out(S("interface %1").arg(cs.IF2Connect.value));
-    Out(S("user %1").arg(cs.User2Connect.value));
-    Out(S("port %1").arg(tConnSetPort::GetFromString(cs.Port.value)));
-    Out(S("remember %1").arg(cs.Remember.value));
-    Out(S("serialized %1").arg(cs.Serialized.value));
-    Out(S("serial %1").arg(cs.Serialnum.value));
-    Out(S("firmware %1").arg(cs.FirmwareVersion.value));
-    Out(S("hostkey %1").arg(hostKey.isEmpty() ? S("-") : hostKey.section(QLatin1Char('\n'), 0, 0)));
+    const QList<QPair<QString, QString>> fields = {
+        {S("interface"), cs.IF2Connect.value},
+        {S("user"), cs.User2Connect.value},
+        {S("port"), QString::number(tConnSetPort::GetFromString(cs.Port.value))},
+        {S("remember"), cs.Remember.value},
+        {S("serialized"), cs.Serialized.value},
+        {S("serial"), cs.Serialnum.value},
+        {S("firmware"), cs.FirmwareVersion.value},
+        {S("hostkey"), hostKey.isEmpty() ? S("-") : hostKey.section(QLatin1Char('\n'), 0, 0)},
+    };
+    Json().insert(S("project"), name);
+    for (const auto& [key, value] : fields) {
+        Out(S("%1 %2").arg(key, value));
+        Json().insert(key, value);
+    }
     return cExitOk;
 }
 
@@ -471,23 +479,27 @@ int tKxCtl::CmdConnection()
 int tKxCtl::CmdShow()
 {
     const QString name = m_args.Args.at(0);
-    const std::shared_ptr<tContainer> c = Open(name);
+    const bool ofDevice = m_args.Flags.contains(S("--device"));
+    // The device's copy does not depend on the project's own configuration.
+    const std::shared_ptr<tContainer> c = Open(name, ofDevice);
     if (!c)
-        return cExitFailed;
+        return Failed();
     QStringList lines;
-    if (m_args.Flags.contains(S("--device"))) {
+    if (ofDevice) {
         tSettings device;
         device.SettingsStore = &c->SettingsStorage;
         if (m_store.LoadSettingsFromFile(m_folders.Projects, name, device, S("online.cfg")) != 1)
             //% "The device's configuration of the project %1 has not been read yet (kxctl diff, download or
             // backup read it)."
-            return Fail(qtTrId("kxctl.IDS_55").arg(name));
+            return Fail(qtTrId("kxctl.IDS_55").arg(name), tCliError::File);
         WriteSettingsToList(device.System, lines);
     } else {
         m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false);
     }
     for (const QString& l : std::as_const(lines))
         Out(l);
+    Json().insert(S("project"), name);
+    Json().insert(S("lines"), QJsonArray::fromStringList(lines));
     return cExitOk;
 }
 
@@ -498,20 +510,22 @@ int tKxCtl::CmdExport()
     const QString name = m_args.Args.at(0);
     const QString file = m_args.Args.at(1);
     if (m_store.GetContainerIdxByName(name) < 0)
-        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+        return Fail(qtTrId("kxctl.IDS_25").arg(name), tCliError::NoProject);
     // Held while packing, so no half-written file of another program gets into the archive.
     if (!Lock(name))
-        return cExitFailed;
+        return Failed();
     switch (m_store.ExportContainer(file, name)) {
     case ecExported:
         //% "Project %1 exported to %2."
         Err(qtTrId("kxctl.IDS_56").arg(name, file));
+        Json().insert(S("project"), name);
+        Json().insert(S("file"), file);
         return cExitOk;
     case ecNoProject:
-        return Fail(qtTrId("kxctl.IDS_25").arg(name));
+        return Fail(qtTrId("kxctl.IDS_25").arg(name), tCliError::NoProject);
     default:
         //% "The file %1 cannot be written."
-        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+        return Fail(qtTrId("kxctl.IDS_57").arg(file), tCliError::File);
     }
 }
 
@@ -524,19 +538,21 @@ int tKxCtl::CmdImport()
     case icImported:
         //% "Project %1 imported."
         Err(qtTrId("kxctl.IDS_62").arg(imported));
+        Json().insert(S("project"), imported);
+        Json().insert(S("file"), file);
         return cExitOk;
     case icFileMissing:
         //% "The file %1 does not exist."
-        return Fail(qtTrId("kxctl.IDS_58").arg(file));
+        return Fail(qtTrId("kxctl.IDS_58").arg(file), tCliError::File);
     case icAlreadyExists:
         //% "A project named %1 exists already; nothing was imported."
         return Fail(qtTrId("kxctl.IDS_60").arg(imported));
     case icCannotWrite:
         //% "The projects folder %1 cannot be written."
-        return Fail(qtTrId("kxctl.IDS_61").arg(m_folders.Projects));
+        return Fail(qtTrId("kxctl.IDS_61").arg(m_folders.Projects), tCliError::File);
     default:
         //% "%1 is damaged or not a project archive of this program."
-        return Fail(qtTrId("kxctl.IDS_59").arg(file));
+        return Fail(qtTrId("kxctl.IDS_59").arg(file), tCliError::Damaged);
     }
 }
 
@@ -546,11 +562,13 @@ int tKxCtl::CmdExportConfig()
     const QString file = m_args.Args.at(1);
     const std::shared_ptr<tContainer> c = Open(name);
     if (!c)
-        return cExitFailed;
+        return Failed();
     if (m_store.ExportConfig(m_folders.Projects, name, c->Settings, file) != ecfgExported)
-        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+        return Fail(qtTrId("kxctl.IDS_57").arg(file), tCliError::File);
     //% "Configuration of %1 written to %2."
     Err(qtTrId("kxctl.IDS_63").arg(name, file));
+    Json().insert(S("project"), name);
+    Json().insert(S("file"), file);
     return cExitOk;
 }
 
@@ -558,26 +576,29 @@ int tKxCtl::CmdImportConfig()
 {
     const QString name = m_args.Args.at(0);
     const QString file = m_args.Args.at(1);
-    const std::shared_ptr<tContainer> c = LockAndOpen(name);
+    // Importing is how a configuration that could not be read is replaced.
+    const std::shared_ptr<tContainer> c = LockAndOpen(name, true);
     if (!c)
-        return cExitFailed;
+        return Failed();
     switch (m_store.ImportConfig(m_folders.Projects, name, c->Settings, file)) {
     case icfgImported:
         c->Settings.Backup = c->Settings.System;
         //% "Configuration of %1 imported from %2."
         Err(qtTrId("kxctl.IDS_64").arg(name, file));
+        Json().insert(S("project"), name);
+        Json().insert(S("file"), file);
         return cExitOk;
     case icfgFileMissing:
-        return Fail(qtTrId("kxctl.IDS_58").arg(file));
+        return Fail(qtTrId("kxctl.IDS_58").arg(file), tCliError::File);
     case icfgNotAConfig:
         //% "%1 is neither a configuration text nor a configuration file of this project; nothing was
         // changed."
-        return Fail(qtTrId("kxctl.IDS_65").arg(file));
+        return Fail(qtTrId("kxctl.IDS_65").arg(file), tCliError::File);
     case icfgNotPermitted:
         //% "The user %1 may not change the configuration; nothing was changed."
-        return Fail(qtTrId("kxctl.IDS_66").arg(User()));
+        return Fail(qtTrId("kxctl.IDS_66").arg(User()), tCliError::NotPermitted);
     default:
         //% "The project %1 could not be saved."
-        return Fail(qtTrId("kxctl.IDS_67").arg(name));
+        return Fail(qtTrId("kxctl.IDS_67").arg(name), tCliError::File);
     }
 }

@@ -2,7 +2,8 @@
 // kxctl: the projects of kxmanager from the command line. Every device operation is a call of the
 // project session (project/u_projectsession.h) and every file operation one of the project store;
 // kxctl only parses, answers the session's questions from its options and prints the outcome.
-// Exit codes: 0 success, 1 failure, 2 usage.
+// Exit codes and the --json error: u_cliresult.h. A command fails through Fail (with the kind of
+// failure), succeeds with its exit code, and puts what --json prints into Json().
 
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
@@ -10,18 +11,13 @@
 #include "store/u_projectlock.h"
 #include "u_cliargs.h"
 #include "u_cliquestions.h"
+#include "u_cliresult.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <memory>
 
 struct tContainer;
-
-enum tCliExit : int
-{
-    cExitOk = 0,
-    cExitFailed = 1,
-    cExitUsage = 2
-};
 
 class tKxCtl
 {
@@ -31,26 +27,37 @@ public:
 
 private:
     // ---- u_kxctl.cpp: set-up, shared steps, the project and file commands
+    int RunCommand(const QStringList& _argv);
     int Usage(const QString& _text);
-    int Fail(const QString& _text);
+    // Tells _text on the error channel, remembers the first failure for --json and returns its
+    // exit code.
+    int Fail(const QString& _text, tCliError _kind = tCliError::Failed);
+    // A failure already told (Lock, Open): its exit code.
+    int Failed() const { return m_failed ? CliExitCode(m_failure) : cExitFailed; }
+    bool JsonMode() const { return m_json; }
+    // A line of the plain output; --json prints Json() instead.
     void Out(const QString& _text);
     void Err(const QString& _text);
+    // What --json prints on success (a command that prints an array sets m_jsonArray).
+    QJsonObject& Json() { return m_jsonObject; }
     void PrintHelp(const tCliCommandSpec* _spec);
     bool SetUp();
     QString User() const;
     // The project's write lock for this command; false (told) when another program holds it.
     bool Lock(const QString& _name);
     // The project opened as User() with the password from file, environment or terminal; null (told)
-    // when that fails.
-    std::shared_ptr<tContainer> Open(const QString& _name);
+    // when that fails, also when its configuration could not be read, unless _damagedToo (for the
+    // commands that replace it or do not use it).
+    std::shared_ptr<tContainer> Open(const QString& _name, bool _damagedToo = false);
     // What opening did with user storages of unsaved edits, told on the error channel.
     void ReportStorageRecovery(const tProjectRecord& _c);
     // Both for a command that changes the project: its lock taken, then opened; null (told) when
     // either fails.
-    std::shared_ptr<tContainer> LockAndOpen(const QString& _name);
+    std::shared_ptr<tContainer> LockAndOpen(const QString& _name, bool _damagedToo = false);
     // The session of the opened project, with the questions answered from the options.
     tProjectSession& Session(const QString& _name);
 
+    // ---- u_kxctl_list.cpp
     int CmdList();
     int CmdNew();
     int CmdConnection();
@@ -81,6 +88,10 @@ private:
     QString LoginText(const tSessionReport& _report, const QString& _name) const;
     QString UploadText(tUploadResult _result, const tSessionReport& _report, const QString& _name) const;
     QString DownloadText(tDownloadResult _result, const tSessionReport& _report, const QString& _name) const;
+    // The kind of failure a session result is, for the exit code and --json.
+    static tCliError GoOnlineError(tGoOnlineResult _result, const tSessionReport& _report);
+    static tCliError UploadError(tUploadResult _result, const tSessionReport& _report);
+    static tCliError DownloadError(tDownloadResult _result, const tSessionReport& _report);
 
     tCliArgs m_args;
     tDataFolders m_folders;
@@ -89,4 +100,11 @@ private:
     tCliQuestions m_questions;
     tCliProgress m_progress;
     std::unique_ptr<tProjectSession> m_session;
+    bool m_json = false;
+    int m_timeoutSec = 5; // --timeout: how long the device may take to answer the connection
+    bool m_failed = false;
+    tCliError m_failure = tCliError::Failed;
+    QString m_failureText;
+    QJsonObject m_jsonObject;
+    QJsonValue m_jsonArray; // list
 };

@@ -44,7 +44,7 @@ tKxCtl::tReadOutcome tKxCtl::ReadDeviceCopy(tProjectSession& _session)
     }
     if (r == tGoOnlineResult::Cancelled && !_session.Report().DifferingAreas.isEmpty())
         return tReadOutcome::Different;
-    Err(GoOnlineText(r, _session.Report(), _session.Name()));
+    Fail(GoOnlineText(r, _session.Report(), _session.Name()), GoOnlineError(r, _session.Report()));
     return tReadOutcome::Failed;
 }
 
@@ -53,17 +53,16 @@ int tKxCtl::CmdDiff()
     const QString name = m_args.Args.at(0);
     // Reading the device writes online.cfg and the serial number into local.cfg.
     if (!LockAndOpen(name))
-        return cExitFailed;
+        return Failed();
     tProjectSession& session = Session(name);
     const tReadOutcome read = ReadDeviceCopy(session);
     if (read == tReadOutcome::Failed)
-        return cExitFailed;
+        return Failed();
     const QStringList differing = read == tReadOutcome::Equal ? QStringList() : session.DifferingAreas();
-    int total = 0;
-    if (m_args.Flags.contains(S("--json"))) {
+    const int result = differing.isEmpty() ? cExitOk : cExitDifferent;
+    if (JsonMode()) {
         QJsonArray areas;
         for (const tChangeArea& a : ChangeAreas()) {
-            ++total;
             QJsonObject o;
             o.insert(S("area"), a.Name);
             const bool differs = differing.contains(a.Name);
@@ -72,14 +71,12 @@ int tKxCtl::CmdDiff()
                 o.insert(S("diff"), session.AreaDiff(a.Name, S("device"), S("project")));
             areas.append(o);
         }
-        QJsonObject doc;
-        doc.insert(S("project"), name);
-        doc.insert(S("equal"), differing.isEmpty());
-        doc.insert(S("areas"), areas);
-        Out(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)).trimmed());
-        return differing.isEmpty() ? cExitOk : cExitFailed;
+        Json().insert(S("project"), name);
+        Json().insert(S("equal"), differing.isEmpty());
+        Json().insert(S("areas"), areas);
+        return result;
     }
-    total = int(ChangeAreas().size());
+    const int total = int(ChangeAreas().size());
     if (differing.isEmpty()) {
         Out(S("%1: project and device are equal (%2 areas)").arg(name).arg(total));
         return cExitOk;
@@ -94,7 +91,7 @@ int tKxCtl::CmdDiff()
             Out(diff.endsWith(QLatin1Char('\n')) ? diff.chopped(1) : diff);
     }
     Out(S("%1: %2 of %3 areas differ").arg(name).arg(differing.size()).arg(total));
-    return cExitFailed;
+    return result;
 }
 
 int tKxCtl::CmdUpload()
@@ -103,12 +100,12 @@ int tKxCtl::CmdUpload()
     const bool dryRun = m_args.Flags.contains(S("--dry-run"));
     const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
-        return cExitFailed;
+        return Failed();
     tProjectSession& session = Session(name);
     if (dryRun) {
         const tReadOutcome read = ReadDeviceCopy(session);
         if (read == tReadOutcome::Failed)
-            return cExitFailed;
+            return Failed();
         // The lines the upload would send, built as the upload builds them, on copies.
         const int idx = m_store.GetContainerIdxByName(name);
         tSettings project = c->Settings;
@@ -118,6 +115,9 @@ int tKxCtl::CmdUpload()
             m_store.PrepareUpLoadSettings(idx, project, device, plan);
         for (const QString& l : std::as_const(plan.Lines))
             Out(l);
+        Json().insert(S("project"), name);
+        Json().insert(S("dry_run"), true);
+        Json().insert(S("lines"), QJsonArray::fromStringList(plan.Lines));
         if (plan.Lines.isEmpty())
             //% "Nothing to upload: the device holds the project's configuration (as far as the user %1 may
             // write it)."
@@ -127,6 +127,7 @@ int tKxCtl::CmdUpload()
     m_questions.SaveToFlash = m_args.Flags.contains(S("--save"));
     const tUploadResult r = session.Upload();
     const tSessionReport& report = session.Report();
+    Json().insert(S("project"), name);
     switch (r) {
     case tUploadResult::Done:
     case tUploadResult::Partial:
@@ -136,10 +137,12 @@ int tKxCtl::CmdUpload()
         else
             //% "The project %1 was uploaded to the device, except the areas the user %2 may not write."
             Err(qtTrId("kxctl.IDS_92").arg(name, User()));
+        Json().insert(S("result"), r == tUploadResult::Done ? S("uploaded") : S("partial"));
+        Json().insert(S("flash"), m_questions.SaveToFlash && report.FlashWritten);
         if (m_questions.SaveToFlash) {
             if (!report.FlashWritten)
                 //% "The device could not save the configuration onto its flash."
-                return Fail(qtTrId("kxctl.IDS_95"));
+                return Fail(qtTrId("kxctl.IDS_95"), tCliError::Device);
             //% "The configuration was saved onto the device's flash."
             Err(qtTrId("kxctl.IDS_94"));
         }
@@ -147,9 +150,10 @@ int tKxCtl::CmdUpload()
     case tUploadResult::NothingToSend:
     case tUploadResult::NothingPartial:
         Err(qtTrId("kxctl.IDS_93").arg(User()));
+        Json().insert(S("result"), S("nothing"));
         return cExitOk;
     default:
-        return Fail(UploadText(r, report, name));
+        return Fail(UploadText(r, report, name), UploadError(r, report));
     }
 }
 
@@ -157,7 +161,7 @@ int tKxCtl::CmdDownload()
 {
     const QString name = m_args.Args.at(0);
     if (!LockAndOpen(name))
-        return cExitFailed;
+        return Failed();
     tProjectSession& session = Session(name);
     tDownloadFlags flags;
     flags.Silent = true;
@@ -166,13 +170,17 @@ int tKxCtl::CmdDownload()
     case tDownloadResult::Saved:
         //% "The device's configuration was taken into the project %1 and saved."
         Err(qtTrId("kxctl.IDS_97").arg(name));
+        Json().insert(S("project"), name);
+        Json().insert(S("result"), S("saved"));
         return cExitOk;
     case tDownloadResult::NoDifference:
         //% "Nothing to download: the device holds the project's configuration."
         Err(qtTrId("kxctl.IDS_98"));
+        Json().insert(S("project"), name);
+        Json().insert(S("result"), S("no-difference"));
         return cExitOk;
     default:
-        return Fail(DownloadText(r, session.Report(), name));
+        return Fail(DownloadText(r, session.Report(), name), DownloadError(r, session.Report()));
     }
 }
 
@@ -182,12 +190,12 @@ int tKxCtl::CmdBackup()
     const QString folder = m_args.Value(S("--to"), QDir::currentPath());
     if (!QDir().mkpath(folder))
         //% "The folder %1 cannot be created."
-        return Fail(qtTrId("kxctl.IDS_101").arg(folder));
+        return Fail(qtTrId("kxctl.IDS_101").arg(folder), tCliError::File);
     const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
-        return cExitFailed;
+        return Failed();
     if (ReadDeviceCopy(Session(name)) == tReadOutcome::Failed)
-        return cExitFailed;
+        return Failed();
     // The device's running configuration as read, in the plain text form an import takes.
     QStringList lines;
     WriteSettingsToList(c->OnlineSettings.System, lines);
@@ -196,8 +204,10 @@ int tKxCtl::CmdBackup()
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = QDir(folder).filePath(S("%1-%2-%3.cfg").arg(name, stamp).arg(n));
     if (!WriteTextFile(file, lines))
-        return Fail(qtTrId("kxctl.IDS_57").arg(file));
+        return Fail(qtTrId("kxctl.IDS_57").arg(file), tCliError::File);
     Out(file);
+    Json().insert(S("project"), name);
+    Json().insert(S("file"), file);
     return cExitOk;
 }
 
@@ -215,7 +225,7 @@ int tKxCtl::CmdFirmware()
         tftpPort = quint16(port);
     }
     if (!QFileInfo(image).isFile())
-        return Fail(qtTrId("kxctl.IDS_58").arg(image));
+        return Fail(qtTrId("kxctl.IDS_58").arg(image), tCliError::File);
     // The file server offers every image of its folder, so it gets a folder of its own holding only
     // this one: never the folder the image came from, and no newer image of the updates folder
     // slips in instead of the one named.
@@ -223,21 +233,21 @@ int tKxCtl::CmdFirmware()
     tKeepImage keep;
     if (!served.isValid() || LoadFirmwareFromFile(image, served.path(), keep) != tLoadImageResult::Copied)
         //% "The image %1 could not be read."
-        return Fail(qtTrId("kxctl.IDS_103").arg(image));
+        return Fail(qtTrId("kxctl.IDS_103").arg(image), tCliError::File);
     tLocalImage named;
     if (ImageForUpdate(served.path(), named) != tUpdateImageResult::Ok)
         //% "%1 is not named as a firmware image: MAIN-RELEASE-FIX-fwkx.swu (e.g. 1-5-0-fwkx.swu)."
-        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
+        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()), tCliError::File);
     // The login writes the device's version and serial number into local.cfg.
     const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
-        return cExitFailed;
+        return Failed();
     tProjectSession& session = Session(name);
     const tConnSettings& cs = c->Settings.System.LocalSettings.ConnectSets;
     const QString local = LocalAddressToward(c->Settings.System.Network.GetIPFromIF(cs.IF2Connect.value));
     const tGoOnlineResult online = session.GoOnline(QString(), true);
     if (online != tGoOnlineResult::Online)
-        return Fail(GoOnlineText(online, session.Report(), name));
+        return Fail(GoOnlineText(online, session.Report(), name), GoOnlineError(online, session.Report()));
     if (local.isEmpty()) {
         session.GoOffline();
         //% "This computer has no address toward the device of the project %1 (interface %2)."
@@ -249,12 +259,15 @@ int tKxCtl::CmdFirmware()
 
     // The device's step lines ("[1/4] …"), each once, as they come in.
     int printed = 0;
+    QStringList steps;
     const auto printSteps = [&] {
         const QStringList reply = session.FirmwareUpdateReply();
         for (; printed < reply.size(); ++printed) {
             const QString line = reply.at(printed).trimmed();
-            if (ParseUpdateProgress({line}).Step > 0)
+            if (ParseUpdateProgress({line}).Step > 0) {
                 Err(line);
+                steps << line;
+            }
         }
     };
     QTimer poll;
@@ -275,6 +288,9 @@ int tKxCtl::CmdFirmware()
     poll.stop();
     printSteps();
     const tSessionReport& report = session.Report();
+    Json().insert(S("project"), name);
+    Json().insert(S("version"), named.Version.DotText());
+    Json().insert(S("steps"), QJsonArray::fromStringList(steps));
     switch (r) {
     case tFirmwareUpdateResult::Done:
         // The device went down for its reboot.
@@ -286,35 +302,37 @@ int tKxCtl::CmdFirmware()
         session.GoOffline();
         //% "The firmware %1 was installed, but the device did not take the reboot: reboot it to run the new
         // firmware."
-        return Fail(qtTrId("kxctl.IDS_108").arg(named.Version.DotText()));
+        return Fail(qtTrId("kxctl.IDS_108").arg(named.Version.DotText()), tCliError::Device);
     case tFirmwareUpdateResult::NoServer:
         session.GoOffline();
         if (request.Method == tFirmwareTransfer::Tftp)
             //% "The TFTP server could not be started on port %1 of %2: the port is taken, or kxctl lacks the
             // right to use it (see the documentation of the firmware update). Nothing was sent."
-            return Fail(qtTrId("kxctl.IDS_109").arg(request.TftpPort).arg(local));
+            return Fail(qtTrId("kxctl.IDS_109").arg(request.TftpPort).arg(local), tCliError::File);
         //% "The HTTP server could not be started on %1 (ports 443, 22, 8443 and any free one). Nothing was
         // sent."
-        return Fail(qtTrId("kxctl.IDS_110").arg(local));
+        return Fail(qtTrId("kxctl.IDS_110").arg(local), tCliError::File);
     case tFirmwareUpdateResult::SourceFailed:
         session.GoOffline();
         //% "The device did not take the update source %1. Nothing was installed."
-        return Fail(qtTrId("kxctl.IDS_111").arg(report.UpdateSource));
+        return Fail(qtTrId("kxctl.IDS_111").arg(report.UpdateSource), tCliError::Device);
     case tFirmwareUpdateResult::UpdateFailed:
         session.GoOffline();
         //% "The device did not install the firmware: %1\nReboot the device and try again."
-        return Fail(qtTrId("kxctl.IDS_112").arg(report.DeviceReply));
+        return Fail(qtTrId("kxctl.IDS_112").arg(report.DeviceReply), tCliError::Device);
     case tFirmwareUpdateResult::NoImage:
         session.GoOffline();
-        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
+        return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()), tCliError::File);
     case tFirmwareUpdateResult::NotConnected:
+        break;
     case tFirmwareUpdateResult::OtherActivity:
     case tFirmwareUpdateResult::NoProject:
     case tFirmwareUpdateResult::Busy:
-        break;
+        session.GoOffline();
+        return Fail(qtTrId("kxctl.IDS_113"), tCliError::Busy);
     }
     session.GoOffline();
     //% "The firmware update could not start: the connection to the device was lost or busy. Nothing was
     // sent."
-    return Fail(qtTrId("kxctl.IDS_113"));
+    return Fail(qtTrId("kxctl.IDS_113"), tCliError::Connect);
 }

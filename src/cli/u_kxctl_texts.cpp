@@ -28,8 +28,10 @@ QString tKxCtl::GoOnlineText(tGoOnlineResult _result, const tSessionReport& _rep
         //% "Logged in as factoryreset: this user reads no configuration."
         return qtTrId("kxctl.IDS_88");
     case tGoOnlineResult::NoProject:
-    case tGoOnlineResult::Busy:
         return qtTrId("kxctl.IDS_25").arg(_name);
+    case tGoOnlineResult::Busy:
+        //% "The project %1 is busy with another operation. Try again when it has finished."
+        return qtTrId("kxctl.IDS_204").arg(_name);
     case tGoOnlineResult::NoAddress:
         //% "The project %1 has no IP address for the interface %2: set one in its network settings or
         // choose another interface (kxctl connection %1 --interface …)."
@@ -63,9 +65,12 @@ QString tKxCtl::GoOnlineText(tGoOnlineResult _result, const tSessionReport& _rep
         // connection was made."
         return qtTrId("kxctl.IDS_75").arg(QDir::toNativeSeparators(m_store.ContainerPath(_name)));
     case tGoOnlineResult::ConnectFailed:
-        //% "Not able to connect to the device through %1: check the address, the port (kxctl connection) and
-        // the cable."
-        return qtTrId("kxctl.IDS_76").arg(_report.Interface);
+        //% "Not able to connect to the device at %1, port %2 (interface %3): %4. Check the address, the port
+        // (kxctl connection) and the cable."
+        return qtTrId("kxctl.IDS_203")
+            .arg(_report.Host, _report.Port, _report.Interface,
+                 //% "no answer"
+                 _report.ConnectError.isEmpty() ? qtTrId("kxctl.IDS_205") : _report.ConnectError);
     case tGoOnlineResult::ReadConfigFailed:
         //% "Not able to load the running configuration from the device."
         return qtTrId("kxctl.IDS_77");
@@ -119,8 +124,9 @@ QString tKxCtl::UploadText(tUploadResult _result, const tSessionReport& _report,
     case tUploadResult::LoginFailed:
         return LoginText(_report, _name);
     case tUploadResult::NoProject:
-    case tUploadResult::Busy:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
+    case tUploadResult::Busy:
+        return GoOnlineText(tGoOnlineResult::Busy, _report, _name);
     case tUploadResult::Done:
     case tUploadResult::Partial:
     case tUploadResult::NothingToSend:
@@ -146,11 +152,103 @@ QString tKxCtl::DownloadText(tDownloadResult _result, const tSessionReport& _rep
     case tDownloadResult::LoginFailed:
         return LoginText(_report, _name);
     case tDownloadResult::NoProject:
-    case tDownloadResult::Busy:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
+    case tDownloadResult::Busy:
+        return GoOnlineText(tGoOnlineResult::Busy, _report, _name);
     case tDownloadResult::Saved:
     case tDownloadResult::NoDifference:
         break;
     }
     return QString();
+}
+
+tCliError tKxCtl::GoOnlineError(tGoOnlineResult _result, const tSessionReport& _report)
+{
+    switch (_result) {
+    case tGoOnlineResult::Online:
+    case tGoOnlineResult::AlreadyOnline:
+    case tGoOnlineResult::NoAddress:
+    case tGoOnlineResult::NoAuthMethod:
+    case tGoOnlineResult::Cancelled:
+    case tGoOnlineResult::ChoiceNotAllowed:
+        break;
+    case tGoOnlineResult::FactoryResetUser:
+        return tCliError::NotPermitted;
+    case tGoOnlineResult::NoProject:
+        return tCliError::NoProject;
+    case tGoOnlineResult::Busy:
+        return tCliError::Busy;
+    case tGoOnlineResult::PasswordCancelled:
+        return tCliError::Password;
+    case tGoOnlineResult::AuthFailed:
+    case tGoOnlineResult::Refused:
+    case tGoOnlineResult::HostKeyChanged:
+    case tGoOnlineResult::ReadConfigFailed:
+    case tGoOnlineResult::ReadInfoFailed:
+    case tGoOnlineResult::ParseConfigFailed:
+    case tGoOnlineResult::UploadFailed:
+    case tGoOnlineResult::UploadCancelled:
+        return tCliError::Device;
+    case tGoOnlineResult::HostKeyNotPinned:
+    case tGoOnlineResult::SaveFailed:
+        return tCliError::File;
+    case tGoOnlineResult::ConnectFailed:
+        // The SSH layer's own words for a handshake that did not finish in time.
+        return _report.ConnectError.startsWith(QLatin1String("Timeout")) ? tCliError::Timeout
+                                                                         : tCliError::Connect;
+    case tGoOnlineResult::ConfigDamaged:
+        return tCliError::Damaged;
+    }
+    return tCliError::Failed;
+}
+
+tCliError tKxCtl::UploadError(tUploadResult _result, const tSessionReport& _report)
+{
+    switch (_result) {
+    case tUploadResult::Failed:
+    case tUploadResult::Cancelled:
+    case tUploadResult::ReadConfigFailed:
+    case tUploadResult::ReadInfoFailed:
+    case tUploadResult::ParseConfigFailed:
+        return tCliError::Device;
+    case tUploadResult::SaveFailed:
+        return tCliError::File;
+    case tUploadResult::ConfigDamaged:
+        return tCliError::Damaged;
+    case tUploadResult::LoginFailed:
+        return GoOnlineError(GoOnlineResultFromLogin(_report.Login), _report);
+    case tUploadResult::NoProject:
+        return tCliError::NoProject;
+    case tUploadResult::Busy:
+        return tCliError::Busy;
+    case tUploadResult::Done:
+    case tUploadResult::Partial:
+    case tUploadResult::NothingToSend:
+    case tUploadResult::NothingPartial:
+        break;
+    }
+    return tCliError::Failed;
+}
+
+tCliError tKxCtl::DownloadError(tDownloadResult _result, const tSessionReport& _report)
+{
+    switch (_result) {
+    case tDownloadResult::NotSaved:
+    case tDownloadResult::SaveFailed:
+        return tCliError::File;
+    case tDownloadResult::ReadConfigFailed:
+    case tDownloadResult::ReadInfoFailed:
+    case tDownloadResult::ParseConfigFailed:
+        return tCliError::Device;
+    case tDownloadResult::LoginFailed:
+        return GoOnlineError(GoOnlineResultFromLogin(_report.Login), _report);
+    case tDownloadResult::NoProject:
+        return tCliError::NoProject;
+    case tDownloadResult::Busy:
+        return tCliError::Busy;
+    case tDownloadResult::Saved:
+    case tDownloadResult::NoDifference:
+        break;
+    }
+    return tCliError::Failed;
 }

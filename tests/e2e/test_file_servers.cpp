@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kxtest;
@@ -45,25 +46,13 @@ protected:
     QString m_out;
 };
 
-// A listening TCP socket on a loopback port, to take the port away from the server.
-struct tBusyPort
+QList<QByteArray> ManyTimes(const QList<QByteArray>& _words, int _times)
 {
-    int Fd = -1;
-    int Port = 0;
-    tBusyPort()
-    {
-        Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(Fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(Fd, 1);
-        ::getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &len);
-        Port = ntohs(a.sin_port);
-    }
-    ~tBusyPort() { ::close(Fd); }
-};
+    QList<QByteArray> all;
+    for (int i = 0; i < _times; ++i)
+        all += _words;
+    return all;
+}
 
 QByteArray ReadAll(const QString& _path)
 {
@@ -90,8 +79,9 @@ TEST_F(FileServers, HttpAnswersEachDocument)
         {"/exact.swu", 200, {}},
         {"/exact.swu?x=1", 200, {}},
         {"/empty.swu", 200, {}},
-        {"/1-9-0-fwkx.swu", 200, notFound}, // the device relies on the 200
-        {"/1-4-2-fwkx.swu.html", 200, notFound},
+        {"/1-9-0-fwkx.swu", 200, notFound},      // the device relies on the 200
+        {"/1-4-2-fwkx.swu.html", 404, error404}, // only names that end in ".swu"
+        {"/1-4-2-fwkx.swu/", 404, error404},
         {"/index.html", 404, error404},
         {"/", 404, error404},
         {"/../secret.swu", 404, error404},
@@ -125,7 +115,7 @@ TEST_F(FileServers, HttpAnswersEachDocument)
 
 TEST_F(FileServers, HttpTakesTheFirstPortItCanHave)
 {
-    tBusyPort first, second;
+    tListeningPort first, second;
     const int free = FreePort();
     tHttpFileServer http(m_updates);
     EXPECT_EQ(http.Start(Loopback, {quint16(first.Port), quint16(second.Port)}), tFileServerStart::PortInUse);
@@ -243,6 +233,10 @@ TEST_F(FileServers, TftpRefusesWithErrorPackets)
         {TftpRequest(1, "1-4-2-fwkx.swu", "mail"), 4},
         {QByteArray("\0\x01no-terminator", 16), 4},
         {QByteArray("\0\x09x\0octet\0", 10), 4},
+        // An option named twice is refused (RFC 2347), also when the reply would not fit 512 bytes.
+        {TftpRequest(1, "1-4-2-fwkx.swu", "octet", {"blksize", "1024", "BLKSIZE", "512"}), 8},
+        {TftpRequest(1, "1-4-2-fwkx.swu", "octet", {"colour", "blue", "colour", "red"}), 8},
+        {TftpRequest(1, "1-4-2-fwkx.swu", "octet", ManyTimes({"timeout", "1"}, 60)), 8},
     };
     for (const tCase& c : cases) {
         const QByteArray answer = TftpExchange(tftp.Port(), c.Packet);
@@ -294,6 +288,9 @@ TEST_F(FileServers, TftpNegotiatesOptions)
         {{"timeout", "0"}, {}},
         {{"windowsize", "500"}, QByteArray("windowsize\00064\0", 14)},
         {{"colour", "blue", "windowsize", "4"}, QByteArray("windowsize\0004\0", 13)},
+        // A window of the largest blocks is lowered to what one transfer may hold.
+        {{"blksize", "65464", "windowsize", "64"}, QByteArray("blksize\00065464\0windowsize\00016\0", 28)},
+        {{"windowsize", "64", "blksize", "32768"}, QByteArray("windowsize\00032\0blksize\00032768\0", 28)},
     };
     for (const tCase& c : cases) {
         const QByteArray answer =
@@ -335,4 +332,109 @@ TEST_F(FileServers, DeviceUpdateFetchesFromBothServers)
     }
     EXPECT_EQ(http.FilesServed(), 1);
     EXPECT_EQ(tftp.FilesServed(), 1);
+}
+
+// About a thousand connections that never send a request: the server keeps a bounded number (the
+// oldest waiting one makes room for a newer), never runs out of descriptors, and the device's
+// fetch still arrives whole.
+TEST_F(FileServers, HttpServesTheDeviceWhileIdleConnectionsFlood)
+{
+    ASSERT_TRUE(HaveProgram("curl"));
+    // A desktop session's limit or lower, so the flood would use up this process's descriptors.
+    const tDescriptorLimit limit(256);
+    tHttpFileServer http(m_updates);
+    ASSERT_EQ(http.Start(Loopback, {quint16(FreePort())}), tFileServerStart::Started);
+    const tIdleConnectionFlood flood(http.Port(), 1100);
+    ASSERT_TRUE(flood.Started());
+    const QString out = Out(QStringLiteral("flooded"));
+    QByteArray log;
+    EXPECT_EQ(Shell(QStringLiteral("curl -s -S --max-time 20 -o '%1' http://127.0.0.1:%2/1-4-2-fwkx.swu 2>&1")
+                        .arg(out)
+                        .arg(http.Port()),
+                    &log),
+              0)
+        << log.toStdString();
+    EXPECT_EQ(Sha256OfFile(out), Sha256OfFile(Updates("1-4-2-fwkx.swu")));
+    EXPECT_EQ(http.FilesServed(), 1);
+    EXPECT_LE(http.PeakConnections(), tHttpFileServer::MaxConnections);
+    EXPECT_GT(http.ConnectionsDropped(), 0);
+}
+
+// A client that connects and says nothing is closed after the head time-out.
+TEST_F(FileServers, HttpClosesAClientThatSendsNoRequest)
+{
+    tHttpFileServer http(m_updates);
+    http.SetTimeouts(200, 200);
+    ASSERT_EQ(http.Start(Loopback, {quint16(FreePort())}), tFileServerStart::Started);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(http.Port());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    // The server's close shows as the end of the stream (generous wait: no timing is judged).
+    EXPECT_EQ(::poll(&p, 1, 30000), 1);
+    EXPECT_EQ(::recv(fd, &c, 1, 0), 0);
+    ::close(fd);
+    // The count follows the close within the server's turn.
+    for (int i = 0; i < 500 && http.Connections() != 0; ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(http.Connections(), 0);
+}
+
+// 150 clients that ask for the largest blocks and windows and then fall silent: what the server
+// holds stays within its bound (its own accounting), and a real client's fetch arrives whole.
+TEST_F(FileServers, TftpServesTheDeviceWhileStalledClientsFlood)
+{
+    ASSERT_TRUE(HaveProgram("atftp"));
+    ASSERT_TRUE(MakeNumberedFile(Updates("3-0-0-fwkx.swu"), 8 * 1024 * 1024 + 5));
+    tTftpFileServer tftp(m_updates);
+    ASSERT_EQ(tftp.Start(Loopback, quint16(FreeUdpPort())), tFileServerStart::Started);
+    const tStalledTftpClients stalled(tftp.Port(), "3-0-0-fwkx.swu", 150);
+    EXPECT_GT(stalled.Acknowledged(), 0);
+    const QString out = Out(QStringLiteral("tftp-flooded"));
+    QByteArray log;
+    EXPECT_EQ(Shell(QStringLiteral("atftp --option 'blksize 1428' --option 'windowsize 16' --get -r "
+                                   "3-0-0-fwkx.swu -l '%1' 127.0.0.1 %2 2>&1")
+                        .arg(out)
+                        .arg(tftp.Port()),
+                    &log),
+              0)
+        << log.toStdString();
+    EXPECT_EQ(Sha256OfFile(out), Sha256OfFile(Updates("3-0-0-fwkx.swu")));
+    EXPECT_EQ(tftp.FilesServed(), 1);
+    EXPECT_LE(tftp.ActiveTransfers(), tTftpFileServer::MaxTransfers);
+    EXPECT_LE(tftp.PeakBufferedBytes(), tTftpFileServer::MaxBufferedBytes);
+    EXPECT_GT(tftp.TransfersDropped(), 0);
+}
+
+// A peer that never acknowledges gets the first block and a bounded number of resends, then an
+// error packet: the server does not keep sending to it for the whole give-up time.
+TEST_F(FileServers, TftpResendsToASilentPeerOnlyABoundedNumberOfTimes)
+{
+    tTftpFileServer tftp(m_updates);
+    tftp.SetTimeouts(50, 600000);
+    ASSERT_EQ(tftp.Start(Loopback, quint16(FreeUdpPort())), tFileServerStart::Started);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(tftp.Port());
+    const QByteArray rrq = TftpRequest(1, "1-4-2-fwkx.swu");
+    ::sendto(fd, rrq.constData(), size_t(rrq.size()), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    int blocks = 0;
+    bool error = false;
+    pollfd p{fd, POLLIN, 0};
+    while (!error && blocks <= 100 && ::poll(&p, 1, 30000) == 1) {
+        char buf[1024];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n >= 4 && buf[1] == 3)
+            ++blocks;
+        error = n >= 4 && buf[1] == 5;
+    }
+    ::close(fd);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(blocks, 1 + tTftpFileServer::MaxRetransmissions);
 }

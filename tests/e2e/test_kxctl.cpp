@@ -6,6 +6,7 @@
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_projectlock.h"
+#include "support/kx_fileserver_tools.h"
 #include "support/kx_kxctl.h"
 #include "support/kx_write_online.h"
 
@@ -30,6 +31,17 @@ const QString kPassword = QStringLiteral("secret123");
 const QString kProject = QStringLiteral("Plant");
 
 using Result = tKxctlRun;
+
+QJsonObject JsonOf(const QString& _out)
+{
+    return QJsonDocument::fromJson(_out.toUtf8()).object();
+}
+
+// The "error" object of a --json failure.
+QJsonObject ErrorOf(const QString& _out)
+{
+    return JsonOf(_out).value(QStringLiteral("error")).toObject();
+}
 
 QStringList ReadLines(const QString& _file)
 {
@@ -247,7 +259,7 @@ TEST_F(Kxctl, ARejectedLineFailsWithCommandAndReplyAndKeepsTheProject)
     const QString shown = On(QStringLiteral("show")).Out;
     ASSERT_TRUE(StartDevice({QStringLiteral("--reject-line"), QStringLiteral("1")}));
     const Result r = On(QStringLiteral("upload"));
-    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_EQ(r.Code, 3) << Show(r);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("command: "))) << Show(r);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("line rejected"))) << Show(r);
     EXPECT_EQ(On(QStringLiteral("show")).Out, shown);
@@ -293,16 +305,16 @@ TEST_F(Kxctl, TheDevicesOwnPasswordAndAChangedHostKey)
               0);
 
     Result r = On(QStringLiteral("diff"));
-    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_EQ(r.Code, 3) << Show(r);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("another host key"))) << Show(r);
     EXPECT_EQ(r.Err.count(QStringLiteral("SHA256:")), 2) << Show(r);
 
     r = On(QStringLiteral("diff"), {QStringLiteral("--accept-new-host-key")});
-    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_EQ(r.Code, 3) << Show(r);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("KXCTL_DEVICE_PASSWORD"))) << Show(r);
 
     r = On(QStringLiteral("diff"), {}, {{QStringLiteral("KXCTL_DEVICE_PASSWORD"), QStringLiteral("wrong")}});
-    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_EQ(r.Code, 3) << Show(r);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("refused the login"))) << Show(r);
 
     const QString devpw = m_dir.filePath(QStringLiteral("devpw"));
@@ -339,7 +351,7 @@ TEST_F(Kxctl, AWrongProjectPasswordFails)
     ASSERT_TRUE(WriteLines(wrong, {QStringLiteral("not-the-one")}));
     for (const char* cmd : {"show", "diff", "upload"}) {
         const Result r = Run({QLatin1String(cmd), kProject, QStringLiteral("--password-file"), wrong});
-        EXPECT_EQ(r.Code, 1) << Show(r);
+        EXPECT_EQ(r.Code, 3) << Show(r);
         EXPECT_TRUE(r.Err.contains(QStringLiteral("Wrong password for the user admin of the project Plant")))
             << Show(r);
     }
@@ -356,14 +368,14 @@ TEST_F(Kxctl, ProjectsMadeByKxctlOpenInTheStoreAndTheOtherWayRound)
     EXPECT_EQ(
         Run({QStringLiteral("new"), QStringLiteral("Line2"), QStringLiteral("--password-file"), PwFile()})
             .Code,
-        1);
+        3);
     const QString shortPw = m_dir.filePath(QStringLiteral("short"));
     ASSERT_TRUE(WriteLines(shortPw, {QStringLiteral("short")}));
     r = Run({QStringLiteral("new"), QStringLiteral("Line3"), QStringLiteral("--password-file"), shortPw});
-    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Code, 3);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("at least 8"))) << Show(r);
     r = Run({QStringLiteral("new"), QStringLiteral("Line3")});
-    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Code, 3);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("--no-password"))) << Show(r);
 
     {
@@ -409,7 +421,7 @@ TEST_F(Kxctl, ArchivesAndConfigurationFilesRoundTrip)
     QTemporaryDir other;
     r = RunIn(other.path(), {QStringLiteral("import"), archive});
     ASSERT_EQ(r.Code, 0) << Show(r);
-    EXPECT_EQ(RunIn(other.path(), {QStringLiteral("import"), archive}).Code, 1);
+    EXPECT_EQ(RunIn(other.path(), {QStringLiteral("import"), archive}).Code, 3);
     const Result there =
         RunIn(other.path(), {QStringLiteral("show"), kProject, QStringLiteral("--password-file"), PwFile()});
     EXPECT_EQ(there.Code, 0) << Show(there);
@@ -419,7 +431,7 @@ TEST_F(Kxctl, ArchivesAndConfigurationFilesRoundTrip)
     ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
     EXPECT_EQ(ReadLines(cfg), On(QStringLiteral("show")).Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     r = On(QStringLiteral("import-config"), {m_dir.filePath(QStringLiteral("missing.cfg"))});
-    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Code, 3);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("does not exist"))) << Show(r);
 }
 
@@ -433,7 +445,7 @@ TEST_F(Kxctl, ASecondWriterIsRefusedWhileTheLockIsHeld)
                                         QStringList{QStringLiteral("download"), kProject,
                                                     QStringLiteral("--password-file"), PwFile()}}) {
             const Result r = Run(args);
-            EXPECT_EQ(r.Code, 1) << Show(r);
+            EXPECT_EQ(r.Code, 4) << Show(r);
             EXPECT_TRUE(r.Err.contains(QStringLiteral("(process %1 ").arg(::getpid()))) << Show(r);
         }
         // Reading is not writing.
@@ -519,7 +531,7 @@ TEST_F(Kxctl, FirmwareWithoutAUsableImageSendsNothing)
     };
     for (const Case& c : cases) {
         const Result r = On(QStringLiteral("firmware"), {c.Image});
-        EXPECT_EQ(r.Code, 1) << Show(r);
+        EXPECT_EQ(r.Code, 3) << Show(r);
         EXPECT_TRUE(r.Err.contains(c.Says)) << Show(r);
     }
     // The device never saw a login: its version is still unknown to the project.
@@ -530,7 +542,7 @@ TEST_F(Kxctl, TextsFollowTheLanguage)
 {
     Result r = Run({QStringLiteral("show"), QStringLiteral("Nowhere")},
                    {{QStringLiteral("KXCTL_LANG"), QStringLiteral("DE")}});
-    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Code, 3);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("Es gibt kein Projekt Nowhere"))) << Show(r);
     // The program settings' language, as kxmanager keeps it.
     tPRGSettings prg;
@@ -544,6 +556,222 @@ TEST_F(Kxctl, TextsFollowTheLanguage)
             {QStringLiteral("--data-dir"), Data(), QStringLiteral("show"), QStringLiteral("Nowhere")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Es gibt kein Projekt")));
+}
+
+} // namespace
+
+namespace {
+
+// Every failure exits 3 (busy: 4) and is no "different" (1); --json prints it as an "error" with a
+// code, on every command, usage errors included.
+TEST_F(Kxctl, ExitCodesAndJsonErrorsAScriptCanTellApart)
+{
+    Result r = On(QStringLiteral("diff"), {QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EditProject();
+    r = On(QStringLiteral("diff"), {QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 1) << Show(r);
+    EXPECT_FALSE(JsonOf(r.Out).value(QStringLiteral("equal")).toBool()) << Show(r);
+
+    struct Case
+    {
+        QStringList Args;
+        int Code;
+        const char* Error; // the --json error code
+        QStringList Says;  // in the message
+    };
+    const QString P = kProject;
+    const QString pw = PwFile();
+    const QList<Case> cases = {
+        {{QStringLiteral("show"), QStringLiteral("Nowhere")}, 3, "no-project", {QStringLiteral("Nowhere")}},
+        {{QStringLiteral("frobnicate")}, 2, "usage", {QStringLiteral("frobnicate")}},
+        {{QStringLiteral("diff"), P, QStringLiteral("--timeout"), QStringLiteral("0")}, 2, "usage", {}},
+        {{QStringLiteral("export-config"), P, m_dir.filePath(QStringLiteral("no/such/dir/x.cfg")),
+          QStringLiteral("--password-file"), pw},
+         3,
+         "file",
+         {QStringLiteral("x.cfg")}},
+        {{QStringLiteral("import"), m_dir.filePath(QStringLiteral("missing.kxp"))}, 3, "file", {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool json : {false, true}) {
+            r = Run(c.Args + (json ? QStringList{QStringLiteral("--json")} : QStringList()));
+            EXPECT_EQ(r.Code, c.Code) << Show(r);
+            if (!json)
+                continue;
+            const QJsonObject e = ErrorOf(r.Out);
+            EXPECT_EQ(e.value(QStringLiteral("code")).toString(), QLatin1String(c.Error)) << Show(r);
+            EXPECT_EQ(e.value(QStringLiteral("exit")).toInt(), c.Code) << Show(r);
+            for (const QString& word : c.Says)
+                EXPECT_TRUE(e.value(QStringLiteral("message")).toString().contains(word)) << Show(r);
+        }
+    }
+
+    // The device's port closed: the message names address, port and the socket's error.
+    s_dev->Kill();
+    r = On(QStringLiteral("diff"), {QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 3) << Show(r);
+    QJsonObject e = ErrorOf(r.Out);
+    EXPECT_EQ(e.value(QStringLiteral("code")).toString(), QStringLiteral("connect")) << Show(r);
+    const QString message = e.value(QStringLiteral("message")).toString();
+    EXPECT_TRUE(message.contains(QStringLiteral("127.0.0.1"))) << Show(r);
+    EXPECT_TRUE(message.contains(QStringLiteral("port ") + s_dev->PortText())) << Show(r);
+    EXPECT_TRUE(message.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << Show(r);
+
+    // A device that takes the connection and never answers: --timeout bounds the wait.
+    const tListeningPort silent;
+    ASSERT_EQ(
+        Run({QStringLiteral("connection"), P, QStringLiteral("--port"), QString::number(silent.Port)}).Code,
+        0);
+    r = On(QStringLiteral("diff"),
+           {QStringLiteral("--timeout"), QStringLiteral("1"), QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 3) << Show(r);
+    e = ErrorOf(r.Out);
+    EXPECT_EQ(e.value(QStringLiteral("code")).toString(), QStringLiteral("timeout")) << Show(r);
+    EXPECT_TRUE(e.value(QStringLiteral("message")).toString().contains(QString::number(silent.Port)))
+        << Show(r);
+
+    // Another program writes the project: "try again later".
+    tProjectLock lock;
+    ASSERT_EQ(lock.Acquire(Projects(), kProject), tProjectLockResult::Locked);
+    r = On(QStringLiteral("download"), {QStringLiteral("--json")});
+    EXPECT_EQ(r.Code, 4) << Show(r);
+    EXPECT_EQ(ErrorOf(r.Out).value(QStringLiteral("code")).toString(), QStringLiteral("locked")) << Show(r);
+}
+
+// --json on the commands that print text: one JSON document on standard output.
+TEST_F(Kxctl, JsonOnEveryCommand)
+{
+    const QString cfg = m_dir.filePath(QStringLiteral("j.cfg"));
+    struct Case
+    {
+        QStringList Args;
+        const char* Key; // a key the document holds
+    };
+    const QList<Case> cases = {
+        {{QStringLiteral("show"), kProject, QStringLiteral("--password-file"), PwFile()}, "lines"},
+        {{QStringLiteral("connection"), kProject}, "port"},
+        {{QStringLiteral("export-config"), kProject, cfg, QStringLiteral("--password-file"), PwFile()},
+         "file"},
+        {{QStringLiteral("upload"), kProject, QStringLiteral("--dry-run"), QStringLiteral("--password-file"),
+          PwFile()},
+         "lines"},
+        {{QStringLiteral("backup"), kProject, QStringLiteral("--to"), m_dir.filePath(QStringLiteral("b")),
+          QStringLiteral("--password-file"), PwFile()},
+         "file"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.Args + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(r.Code, 0) << Show(r);
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(r.Out.toUtf8(), &err);
+        EXPECT_EQ(err.error, QJsonParseError::NoError) << Show(r);
+        EXPECT_TRUE(doc.object().contains(QLatin1String(c.Key))) << Show(r);
+        EXPECT_EQ(doc.object().value(QStringLiteral("project")).toString(), kProject) << Show(r);
+    }
+    const Result shown = Run({QStringLiteral("show"), kProject, QStringLiteral("--password-file"), PwFile(),
+                              QStringLiteral("--json")});
+    QStringList lines;
+    for (const QJsonValue& v : JsonOf(shown.Out).value(QStringLiteral("lines")).toArray())
+        lines << v.toString();
+    EXPECT_EQ(lines, ReadLines(cfg));
+}
+
+// A configuration that cannot be read is never shown, exported or sent as if it were the factory
+// defaults: every command that uses it fails and names it; list marks the project.
+TEST_F(Kxctl, ADamagedConfigurationIsAFailureThatNamesIt)
+{
+    const QString settings = Projects() + QLatin1Char('/') + kProject + QStringLiteral("/settings.cfg");
+    ASSERT_TRUE(QFileInfo::exists(settings));
+    ASSERT_TRUE(WriteFileAtomic(settings, Garbage()));
+    for (const QStringList& args : {QStringList{QStringLiteral("show")},
+                                    QStringList{QStringLiteral("export-config"), m_dir.filePath("d.cfg")},
+                                    QStringList{QStringLiteral("diff")},
+                                    QStringList{QStringLiteral("upload"), QStringLiteral("--dry-run")},
+                                    QStringList{QStringLiteral("download")}}) {
+        const Result r = On(args.first(), args.mid(1) + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(r.Code, 3) << Show(r);
+        const QJsonObject e = ErrorOf(r.Out);
+        EXPECT_EQ(e.value(QStringLiteral("code")).toString(), QStringLiteral("damaged")) << Show(r);
+        EXPECT_TRUE(e.value(QStringLiteral("message"))
+                        .toString()
+                        .contains(QStringLiteral("The configuration of the project Plant could not be read")))
+            << Show(r);
+        EXPECT_TRUE(e.value(QStringLiteral("message")).toString().contains(QStringLiteral("settings.cfg")))
+            << Show(r);
+        EXPECT_FALSE(r.Err.contains(QStringLiteral("cable"))) << Show(r);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("d.cfg")));
+
+    Result r = Run(
+        {QStringLiteral("list"), QStringLiteral("--unlock"), QStringLiteral("--password-file"), PwFile()});
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_TRUE(r.Out.startsWith(kProject) && r.Out.contains(QStringLiteral("\tdamaged"))) << Show(r);
+
+    // Importing a configuration replaces it.
+    const QString cfg = m_dir.filePath(QStringLiteral("good.cfg"));
+    ASSERT_TRUE(WriteLines(cfg, s_startup));
+    r = On(QStringLiteral("import-config"), {cfg});
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_EQ(On(QStringLiteral("show")).Code, 0);
+}
+
+// With no password in a file, the environment or on a terminal, kxctl says where one comes from.
+TEST_F(Kxctl, NoPasswordAnywhereNamesTheOptionsThatGiveOne)
+{
+    for (const char* cmd : {"show", "diff"}) {
+        const Result r = Run({QLatin1String(cmd), kProject});
+        EXPECT_EQ(r.Code, 3) << Show(r);
+        EXPECT_FALSE(r.Err.contains(QStringLiteral("Wrong password"))) << Show(r);
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("--password-file")) &&
+                    r.Err.contains(QStringLiteral("KXCTL_PASSWORD")))
+            << Show(r);
+    }
+}
+
+// list opens no project unless asked; --unlock opens each (as --user) and tells what it found.
+TEST_F(Kxctl, ListUnlocksOnlyOnRequest)
+{
+    ASSERT_EQ(
+        Run({QStringLiteral("new"), QStringLiteral("Line2"), QStringLiteral("--password-file"), PwFile()})
+            .Code,
+        0);
+    const QString wrong = m_dir.filePath(QStringLiteral("wrong"));
+    ASSERT_TRUE(WriteLines(wrong, {QStringLiteral("not-the-one")}));
+    const auto projects = [](const Result& _r) {
+        QMap<QString, QJsonObject> byName;
+        for (const QJsonValue& v : QJsonDocument::fromJson(_r.Out.toUtf8()).array())
+            byName.insert(v.toObject().value(QStringLiteral("name")).toString(), v.toObject());
+        return byName;
+    };
+
+    Result r =
+        Run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--password-file"), PwFile()});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    QMap<QString, QJsonObject> list = projects(r);
+    ASSERT_EQ(list.size(), 2) << Show(r);
+    for (const QJsonObject& o : list) {
+        EXPECT_FALSE(o.contains(QStringLiteral("unlocked"))) << Show(r);
+        EXPECT_TRUE(o.value(QStringLiteral("device")).toString().isEmpty()) << Show(r);
+    }
+
+    r = Run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--unlock"),
+             QStringLiteral("--password-file"), PwFile()});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    list = projects(r);
+    tSetSystem s;
+    ReadSettingsFromList(s_startup, s);
+    for (const QJsonObject& o : list) {
+        EXPECT_TRUE(o.value(QStringLiteral("unlocked")).toBool()) << Show(r);
+        EXPECT_FALSE(o.value(QStringLiteral("damaged")).toBool()) << Show(r);
+    }
+    EXPECT_EQ(list.value(kProject).value(QStringLiteral("device")).toString(), s.Device.Name.value)
+        << Show(r);
+
+    // A password that opens nothing: listed all the same, marked.
+    r = Run({QStringLiteral("list"), QStringLiteral("--unlock"), QStringLiteral("--password-file"), wrong});
+    EXPECT_EQ(r.Code, 0) << Show(r);
+    EXPECT_EQ(r.Out.count(QStringLiteral("\tlocked")), 2) << Show(r);
 }
 
 } // namespace

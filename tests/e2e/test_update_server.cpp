@@ -132,6 +132,33 @@ TEST_F(UpdateServer, NoTrustNoServerNoPlainHttp)
     EXPECT_EQ(trusted.GetRemoteDeviceFirmwareVersion({}, offer), tUpdateQueryResult::NewerAvailable);
 }
 
+// A reply beyond the cap is no answer: it is not read whole, and its offer is not taken.
+TEST_F(UpdateServer, AnOversizedReplyCountsAsNoResponse)
+{
+    const QByteArray offer = Offer(QStringLiteral("1-5-0"), QStringLiteral("https://h/fw"));
+    struct tCase
+    {
+        const char* Version;
+        qint64 Padding;
+        tUpdateQueryResult Expected;
+    };
+    const std::vector<tCase> cases = {
+        {"1-0-1", 1000, tUpdateQueryResult::NewerAvailable},
+        {"1-0-2", MaxUpdateReplyBytes, tUpdateQueryResult::NoResponse},
+        {"1-0-3", 8 * 1024 * 1024, tUpdateQueryResult::NoResponse},
+    };
+    for (const tCase& c : cases) {
+        QByteArray padded = offer;
+        padded.chop(1);
+        padded += R"(,"padding":")" + QByteArray(c.Padding, 'p') + R"("})";
+        Reply(QLatin1String(c.Version), padded);
+        tUpdateServerClient client(Config(), m_updates);
+        tUpdateOffer got;
+        EXPECT_EQ(client.GetRemoteDeviceFirmwareVersion({QLatin1String(c.Version), false}, got), c.Expected)
+            << c.Version;
+    }
+}
+
 TEST_F(UpdateServer, CheckAtConnectAsksOnlyForAnOlderDevice)
 {
     ASSERT_TRUE(WriteFileAtomic(Image("1-10-0-fwkx.swu"), "x"));
@@ -177,22 +204,35 @@ TEST_F(UpdateServer, DownloadsPlaceTheImageOnlyWhenWhole)
         QString Url;
         QByteArray Checksum;
         tFileDownloadResult Expected;
+        qint64 MaxBytes = DefaultMaxDownloadBytes;
     };
+    const QString url = Base(QStringLiteral("/files/fw.bin"));
     const std::vector<tCase> cases = {
-        {"sha-256", Base(QStringLiteral("/files/fw.bin")), sha256.toUpper(), tFileDownloadResult::Finished},
-        {"md5", Base(QStringLiteral("/files/fw.bin")), md5, tFileDownloadResult::Finished},
-        {"no digest", Base(QStringLiteral("/files/fw.bin")), "n/a", tFileDownloadResult::Finished},
-        {"wrong sha-256", Base(QStringLiteral("/files/fw.bin")), QByteArray(64, 'a'),
-         tFileDownloadResult::ChecksumMismatch},
-        {"missing", Base(QStringLiteral("/files/none.bin")), "n/a", tFileDownloadResult::Failed},
-        {"no server", QStringLiteral("https://127.0.0.1:%1/x").arg(FreePort()), "n/a",
+        {"sha-256", url, sha256.toUpper(), tFileDownloadResult::Finished},
+        {"md5", url, md5, tFileDownloadResult::Finished},
+        {"exactly the limit", url, sha256, tFileDownloadResult::Finished, size},
+        {"wrong sha-256", url, QByteArray(64, 'a'), tFileDownloadResult::ChecksumMismatch},
+        {"missing", Base(QStringLiteral("/files/none.bin")), sha256, tFileDownloadResult::Failed},
+        {"no server", QStringLiteral("https://127.0.0.1:%1/x").arg(FreePort()), sha256,
          tFileDownloadResult::Failed},
+        // Refused before anything is fetched: no digest to check against, or no HTTPS.
+        {"no checksum", url, "", tFileDownloadResult::NoChecksum},
+        {"checksum not a digest", url, "n/a", tFileDownloadResult::NoChecksum},
+        {"checksum of another length", url, sha256.left(50), tFileDownloadResult::NoChecksum},
+        {"plain http", QStringLiteral("http://127.0.0.1:%1/files/fw.bin").arg(s_server->Port()), sha256,
+         tFileDownloadResult::NotSecure},
+        {"larger than allowed", url, sha256, tFileDownloadResult::TooLarge, size - 1},
+        // Without a length told in advance the limit holds while the data streams in.
+        {"unsized", Base(QStringLiteral("/unsized/fw.bin")), sha256, tFileDownloadResult::Finished},
+        {"unsized, larger than allowed", Base(QStringLiteral("/unsized/fw.bin")), sha256,
+         tFileDownloadResult::TooLarge, 1024 * 1024},
     };
     for (const tCase& c : cases) {
         QDir(m_updates).removeRecursively();
         QDir().mkpath(m_updates);
         ASSERT_TRUE(WriteFileAtomic(Image("1-4-2-fwkx.swu"), "old"));
         ASSERT_TRUE(WriteFileAtomic(Image("1.3.0.kxmanager.exe"), "installer"));
+        s_server->ClearRequests();
         tUpdateOffer offer;
         offer.NewVersion = QStringLiteral("1-5-0");
         offer.DownloadURL = c.Url;
@@ -202,8 +242,16 @@ TEST_F(UpdateServer, DownloadsPlaceTheImageOnlyWhenWhole)
         download.OnProgress = [&seen](const tFileDownloadProgress& _p) {
             seen << _p;
         };
-        ASSERT_EQ(download.Start(FirmwareDownloadRequest(offer, m_updates)), tFileDownloadResult::Running);
-        EXPECT_EQ(download.Wait(), c.Expected) << c.Name;
+        tFileDownloadRequest request = FirmwareDownloadRequest(offer, m_updates);
+        request.MaxBytes = c.MaxBytes;
+        const tFileDownloadResult started = download.Start(request);
+        EXPECT_EQ(started == tFileDownloadResult::Running ? download.Wait() : started, c.Expected) << c.Name;
+        if (c.Expected == tFileDownloadResult::NoChecksum || c.Expected == tFileDownloadResult::NotSecure) {
+            EXPECT_EQ(Requests(), QStringList()) << c.Name;
+        }
+        // What waited between the network and the disk stayed within the read buffer.
+        // (The network may overshoot it by one read of its socket.)
+        EXPECT_LE(download.PeakBufferedBytes(), tFileDownload::ReadBufferBytes + 64 * 1024) << c.Name;
         QStringList expected = {QStringLiteral("1.3.0.kxmanager.exe")};
         if (c.Expected == tFileDownloadResult::Finished) {
             expected << QStringLiteral("1-5-0-fwkx.swu");
@@ -228,6 +276,7 @@ TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
     tUpdateOffer offer;
     offer.NewVersion = QStringLiteral("1-5-0");
     offer.DownloadURL = Base(QStringLiteral("/slow/big.bin"));
+    offer.Checksum = QString::fromLatin1(Sha256OfFile(Files(QStringLiteral("big.bin"))));
     tFileDownload download(Config());
     bool cancelled = false;
     download.OnProgress = [&](const tFileDownloadProgress& _p) {
@@ -246,8 +295,10 @@ TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
     // Each download is its own: two at once, into different names.
     ASSERT_TRUE(MakeNumberedFile(Files(QStringLiteral("a.bin")), 100000));
     tFileDownload a(Config()), b(Config());
-    tFileDownloadRequest ra{QUrl(Base(QStringLiteral("/files/a.bin"))), Image("a.swu"), {}, false};
-    tFileDownloadRequest rb{QUrl(Base(QStringLiteral("/files/big.bin"))), Image("b.swu"), {}, false};
+    const QString bigSha = QString::fromLatin1(Sha256OfFile(Files(QStringLiteral("big.bin"))));
+    tFileDownloadRequest ra{QUrl(Base(QStringLiteral("/files/a.bin"))), Image("a.swu"),
+                            QString::fromLatin1(Sha256OfFile(Files(QStringLiteral("a.bin")))), false};
+    tFileDownloadRequest rb{QUrl(Base(QStringLiteral("/files/big.bin"))), Image("b.swu"), bigSha, false};
     ASSERT_EQ(a.Start(ra), tFileDownloadResult::Running);
     ASSERT_EQ(b.Start(rb), tFileDownloadResult::Running);
     EXPECT_EQ(a.Wait(), tFileDownloadResult::Finished);
@@ -261,7 +312,7 @@ TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
         gone.OnProgress = [&receiving](const tFileDownloadProgress& _p) {
             receiving = _p.Received > 0;
         };
-        ASSERT_EQ(gone.Start({QUrl(Base(QStringLiteral("/slow/big.bin"))), Image("c.swu"), {}, false}),
+        ASSERT_EQ(gone.Start({QUrl(Base(QStringLiteral("/slow/big.bin"))), Image("c.swu"), bigSha, false}),
                   tFileDownloadResult::Running);
         for (int i = 0; i < 2000 && !receiving; ++i) {
             QCoreApplication::processEvents();
@@ -272,6 +323,6 @@ TEST_F(UpdateServer, CancelledDownloadLeavesNothing)
     EXPECT_FALSE(QFileInfo::exists(Image("c.swu")));
     EXPECT_FALSE(QFileInfo::exists(Image(".c.swu.part")));
     // Nothing to download into: refused at once.
-    EXPECT_EQ(a.Start({QUrl(Base()), m_root.filePath(QStringLiteral("no/such/folder/x")), {}, false}),
+    EXPECT_EQ(a.Start({QUrl(Base()), m_root.filePath(QStringLiteral("no/such/folder/x")), bigSha, false}),
               tFileDownloadResult::BadRequest);
 }

@@ -207,7 +207,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     };
 
     QString error;
-    if (m_transport->Connect(_host, port, _user, 5, Pump, error) != 1)
+    if (m_transport->Connect(_host, port, _user, ConnectTimeoutSec, Pump, error) != 1)
         return fail(cConnectFailed, error);
     const int key = CheckHostKey(_host);
     if (key != 1) {

@@ -71,6 +71,7 @@ public:
     bool TimeOutReceive = false;
     QString LastConnectError;
     int ReceiveTimeout = 10000;
+    int ConnectTimeoutSec = 5; // the TCP and SSH handshake of Connect
     bool CommInProcess = false;
     bool ConnectInProgress = false;
     bool NoCommandLog = false;

@@ -271,7 +271,10 @@ struct tSessionReport
     tLoginResult Login = tLoginResult::ConnectFailed;
     int ConnectCode = 0; // the last Connect's result code (device/u_sshfunc.h)
     int ConnectAttempts = 0;
-    QString ErrorKey; // message key of the device's refusal
+    QString Host; // where the last Connect went
+    QString Port;
+    QString ConnectError; // its connection error as the SSH layer tells it ("Connection refused")
+    QString ErrorKey;     // message key of the device's refusal
     QString KnownHostKey;
     QString PresentedHostKey;
     QStringList DifferingAreas;

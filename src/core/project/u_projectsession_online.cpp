@@ -81,6 +81,9 @@ int tProjectSession::Attempt(tContainer& _c, const QString& _user, const QString
             r = connect();
     }
     m_report.ConnectCode = r;
+    m_report.Host = _host;
+    m_report.Port = _port;
+    m_report.ConnectError = r == cConnectOK ? QString() : _c.SSH.LastConnectError;
     return r;
 }
 

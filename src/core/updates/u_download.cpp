@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -96,9 +97,9 @@ public:
                         std::atomic<bool>& _cancel)
         : m_config(std::move(_config)), m_request(std::move(_request)), m_cancel(_cancel)
     {
-        const int algo = ChecksumAlgorithm(m_request.Checksum);
-        if (algo >= 0)
-            m_hash = std::make_unique<QCryptographicHash>(QCryptographicHash::Algorithm(algo));
+        // Start refused a request without a usable checksum.
+        m_hash = std::make_unique<QCryptographicHash>(
+            QCryptographicHash::Algorithm(std::max(0, ChecksumAlgorithm(m_request.Checksum))));
         const QFileInfo fi(m_request.Target);
         m_part = fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".part");
     }
@@ -128,6 +129,8 @@ public:
                 m_total = head->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (m_total <= 0)
                 m_total = -1;
+            if (m_total > m_request.MaxBytes)
+                return End(tFileDownloadResult::TooLarge);
             Get();
         });
         m_headReply = head;
@@ -142,7 +145,7 @@ public:
     }
 
 signals:
-    void Progress(qint64 _received, qint64 _total, qint64 _speed);
+    void Progress(qint64 _received, qint64 _total, qint64 _speed, qint64 _peakBuffered);
     void Done(int _result);
 
 private:
@@ -157,22 +160,35 @@ private:
             return End(tFileDownloadResult::WriteFailed);
         m_clock.start();
         m_reply = m_nam->get(MakeUpdateRequest(m_request.Url, m_config));
+        // The network stops reading while this much waits to be written: memory stays bounded
+        // whatever the size of the file and the speed of the disk.
+        m_reply->setReadBufferSize(tFileDownload::ReadBufferBytes);
         connect(m_reply, &QNetworkReply::readyRead, this, &tFileDownloadWorker::Receive);
         connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 _total) {
             if (_total > 0)
                 m_total = _total;
+            if (m_total > m_request.MaxBytes && m_reply) {
+                m_tooLarge = true;
+                m_reply->abort();
+            }
         });
         connect(m_reply, &QNetworkReply::finished, this, &tFileDownloadWorker::Finish);
     }
 
     void Receive()
     {
-        if (m_cancel) {
+        if (m_cancel || m_tooLarge) {
             m_reply->abort();
             return;
         }
+        m_peakBuffered = std::max(m_peakBuffered, m_reply->bytesAvailable());
         while (m_reply->bytesAvailable() > 0) {
             const QByteArray block = m_reply->read(256 * 1024);
+            if (m_received + block.size() > m_request.MaxBytes) {
+                m_tooLarge = true;
+                m_reply->abort();
+                return;
+            }
             if (m_file.write(block) != block.size()) {
                 m_writeFailed = true;
                 m_reply->abort();
@@ -186,30 +202,33 @@ private:
         // Not more than about 20 reports a second; the display cannot follow more anyway.
         if (ms - m_lastReport >= 50 || (m_total > 0 && m_received >= m_total)) {
             m_lastReport = ms;
-            emit Progress(m_received, m_total, ms > 0 ? m_received * 1000 / ms : 0);
+            emit Progress(m_received, m_total, ms > 0 ? m_received * 1000 / ms : 0, m_peakBuffered);
         }
     }
 
     void Finish()
     {
         QNetworkReply* reply = m_reply;
-        if (!m_cancel && !m_writeFailed && reply->error() == QNetworkReply::NoError)
+        if (!m_cancel && !m_writeFailed && !m_tooLarge && reply->error() == QNetworkReply::NoError)
             Receive();
         const QNetworkReply::NetworkError err = reply->error();
         reply->deleteLater();
         m_reply = nullptr;
         if (m_writeFailed)
             return End(tFileDownloadResult::WriteFailed);
+        if (m_tooLarge)
+            return End(tFileDownloadResult::TooLarge);
         if (m_cancel)
             return End(tFileDownloadResult::Cancelled);
         if (err != QNetworkReply::NoError)
             return End(tFileDownloadResult::Failed);
         const qint64 ms = m_clock.elapsed();
-        emit Progress(m_received, m_total > 0 ? m_total : m_received, ms > 0 ? m_received * 1000 / ms : 0);
+        emit Progress(m_received, m_total > 0 ? m_total : m_received, ms > 0 ? m_received * 1000 / ms : 0,
+                      m_peakBuffered);
         if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
             return End(tFileDownloadResult::WriteFailed);
         m_file.close();
-        if (m_hash && m_hash->result().toHex() != m_request.Checksum.toLatin1().toLower())
+        if (m_hash->result().toHex() != m_request.Checksum.toLatin1().toLower())
             return End(tFileDownloadResult::ChecksumMismatch);
         if (std::rename(QFile::encodeName(m_part).constData(),
                         QFile::encodeName(m_request.Target).constData()) != 0)
@@ -244,7 +263,9 @@ private:
     qint64 m_total = -1;
     qint64 m_received = 0;
     qint64 m_lastReport = -1000;
+    qint64 m_peakBuffered = 0;
     bool m_writeFailed = false;
+    bool m_tooLarge = false;
     bool m_ended = false;
 };
 
@@ -264,10 +285,17 @@ tFileDownloadResult tFileDownload::Start(const tFileDownloadRequest& _request)
     if (m_result == tFileDownloadResult::Running || !_request.Url.isValid() || _request.Target.isEmpty() ||
         !QFileInfo(QFileInfo(_request.Target).path()).isDir())
         return tFileDownloadResult::BadRequest;
+    // Only a server that proves who it is may hand over an image or a program.
+    if (_request.Url.scheme() != QLatin1String("https") || _request.Url.host().isEmpty())
+        return tFileDownloadResult::NotSecure;
+    // Without a digest to compare, nothing says the file is the one offered.
+    if (ChecksumAlgorithm(_request.Checksum) < 0)
+        return tFileDownloadResult::NoChecksum;
     m_thread.quit();
     m_thread.wait();
     m_cancel = false;
     m_progress = tFileDownloadProgress();
+    m_peakBuffered = 0;
     m_result = tFileDownloadResult::Running;
     m_worker = new tFileDownloadWorker(m_config, _request, m_cancel);
     m_worker->moveToThread(&m_thread);
@@ -300,9 +328,10 @@ tFileDownloadResult tFileDownload::Wait()
     return m_result;
 }
 
-void tFileDownload::OnWorkerProgress(qint64 _received, qint64 _total, qint64 _speed)
+void tFileDownload::OnWorkerProgress(qint64 _received, qint64 _total, qint64 _speed, qint64 _peakBuffered)
 {
     m_progress = {_received, _total, _speed};
+    m_peakBuffered = _peakBuffered;
     if (OnProgress)
         OnProgress(m_progress);
 }

@@ -18,8 +18,10 @@ namespace {
 const QByteArray NotFoundPage = "<html><body><b>FILE NOT FOUND</b></body></html>";
 const QByteArray Error404Page = "<html><body><b>404 NOT FOUND</b></body></html>";
 constexpr qsizetype MaxRequestHead = 16 * 1024;
-constexpr int IdleMs = 60000;
 constexpr size_t SendChunk = 1 << 20;
+// Without a descriptor to accept with, the listening socket is left alone this long instead of
+// being polled (it stays readable, and polling it would spin).
+constexpr int NoDescriptorPauseMs = 200;
 
 QByteArray ReasonPhrase(int _status)
 {
@@ -55,6 +57,7 @@ struct tConn
     off_t Offset = 0;
     off_t Remaining = 0;
     bool Answered = false;
+    qint64 Accepted = 0;
     qint64 LastActive = 0;
 
     ~tConn()
@@ -96,7 +99,8 @@ tHttpAnswer AnswerHttpRequest(const QString& _updatesFolder, const QByteArray& _
         path = slash < 0 ? QByteArray("/") : path.mid(slash);
     }
     const QString doc = QString::fromUtf8(QByteArray::fromPercentEncoding(path));
-    if (!doc.contains(QLatin1Char('/')) || !doc.contains(QLatin1String(".swu")))
+    // Only images are served: a name must end in ".swu".
+    if (!doc.startsWith(QLatin1Char('/')) || !doc.endsWith(QLatin1String(".swu")))
         return a;
     QString file;
     switch (CheckServableFile(_updatesFolder, doc.mid(1), file)) {
@@ -133,6 +137,8 @@ tFileServerStart tHttpFileServer::Start(const QHostAddress& _address, const QLis
         const int fd = BindSocket(SOCK_STREAM, _address, port);
         if (fd >= 0) {
             m_served = 0;
+            m_peakConnections = 0;
+            m_dropped = 0;
             return Launch(fd, _address);
         }
         result = StartErrorFromErrno(errno);
@@ -244,36 +250,44 @@ void tHttpFileServer::run()
         return false;
     };
 
+    // Closes the connection that has waited longest for its request head; false when every
+    // connection is being answered.
+    auto dropOldestWaiting = [&]() {
+        size_t oldest = conns.size();
+        for (size_t i = 0; i < conns.size(); ++i)
+            if (!conns[i]->Answered &&
+                (oldest == conns.size() || conns[i]->Accepted < conns[oldest]->Accepted))
+                oldest = i;
+        if (oldest == conns.size())
+            return false;
+        conns.erase(conns.begin() + qsizetype(oldest));
+        ++m_dropped;
+        return true;
+    };
+
+    qint64 listenPausedUntil = 0;
     while (!m_stop) {
+        const qint64 before = NowMs();
+        const bool pollListen = before >= listenPausedUntil;
         fds.clear();
         fds.push_back({m_wakeFd, POLLIN, 0});
-        fds.push_back({m_listenFd, POLLIN, 0});
+        fds.push_back({pollListen ? m_listenFd : -1, POLLIN, 0});
         for (const auto& c : conns)
             fds.push_back({c->Fd, short(c->Answered ? POLLOUT : POLLIN), 0});
-        const int n = ::poll(fds.data(), fds.size(), 1000);
+        const int n = ::poll(fds.data(), fds.size(), pollListen ? 1000 : NoDescriptorPauseMs);
         if (n < 0 && errno != EINTR)
             break;
         if (m_stop)
             break;
         const qint64 now = NowMs();
-        if (fds[1].revents & POLLIN)
-            for (;;) {
-                const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0)
-                    break;
-                auto c = std::make_unique<tConn>();
-                c->Fd = fd;
-                c->LastActive = now;
-                conns.push_back(std::move(c));
-            }
-        // The accepted ones are not in fds yet; they are polled next turn.
+        // The connections polled this turn; the ones accepted below are polled next turn.
         const size_t polled = fds.size() - 2;
         std::vector<bool> keep(conns.size(), true);
         for (size_t i = 0; i < polled; ++i) {
             tConn& c = *conns[i];
             const short ev = fds[i + 2].revents;
             if (ev == 0) {
-                keep[i] = now - c.LastActive < IdleMs;
+                keep[i] = c.Answered ? now - c.LastActive < m_idleMs : now - c.Accepted < m_headMs;
                 continue;
             }
             c.LastActive = now;
@@ -282,13 +296,42 @@ void tHttpFileServer::run()
                 continue;
             }
             if (!c.Answered)
-                keep[i] = readRequest(c) && (!(ev & POLLHUP) || c.Answered);
+                keep[i] = readRequest(c) && (!(ev & POLLHUP) || c.Answered) &&
+                          (c.Answered || now - c.Accepted < m_headMs);
             if (keep[i] && c.Answered)
                 keep[i] = send(c);
         }
-        for (size_t i = conns.size(); i-- > 0;)
+        for (size_t i = polled; i-- > 0;)
             if (!keep[i])
                 conns.erase(conns.begin() + qsizetype(i));
+        if (pollListen && (fds[1].revents & POLLIN))
+            // At most a full table per turn, so the connections already there get their turn too.
+            for (int accepted = 0; accepted < MaxConnections; ++accepted) {
+                const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        // Out of descriptors: give one back if a waiting client holds it, else
+                        // wait a moment rather than spin on the readable socket.
+                        if (!dropOldestWaiting())
+                            listenPausedUntil = now + NoDescriptorPauseMs;
+                    }
+                    break;
+                }
+                if (int(conns.size()) >= MaxConnections && !dropOldestWaiting()) {
+                    // Every place is taken by a transfer: this one has to come again.
+                    ::close(fd);
+                    ++m_dropped;
+                    continue;
+                }
+                auto c = std::make_unique<tConn>();
+                c->Fd = fd;
+                c->Accepted = c->LastActive = now;
+                conns.push_back(std::move(c));
+            }
+        m_connections = int(conns.size());
+        if (m_connections > m_peakConnections)
+            m_peakConnections = int(m_connections);
     }
     conns.clear();
+    m_connections = 0;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The HTTP server the device fetches its firmware image from: one binding to the local adapter's
 // address; GET "/<file name>.swu" answers with the file from the updates folder (streamed), a
-// plain name that is not there with status 200 and a "FILE NOT FOUND" page (the device relies on
-// a 200), anything else with 404. One request per connection.
+// plain name ending in ".swu" that is not there with status 200 and a "FILE NOT FOUND" page (the
+// device relies on a 200), anything else with 404. One request per connection.
+// Bounded against floods: at most MaxConnections at a time (a new one pushes out the oldest that
+// has not finished its request yet), a request head must arrive within the head time-out, and a
+// connection that stops reading is dropped after the idle time-out; the device's own fetch is
+// served while others hold idle connections.
 
 #include "updates/u_fileserver.h"
 
@@ -24,14 +28,34 @@ public:
     // "http://<address>:<port>", what the device is told to fetch from.
     QString SourceURL() const;
 
+    static constexpr int MaxConnections = 64;
+
+    // How long a client may take for its request head, and how long a connection may stay without
+    // any progress afterwards (tests shorten them).
+    void SetTimeouts(int _headMs, int _idleMs)
+    {
+        m_headMs = _headMs;
+        m_idleMs = _idleMs;
+    }
+
     // Files served completely since the start (tests, the log).
     int FilesServed() const { return m_served; }
+    // Connections open now and the most open at once since the start.
+    int Connections() const { return m_connections; }
+    int PeakConnections() const { return m_peakConnections; }
+    // Connections closed to make room for newer ones, or for lack of descriptors.
+    int ConnectionsDropped() const { return m_dropped; }
 
 protected:
     void run() override;
 
 private:
     std::atomic<int> m_served{0};
+    std::atomic<int> m_connections{0};
+    std::atomic<int> m_peakConnections{0};
+    std::atomic<int> m_dropped{0};
+    int m_headMs = 10000;
+    int m_idleMs = 60000;
 };
 
 // The answer to one request line's method and target, without the file's bytes.

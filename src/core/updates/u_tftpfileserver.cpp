@@ -1,8 +1,11 @@
 #include "updates/u_tftpfileserver.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <memory>
@@ -32,6 +35,7 @@ enum : quint16
     ErrNotFound = 1,
     ErrAccess = 2,
     ErrIllegal = 4,
+    ErrOptions = 8, // RFC 2347: option negotiation refused
 };
 
 qint64 NowMs()
@@ -86,9 +90,10 @@ struct tTransfer
     int FileFd = -1;
     sockaddr_in Peer{};
     bool NetAscii = false;
-    QByteArray Converted; // netascii bytes made but not yet put into a block
-    QByteArray Ahead;     // octet bytes read but not yet put into a block
-    qsizetype AheadPos = 0;
+    QByteArray Converted;    // netascii bytes made but not yet put into a block
+    std::vector<char> Ahead; // octet bytes read but not yet put into a block, in one fixed buffer
+    size_t AheadPos = 0;
+    size_t AheadLen = 0;
     bool FileEnded = false;
     int BlockSize = 512;
     int Window = 1;
@@ -101,6 +106,8 @@ struct tTransfer
     std::deque<QByteArray> Blocks; // Base, Base+1, …: kept for retransmission
     qint64 Deadline = 0;           // retransmit at
     qint64 GiveUpAt = 0;           // drop the client at
+    qint64 LastProgress = 0;       // the start, or the last acknowledgement that moved Base
+    int Resends = 0;               // retransmissions since the last progress
     bool WantWrite = false;        // the socket buffer was full
     std::vector<char> Heads;       // the packet heads of one window
     std::vector<iovec> Iov;
@@ -120,23 +127,25 @@ struct tTransfer
     {
         if (!NetAscii) {
             // Read ahead in large pieces: one read per block would double the system calls.
-            if (Ahead.size() - AheadPos < BlockSize && !FileEnded) {
-                Ahead.remove(0, AheadPos);
+            if (Ahead.empty())
+                Ahead.resize(size_t(std::max<qint64>(tTftpFileServer::ReadAheadBytes, BlockSize)));
+            if (AheadLen - AheadPos < size_t(BlockSize) && !FileEnded) {
+                std::memmove(Ahead.data(), Ahead.data() + AheadPos, AheadLen - AheadPos);
+                AheadLen -= AheadPos;
                 AheadPos = 0;
-                const qsizetype want = std::max<qsizetype>(256 * 1024, BlockSize);
-                while (Ahead.size() < want && !FileEnded) {
-                    const qsizetype have = Ahead.size();
-                    Ahead.resize(want);
-                    const ssize_t n = ::read(FileFd, Ahead.data() + have, size_t(want - have));
-                    Ahead.resize(have + std::max<ssize_t>(n, 0));
+                while (AheadLen < Ahead.size() && !FileEnded) {
+                    const ssize_t n = ::read(FileFd, Ahead.data() + AheadLen, Ahead.size() - AheadLen);
                     if (n < 0 && errno == EINTR)
                         continue;
                     if (n <= 0)
                         FileEnded = true;
+                    else
+                        AheadLen += size_t(n);
                 }
             }
-            const QByteArray block = Ahead.mid(AheadPos, BlockSize);
-            AheadPos += block.size();
+            const size_t take = std::min(size_t(BlockSize), AheadLen - AheadPos);
+            const QByteArray block(Ahead.data() + AheadPos, qsizetype(take));
+            AheadPos += take;
             return block;
         }
         char raw[8192];
@@ -160,6 +169,15 @@ struct tTransfer
         const QByteArray block = Converted.left(BlockSize);
         Converted.remove(0, block.size());
         return block;
+    }
+
+    // What this transfer holds in memory (the window kept for resending and the bytes read ahead).
+    qint64 Buffered() const
+    {
+        qint64 n = qint64(Ahead.capacity()) + Converted.capacity() + Oack.size();
+        for (const QByteArray& b : Blocks)
+            n += b.size();
+        return n;
     }
 
     bool SendPacket(const QByteArray& _p)
@@ -233,6 +251,7 @@ struct tTransfer
             if (_n != 0)
                 return;
             Oack.clear();
+            Resends = 0;
         } else {
             // The block of this number in [Base-1, Base+65534]; only Base..Next-1 moves forward.
             const quint64 k = (Base - 1) + quint16(_n - quint16((Base - 1) & 0xffff));
@@ -242,6 +261,8 @@ struct tTransfer
             for (quint64 i = 0; i < acked; ++i)
                 Blocks.pop_front();
             Base = k + 1;
+            LastProgress = _now;
+            Resends = 0;
             if (Last != 0 && Base > Last) {
                 Done = true;
                 return;
@@ -289,7 +310,14 @@ tTftpOptions NegotiateTftpOptions(const tTftpRequest& _request, qint64 _fileSize
 {
     tTftpOptions o;
     const bool octet = _request.Mode == QLatin1String("octet");
+    QStringList seen;
     for (const auto& [name, text] : _request.Options) {
+        // A name given twice has no one meaning: refused rather than guessed (RFC 2347).
+        if (seen.contains(name)) {
+            o.Refused = true;
+            return o;
+        }
+        seen << name;
         bool ok = false;
         const qint64 v = text.toLongLong(&ok);
         if (!ok)
@@ -308,7 +336,30 @@ tTftpOptions NegotiateTftpOptions(const tTftpRequest& _request, qint64 _fileSize
             o.Accepted.append({name, QString::number(o.WindowSize)});
         }
     }
+    // A window of large blocks is lowered to what one transfer may hold.
+    const int fitting = int(std::max<qint64>(1, tTftpFileServer::MaxWindowBytes / o.BlockSize));
+    if (o.WindowSize > fitting) {
+        o.WindowSize = fitting;
+        for (auto& [name, value] : o.Accepted)
+            if (name == QLatin1String("windowsize"))
+                value = QString::number(fitting);
+    }
+    if (TftpOptionReply(o).size() > tTftpFileServer::MaxOackSize)
+        o.Refused = true;
     return o;
+}
+
+QByteArray TftpOptionReply(const tTftpOptions& _options)
+{
+    QByteArray p;
+    if (_options.Accepted.isEmpty())
+        return p;
+    PutU16(p, OpOACK);
+    for (const auto& [name, value] : _options.Accepted) {
+        p.append(name.toLatin1()).append('\0');
+        p.append(value.toLatin1()).append('\0');
+    }
+    return p;
 }
 
 tFileServerStart tTftpFileServer::Start(const QHostAddress& _address, quint16 _port)
@@ -322,6 +373,8 @@ tFileServerStart tTftpFileServer::Start(const QHostAddress& _address, quint16 _p
     if (fd < 0)
         return StartErrorFromErrno(errno);
     m_served = 0;
+    m_peakBuffered = 0;
+    m_dropped = 0;
     return Launch(fd, _address);
 }
 
@@ -350,6 +403,39 @@ void tTftpFileServer::run()
         }
     };
 
+    // Makes room for a new client. First choice: the oldest transfer whose client has not yet
+    // acknowledged any data (a flood of requests only pushes out its own kind; the device's fetch
+    // is past that within its first round trip). Else the one gone longest without progress, when
+    // that is longer than its retransmission time-out. A transfer that moves is never ended.
+    auto dropStalled = [&]() {
+        const qint64 now = NowMs();
+        tTransfer* fresh = nullptr;
+        tTransfer* stalled = nullptr;
+        for (const auto& t : transfers) {
+            if (t->Done)
+                continue;
+            if (t->Base == 1 && (!fresh || t->LastProgress < fresh->LastProgress))
+                fresh = t.get();
+            if (!stalled || t->LastProgress < stalled->LastProgress)
+                stalled = t.get();
+        }
+        ++m_dropped;
+        tTransfer* victim = fresh;
+        if (!victim && stalled && now - stalled->LastProgress >= stalled->RetransmitMs)
+            victim = stalled;
+        if (!victim)
+            return false;
+        victim->SendPacket(ErrorPacket(ErrUndefined, "Transfer ended for another client"));
+        // Removed with the ended ones after this turn: the poll entries still follow the list.
+        victim->Done = true;
+        victim->Last = 0;
+        return true;
+    };
+    auto running = [&]() {
+        return int(
+            std::count_if(transfers.begin(), transfers.end(), [](const auto& _t) { return !_t->Done; }));
+    };
+
     auto request = [&](const QByteArray& _packet, const sockaddr_in& _peer) {
         // A client repeating its request while its transfer runs gets no second one.
         for (const auto& t : transfers)
@@ -371,6 +457,11 @@ void tTftpFileServer::run()
         case tServeCheck::Refused:
             return refuse(_peer, ErrAccess, "Access violation");
         }
+        const tTftpOptions o = NegotiateTftpOptions(req, QFileInfo(path).size());
+        if (o.Refused)
+            return refuse(_peer, ErrOptions, "Options refused");
+        if (running() >= MaxTransfers && !dropStalled())
+            return refuse(_peer, ErrUndefined, "Too many transfers, try again later");
         auto t = std::make_unique<tTransfer>();
         t->FileFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         struct stat st
@@ -384,18 +475,12 @@ void tTftpFileServer::run()
             return;
         t->Peer = _peer;
         t->NetAscii = req.Mode == QLatin1String("netascii");
-        const tTftpOptions o = NegotiateTftpOptions(req, st.st_size);
         t->BlockSize = o.BlockSize;
         t->Window = o.WindowSize;
         t->RetransmitMs = o.TimeoutMs > 0 ? o.TimeoutMs : m_retransmitMs;
-        if (!o.Accepted.isEmpty()) {
-            PutU16(t->Oack, OpOACK);
-            for (const auto& [name, value] : o.Accepted) {
-                t->Oack.append(name.toLatin1()).append('\0');
-                t->Oack.append(value.toLatin1()).append('\0');
-            }
-        }
+        t->Oack = TftpOptionReply(o);
         const qint64 now = NowMs();
+        t->LastProgress = now;
         t->Deadline = now + t->RetransmitMs;
         t->GiveUpAt = now + m_giveUpMs;
         t->Pump();
@@ -434,6 +519,8 @@ void tTftpFileServer::run()
         for (size_t i = 0; i < polled && i < transfers.size(); ++i) {
             tTransfer& t = *transfers[i];
             const short ev = fds[i + 2].revents;
+            if (t.Done)
+                continue; // ended for another client this turn
             if (ev & POLLIN)
                 for (;;) {
                     const ssize_t n = ::recv(t.Fd, packet.data(), packet.size(), 0);
@@ -463,7 +550,7 @@ void tTftpFileServer::run()
                 t.Pump();
             if (t.Done)
                 continue;
-            if (now >= t.GiveUpAt) {
+            if (now >= t.GiveUpAt || (now >= t.Deadline && t.Resends >= MaxRetransmissions)) {
                 const QByteArray p = ErrorPacket(ErrUndefined, "Timed out");
                 t.SendPacket(p);
                 t.Done = true;
@@ -472,6 +559,7 @@ void tTftpFileServer::run()
                 // No progress in time: send the whole window again from the oldest open block.
                 t.Next = t.Base;
                 t.Deadline = now + t.RetransmitMs;
+                ++t.Resends;
                 t.Pump();
             }
         }
@@ -482,7 +570,14 @@ void tTftpFileServer::run()
                 transfers.erase(transfers.begin() + qsizetype(i));
             }
         m_active = int(transfers.size());
+        qint64 buffered = 0;
+        for (const auto& t : transfers)
+            buffered += t->Buffered();
+        m_buffered = buffered;
+        if (buffered > m_peakBuffered)
+            m_peakBuffered = buffered;
     }
     transfers.clear();
+    m_buffered = 0;
     m_active = 0;
 }

@@ -159,12 +159,30 @@ tUpdateQueryResult tUpdateServerClient::Query(tUpdateQueryKind _kind, const QUrl
         QNetworkAccessManager nam;
         QNetworkRequest req = MakeUpdateRequest(url, m_config);
         QNetworkReply* reply = nam.get(req);
+        // Read as it arrives and stop at the cap: a huge reply never sits in memory whole.
+        reply->setReadBufferSize(MaxUpdateReplyBytes);
+        bool tooLarge = false;
+        const auto take = [&] {
+            if (tooLarge)
+                return;
+            if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxUpdateReplyBytes ||
+                body.size() + reply->bytesAvailable() > MaxUpdateReplyBytes) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            body += reply->readAll();
+        };
         QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, take);
+        QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
-        replied = reply->error() == QNetworkReply::NoError;
-        if (replied)
-            body = reply->readAll();
+        if (!tooLarge && reply->error() == QNetworkReply::NoError)
+            take();
+        replied = !tooLarge && reply->error() == QNetworkReply::NoError;
+        if (!replied)
+            body.clear();
         reply->deleteLater();
     }
     return ParseUpdateReply(_kind, replied, body, _offer);

@@ -17,6 +17,10 @@ struct tUpdateServerConfig
     QString CAFile;        // PEM, may hold several certificates; empty: the system's only
     int TimeoutMs = 30000; // no answer within this: no response
 };
+
+// The largest reply to a query that is read; a larger one counts as no response (a reply holds a
+// few short fields).
+constexpr qint64 MaxUpdateReplyBytes = 64 * 1024;
 tUpdateServerConfig UpdateServerConfig(const tPRGSettings& _settings);
 
 // The program's own version as sent to the server.
@@ -38,7 +42,8 @@ enum class tUpdateQueryResult
     UnknownError,   // another status without "msg"
     QuietError,     // another status with "Version mismatch error" or an empty message
     BadVersion,     // status "1" but the version text is not digits and separators: an error
-    NoResponse,     // no reply, no "status", a failed request or a reply that is no JSON object
+    NoResponse,     // no reply, no "status", a failed request, a reply that is no JSON object or
+                    // one larger than MaxUpdateReplyBytes
 };
 
 struct tUpdateOffer

@@ -136,6 +136,15 @@ QString TFrm_Download::ResultText(tFileDownloadResult _result)
     case tFileDownloadResult::BadRequest:
         //% "The Download failed: the Update server gave no usable address or version."
         return qtTrId("frmDownload.IDS_8");
+    case tFileDownloadResult::NotSecure:
+        //% "The Download was refused: the Update server gave an address that is not HTTPS."
+        return qtTrId("frmDownload.IDS_9");
+    case tFileDownloadResult::NoChecksum:
+        //% "The Download was refused: the Update server gave no checksum to verify the file with."
+        return qtTrId("frmDownload.IDS_10");
+    case tFileDownloadResult::TooLarge:
+        //% "The Download failed: the file is larger than any update may be and was discarded."
+        return qtTrId("frmDownload.IDS_11");
     }
     return QString();
 }

@@ -11,6 +11,7 @@ Prints the port on the first line of stdout. Routes:
   /moved/api?...      302 to /api with the same query
   /files/<name>       the file from FILES_DIR (HEAD too); 404 when missing
   /slow/<name>        the same file, 64 KiB at a time with pauses (for cancelling)
+  /unsized/<name>     the same file without a length (the end of the connection ends it)
 Every request line is appended to LOG.
 """
 import http.server
@@ -43,7 +44,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not head:
             self.wfile.write(body)
 
-    def _file(self, name, head, slow):
+    def _file(self, name, head, slow, sized=True):
         path = os.path.join(FILES, os.path.basename(name))
         if not os.path.isfile(path):
             return self._send(404, b"missing", "text/plain", head=head)
@@ -51,7 +52,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             data = f.read()
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(len(data)))
+        if sized:
+            self.send_header("Content-Length", str(len(data)))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
         self.end_headers()
         if head:
             return
@@ -86,6 +91,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self._file(url.path[7:], head, False)
         if url.path.startswith("/slow/"):
             return self._file(url.path[6:], head, True)
+        if url.path.startswith("/unsized/"):
+            return self._file(url.path[9:], head, False, False)
         return self._send(404, b"no such route", "text/plain", head=head)
 
     def do_GET(self):
