@@ -14,6 +14,7 @@
 #include "views/u_cv_start.h"
 #include "views/u_cv_syslog.h"
 #include "views/u_cv_time.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +178,90 @@ TEST_F(SystemViews, NetlistStoresModeAndLimit)
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("100"));
     QTest::keyClicks(C<QLineEdit>("edtListlimit"), S("2x5"));
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("25"));
+}
+
+// The service pages refuse what the device cannot use: a service switched on without a server, a
+// port outside 1..65535, a list limit beyond its range, a server name with a blank. The refused
+// value is not stored, the message names the field and why, and the field stays marked with the
+// reason until it is edited.
+TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Edit;
+        std::function<QString()> Stored;
+        const char* Kept;
+        const char* Field;
+        const char* Message;
+    } cases[] = {
+        {"syslog on without a server",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QCheckBox>("cbxEnable")->setChecked(true);
+         },
+         [this] { return System().Syslog.values.enable.value; }, "off", "edtServerIP",
+         "Server IP-Address: the service is switched on, so it needs a server."},
+        {"syslog port 0",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QLineEdit>("edtPort")->setText(S("0"));
+         },
+         [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
+         "Port must be a whole number from 1 to 65535."},
+        {"syslog port above 65535",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QLineEdit>("edtPort")->setText(S("70000"));
+         },
+         [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
+         "Port must be a whole number from 1 to 65535."},
+        {"syslog server part above 255",
+         [this] {
+             Show<TfrmSyslog>();
+             C<TZQIPEdit>("edtServerIP")->SetIPAddress(S("10.0.0.999"));
+         },
+         [this] { return System().Syslog.values.server.value; }, "0.0.0.0", "edtServerIP",
+         "Server IP-Address is not an IPv4 address: four parts from 0 to 255, such as 192.168.0.10."},
+        {"NTP on without a server",
+         [this] {
+             System().Time.NTP.server.value.clear();
+             Show<TfrmTime>();
+             C<QCheckBox>("cbxEnable")->setChecked(true);
+         },
+         [this] { return System().Time.NTP.enable.value; }, "inactive", "edtServer",
+         "Server: the service is switched on, so it needs a server."},
+        {"NTP server with a blank",
+         [this] {
+             Show<TfrmTime>();
+             C<QLineEdit>("edtServer")->setText(S("pool ntp.org"));
+         },
+         [this] { return System().Time.NTP.server.value; }, "pool.ntp.org", "edtServer",
+         "Server is not a host name or an address: it holds a blank or a character the configuration cannot "
+         "hold."},
+        {"list limit beyond its range",
+         [this] {
+             Show<TfrmNetlist>();
+             C<QLineEdit>("edtListlimit")->setText(S("9999999"));
+         },
+         [this] { return System().NetCap.values.listlimit.value; }, "100", "edtListlimit",
+         "Listlimit must be a whole number from 1 to 100000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetDefaultDeviceAreas(System());
+        System().LiveSettings.user = S("admin");
+        Backup() = System();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        c.Edit();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(c.Stored(), S(c.Kept));
+        EXPECT_EQ(Messages(), QStringList{S(c.Message)});
+        QWidget* field = C<QWidget>(c.Field);
+        EXPECT_TRUE(IsFieldMarked(field));
+        EXPECT_EQ(field->toolTip(), S(c.Message));
+    }
 }
 
 TEST_F(SystemViews, WhoMayEdit)
