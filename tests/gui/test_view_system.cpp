@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,6 +262,54 @@ TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
         QWidget* field = C<QWidget>(c.Field);
         EXPECT_TRUE(IsFieldMarked(field));
         EXPECT_EQ(field->toolTip(), S(c.Message));
+    }
+}
+
+// Every text field of a view refuses, as it is typed, a character the configuration cannot hold:
+// the character is not taken, the message names the field and the character, the field is marked,
+// and what is stored holds only what was taken.
+TEST_F(SystemViews, TextFieldsRefuseCharactersTheConfigurationCannotHold)
+{
+    const QChar bad(0x010A);
+    const struct
+    {
+        const char* Name;
+        std::function<QLineEdit*()> ShowField;
+        std::function<QString()> Stored;
+        const char* Caption;
+    } cases[] = {
+        {"device name",
+         [this] {
+             Show<TfrmDeviceinfo>();
+             return C<QLineEdit>("edtName");
+         },
+         [this] { return System().Device.Name.value; }, "Name"},
+        {"NTP server",
+         [this] {
+             Show<TfrmTime>();
+             return C<QLineEdit>("edtServer");
+         },
+         [this] { return System().Time.NTP.server.value; }, "Server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QLineEdit* field = c.ShowField();
+        field->clear();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        for (const QChar ch : QString(S("Halle") + bad + S("8"))) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(field, &press);
+        }
+        Settle();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(field->text(), S("Halle8"));
+        EXPECT_EQ(c.Stored(), S("Halle8"));
+        EXPECT_EQ(Messages(), QStringList{S(c.Caption) + S(": the character U+010A \"") + bad +
+                                          S("\" cannot be stored in the configuration: it holds Latin-1 "
+                                            "characters without control characters only. The character was "
+                                            "not taken.")});
+        EXPECT_TRUE(IsFieldMarked(field));
     }
 }
 
