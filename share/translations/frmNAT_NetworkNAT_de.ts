@@ -87,5 +87,9 @@
         <source>Real-IP: </source>
         <translation>Reale IP: </translation>
     </message>
+    <message id="frmNAT_NetworkNAT.IDS_8">
+        <source>The virtual IP Network %1 is a host address, not a network: with the LAN's subnet mask %2 it is written %3.</source>
+        <translation>Das virtuelle IP-Netz %1 ist eine Host-Adresse, kein Netz: Mit der Subnetzmaske des LAN wird es %3 geschrieben (Maske %2).</translation>
+    </message>
 </context>
 </TS>

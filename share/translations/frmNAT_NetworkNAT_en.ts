@@ -87,5 +87,9 @@
         <source>Real-IP: </source>
         <translation>Real-IP: </translation>
     </message>
+    <message id="frmNAT_NetworkNAT.IDS_8">
+        <source>The virtual IP Network %1 is a host address, not a network: with the LAN's subnet mask %2 it is written %3.</source>
+        <translation>The virtual IP Network %1 is a host address, not a network: with the LAN's subnet mask %2 it is written %3.</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,13 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message id="frmNetwork.IDS_25">
+        <source>The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.0.0 (not 255.0.255.0).</source>
+        <translation>Die Subnetzmaske der WAN-Schnittstelle ist keine Subnetzmaske: Ihre Einsen müssen von links zusammenstehen, wie in 255.255.0.0 (nicht 255.0.255.0).</translation>
+    </message>
+    <message id="frmNetwork.IDS_26">
+        <source>The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</source>
+        <translation>Die Subnetzmaske der LAN-Schnittstelle ist keine Subnetzmaske: Ihre Einsen müssen von links zusammenstehen, wie in 255.255.255.0 (nicht 255.0.255.0).</translation>
+    </message>
 </context>
 </TS>

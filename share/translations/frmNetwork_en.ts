@@ -167,5 +167,13 @@
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message id="frmNetwork.IDS_25">
+        <source>The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.0.0 (not 255.0.255.0).</source>
+        <translation>The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.0.0 (not 255.0.255.0).</translation>
+    </message>
+    <message id="frmNetwork.IDS_26">
+        <source>The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</source>
+        <translation>The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</translation>
+    </message>
 </context>
 </TS>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>frmRuleGrid</name>
-    <message id="frmRuleGrid.IDS_0">
-        <source>There are invalid IPs. Please correct before adding the line.</source>
-        <translation>Es gibt ungültige IP-Adressen. Bitte korrigieren Sie diese, bevor Sie die Zeile hinzufügen.</translation>
-    </message>
     <message id="frmRuleGrid.IDS_1">
         <source>Are you sure to delete this row?</source>
         <translation>Wollen Sie diese Zeile wirklich löschen?</translation>
@@ -54,6 +50,34 @@
     <message id="frmRuleGrid.IDS_12">
         <source>is not one of: %1.</source>
         <translation>ist keiner dieser Werte: %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_13">
+        <source>holds the character %1, which the configuration cannot hold (Latin-1 characters without control characters only).</source>
+        <translation>enthält das Zeichen %1, das die Konfiguration nicht aufnehmen kann (nur Latin-1-Zeichen ohne Steuerzeichen).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_14">
+        <source>is not a subnet mask: its ones stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</source>
+        <translation>ist keine Subnetzmaske: Ihre Einsen stehen von links zusammen, wie in 255.255.255.0 (nicht 255.0.255.0).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_15">
+        <source>is a host address, not a network: a network is written with its network address (all host bits zero), here %1.</source>
+        <translation>ist eine Host-Adresse, kein Netz: Ein Netz wird mit seiner Netzadresse geschrieben (alle Host-Bits null), hier %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_16">
+        <source>is not in the network of the %1 interface (%2/%3).</source>
+        <translation>liegt nicht im Netz der %1-Schnittstelle (%2/%3).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_17">
+        <source>repeats rule %1: the same rule may stand only once.</source>
+        <translation>wiederholt Regel %1: Dieselbe Regel darf nur einmal stehen.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_18">
+        <source>Rule %1, column &quot;%2&quot;</source>
+        <translation>Regel %1, Spalte &quot;%2&quot;</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_19">
+        <source>New rule, column &quot;%1&quot;</source>
+        <translation>Neue Regel, Spalte &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>frmRuleGrid</name>
-    <message id="frmRuleGrid.IDS_0">
-        <source>There are invalid IPs. Please correct before adding the line.</source>
-        <translation>There are invalid IPs. Please correct before adding the line.</translation>
-    </message>
     <message id="frmRuleGrid.IDS_1">
         <source>Are you sure to delete this row?</source>
         <translation>Are you sure to delete this row?</translation>
@@ -54,6 +50,34 @@
     <message id="frmRuleGrid.IDS_12">
         <source>is not one of: %1.</source>
         <translation>is not one of: %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_13">
+        <source>holds the character %1, which the configuration cannot hold (Latin-1 characters without control characters only).</source>
+        <translation>holds the character %1, which the configuration cannot hold (Latin-1 characters without control characters only).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_14">
+        <source>is not a subnet mask: its ones stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</source>
+        <translation>is not a subnet mask: its ones stand together from the left, as in 255.255.255.0 (not 255.0.255.0).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_15">
+        <source>is a host address, not a network: a network is written with its network address (all host bits zero), here %1.</source>
+        <translation>is a host address, not a network: a network is written with its network address (all host bits zero), here %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_16">
+        <source>is not in the network of the %1 interface (%2/%3).</source>
+        <translation>is not in the network of the %1 interface (%2/%3).</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_17">
+        <source>repeats rule %1: the same rule may stand only once.</source>
+        <translation>repeats rule %1: the same rule may stand only once.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_18">
+        <source>Rule %1, column &quot;%2&quot;</source>
+        <translation>Rule %1, column &quot;%2&quot;</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_19">
+        <source>New rule, column &quot;%1&quot;</source>
+        <translation>New rule, column &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

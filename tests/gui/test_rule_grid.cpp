@@ -125,10 +125,14 @@ TEST_F(RuleGrid, EmptyListShowsHeaderAndNewRuleRow)
     EXPECT_EQ(M().headerData(kButton, Qt::Horizontal).toString(), S("Hinzufügen / Löschen"));
 }
 
-// The add button: the new-rule row's network addresses are checked; a change is reported either
-// way, and the grid keeps exactly one new-rule row.
+// The add button: the new-rule row's network addresses are checked, and a mapping may stand only
+// once; a refusal names the column, the text and why. A change is reported either way, and the grid
+// keeps exactly one new-rule row.
 TEST_F(RuleGrid, AddChecksTheNewRuleRow)
 {
+    const char* const outsideWAN =
+        "is not in the network of the WAN interface (10.10.0.0/255.255.0.0). Please correct it before adding "
+        "the line.";
     struct tCase
     {
         const char* Name;
@@ -136,13 +140,24 @@ TEST_F(RuleGrid, AddChecksTheNewRuleRow)
         const char* LAN;
         bool AllValid;
         bool Added;
+        QString Message;
     } cases[] = {
-        {"both in their networks", "10.10.0.20", "192.168.0.5", false, true},
-        {"WAN outside its network", "10.11.0.20", "192.168.0.5", false, false},
-        {"LAN address on the WAN side", "10.10.0.20", "10.10.0.21", false, false},
-        {"empty cells", "", "", false, false},
-        {"incomplete address", "10.10..20", "192.168.0.5", false, false},
-        {"every address valid", "1.2.3.4", "5.6.7.8", true, true},
+        {"both in their networks", "10.10.0.20", "192.168.0.5", false, true, {}},
+        {"WAN outside its network", "10.11.0.20", "192.168.0.5", false, false,
+         S("New rule, column \"WAN IP Address\": \"10.11.0.20\" ") + S(outsideWAN)},
+        {"LAN address on the WAN side", "10.10.0.20", "10.10.0.21", false, false,
+         S("New rule, column \"LAN IP Address\": \"10.10.0.21\" is not in the network of the LAN interface "
+           "(192.168.0.0/255.255.255.0). Please correct it before adding the line.")},
+        {"empty cells", "", "", false, false,
+         S("New rule, column \"WAN IP Address\": \"\" ") + S(outsideWAN)},
+        {"incomplete address", "10.10..20", "192.168.0.5", false, false,
+         S("New rule, column \"WAN IP Address\": \"10.10..20\" is not an IPv4 address. Please correct it "
+           "before adding the line.")},
+        {"the same mapping as rule 1", "10.10.0.2", "192.168.0.2", false, false,
+         S("New rule, column \"WAN IP Address\": \"10.10.0.2\" repeats rule 1: the same rule may stand only "
+           "once. Please correct it before adding the line.")},
+        {"the same WAN address to another device", "10.10.0.2", "192.168.0.3", false, true, {}},
+        {"every address valid", "1.2.3.4", "5.6.7.8", true, true, {}},
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -168,9 +183,13 @@ TEST_F(RuleGrid, AddChecksTheNewRuleRow)
             EXPECT_EQ(M().index(2, 0).data().toString(), S(">>"));
         } else {
             ASSERT_EQ(TfrmMessage::Calls().size(), 1);
-            EXPECT_EQ(TfrmMessage::Calls()[0].Message,
-                      S("There are invalid IPs. Please correct before adding the line."));
+            EXPECT_EQ(TfrmMessage::Calls()[0].Message, c.Message);
             EXPECT_EQ(M().Text(1, kWAN), S(c.WAN)); // kept for correction
+            // The refused cell shows why as its tool-tip.
+            EXPECT_FALSE(M().index(1, c.Message.contains(S("LAN IP")) ? kLAN : kWAN)
+                             .data(Qt::ToolTipRole)
+                             .toString()
+                             .isEmpty());
         }
     }
 }
@@ -453,6 +472,11 @@ TEST_F(RuleGrid, ColumnWidths)
 // A sample text for column _c of rule _i that passes the column's rule.
 QString Sample(const tRuleColumnInfo& _c, int _i)
 {
+    // Masks whose ones stand together, and networks written with their network address under them.
+    if (_c.Check == tCellCheck::Mask)
+        return QStringList{S("255.255.0.0"), S("255.255.255.0"), S("255.255.255.252")}.at(_i % 3);
+    if (_c.MaskColumn >= 0)
+        return QStringLiteral("10.%1.0.0").arg(_i % 256);
     switch (_c.Editor) {
     case tCellEditor::IPv4:
         return QStringLiteral("10.%1.%2.%3").arg(_i / 65536 % 256).arg(_i / 256 % 256).arg(_i % 256);
@@ -615,14 +639,10 @@ void RefusesInvalidCell(TRuleGrid& _grid, const tRuleTable<Item>& _table, int _c
     _grid.AddRule();
     EXPECT_EQ(m.RuleCount(), 1);
     ASSERT_EQ(TfrmMessage::Calls().size(), 1);
-    // An address that belongs to a network meets the add button's address check first.
-    const bool networkAddress =
-        _table.Info(_column).Editor == tCellEditor::IPv4 && _table.Info(_column).Side != tNetSide::None;
+    // The column's rule comes before the network check, so the message says what is wrong.
     EXPECT_EQ(TfrmMessage::Calls()[0].Message,
-              networkAddress
-                  ? S("There are invalid IPs. Please correct before adding the line.")
-                  : S("New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line.")
-                        .arg(header, S(_bad), S(_why)));
+              S("New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line.")
+                  .arg(header, S(_bad), S(_why)));
     TfrmMessage::ClearQueue();
 
     TfrmMessage::ClearCalls();

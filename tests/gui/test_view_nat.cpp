@@ -13,9 +13,11 @@
 #include "views/u_cv_nat_networknat.h"
 #include "views/u_cv_nat_simplenat.h"
 #include "views/u_cv_nat_snat.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_natpicture.h"
 #include "widgets/u_zqipedit.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,7 +38,11 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-const QString kInvalidIPs = S("There are invalid IPs. Please correct before adding the line.");
+// A refused new rule: one message that names the column and the text of the refused cell.
+bool RefusedNewRule(const QStringList& _shown)
+{
+    return _shown.size() == 1 && _shown.first().startsWith(S("New rule, column \""));
+}
 
 tSimpleNATItem Mapping(const char* _wan, const char* _lan, const char* _active = "active")
 {
@@ -176,7 +182,10 @@ TEST_F(NatViews, SimpleNatAddButtonRefusesAddressesOutsideTheirNetworks)
         grid->AddRule();
         TfrmMessage::ClearQueue();
         EXPECT_EQ(System().NAT.SimpleNAT.RuleCount(), c.Added ? 1 : 0);
-        EXPECT_EQ(Messages(), c.Added ? QStringList() : QStringList{kInvalidIPs});
+        if (c.Added)
+            EXPECT_EQ(Messages(), QStringList());
+        else
+            EXPECT_TRUE(RefusedNewRule(Messages())) << Shown();
     }
 }
 
@@ -284,6 +293,40 @@ TEST_F(NatViews, SimpleNatConditionColumnAndPictureFollowTheDevice)
               S("10.10.0.50 -> 192.168.0.9\n10.10.0.12 -> 192.168.0.3\n10.10.0.13 -> 192.168.0.4"));
 }
 
+// A project that holds the same mapping twice (the two would share one companion filter rule) is
+// not stored again until one of them is corrected: the repeated rule is red, its tool-tip and the
+// message name the rule it repeats, and neither the mappings nor the filter change.
+TEST_F(NatViews, SimpleNatRefusesTheSameMappingTwice)
+{
+    tSimpleNAT& nat = System().NAT.SimpleNAT;
+    nat.List = {Mapping("10.10.0.11", "192.168.0.5"), Mapping("10.10.0.11", "192.168.0.5")};
+    nat.Count = 2;
+    Backup() = System();
+    TRuleGrid* grid = Show<TfrmNAT_SimpleNAT>()->Grid();
+    TRuleGridModel* m = grid->GridModel();
+    EXPECT_EQ(m->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), rulegridcolors::Invalid());
+    EXPECT_EQ(m->index(1, 1).data(Qt::ToolTipRole).toString(),
+              S("repeats rule 1: the same rule may stand only once."));
+    EXPECT_TRUE(m->CellValid(0, 1));
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    Type(grid, 0, 3, S("pump"));
+    TfrmMessage::ClearQueue();
+    EXPECT_EQ(Messages(),
+              QStringList{S("Rule 2, column \"WAN IP Address\": \"10.10.0.11\" repeats rule 1: the "
+                            "same rule may stand only once. Please correct it; nothing was stored or "
+                            "sent.")});
+    EXPECT_EQ(nat.List.at(0).Comment.value, S("PLC 5"));
+    EXPECT_EQ(System().Packetfilter.WAN2LAN.RuleCount(), 0);
+
+    // Corrected, both are stored, each with a companion rule of its own.
+    Type(grid, 1, 2, S("192.168.0.6"));
+    ASSERT_EQ(nat.RuleCount(), 2);
+    EXPECT_EQ(nat.List.at(1).LANIP.value, S("192.168.0.6"));
+    EXPECT_EQ(System().Packetfilter.WAN2LAN.RuleCount(), 2);
+}
+
 // ---- Network NAT -------------------------------------------------------------------------------
 
 TEST_F(NatViews, NetworkNatValidateIPsTable)
@@ -299,6 +342,11 @@ TEST_F(NatViews, NetworkNatValidateIPsTable)
         {"0.0.0.0", true, "The virtual IP Network Address 0.0.0.0 is not a valid Address."},
         {"172..5.0", false, "The virtual IP Network Address is incomplete."},
         {"172.16.5.", true, "The virtual IP Network Address is incomplete."},
+        // A part above 255 as typed, and a host address where the network is meant.
+        {"172.16.300.0", true, "The virtual IP Network Address is incomplete."},
+        {"172.16.5.7", true,
+         "The virtual IP Network 172.16.5.7 is a host address, not a network: with the LAN's subnet mask "
+         "255.255.255.0 it is written 172.16.5.0."},
     };
     auto* v = Show<TfrmNAT_NetworkNAT>();
     for (const auto& c : cases) {
@@ -310,6 +358,11 @@ TEST_F(NatViews, NetworkNatValidateIPsTable)
         EXPECT_EQ(v->ValidateIPs(), *c.Message == 0);
         TfrmMessage::ClearQueue();
         EXPECT_EQ(Messages(), *c.Message ? QStringList{S(c.Message)} : QStringList());
+        // The refused field stays marked with the reason.
+        auto* vip = Ctl<TZQIPEdit>(view.get(), "edtVIP");
+        EXPECT_EQ(IsFieldMarked(vip), *c.Message != 0);
+        if (*c.Message)
+            EXPECT_EQ(vip->toolTip(), S(c.Message));
     }
 }
 
@@ -383,7 +436,10 @@ TEST_F(NatViews, DnatAddButtonChecksBothAddressesByDirection)
         const int stored =
             c.WANLAN ? System().NAT.DNAT.WAN2LAN.RuleCount() : System().NAT.DNAT.LAN2WAN.RuleCount();
         EXPECT_EQ(stored, c.Added ? 1 : 0);
-        EXPECT_EQ(Messages(), c.Added ? QStringList() : QStringList{kInvalidIPs});
+        if (c.Added)
+            EXPECT_EQ(Messages(), QStringList());
+        else
+            EXPECT_TRUE(RefusedNewRule(Messages())) << Shown();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_network.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QCheckBox>
@@ -107,6 +108,17 @@ TEST_F(NetworkView, ValidateIPsGivesTheFirstFailingRulesMessage)
         {"gateway", "10.0.0.1", "255.0.0.0", "0.0.0.0", "192.168.0.0", "255.255.255.0", "", 0},
         // Any mode but "gateway" has no LAN rules.
         {"bridge", "10.0.0.1", "255.0.0.0", "10.0.0.254", "0.0.0.0", "0.0.0.0", "", 0},
+        // A part above 255 as typed, and masks whose ones do not stand together.
+        {"gateway", "10.0.0.999", "255.0.0.0", "0.0.0.0", "192.168.0.1", "255.255.255.0",
+         "The WAN Interface IP Address is incomplete.", mtError},
+        {"gateway", "10.0.0.1", "255.0.255.0", "0.0.0.0", "192.168.0.1", "255.255.255.0",
+         "The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together from the "
+         "left, as in 255.255.0.0 (not 255.0.255.0).",
+         mtError},
+        {"gateway", "10.0.0.1", "255.0.0.0", "0.0.0.0", "192.168.0.1", "255.255.0.255",
+         "The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together from the "
+         "left, as in 255.255.255.0 (not 255.0.255.0).",
+         mtError},
     };
     for (const auto& c : cases) {
         System().Mode.value = S(c.Mode);
@@ -136,6 +148,15 @@ TEST_F(NetworkView, ValidateIPsGivesTheFirstFailingRulesMessage)
             else
                 EXPECT_EQ(shown, expected) << what;
             EXPECT_EQ(TfrmMessage::Calls().first().DlgType, c.Type) << what;
+            // The field the rule names is marked with the message.
+            int marked = 0;
+            for (const char* name : {"edtWANIP", "edtWANMask", "edtGatewayIP", "edtLANIP", "edtLANMask"}) {
+                if (IsFieldMarked(Edit(name))) {
+                    ++marked;
+                    EXPECT_EQ(Edit(name)->toolTip(), shown) << what << " " << name;
+                }
+            }
+            EXPECT_EQ(marked, 1) << what;
         }
         TfrmMessage::ClearQueue();
         // Back to the stored state for the next case.

@@ -11,11 +11,15 @@
 #include "support/kx_offline_view.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_svgpicture.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,30 +102,54 @@ protected:
 } // namespace
 
 // The add button checks the new rule's addresses against the networks of its direction; in bridge
-// mode every address passes. A refused rule is not added and the message is shown.
+// mode every address passes. A network is written with its network address, and one that lies in
+// the interface's network is taken. A refused rule is not added, and the message names the column,
+// the text and why.
 TEST_F(PacketfilterViews, AddAcceptsOnlyAddressesOfTheDirectionsNetworks)
 {
+    const QString wanNet = S(" is not in the network of the WAN interface (10.10.0.0/255.255.0.0). Please "
+                             "correct it before adding the line.");
+    const QString lanNet = S(" is not in the network of the LAN interface (192.168.0.0/255.255.255.0). "
+                             "Please correct it before adding the line.");
     const struct
     {
         const char* Name;
         bool Bridge;
         int Dir;
         const char *Src, *Dst;
-        bool Added;
+        QString Refused; // empty: added
     } cases[] = {
-        {"WAN>LAN in their networks", false, C::WANLAN, "10.10.3.4", "192.168.0.20", true},
-        {"WAN>LAN any", false, C::WANLAN, "any", "ANY", true},
-        {"WAN>LAN range of sources", false, C::WANLAN, "10.10.5.1-10.10.5.9", "192.168.0.5", true},
-        {"WAN>LAN source in the LAN", false, C::WANLAN, "192.168.0.7", "192.168.0.20", false},
-        {"WAN>LAN destination outside", false, C::WANLAN, "10.10.3.4", "10.10.3.5", false},
-        {"WAN>LAN range leaving the network", false, C::WANLAN, "10.10.0.1-10.11.0.1", "ANY", false},
-        {"LAN>WAN in their networks", false, C::LANWAN, "192.168.0.7", "10.10.9.9", true},
-        {"LAN>WAN the other way round", false, C::LANWAN, "10.10.9.9", "192.168.0.7", false},
-        {"bridge: anything", true, C::WANLAN, "8.8.8.8", "1.2.3.4", true},
-        {"bridge: anything, LAN>WAN", true, C::LANWAN, "9.9.9.9", "10.0.0.1", true},
+        {"WAN>LAN in their networks", false, C::WANLAN, "10.10.3.4", "192.168.0.20", {}},
+        {"WAN>LAN any", false, C::WANLAN, "any", "ANY", {}},
+        {"WAN>LAN range of sources", false, C::WANLAN, "10.10.5.1-10.10.5.9", "192.168.0.5", {}},
+        {"WAN>LAN the LAN network by its network address",
+         false,
+         C::WANLAN,
+         "10.10.0.0/16",
+         "192.168.0.0/24",
+         {}},
+        {"WAN>LAN a part of the WAN network", false, C::WANLAN, "10.10.4.0/255.255.255.0", "ANY", {}},
+        {"WAN>LAN source in the LAN", false, C::WANLAN, "192.168.0.7", "192.168.0.20",
+         S("New rule, column \"Source IP\": \"192.168.0.7\"") + wanNet},
+        {"WAN>LAN destination outside", false, C::WANLAN, "10.10.3.4", "10.10.3.5",
+         S("New rule, column \"Destination IP\": \"10.10.3.5\"") + lanNet},
+        {"WAN>LAN range leaving the network", false, C::WANLAN, "10.10.0.1-10.11.0.1", "ANY",
+         S("New rule, column \"Source IP\": \"10.10.0.1-10.11.0.1\"") + wanNet},
+        {"WAN>LAN a network wider than the LAN", false, C::WANLAN, "ANY", "192.168.0.0/16",
+         S("New rule, column \"Destination IP\": \"192.168.0.0/16\"") + lanNet},
+        {"WAN>LAN a host address with a prefix", false, C::WANLAN, "ANY", "192.168.0.1/24",
+         S("New rule, column \"Destination IP\": \"192.168.0.1/24\" is a host address, not a network: a "
+           "network is written with its network address (all host bits zero), here 192.168.0.0/24. Please "
+           "correct it before adding the line.")},
+        {"LAN>WAN in their networks", false, C::LANWAN, "192.168.0.7", "10.10.9.9", {}},
+        {"LAN>WAN the other way round", false, C::LANWAN, "10.10.9.9", "192.168.0.7",
+         S("New rule, column \"Source IP\": \"10.10.9.9\"") + lanNet},
+        {"bridge: anything", true, C::WANLAN, "8.8.8.8", "1.2.3.4", {}},
+        {"bridge: anything, LAN>WAN", true, C::LANWAN, "9.9.9.9", "10.0.0.1", {}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.Name);
+        const bool added = t.Refused.isEmpty();
         System().Mode.value = t.Bridge ? S("bridge") : S("gateway");
         System().Packetfilter.WAN2LAN.SetDefault();
         System().Packetfilter.LAN2WAN.SetDefault();
@@ -132,19 +160,14 @@ TEST_F(PacketfilterViews, AddAcceptsOnlyAddressesOfTheDirectionsNetworks)
         m.SetText(m.NewRow(), C::colSrcIP, S(t.Src));
         m.SetText(m.NewRow(), C::colDstIP, S(t.Dst));
         rules->Grid(t.Dir)->AddRule();
-        EXPECT_EQ(m.RuleCount(), t.Added ? 1 : 0);
-        const QStringList shown = TfrmMessage::Calls().isEmpty()
-                                      ? QStringList()
-                                      : QStringList{TfrmMessage::Calls().first().Message};
-        EXPECT_EQ(shown,
-                  t.Added ? QStringList()
-                          : QStringList{S("There are invalid IPs. Please correct before adding the line.")});
+        EXPECT_EQ(m.RuleCount(), added ? 1 : 0);
+        EXPECT_EQ(Messages(), added ? QStringList() : QStringList{t.Refused});
         // The add was applied at once (offline) into that direction only.
         const tPFRules& list = t.Dir == C::WANLAN
                                    ? static_cast<const tPFRules&>(System().Packetfilter.WAN2LAN)
                                    : static_cast<const tPFRules&>(System().Packetfilter.LAN2WAN);
-        EXPECT_EQ(list.RuleCount(), t.Added ? 1 : 0);
-        if (t.Added && t.Bridge) {
+        EXPECT_EQ(list.RuleCount(), added ? 1 : 0);
+        if (added && t.Bridge) {
             EXPECT_TRUE(m.CellValid(0, C::colSrcIP) && m.CellValid(0, C::colDstIP));
         }
         TfrmMessage::ClearQueue();
@@ -452,4 +475,80 @@ TEST_F(PacketfilterPictures, ScreenshotsInBothLanguages)
     if (ScreenshotDir().isEmpty())
         GTEST_SKIP() << "KX_SCREENSHOT_DIR not set";
     Run(ScreenshotDir());
+}
+
+// A comment holding U+010A (whose low byte is a line feed, which once cut the rule line short and
+// injected a line of its own) is refused where it is typed: typed key by key, the character is not
+// taken and the message names the rule, the column and the character; set into the editor at once
+// (pasted around its check), the cell keeps its text and the message says why. The project's
+// settings.cfg stays byte for byte as it was.
+TEST_F(PacketfilterViews, UnstorableCharacterInACommentIsRefusedAtTheCell)
+{
+    tTempDataFolder data;
+    const QString projects = data.Path() + S("/projects");
+    ASSERT_TRUE(QDir().mkpath(projects + S("/p1")));
+    tPFWAN2LAN& list = System().Packetfilter.WAN2LAN;
+    list.AppendRule(Rule("ANY", "192.168.0.20"));
+    Project().Settings.Backup = System();
+    Project().OnlineSettings.System = System();
+    ASSERT_EQ(store.SaveSettingsToFile(projects, S("p1"), Project().Settings), 1);
+    const QByteArray before = data.ReadFile(S("projects/p1/settings.cfg"));
+    ASSERT_FALSE(before.isEmpty());
+
+    Show(rules.get());
+    const QChar bad(0x010A);
+    const QString hacked = S("Pump") + bad + S("!") + bad + S("name Hacked");
+    const QString refused = S("Rule 1, column \"Comment\": the character U+010A \"") + bad +
+                            S("\" cannot be stored in the configuration: it holds Latin-1 characters without "
+                              "control characters only. The character was not taken.");
+
+    // Typed key by key into the cell's editor.
+    TRuleGrid* g = rules->Grid(C::WANLAN);
+    const QModelIndex idx = M(C::WANLAN).index(0, C::colComment);
+    g->setCurrentIndex(idx);
+    g->edit(idx);
+    auto* line = qobject_cast<QLineEdit*>(g->indexWidget(idx));
+    ASSERT_TRUE(line);
+    line->setFocus();
+    line->selectAll();
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    TfrmMessage::QueueAnswer(mrOk);
+    for (const QChar c : hacked) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(line, &press);
+    }
+    Settle();
+    EXPECT_EQ(line->text(), S("Pump!name Hacked"));
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages().first(), refused);
+    EXPECT_TRUE(IsFieldMarked(line));
+    // Closed without taking the text, as the person cancels the edit.
+    g->CancelEditing();
+
+    // Set into the editor at once and committed: the cell keeps its text.
+    TfrmMessage::ClearCalls();
+    Type(C::WANLAN, 0, C::colComment, hacked);
+    Settle();
+    TfrmMessage::ClearQueue();
+    EXPECT_EQ(Messages(), QStringList{refused});
+    EXPECT_EQ(M(C::WANLAN).Text(0, C::colComment), S("web"));
+    EXPECT_EQ(list.List.at(0).Comment.value, S("web"));
+
+    // The same text as it stands in a rule (read from elsewhere) is red and tells why.
+    M(C::WANLAN).SetText(0, C::colComment, hacked);
+    EXPECT_EQ(M(C::WANLAN).index(0, C::colComment).data(Qt::BackgroundRole).value<QBrush>().color(),
+              rulegridcolors::Invalid());
+    EXPECT_TRUE(M(C::WANLAN).index(0, C::colComment).data(Qt::ToolTipRole).toString().contains(S("U+010A")));
+    TfrmMessage::QueueAnswer(mrOk);
+    TfrmMessage::ClearCalls();
+    System().Packetfilter.WAN2LAN.Status.Changed = true;
+    System().Packetfilter.WAN2LAN.Status.ApplyChanges = true;
+    apply();
+    TfrmMessage::ClearQueue();
+    EXPECT_EQ(list.List.at(0).Comment.value, S("web"));
+    EXPECT_EQ(Messages().size(), 1) << Shown();
+
+    ASSERT_EQ(store.SaveSettingsToFile(projects, S("p1"), Project().Settings), 1);
+    EXPECT_EQ(data.ReadFile(S("projects/p1/settings.cfg")), before);
 }

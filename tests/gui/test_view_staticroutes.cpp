@@ -62,20 +62,29 @@ protected:
 
 } // namespace
 
-// Only the gateway is checked: it must lie in the WAN network (10.10.0.10/255.255.0.0).
-TEST_F(StaticroutesView, AddChecksOnlyTheGatewayAgainstTheWANNetwork)
+// The gateway must lie in the WAN network (10.10.0.10/255.255.0.0); the network is written with its
+// network address under a mask whose ones stand together. A refusal names the column and why.
+TEST_F(StaticroutesView, AddChecksTheGatewayTheNetworkAndTheMask)
 {
     const struct
     {
         const char *Net, *Mask, *Gateway;
         bool Added;
+        const char* Refused; // the message after "New rule, column "
     } cases[] = {
-        {"172.20.0.0", "255.255.0.0", "10.10.255.254", true},
-        {"0.0.0.0", "0.0.0.0", "10.10.0.1", true}, // network and mask are never checked
-        {"172.20.0.0", "255.255.0.0", "10.10.255.255", false},
-        {"172.20.0.0", "255.255.0.0", "10.11.0.1", false},
-        {"172.20.0.0", "255.255.0.0", "", false},
-        {"172.20.0.0", "255.255.0.0", "ANY", false}, // a route has no "any" gateway
+        {"172.20.0.0", "255.255.0.0", "10.10.255.254", true, ""},
+        {"0.0.0.0", "0.0.0.0", "10.10.0.1", true, ""}, // the default route
+        {"172.20.0.0", "255.255.0.0", "10.10.255.255", false,
+         "\"Gateway\": \"10.10.255.255\" is not in the network of the WAN interface"},
+        {"172.20.0.0", "255.255.0.0", "10.11.0.1", false, "\"Gateway\": \"10.11.0.1\" is not in the network"},
+        {"172.20.0.0", "255.255.0.0", "", false, "\"Gateway\": \"\" is not in the network"},
+        {"172.20.0.0", "255.255.0.0", "ANY", false, "\"Gateway\": \"ANY\" is not an IPv4 address."},
+        {"172.20.0.0", "255.0.255.0", "10.10.0.1", false,
+         "\"Netmask\": \"255.0.255.0\" is not a subnet mask: its ones stand together from the left"},
+        {"172.20.0.5", "255.255.0.0", "10.10.0.1", false,
+         "\"Network\": \"172.20.0.5\" is a host address, not a network: a network is written with its "
+         "network "
+         "address (all host bits zero), here 172.20.0.0."},
     };
     Show();
     int routes = 0;
@@ -86,8 +95,9 @@ TEST_F(StaticroutesView, AddChecksOnlyTheGatewayAgainstTheWANNetwork)
         routes += t.Added ? 1 : 0;
         EXPECT_EQ(TfrmMessage::Calls().size(), t.Added ? 0 : 1);
         if (!t.Added && !TfrmMessage::Calls().isEmpty()) {
-            EXPECT_EQ(TfrmMessage::Calls().first().Message,
-                      S("There are invalid IPs. Please correct before adding the line."));
+            EXPECT_TRUE(
+                TfrmMessage::Calls().first().Message.startsWith(S("New rule, column ") + S(t.Refused)))
+                << Shown();
         }
         EXPECT_EQ(System().Staticroutes.RuleCount(), routes);
     }

@@ -14,12 +14,14 @@
 #include "views/u_cv_start.h"
 #include "views/u_cv_syslog.h"
 #include "views/u_cv_time.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +179,138 @@ TEST_F(SystemViews, NetlistStoresModeAndLimit)
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("100"));
     QTest::keyClicks(C<QLineEdit>("edtListlimit"), S("2x5"));
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("25"));
+}
+
+// The service pages refuse what the device cannot use: a service switched on without a server, a
+// port outside 1..65535, a list limit beyond its range, a server name with a blank. The refused
+// value is not stored, the message names the field and why, and the field stays marked with the
+// reason until it is edited.
+TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Edit;
+        std::function<QString()> Stored;
+        const char* Kept;
+        const char* Field;
+        const char* Message;
+    } cases[] = {
+        {"syslog on without a server",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QCheckBox>("cbxEnable")->setChecked(true);
+         },
+         [this] { return System().Syslog.values.enable.value; }, "off", "edtServerIP",
+         "Server IP-Address: the service is switched on, so it needs a server."},
+        {"syslog port 0",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QLineEdit>("edtPort")->setText(S("0"));
+         },
+         [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
+         "Port must be a whole number from 1 to 65535."},
+        {"syslog port above 65535",
+         [this] {
+             Show<TfrmSyslog>();
+             C<QLineEdit>("edtPort")->setText(S("70000"));
+         },
+         [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
+         "Port must be a whole number from 1 to 65535."},
+        {"syslog server part above 255",
+         [this] {
+             Show<TfrmSyslog>();
+             C<TZQIPEdit>("edtServerIP")->SetIPAddress(S("10.0.0.999"));
+         },
+         [this] { return System().Syslog.values.server.value; }, "0.0.0.0", "edtServerIP",
+         "Server IP-Address is not an IPv4 address: four parts from 0 to 255, such as 192.168.0.10."},
+        {"NTP on without a server",
+         [this] {
+             System().Time.NTP.server.value.clear();
+             Show<TfrmTime>();
+             C<QCheckBox>("cbxEnable")->setChecked(true);
+         },
+         [this] { return System().Time.NTP.enable.value; }, "inactive", "edtServer",
+         "Server: the service is switched on, so it needs a server."},
+        {"NTP server with a blank",
+         [this] {
+             Show<TfrmTime>();
+             C<QLineEdit>("edtServer")->setText(S("pool ntp.org"));
+         },
+         [this] { return System().Time.NTP.server.value; }, "pool.ntp.org", "edtServer",
+         "Server is not a host name or an address: it holds a blank or a character the configuration cannot "
+         "hold."},
+        {"list limit beyond its range",
+         [this] {
+             Show<TfrmNetlist>();
+             C<QLineEdit>("edtListlimit")->setText(S("9999999"));
+         },
+         [this] { return System().NetCap.values.listlimit.value; }, "100", "edtListlimit",
+         "Listlimit must be a whole number from 1 to 100000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetDefaultDeviceAreas(System());
+        System().LiveSettings.user = S("admin");
+        Backup() = System();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        c.Edit();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(c.Stored(), S(c.Kept));
+        EXPECT_EQ(Messages(), QStringList{S(c.Message)});
+        QWidget* field = C<QWidget>(c.Field);
+        EXPECT_TRUE(IsFieldMarked(field));
+        EXPECT_EQ(field->toolTip(), S(c.Message));
+    }
+}
+
+// Every text field of a view refuses, as it is typed, a character the configuration cannot hold:
+// the character is not taken, the message names the field and the character, the field is marked,
+// and what is stored holds only what was taken.
+TEST_F(SystemViews, TextFieldsRefuseCharactersTheConfigurationCannotHold)
+{
+    const QChar bad(0x010A);
+    const struct
+    {
+        const char* Name;
+        std::function<QLineEdit*()> ShowField;
+        std::function<QString()> Stored;
+        const char* Caption;
+    } cases[] = {
+        {"device name",
+         [this] {
+             Show<TfrmDeviceinfo>();
+             return C<QLineEdit>("edtName");
+         },
+         [this] { return System().Device.Name.value; }, "Name"},
+        {"NTP server",
+         [this] {
+             Show<TfrmTime>();
+             return C<QLineEdit>("edtServer");
+         },
+         [this] { return System().Time.NTP.server.value; }, "Server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QLineEdit* field = c.ShowField();
+        field->clear();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        for (const QChar ch : QString(S("Halle") + bad + S("8"))) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(field, &press);
+        }
+        Settle();
+        TfrmMessage::ClearQueue();
+        EXPECT_EQ(field->text(), S("Halle8"));
+        EXPECT_EQ(c.Stored(), S("Halle8"));
+        EXPECT_EQ(Messages(), QStringList{S(c.Caption) + S(": the character U+010A \"") + bad +
+                                          S("\" cannot be stored in the configuration: it holds Latin-1 "
+                                            "characters without control characters only. The character was "
+                                            "not taken.")});
+        EXPECT_TRUE(IsFieldMarked(field));
+    }
 }
 
 TEST_F(SystemViews, WhoMayEdit)

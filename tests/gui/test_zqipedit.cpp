@@ -1,6 +1,8 @@
 // The address edit: writing and reading the address in its three modes, its change reports and
 // typing into its fields.
+#include "settings/u_rulecolumns.h"
 #include "support/kx_gui_support.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QLineEdit>
@@ -165,8 +167,8 @@ TEST_F(ZQIPEditTest, TypingFillsFieldsAndMovesOn)
         // A full field moves on; "." in a field with a value moves on, in an empty one it is ignored.
         {tType::IPv4, "192.168.1.20", "192.168.1.20"},
         {tType::IPv4, "10.0.0.1", "10.0.0.1"},
-        // 256 or more becomes "0"; letters are not taken.
-        {tType::IPv4, "3001x2.3.4", "0.12.3.4"},
+        // Letters are not taken.
+        {tType::IPv4, "1x2.3.4.5", "12.3.4.5"},
         {tType::IPv6, "fe80-0001", "FE80:0001:0000:0000:0000:0000:0000:0000"},
         {tType::Mac, "001a2b3c4d5e", "00-1A-2B-3C-4D-5E"},
         {tType::Mac, "1-2-", "1-2-00-00-00-00"},
@@ -180,6 +182,33 @@ TEST_F(ZQIPEditTest, TypingFillsFieldsAndMovesOn)
             QTest::keyClicks(QApplication::focusWidget(), QString(ch));
         EXPECT_EQ(e.IPAddress(), S(c.Read)) << c.Keys;
     }
+}
+
+// A part typed above 255 is not turned into another number: it stays as typed, its field is marked
+// with the reason and keeps the cursor, and the address read fails every address check; the next
+// edit of the field takes the mark away.
+TEST_F(ZQIPEditTest, AnOctetAbove255StaysVisibleAndMarked)
+{
+    TZQIPEdit e;
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.SetIPAddress(S("10.1.2.3"));
+    QLineEdit* f1 = e.Field(1);
+    f1->setFocus();
+    f1->selectAll();
+    QTest::keyClicks(f1, S("999"));
+    EXPECT_EQ(e.IPAddress(), S("10.999.2.3"));
+    EXPECT_FALSE(IsIPv4Text(e.IPAddress()));
+    EXPECT_TRUE(IsFieldMarked(f1));
+    EXPECT_TRUE(f1->toolTip().contains(S("999"))) << f1->toolTip().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), f1);
+    // Corrected: the mark goes, and a full valid part moves on as before.
+    f1->selectAll();
+    QTest::keyClicks(f1, S("199"));
+    EXPECT_FALSE(IsFieldMarked(f1));
+    EXPECT_TRUE(f1->toolTip().isEmpty());
+    EXPECT_EQ(e.IPAddress(), S("10.199.2.3"));
+    EXPECT_EQ(QApplication::focusWidget(), e.Field(2));
 }
 
 TEST_F(ZQIPEditTest, LeftAndRightCrossFieldBorders)

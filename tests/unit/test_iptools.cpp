@@ -97,3 +97,28 @@ TEST(IPTools, PrivateAndSpecialRanges)
     EXPECT_FALSE(IsSpecialIP(S("192.0.1.1")));
     EXPECT_FALSE(IsSpecialIP(S("192.168.0.1")));
 }
+
+// A mask selects a network only when its ones stand together from the top; a network address has
+// no bit set below its mask.
+TEST(IPTools, ContiguousMasksAndHostBits)
+{
+    const struct
+    {
+        const char* Mask;
+        bool Contiguous;
+    } masks[] = {{"255.255.255.0", true},  {"255.255.255.255", true}, {"0.0.0.0", true},
+                 {"255.255.254.0", true},  {"128.0.0.0", true},       {"255.0.255.0", false},
+                 {"255.255.255.1", false}, {"0.255.255.255", false},  {"255.255.253.0", false}};
+    for (const auto& m : masks)
+        EXPECT_EQ(IsContiguousMask(IPToInt(S(m.Mask))), m.Contiguous) << m.Mask;
+
+    const struct
+    {
+        const char *IP, *Mask;
+        bool HostBits;
+    } nets[] = {{"192.168.0.0", "255.255.255.0", false}, {"192.168.0.1", "255.255.255.0", true},
+                {"10.0.0.0", "255.0.0.0", false},        {"10.0.0.0", "255.255.255.255", false},
+                {"172.16.5.0", "255.255.0.0", true},     {"0.0.0.0", "0.0.0.0", false}};
+    for (const auto& n : nets)
+        EXPECT_EQ(HasHostBits(IPToInt(S(n.IP)), IPToInt(S(n.Mask))), n.HostBits) << n.IP << "/" << n.Mask;
+}

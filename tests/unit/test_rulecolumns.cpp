@@ -271,6 +271,52 @@ TEST(RuleColumns, CellFaultSaysWhy)
     }
 }
 
+// Networks are written with their network address under a mask whose ones stand together, and no
+// cell holds a character the configuration text cannot hold; the route's network is checked against
+// the mask of its own rule.
+TEST(RuleColumns, NetworksMasksAndConfigCharacters)
+{
+    const tRuleColumnInfo& net = PFWAN2LANColumns().Info(1);
+    const tRuleColumnInfo& comment = PFWAN2LANColumns().Info(8);
+    const tRuleColumnInfo& routeNet = SRColumns().Info(0);
+    const tRuleColumnInfo& routeMask = SRColumns().Info(1);
+    ASSERT_EQ(routeNet.MaskColumn, 1);
+    const struct
+    {
+        const tRuleColumnInfo* Column;
+        const char* Text;
+        const char* Mask;
+        tCellFault Fault;
+    } cases[] = {
+        {&net, "192.168.0.0/24", "", tCellFault::None},
+        {&net, "192.168.0.0/255.255.255.0", "", tCellFault::None},
+        {&net, "192.168.0.1/24", "", tCellFault::HostBitsSet},
+        {&net, "192.168.0.1/255.255.255.0", "", tCellFault::HostBitsSet},
+        {&net, "192.168.0.1/32", "", tCellFault::None},
+        {&net, "0.0.0.0/0", "", tCellFault::None},
+        {&net, "192.168.0.1", "", tCellFault::None},
+        {&comment, "Pump\u010a!\u010aname Hacked", "", tCellFault::NotConfigText},
+        {&comment, "Pumpe \u00c4 \"3\" !#", "", tCellFault::None},
+        {&net, "10.0.0.1\u2028", "", tCellFault::NotConfigText},
+        {&routeMask, "255.255.0.0", "", tCellFault::None},
+        {&routeMask, "0.0.0.0", "", tCellFault::None},
+        {&routeMask, "255.0.255.0", "", tCellFault::NotMask},
+        {&routeMask, "255.255.0", "", tCellFault::NotMask},
+        {&routeNet, "172.20.0.0", "255.255.0.0", tCellFault::None},
+        {&routeNet, "172.20.0.5", "255.255.0.0", tCellFault::HostBitsSet},
+        {&routeNet, "0.0.0.0", "0.0.0.0", tCellFault::None},
+        // A mask that is itself wrong is the mask cell's fault, not the network's.
+        {&routeNet, "172.20.0.5", "255.0.255.0", tCellFault::None},
+        {&routeNet, "172.20.0.300", "255.255.0.0", tCellFault::NotIPv4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellFault(*c.Column, S(c.Text), S(c.Mask)), c.Fault) << c.Text;
+    }
+    // Simple NAT rules are identified by their two addresses.
+    EXPECT_TRUE(SimpleNATColumns().Info(0).Key && SimpleNATColumns().Info(1).Key);
+    EXPECT_FALSE(SimpleNATColumns().Info(2).Key);
+}
+
 TEST(RuleColumns, GridEditsTheListThroughItsTable)
 {
     int argc = 1;

@@ -174,3 +174,15 @@ QString LocalAddressToward(const QString& _deviceIP)
     ::close(fd);
     return out;
 }
+
+bool IsContiguousMask(uint32_t _mask)
+{
+    // The zeros below the ones plus one is a single bit (or nothing, for an all-ones mask).
+    const uint32_t zeros = ~_mask;
+    return (zeros & (zeros + 1)) == 0;
+}
+
+bool HasHostBits(uint32_t _ip, uint32_t _mask)
+{
+    return (_ip & ~_mask) != 0;
+}

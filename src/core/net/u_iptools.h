@@ -21,6 +21,11 @@ int MaskToPrefix(uint32_t _mask);
 // Appends the first and the last host of the network.
 void GetHostRange(const QString& _ip, const QString& _mask, QStringList& _list);
 bool IsIPInNetwork(const QString& _network, const QString& _mask, const QString& _ip);
+// A mask is ones from the top, then zeros (0.0.0.0 and 255.255.255.255 are such masks); 255.0.255.0
+// selects no network.
+bool IsContiguousMask(uint32_t _mask);
+// The address has bits set outside the mask: a host, where a network address is expected.
+bool HasHostBits(uint32_t _ip, uint32_t _mask);
 bool IsPrivateIP(const QString& _ip);
 QString GetPrivateMask(const QString& _ip);
 bool IsSpecialIP(const QString& _ip);

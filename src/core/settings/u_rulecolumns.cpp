@@ -1,5 +1,8 @@
 #include "settings/u_rulecolumns.h"
 
+#include "io/u_textfile.h"
+#include "net/u_iptools.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -154,7 +157,10 @@ bool IsIPv4Text(QStringView _text)
     return IPv4Value(_text, v);
 }
 
-bool IsIPv4RangeText(QStringView _text)
+namespace {
+
+// Why _text is no address, network or ordered address range.
+tCellFault IPv4RangeFault(QStringView _text)
 {
     uint32_t first = 0;
     const qsizetype slash = _text.indexOf(QLatin1Char('/'));
@@ -163,17 +169,32 @@ bool IsIPv4RangeText(QStringView _text)
         long prefix = 0;
         uint32_t mask = 0;
         if (!IPv4Value(_text.left(slash), first))
-            return false;
-        if (DecimalValue(net, 2, prefix))
-            return prefix <= 32;
-        // A mask: ones from the top, then zeros.
-        return IPv4Value(net, mask) && (mask == 0 || ((~mask + 1) & ~mask) == 0);
+            return tCellFault::NotIPv4Range;
+        if (DecimalValue(net, 2, prefix)) {
+            if (prefix > 32)
+                return tCellFault::NotIPv4Range;
+            mask = prefix == 0 ? 0u : ~uint32_t(0) << (32 - prefix);
+        } else if (!IPv4Value(net, mask) || !IsContiguousMask(mask)) {
+            return tCellFault::NotIPv4Range;
+        }
+        // The network is written with its network address; a host address with a prefix is
+        // ambiguous (a typo or a host meant) and is not taken.
+        return HasHostBits(first, mask) ? tCellFault::HostBitsSet : tCellFault::None;
     }
     const qsizetype dash = RangeSplit(_text, false);
     if (dash < 0)
-        return IPv4Value(_text, first);
+        return IPv4Value(_text, first) ? tCellFault::None : tCellFault::NotIPv4Range;
     uint32_t last = 0;
-    return IPv4Value(_text.left(dash), first) && IPv4Value(_text.mid(dash + 1), last) && first <= last;
+    const bool ordered =
+        IPv4Value(_text.left(dash), first) && IPv4Value(_text.mid(dash + 1), last) && first <= last;
+    return ordered ? tCellFault::None : tCellFault::NotIPv4Range;
+}
+
+} // namespace
+
+bool IsIPv4RangeText(QStringView _text)
+{
+    return IPv4RangeFault(_text) == tCellFault::None;
 }
 
 bool IsMACText(QStringView _text)
@@ -213,20 +234,36 @@ bool IsPortRangeText(QStringView _text)
     return PortValue(_text.left(split), first) && PortValue(_text.mid(split + 1), last) && first <= last;
 }
 
-tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text)
+tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text, const QString& _mask)
 {
     if (_text.isEmpty() || (_column.Any && IsAnyWord(_text)))
         return tCellFault::None;
+    // Before any other rule: whatever else the cell holds, this character cannot be written.
+    if (FirstNonConfigChar(_text) >= 0)
+        return tCellFault::NotConfigText;
     const auto fault = [](bool _valid, tCellFault _why) {
         return _valid ? tCellFault::None : _why;
     };
     switch (_column.Check) {
     case tCellCheck::Text:
         return tCellFault::None;
-    case tCellCheck::IPv4:
-        return fault(IsIPv4Text(_text), tCellFault::NotIPv4);
+    case tCellCheck::IPv4: {
+        uint32_t ip = 0;
+        if (!IPv4Value(_text, ip))
+            return tCellFault::NotIPv4;
+        uint32_t mask = 0;
+        // A network whose mask is itself valid: no host bits below it (the mask's own fault is
+        // the mask column's).
+        if (_column.MaskColumn >= 0 && IPv4Value(_mask, mask) && IsContiguousMask(mask))
+            return fault(!HasHostBits(ip, mask), tCellFault::HostBitsSet);
+        return tCellFault::None;
+    }
     case tCellCheck::IPv4Range:
-        return fault(IsIPv4RangeText(_text), tCellFault::NotIPv4Range);
+        return IPv4RangeFault(_text);
+    case tCellCheck::Mask: {
+        uint32_t mask = 0;
+        return fault(IPv4Value(_text, mask) && IsContiguousMask(mask), tCellFault::NotMask);
+    }
     case tCellCheck::MAC:
         return fault(IsMACText(_text), tCellFault::NotMAC);
     case tCellCheck::Port:

@@ -29,6 +29,7 @@ enum class tCellCheck : uint8_t
     Text,      // free text
     IPv4,      // dotted quad, each part 0..255
     IPv4Range, // an address, address/prefix, address/mask or first-last address
+    Mask,      // a dotted quad whose ones stand together from the top (255.255.255.0)
     MAC,       // six hexadecimal pairs separated by "-" or ":"
     Port,      // 1..65535
     PortRange, // a port or first-last port (also first:last), in order
@@ -94,6 +95,12 @@ struct tRuleColumnInfo
     tRuleFeature Feature = tRuleFeature::None;
     tNetSide Side = tNetSide::None;
     bool Marks = true; // counts for the difference marking (DiffersFrom)
+    // The column (table index) that holds the mask of this column's network address: the address
+    // may have no bit set outside it. -1: the column is not a network.
+    int MaskColumn = -1;
+    // Part of what identifies a rule: two rules equal in every key column of their list are one
+    // rule written twice (the grid refuses the second).
+    bool Key = false;
 
     // Words a reader hands out as shared text instead of a new copy: the choices, their aliases
     // and "ANY". Filled by the table.
@@ -140,12 +147,19 @@ enum class tCellFault : uint8_t
     NotIPv4,
     NotIPv4Range, // neither an address nor address/prefix, address/mask or an ordered first-last
     NotMAC,
-    NotChoice // none of the column's choices nor their other spellings
+    NotChoice,     // none of the column's choices nor their other spellings
+    NotConfigText, // holds a character the configuration text cannot hold (FirstNonConfigChar)
+    NotMask,       // not a dotted quad whose ones stand together from the top
+    HostBitsSet,   // a network written with a host address (192.168.0.1/24)
+    // Checked by the grid, which knows the interfaces and the other rules:
+    NotInNetwork, // outside the interface network the column belongs to (Side)
+    Duplicate     // the same as another rule in every key column
 };
 
 // The column's validity rule applied to _text; an empty cell passes (it shows the default). This is
-// the one check that decides what a grid may add and what a view may store and send.
-tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text);
+// the one check that decides what a grid may add and what a view may store and send. _mask is the
+// text of the rule's mask column for a column that names one (MaskColumn).
+tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text, const QString& _mask = QString());
 // True when _text passes the column's validity rule (CellFault gives None).
 bool CellIsValid(const tRuleColumnInfo& _column, const QString& _text);
 // The text an editor stores for what was typed: a choice in its listed spelling, "ANY" for any

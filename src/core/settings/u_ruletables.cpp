@@ -112,6 +112,11 @@ struct tCol : tRuleColumnInfo
         Marks = false;
         return *this;
     }
+    tCol& Identifies()
+    {
+        Key = true;
+        return *this;
+    }
 };
 
 tCol CommentCol(int _token)
@@ -208,9 +213,9 @@ const tRuleTable<tSimpleNATItem>& SimpleNATColumns()
     static const tRuleTable<I> table(
         QLatin1String("rule"),
         {Column<&I::WANIP>(
-             tCol(kWANIPAddress, 0).Cases(kLow, kHeld).Address(tCellCheck::IPv4, tNetSide::WAN)),
+             tCol(kWANIPAddress, 0).Cases(kLow, kHeld).Address(tCellCheck::IPv4, tNetSide::WAN).Identifies()),
          Column<&I::LANIP>(
-             tCol(kLANIPAddress, 1).Cases(kLow, kHeld).Address(tCellCheck::IPv4, tNetSide::LAN)),
+             tCol(kLANIPAddress, 1).Cases(kLow, kHeld).Address(tCellCheck::IPv4, tNetSide::LAN).Identifies()),
          Column<&I::Comment>(CommentCol(2)), Column<&I::Condition>(ConditionCol(4, "none")),
          Column<&I::Active>(ActiveCol(3, kHeld))});
     return table;
@@ -257,10 +262,12 @@ const tRuleTable<tPFItem>& PFLAN2WANColumns()
 
 const tRuleTable<tSRItem>& SRColumns()
 {
-    // route {i} {NetIP} {NetMask} {Gateway} "{Comment}" {Active}; network and mask are not checked.
+    // route {i} {NetIP} {NetMask} {Gateway} "{Comment}" {Active}; the network is written with its
+    // network address under a mask whose ones stand together.
     using I = tSRItem;
-    tCol net = tCol(kNetwork, 0).Cases(kLow, kHeld).Address(tCellCheck::Text);
-    tCol mask = tCol(kNetmask, 1).Cases(kLow, kHeld).Address(tCellCheck::Text);
+    tCol net = tCol(kNetwork, 0).Cases(kLow, kHeld).Address(tCellCheck::IPv4);
+    net.MaskColumn = 1;
+    tCol mask = tCol(kNetmask, 1).Cases(kLow, kHeld).Address(tCellCheck::Mask);
     static const tRuleTable<I> table(
         QLatin1String("route"),
         {Column<&I::NetIP>(net), Column<&I::NetMask>(mask),

@@ -53,60 +53,12 @@ tRuleGridApply TRuleGrid::Apply(IRuleGridSource& _source)
     return tRuleGridApply::Stored;
 }
 
-namespace {
-
-QString FaultText(const tRuleColumnInfo& _info, tCellFault _fault)
-{
-    switch (_fault) {
-    case tCellFault::NotPort:
-        //% "is not a port: a port is 1 to 65535 or ANY."
-        return qtTrId("frmRuleGrid.IDS_6");
-    case tCellFault::NotPortRange:
-        //% "is not a port or a port range: ports are 1 to 65535 or ANY, a range is written first-last."
-        return qtTrId("frmRuleGrid.IDS_7");
-    case tCellFault::PortRangeReversed:
-        //% "is not a port range in order: both ends 1 to 65535, the first not above the last."
-        return qtTrId("frmRuleGrid.IDS_8");
-    case tCellFault::NotIPv4:
-        //% "is not an IPv4 address."
-        return qtTrId("frmRuleGrid.IDS_9");
-    case tCellFault::NotIPv4Range:
-        //% "is not an IPv4 address, a network (address/prefix or address/mask) or an address range
-        // first-last."
-        return qtTrId("frmRuleGrid.IDS_10");
-    case tCellFault::NotMAC:
-        //% "is not a MAC address: six hexadecimal pairs separated by - or :."
-        return qtTrId("frmRuleGrid.IDS_11");
-    case tCellFault::NotChoice: {
-        QStringList choices;
-        for (const tRuleChoice& ch : _info.Choices)
-            choices << QString::fromLatin1(ch.Text);
-        //% "is not one of: %1."
-        return qtTrId("frmRuleGrid.IDS_12").arg(choices.join(QStringLiteral(", ")));
-    }
-    case tCellFault::None:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
-
 void TRuleGrid::ShowInvalid(const tInvalidCell& _cell)
 {
     const QModelIndex idx = gridModel->index(_cell.Row, _cell.Column);
     setCurrentIndex(idx);
     scrollTo(idx);
-    const QString column = gridModel->headerData(_cell.Column, Qt::Horizontal).toString();
-    const QString why = FaultText(gridModel->Info(_cell.Column), _cell.Fault);
-    const QString& text = gridModel->Text(_cell.Row, _cell.Column);
-    const QString message =
-        gridModel->IsRuleRow(_cell.Row)
-            //% "Rule %1, column \"%2\": \"%3\" %4 Please correct it; nothing was stored or sent."
-            ? qtTrId("frmRuleGrid.IDS_4").arg(QString::number(_cell.Row + 1), column, text, why)
-            //% "New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line."
-            : qtTrId("frmRuleGrid.IDS_5").arg(column, text, why);
-    TfrmMessage::MessageDLG(message, mtError, mbOK);
+    TfrmMessage::MessageDLG(gridModel->InvalidMessage(_cell), mtError, mbOK);
 }
 
 void TRuleGrid::SetColumnWidth(int _column, int _width)
@@ -162,10 +114,8 @@ void TRuleGrid::ButtonClicked(int _row)
 void TRuleGrid::AddRule()
 {
     CancelEditing();
-    if (!gridModel->NewRowAddressesValid())
-        //% "There are invalid IPs. Please correct before adding the line."
-        TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_0"), mtError, mbOK);
-    else if (const tInvalidCell bad = gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow()))
+    // The message names the cell and why, the addresses outside their networks as well.
+    if (const tInvalidCell bad = gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true))
         ShowInvalid(bad);
     else
         gridModel->AddNewRow();

@@ -1,6 +1,9 @@
 #include "grid/u_rulegriddelegate.h"
 
+#include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegridmodel.h"
+#include "io/u_textfile.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_zqipedit.h"
 
@@ -10,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace {
 
@@ -84,6 +88,9 @@ QWidget* TRuleGridDelegate::createEditor(QWidget* _parent, const QStyleOptionVie
     }
     case tCellEditor::Text:
         editor = QStyledItemDelegate::createEditor(_parent, _option, _index);
+        // A character the configuration cannot hold is refused as it is typed, naming the cell.
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            GuardConfigText(line, [this, _index] { return CellName(_index); });
         break;
     case tCellEditor::Check:
         return nullptr;
@@ -145,11 +152,30 @@ void TRuleGridDelegate::setModelData(QWidget* _editor, QAbstractItemModel* _mode
         return;
     const tRuleColumnInfo& info = model->Info(_index.column());
     const QString text = EditorText(_editor);
+    // What reached the editor around its check (pasted by the program, an input method) is not
+    // taken either: the cell keeps its text and the person is told which character.
+    if (const qsizetype at = FirstNonConfigChar(text); at >= 0) {
+        // Told once the editor has closed, not from inside its closing.
+        const QString message = RefusedCharacterMessage(CellName(_index), DescribeCharAt(text, at));
+        QTimer::singleShot(0, this, [message] { TfrmMessage::MessageDLG(message, mtError, mbOK); });
+        Q_EMIT EditDone(_index);
+        return;
+    }
     const bool address = info.Editor == tCellEditor::IPv4 || info.Editor == tCellEditor::MAC;
     // An address editor only hands over an address; other editors may empty their cell.
     if (!(address && text.isEmpty()))
         _model->setData(_index, NormaliseCell(info, text), Qt::EditRole);
     Q_EMIT EditDone(_index);
+}
+
+QString TRuleGridDelegate::CellName(const QModelIndex& _index) const
+{
+    const QString column = ColumnHeader(model->Info(_index.column()));
+    if (model->IsRuleRow(_index.row()))
+        //% "Rule %1, column \"%2\""
+        return qtTrId("frmRuleGrid.IDS_18").arg(QString::number(_index.row() + 1), column);
+    //% "New rule, column \"%1\""
+    return qtTrId("frmRuleGrid.IDS_19").arg(column);
 }
 
 void TRuleGridDelegate::paint(QPainter* _painter, const QStyleOptionViewItem& _option,

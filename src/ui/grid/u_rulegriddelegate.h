@@ -25,6 +25,8 @@ public:
 
     // The text an editor holds as the cell would take it; empty when it holds no address.
     static QString EditorText(QWidget* _editor);
+    // The cell as a message names it: the rule (or the new rule) and the column.
+    QString CellName(const QModelIndex& _index) const;
 
 Q_SIGNALS:
     // An editor is being opened on _index.

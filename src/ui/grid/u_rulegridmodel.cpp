@@ -1,5 +1,6 @@
 #include "grid/u_rulegridmodel.h"
 
+#include "io/u_textfile.h"
 #include "net/u_iptools.h"
 
 #include <QBrush>
@@ -24,6 +25,23 @@ QString CheckText(const tRuleColumnInfo& _info, bool _checked)
     return i < _info.Choices.size() ? QString::fromLatin1(_info.Choices[i].Text) : QString();
 }
 
+// "address/prefix" or "address/mask" as the network's address and mask; false for other text.
+bool SplitNetwork(const QString& _text, uint32_t& _address, uint32_t& _mask)
+{
+    const qsizetype slash = _text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    _address = IPToInt(_text.left(slash));
+    const QString net = _text.mid(slash + 1);
+    if (net.contains(QLatin1Char('.'))) {
+        _mask = IPToInt(net);
+    } else {
+        const int prefix = net.toInt();
+        _mask = prefix <= 0 ? 0u : ~uint32_t(0) << (32 - std::min(prefix, 32));
+    }
+    return true;
+}
+
 } // namespace
 
 TRuleGridModel::TRuleGridModel(QObject* _parent) : QAbstractTableModel(_parent) {}
@@ -33,8 +51,10 @@ void TRuleGridModel::Load(const IRuleGridSource& _source)
     beginResetModel();
     infos.clear();
     activeColumn = -1;
+    hasKey = false;
     for (int c = 0; c < _source.ColumnCount(); ++c) {
         infos.push_back(&_source.Column(c));
+        hasKey = hasKey || infos.back()->Key;
         if (infos.back()->Editor == tCellEditor::Check && activeColumn < 0)
             activeColumn = c + 1;
     }
@@ -117,30 +137,65 @@ void TRuleGridModel::SetActive(int _row, bool _active)
         SetText(_row, activeColumn, CheckText(Info(activeColumn), _active));
 }
 
-bool TRuleGridModel::CellValid(int _row, int _column) const
+bool TRuleGridModel::InNetwork(const tRuleColumnInfo& _info, const QString& _text) const
+{
+    const bool wan = _info.Side == tNetSide::WAN;
+    const QString& net = wan ? networks.WANIP : networks.LANIP;
+    const QString& mask = wan ? networks.WANMask : networks.LANMask;
+    // A network lies in the interface's network when it is that network or a part of it; it is
+    // written with its network address, which no host may use, so it is not tested as a host.
+    uint32_t address = 0;
+    uint32_t bits = 0;
+    if (SplitNetwork(_text, address, bits)) {
+        const uint32_t ifMask = IPToInt(mask);
+        return (bits & ifMask) == ifMask && (address & ifMask) == (IPToInt(net) & ifMask);
+    }
+    // A range lies in the network when both its ends do.
+    const qsizetype dash = _text.indexOf(QLatin1Char('-'));
+    if (dash >= 0)
+        return IsIPInNetwork(net, mask, _text.left(dash)) && IsIPInNetwork(net, mask, _text.mid(dash + 1));
+    return IsIPInNetwork(net, mask, _text);
+}
+
+int TRuleGridModel::RepeatedRule(int _row) const
+{
+    if (!hasKey)
+        return -1;
+    for (int r = 0; r < std::min(_row, rules); ++r) {
+        bool same = true;
+        for (int c = 1; c <= FieldCount() && same; ++c) {
+            if (Info(c).Key)
+                same = Text(r, c).compare(Text(_row, c), Qt::CaseInsensitive) == 0;
+        }
+        if (same)
+            return r;
+    }
+    return -1;
+}
+
+tInvalidCell TRuleGridModel::CellCheck(int _row, int _column, bool _networks) const
 {
     const tRuleColumnInfo& info = Info(_column);
     const QString& text = Text(_row, _column);
-    if (info.Editor != tCellEditor::IPv4 || info.Side == tNetSide::None)
-        return CellIsValid(info, text);
+    const QString mask = info.MaskColumn >= 0 ? Text(_row, info.MaskColumn + 1) : QString();
+    const tCellFault fault = CellFault(info, text, mask);
+    if (fault != tCellFault::None)
+        return {_row, _column, fault};
+    if (info.Key && !text.isEmpty()) {
+        const int same = RepeatedRule(_row);
+        if (same >= 0)
+            return {_row, _column, tCellFault::Duplicate, same};
+    }
     // Bridge mode lifts the network rule, not the address rule: a malformed address is never stored.
-    if (networks.AllAddressesValid)
-        return CellIsValid(info, text);
+    if (!_networks || info.Editor != tCellEditor::IPv4 || info.Side == tNetSide::None ||
+        networks.AllAddressesValid)
+        return {};
     if (info.Any && (text.isEmpty() || IsAny(text)))
-        return true;
-    if (text.isEmpty() || !CellIsValid(info, text))
-        return false;
-    const bool wan = info.Side == tNetSide::WAN;
-    const QString& net = wan ? networks.WANIP : networks.LANIP;
-    const QString& mask = wan ? networks.WANMask : networks.LANMask;
-    // A range lies in the network when both its ends do; "/prefix" and "/mask" by their address.
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    if (slash >= 0)
-        return IsIPInNetwork(net, mask, text.left(slash));
-    if (dash >= 0)
-        return IsIPInNetwork(net, mask, text.left(dash)) && IsIPInNetwork(net, mask, text.mid(dash + 1));
-    return IsIPInNetwork(net, mask, text);
+        return {};
+    // An address of a side must be given (an empty cell of a column without "ANY" lies nowhere).
+    if (text.isEmpty() || !InNetwork(info, text))
+        return {_row, _column, tCellFault::NotInNetwork};
+    return {};
 }
 
 bool TRuleGridModel::NewRowAddressesValid() const
@@ -152,16 +207,96 @@ bool TRuleGridModel::NewRowAddressesValid() const
     return true;
 }
 
-tInvalidCell TRuleGridModel::FirstInvalidCell(int _first, int _last) const
+tInvalidCell TRuleGridModel::FirstInvalidCell(int _first, int _last, bool _networks) const
 {
     for (int r = std::max(_first, 0); r <= _last && r <= rules; ++r) {
         for (int c = 1; c <= FieldCount(); ++c) {
-            const tCellFault fault = CellFault(Info(c), Text(r, c));
-            if (fault != tCellFault::None)
-                return {r, c, fault};
+            if (const tInvalidCell bad = CellCheck(r, c, _networks))
+                return bad;
         }
     }
     return {};
+}
+
+QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
+{
+    const tRuleColumnInfo& info = Info(_cell.Column);
+    const QString& text = Text(_cell.Row, _cell.Column);
+    switch (_cell.Fault) {
+    case tCellFault::NotPort:
+        //% "is not a port: a port is 1 to 65535 or ANY."
+        return qtTrId("frmRuleGrid.IDS_6");
+    case tCellFault::NotPortRange:
+        //% "is not a port or a port range: ports are 1 to 65535 or ANY, a range is written first-last."
+        return qtTrId("frmRuleGrid.IDS_7");
+    case tCellFault::PortRangeReversed:
+        //% "is not a port range in order: both ends 1 to 65535, the first not above the last."
+        return qtTrId("frmRuleGrid.IDS_8");
+    case tCellFault::NotIPv4:
+        //% "is not an IPv4 address."
+        return qtTrId("frmRuleGrid.IDS_9");
+    case tCellFault::NotIPv4Range:
+        //% "is not an IPv4 address, a network (address/prefix or address/mask) or an address range
+        // first-last."
+        return qtTrId("frmRuleGrid.IDS_10");
+    case tCellFault::NotMAC:
+        //% "is not a MAC address: six hexadecimal pairs separated by - or :."
+        return qtTrId("frmRuleGrid.IDS_11");
+    case tCellFault::NotChoice: {
+        QStringList choices;
+        for (const tRuleChoice& ch : info.Choices)
+            choices << QString::fromLatin1(ch.Text);
+        //% "is not one of: %1."
+        return qtTrId("frmRuleGrid.IDS_12").arg(choices.join(QStringLiteral(", ")));
+    }
+    case tCellFault::NotConfigText:
+        //% "holds the character %1, which the configuration cannot hold (Latin-1 characters
+        // without control characters only)."
+        return qtTrId("frmRuleGrid.IDS_13").arg(DescribeCharAt(text, FirstNonConfigChar(text)));
+    case tCellFault::NotMask:
+        //% "is not a subnet mask: its ones stand together from the left, as in 255.255.255.0 (not
+        // 255.0.255.0)."
+        return qtTrId("frmRuleGrid.IDS_14");
+    case tCellFault::HostBitsSet: {
+        // The network the person probably meant, written with its network address.
+        QString meant;
+        uint32_t address = 0;
+        uint32_t bits = 0;
+        if (SplitNetwork(text, address, bits))
+            meant = IntToIP(address & bits) + text.mid(text.indexOf(QLatin1Char('/')));
+        else if (info.MaskColumn >= 0)
+            meant = GetNetworkIP(text, Text(_cell.Row, info.MaskColumn + 1));
+        //% "is a host address, not a network: a network is written with its network address (all
+        // host bits zero), here %1."
+        return qtTrId("frmRuleGrid.IDS_15").arg(meant);
+    }
+    case tCellFault::NotInNetwork: {
+        const bool wan = info.Side == tNetSide::WAN;
+        const QString& ip = wan ? networks.WANIP : networks.LANIP;
+        const QString& mask = wan ? networks.WANMask : networks.LANMask;
+        //% "is not in the network of the %1 interface (%2/%3)."
+        return qtTrId("frmRuleGrid.IDS_16")
+            .arg(wan ? QStringLiteral("WAN") : QStringLiteral("LAN"), GetNetworkIP(ip, mask), mask);
+    }
+    case tCellFault::Duplicate:
+        //% "repeats rule %1: the same rule may stand only once."
+        return qtTrId("frmRuleGrid.IDS_17").arg(_cell.SameAs + 1);
+    case tCellFault::None:
+        break;
+    }
+    return QString();
+}
+
+QString TRuleGridModel::InvalidMessage(const tInvalidCell& _cell) const
+{
+    const QString column = ColumnHeader(Info(_cell.Column));
+    const QString shown = data(index(_cell.Row, _cell.Column), Qt::DisplayRole).toString();
+    const QString why = FaultText(_cell);
+    return IsRuleRow(_cell.Row)
+               //% "Rule %1, column \"%2\": \"%3\" %4 Please correct it; nothing was stored or sent."
+               ? qtTrId("frmRuleGrid.IDS_4").arg(QString::number(_cell.Row + 1), column, shown, why)
+               //% "New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line."
+               : qtTrId("frmRuleGrid.IDS_5").arg(column, shown, why);
 }
 
 QString TRuleGridModel::StartAddress(int _column) const
@@ -248,6 +383,13 @@ QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
         return QVariant();
     case Qt::BackgroundRole:
         return Background(row, column);
+    case Qt::ToolTipRole: {
+        // The reason stays on the red cell until it is corrected.
+        const tInvalidCell bad = CellCheck(row, column);
+        if (!bad || column == activeColumn)
+            return QVariant();
+        return FaultText(bad);
+    }
     default:
         return QVariant();
     }

@@ -51,6 +51,7 @@ struct tInvalidCell
     int Row = -1;
     int Column = -1;
     tCellFault Fault = tCellFault::None;
+    int SameAs = -1; // Duplicate: the row of the rule it repeats
 
     explicit operator bool() const { return Fault != tCellFault::None; }
 };
@@ -92,15 +93,22 @@ public:
     void SetText(int _row, int _column, const QString& _text);
     bool IsActive(int _row) const;
     void SetActive(int _row, bool _active);
-    // The column's validity rule, with the interface network of an address column.
-    bool CellValid(int _row, int _column) const;
+    // The column's validity rule, with the interface network of an address column, the mask of a
+    // network column and the rules a key column must not repeat.
+    bool CellValid(int _row, int _column) const { return !CellCheck(_row, _column); }
+    tInvalidCell CellCheck(int _row, int _column, bool _networks = true) const;
     // Every address column that belongs to a network passes on the new-rule row.
     bool NewRowAddressesValid() const;
     // The first cell of rows _first .. _last (row by row, left to right) that fails its column's
-    // validity rule (the column table's CellFault; network membership is not part of it).
-    tInvalidCell FirstInvalidCell(int _first, int _last) const;
+    // validity rule or repeats an earlier rule; the interface networks only with _networks (a stored
+    // rule outside them stays, shown red).
+    tInvalidCell FirstInvalidCell(int _first, int _last, bool _networks = false) const;
     // The new-rule row may become a rule: its network addresses pass and no cell is invalid.
-    bool NewRowValid() const { return NewRowAddressesValid() && !FirstInvalidCell(NewRow(), NewRow()); }
+    bool NewRowValid() const { return !FirstInvalidCell(NewRow(), NewRow(), true); }
+    // Why the cell fails, as the end of a sentence that quotes it ("is not an IPv4 address.").
+    QString FaultText(const tInvalidCell& _cell) const;
+    // The message that names the rule (or the new rule), the column, the cell's text and why.
+    QString InvalidMessage(const tInvalidCell& _cell) const;
     // Where an address editor opens on an empty cell: the network of the column's interface.
     QString StartAddress(int _column) const;
     QString DefaultText(int _column) const;
@@ -128,6 +136,9 @@ Q_SIGNALS:
 
 private:
     size_t Slot(int _row, int _column) const { return size_t(_row) * infos.size() + size_t(_column - 1); }
+    // The rule row before _row (every rule for the new-rule row) equal in every key column; -1 none.
+    int RepeatedRule(int _row) const;
+    bool InNetwork(const tRuleColumnInfo& _info, const QString& _text) const;
     void FillNewRow();
     QVariant Background(int _row, int _column) const;
 
@@ -135,5 +146,6 @@ private:
     std::vector<QString> cells; // (rules + 1) rows of FieldCount() texts; the last is the new rule
     int rules = 0;
     int activeColumn = -1;
+    bool hasKey = false;
     tRuleGridNetworks networks;
 };

@@ -2,7 +2,9 @@
 
 #include "dialogs/u_dlg_message.h"
 #include "net/u_iptools.h"
+#include "settings/u_rulecolumns.h"
 #include "ui_u_cv_nat_networknat.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_natpicture.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
@@ -96,17 +98,26 @@ void TfrmNAT_NetworkNAT::tbtnApplyNATClick()
 bool TfrmNAT_NetworkNAT::ValidateIPs()
 {
     const QString vip = ui->edtVIP->IPAddress();
-    auto fail = [](const QString& _text) {
+    ClearFieldMark(ui->edtVIP);
+    auto fail = [this](const QString& _text) {
+        MarkInvalidField(ui->edtVIP, _text);
         TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
         return false;
     };
-    if (!IsValidIP(vip))
+    // Four parts of 0 to 255: a part typed above 255 stays as typed and is refused here.
+    if (!IsIPv4Text(vip))
         //% "The virtual IP Network Address is incomplete."
         return fail(qtTrId("frmNAT_NetworkNAT.IDS_0"));
     // An inactive entry may keep the empty address.
     if (vip == kNoAddress && ui->cbxActive->isChecked())
         //% "The virtual IP Network Address 0.0.0.0 is not a valid Address."
         return fail(qtTrId("frmNAT_NetworkNAT.IDS_1"));
+    // The virtual network has the LAN's mask and is written with its network address.
+    const QString& lanMask = System().Network.LAN.IntF[0].MASK.value;
+    if (IsContiguousMask(IPToInt(lanMask)) && HasHostBits(IPToInt(vip), IPToInt(lanMask)))
+        //% "The virtual IP Network %1 is a host address, not a network: with the LAN's subnet mask %2
+        // it is written %3."
+        return fail(qtTrId("frmNAT_NetworkNAT.IDS_8").arg(vip, lanMask, GetNetworkIP(vip, lanMask)));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "views/u_cv_netlist.h"
 
 #include "ui_u_cv_netlist.h"
+#include "views/u_servicefields.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -68,11 +70,18 @@ void TfrmNetlist::FillControls()
 
 bool TfrmNetlist::ReadControls()
 {
-    tSetNetLearnVals& v = System().NetCap.values;
-    v.listlimit.value =
-        tSetNetLearnListlimit::GetFromInt(tSetNetLearnListlimit::GetFromString(ui->edtListlimit->text()));
+    tSetNetLearnVals v = System().NetCap.values;
+    // An emptied field means the default limit; any other number is checked as typed.
+    const QString limit = ui->edtListlimit->text();
+    v.listlimit.value = tSetNetLearnListlimit::GetFromInt(tSetNetLearnListlimit::GetFromString(limit));
+    if (!limit.isEmpty() && limit.size() > 9)
+        v.listlimit.value = limit;
     v.level.value = tSetNetLearnlevel::GetFromIndex(qMax(0, ui->cbxCaptureMode->currentIndex()));
     v.enable.value = tSetNetLearnEnable::GetFromBool(ui->cbxEnable->isChecked());
+    if (const tServiceCheck bad = CheckNetLearn(v))
+        return RefuseServiceField(ui->edtListlimit, bad);
+    ClearFieldMark(ui->edtListlimit);
+    System().NetCap.values = v;
     return true;
 }
 

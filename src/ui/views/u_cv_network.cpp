@@ -3,7 +3,9 @@
 #include "dialogs/u_dlg_message.h"
 #include "net/u_iptools.h"
 #include "settings/u_change_areas.h"
+#include "settings/u_rulecolumns.h"
 #include "ui_u_cv_network.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -26,6 +28,19 @@ const QString kGlobal = QStringLiteral("Network.Global");
 bool UnusableMask(const QString& _mask)
 {
     return _mask == kNoAddress || _mask == kAllOnes;
+}
+
+// An address as the fields show it: four parts, each 0 to 255 (a part typed above 255 stays as typed
+// and fails here).
+bool IsAddress(const QString& _ip)
+{
+    return IsIPv4Text(_ip);
+}
+
+// Ones from the left, then zeros: 255.0.255.0 is no network's mask.
+bool IsNetworkMask(const QString& _mask)
+{
+    return IsContiguousMask(IPToInt(_mask));
 }
 } // namespace
 
@@ -221,31 +236,42 @@ bool TfrmNetwork::ValidateIPs()
     const QString gateway = ui->edtGatewayIP->IPAddress();
     const QString lanIP = ui->edtLANIP->IPAddress();
     const QString lanMask = ui->edtLANMask->IPAddress();
-    auto fail = [](const QString& _text, int _type = mtError) {
+    // The field a rule refuses is marked with the message until it is edited again.
+    const QList<QWidget*> fields = {ui->edtWANIP, ui->edtWANMask, ui->edtGatewayIP, ui->edtLANIP,
+                                    ui->edtLANMask};
+    for (QWidget* f : fields)
+        ClearFieldMark(f);
+    auto fail = [](QWidget* _field, const QString& _text, int _type = mtError) {
+        MarkInvalidField(_field, _text);
         TfrmMessage::MessageDLG(_text, _type, mbOK, 0, mbOK);
         return false;
     };
 
-    if (!IsValidIP(wanIP))
+    if (!IsAddress(wanIP))
         //% "The WAN Interface IP Address is incomplete."
-        return fail(qtTrId("frmNetwork.IDS_0"));
-    if (!IsValidIP(wanMask))
+        return fail(ui->edtWANIP, qtTrId("frmNetwork.IDS_0"));
+    if (!IsAddress(wanMask))
         //% "The WAN Interface Subnet Mask  is incomplete."
-        return fail(qtTrId("frmNetwork.IDS_1"));
+        return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_1"));
     QString wanNetwork;
     // Without an address the WAN interface is off: its mask and the gateway do not matter.
     if (wanIP != kNoAddress) {
         if (UnusableMask(wanMask))
             //% "The Subnet Mask for the WAN Interface is invalid. Typically is 255.255.0.0"
-            return fail(qtTrId("frmNetwork.IDS_2"));
+            return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_2"));
+        if (!IsNetworkMask(wanMask))
+            //% "The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together
+            // from the left, as in 255.255.0.0 (not 255.0.255.0)."
+            return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_25"));
         wanNetwork = GetNetworkIP(wanIP, wanMask);
-        if (!IsValidIP(gateway))
+        if (!IsAddress(gateway))
             //% "The Default Gateway IP Address is incomplete."
-            return fail(qtTrId("frmNetwork.IDS_3"));
+            return fail(ui->edtGatewayIP, qtTrId("frmNetwork.IDS_3"));
         if (gateway != kNoAddress && !IsIPInNetwork(wanIP, wanMask, gateway)) {
             QStringList range;
             GetHostRange(wanIP, wanMask, range);
             return fail(
+                ui->edtGatewayIP,
                 //% "The Default Gateway is not in the Range of your IP Settings of the WAN Interface. It
                 // should be
                 // in the Range of "
@@ -256,33 +282,37 @@ bool TfrmNetwork::ValidateIPs()
     // The LAN interface exists in gateway mode only.
     if (System().Mode.value != QLatin1String("gateway"))
         return true;
-    if (!IsValidIP(lanIP))
+    if (!IsAddress(lanIP))
         //% "The LAN Interface IP Address is incomplete."
-        return fail(qtTrId("frmNetwork.IDS_5"));
-    if (!IsValidIP(lanMask))
+        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_5"));
+    if (!IsAddress(lanMask))
         //% "The LAN Interface Subnet Mask  is incomplete."
-        return fail(qtTrId("frmNetwork.IDS_6"));
+        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_6"));
     if (lanIP == kNoAddress)
         //% "The IP Address for the LAN Interface is invalid. Typically is 192.168.0.1"
-        return fail(qtTrId("frmNetwork.IDS_7"));
+        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_7"));
     if (UnusableMask(lanMask))
         //% "The Subnet Mask for the LAN Interface is invalid. Typically is 255.255.255.0"
-        return fail(qtTrId("frmNetwork.IDS_8"));
+        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_8"));
+    if (!IsNetworkMask(lanMask))
+        //% "The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together
+        // from the left, as in 255.255.255.0 (not 255.0.255.0)."
+        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_26"));
     if (!wanNetwork.isEmpty() && GetNetworkIP(lanIP, lanMask) == wanNetwork)
         //% "The IP Settings of the LAN and WAN Interface are in the same Network. You must set it to
         // different
         // Networks."
-        return fail(qtTrId("frmNetwork.IDS_9"));
+        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_9"));
     if (IsIPInNetwork(wanIP, wanMask, lanIP))
         //% "The IP Address of your LAN Interface is in the same Network as your WAN Interface. You must set
         // it
         // to a different Network."
-        return fail(qtTrId("frmNetwork.IDS_10"));
+        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_10"));
     if (IsIPInNetwork(lanIP, lanMask, wanIP))
         //% "The IP Address of your WAN Interface is in the same Network as your LAN Interface. You must set
         // it
         // to a different Network."
-        return fail(qtTrId("frmNetwork.IDS_11"));
+        return fail(ui->edtWANIP, qtTrId("frmNetwork.IDS_11"));
     return true;
 }
 

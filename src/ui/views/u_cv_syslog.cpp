@@ -1,6 +1,8 @@
 #include "views/u_cv_syslog.h"
 
 #include "ui_u_cv_syslog.h"
+#include "views/u_servicefields.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
 
@@ -118,12 +120,25 @@ void TfrmSyslog::Apply()
 
 bool TfrmSyslog::ReadControls()
 {
-    tSetSyslogVals& v = System().Syslog.values;
+    tSetSyslogVals v = System().Syslog.values;
     v.server.value = ui->edtServerIP->IPAddress();
-    v.port.value = tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(ui->edtPort->text()));
+    // An emptied port field means the default port; any other text is checked as typed.
+    const QString port = ui->edtPort->text();
+    v.port.value = port.isEmpty() ? tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(port)) : port;
     v.protocol.value = tSetSyslogprotocol::GetFromIndex(ui->cbxProtocol->currentIndex());
     v.enable.value = tSetSyslogEnable::GetFromBool(ui->cbxEnable->isChecked());
     v.level.value = tSetSysloglevel::GetFromInt(qMax(0, ui->cnbLevel->currentIndex()));
+    if (const tServiceCheck bad = CheckSyslog(v)) {
+        QWidget* field = bad.Field == tServiceField::Port    ? static_cast<QWidget*>(ui->edtPort)
+                         : bad.Field == tServiceField::Level ? static_cast<QWidget*>(ui->cnbLevel)
+                                                             : static_cast<QWidget*>(ui->edtServerIP);
+        return RefuseServiceField(field, bad);
+    }
+    ClearFieldMark(ui->edtServerIP);
+    ClearFieldMark(ui->edtPort);
+    // The port as a number: "0514" is port 514.
+    v.port.value = tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(v.port.value));
+    System().Syslog.values = v;
     return true;
 }
 

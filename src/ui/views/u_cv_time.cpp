@@ -1,6 +1,8 @@
 #include "views/u_cv_time.h"
 
 #include "ui_u_cv_time.h"
+#include "views/u_servicefields.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 
 #include <QCheckBox>
@@ -183,6 +185,12 @@ void TfrmTime::FillControls()
 
 bool TfrmTime::ReadControls()
 {
+    tSetNTPVals ntp = System().Time.NTP;
+    ntp.server.value = ui->edtServer->text();
+    ntp.enable.value = tSetNTPEnable::GetFromBool(ui->cbxEnable->isChecked());
+    if (const tServiceCheck bad = CheckNTP(ntp))
+        return RefuseServiceField(ui->edtServer, bad);
+    ClearFieldMark(ui->edtServer);
     tSetTime& t = System().Time;
     // Without a selection the stored zone stays: it may be one the list does not know.
     if (ui->cbxTimezone->currentIndex() >= 0)

@@ -6,6 +6,7 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
+#include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 
 #include <QEvent>
@@ -37,6 +38,8 @@ void TfrmViewBase::SetMainPanel(QWidget* _panel, const QSize& _design)
 {
     pnlMain = _panel;
     pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    // Every text field of every view refuses, as it is typed, what the configuration cannot hold.
+    GuardConfigTexts(pnlMain);
     m_design = _design;
     scbMain->setWidget(pnlMain);
     FitMainPanel();

@@ -1,5 +1,7 @@
 #include "widgets/u_zqipedit.h"
 
+#include "widgets/u_fieldcheck.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -146,10 +148,14 @@ void TZQIPEdit::SetIPAddress(const QString& _address)
             text = text.toUpper().rightJustified(FieldLength(), QLatin1Char('0'));
         if (m_fields[i]->text() != text) {
             m_fields[i]->setText(text);
+            ClearFieldMark(m_fields[i]);
             changed = true;
         }
     }
     m_writing = false;
+    // Another address written: a mark about the one before no longer holds.
+    if (changed)
+        ClearFieldMark(this);
     // One report for the whole address, so a listener never sees it half written.
     if (changed)
         Q_EMIT OnChange();
@@ -158,10 +164,16 @@ void TZQIPEdit::SetIPAddress(const QString& _address)
 void TZQIPEdit::FieldEdited(int _i)
 {
     QLineEdit* f = m_fields[_i];
+    ClearFieldMark(f);
     if (f->text().size() < FieldLength())
         return;
-    if (m_type == tIPAddressType::IPv4 && f->text().toInt() >= 256)
-        f->setText(QStringLiteral("0"));
+    // An octet above 255 stays as typed, marked, and the cursor stays with it to be corrected: the
+    // address then fails every check instead of silently becoming another one.
+    if (m_type == tIPAddressType::IPv4 && f->text().toInt() >= 256) {
+        //% "%1 is not an address part: each of the four parts is 0 to 255."
+        MarkInvalidField(f, qtTrId("frmFieldCheck.IDS_2").arg(f->text()), false);
+        return;
+    }
     if (_i + 1 < m_fields.size())
         FocusField(_i + 1, false);
 }

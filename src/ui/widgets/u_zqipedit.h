@@ -8,7 +8,8 @@
 // "00"), hex parts are padded on the left with "0". A text without a separator, or one that starts
 // with one, fills every field with the empty-field text. Parts are shown as written (too long or
 // with wrong characters), so a bad address stays visible and fails its check instead of being
-// silently turned into a good one; only typing is filtered.
+// silently turned into a good one; only typing is filtered. An IPv4 part typed above 255 stays as
+// typed and its field is marked (u_fieldcheck.h) until it is corrected.
 //
 // OnChange is emitted once per change: per edited field while typing, once per write of
 // IPAddress that changed any field (never for a write that leaves the fields as they are).
