@@ -132,6 +132,10 @@ void TRuleGrid::CancelEditing()
 
 void TRuleGrid::EditStarting(const QModelIndex& _index)
 {
+    editCell = _index;
+    editCellText =
+        gridModel->IsField(_index.column()) ? gridModel->Text(_index.row(), _index.column()) : QString();
+    editRowWasActive = gridModel->IsRuleRow(_index.row()) && gridModel->IsActive(_index.row());
     // A half-edited rule must not be active on the device.
     if (IsOnline() && gridModel->IsRuleRow(_index.row()))
         gridModel->SetActive(_index.row(), false);
@@ -141,6 +145,12 @@ void TRuleGrid::EditDone(const QModelIndex& _index)
 {
     if (!gridModel->IsRuleRow(_index.row()))
         return;
+    // Closed without a change: the rule is what project and device hold, active as before.
+    if (editCell == _index && gridModel->Text(_index.row(), _index.column()) == editCellText) {
+        if (editRowWasActive && !gridModel->IsActive(_index.row()))
+            gridModel->SetActive(_index.row(), true);
+        return;
+    }
     if (!IsOnline() || gridModel->IsActive(_index.row()))
         Q_EMIT Changed();
 }
@@ -188,8 +198,11 @@ void TRuleGrid::DeleteKey()
         return;
     const QModelIndex cell = selected.first();
     const int column = cell.column();
-    const bool allowed =
-        deleteKeyColumnsSet ? deleteKeyColumns.contains(column) : gridModel->IsAddress(column);
+    // By default every address column, the MAC columns included: emptied, they stand for "ANY".
+    const bool allowed = deleteKeyColumnsSet ? deleteKeyColumns.contains(column)
+                                             : gridModel->IsAddress(column) ||
+                                                   (gridModel->IsField(column) &&
+                                                    gridModel->Info(column).Editor == tCellEditor::MAC);
     if (!allowed || !gridModel->IsField(column))
         return;
     const QString text = cell.data(Qt::DisplayRole).toString();

@@ -95,28 +95,30 @@ void TfrmNAT_NetworkNAT::tbtnApplyNATClick()
 
 bool TfrmNAT_NetworkNAT::ValidateIPs()
 {
+    return CheckPage();
+}
+
+tPageCheck TfrmNAT_NetworkNAT::ValidatePage() const
+{
     const QString vip = ui->edtVIP->IPAddress();
-    auto fail = [](const QString& _text) {
-        TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
-        return false;
-    };
     if (!IsValidIP(vip))
         //% "The virtual IP Network Address is incomplete."
-        return fail(qtTrId("frmNAT_NetworkNAT.IDS_0"));
+        return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_0")};
     // An inactive entry may keep the empty address.
     if (vip == kNoAddress && ui->cbxActive->isChecked())
         //% "The virtual IP Network Address 0.0.0.0 is not a valid Address."
-        return fail(qtTrId("frmNAT_NetworkNAT.IDS_1"));
-    return true;
+        return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_1")};
+    return {};
 }
 
-void TfrmNAT_NetworkNAT::Apply()
+void TfrmNAT_NetworkNAT::ApplyPending()
 {
     tNetNAT& nat = System().NAT.NetworkNAT;
-    if (FApplyInProgress || !nat.Status.ApplyChanges)
+    if (!nat.Status.ApplyChanges)
         return;
-    FApplyInProgress = true;
     if (nat.Status.Changed) {
+        // Cleared before the write: an edit made while it runs sets it again and is written next.
+        nat.Status.ApplyChanges = false;
         tNetNATItem item;
         item.VIPRange.value = ui->edtVIP->IPAddress();
         item.Comment.value = QStringLiteral("Network NAT");
@@ -124,17 +126,15 @@ void TfrmNAT_NetworkNAT::Apply()
         // Exactly one virtual network; any further entries are dropped.
         nat.List = {item};
         nat.Count = 1;
+        ui->tbtnApplyNAT->setVisible(false);
         if (Write2Device(kNetworkNAT)) {
             //% "Settings changed in NetworkNAT"
             Report(tActionChanges{capplyed}, qtTrId("frmNAT_NetworkNAT.IDS_2"));
         } else {
-            RestoreArea(kNetworkNAT);
+            RestoreFromDevice(kNetworkNAT);
             Refill();
         }
-        nat.Status.ApplyChanges = false;
-        ui->tbtnApplyNAT->setVisible(false);
     }
-    FApplyInProgress = false;
     UpdateIPPicture();
 }
 

@@ -1,5 +1,6 @@
 #include "views/u_cv_syslog.h"
 
+#include "net/u_iptools.h"
 #include "ui_u_cv_syslog.h"
 #include "widgets/u_translate.h"
 #include "widgets/u_zqipedit.h"
@@ -33,7 +34,7 @@ TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmSyslog::ValueChanged);
     connect(ui->cbxProtocol, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
     connect(ui->cnbLevel, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
-    connect(ui->edtPort, &QLineEdit::textChanged, this, &TfrmSyslog::ValueChanged);
+    WatchText(ui->edtPort, kSyslog);
     connect(ui->edtServerIP, &TZQIPEdit::OnChange, this, &TfrmSyslog::edtServerIPChange);
     connect(ui->tbtnApplyServer, &QToolButton::clicked, this, &TfrmSyslog::tbtnApplyServerClick);
     ui->tbtnApplyServer->setVisible(false);
@@ -103,23 +104,30 @@ void TfrmSyslog::edtServerIPChange()
 
 void TfrmSyslog::tbtnApplyServerClick()
 {
+    if (!CheckPage())
+        return;
+    m_takeServer = true;
     System().Syslog.Status.ApplyChanges = true;
     Apply();
 }
 
-void TfrmSyslog::Apply()
+tPageCheck TfrmSyslog::ValidatePage() const
 {
-    // An address waiting for its button is not applied by the main window's apply.
-    if (FApplyInProgress || !System().Syslog.Status.ApplyChanges)
-        return;
-    TfrmViewBase::Apply();
-    ui->tbtnApplyServer->setVisible(false);
+    if (!IsValidIP(ui->edtServerIP->IPAddress()))
+        //% "The Syslog Server IP Address is incomplete."
+        return {ui->edtServerIP, qtTrId("frmSyslog.IDS_25")};
+    return {};
 }
 
 bool TfrmSyslog::ReadControls()
 {
     tSetSyslogVals& v = System().Syslog.values;
-    v.server.value = ui->edtServerIP->IPAddress();
+    // While online a typed address waits for its own button: the other edits go without it.
+    if (ui->tbtnApplyServer->isHidden() || m_takeServer) {
+        v.server.value = ui->edtServerIP->IPAddress();
+        m_takeServer = false;
+        ui->tbtnApplyServer->setVisible(false);
+    }
     v.port.value = tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(ui->edtPort->text()));
     v.protocol.value = tSetSyslogprotocol::GetFromIndex(ui->cbxProtocol->currentIndex());
     v.enable.value = tSetSyslogEnable::GetFromBool(ui->cbxEnable->isChecked());
