@@ -145,11 +145,15 @@ void TRuleGrid::EditDone(const QModelIndex& _index)
 {
     if (!gridModel->IsRuleRow(_index.row()))
         return;
-    // Closed without a change: the rule is what project and device hold, active as before.
+    // Closed without a change: nothing to report, and the rule is active again as project and
+    // device hold it (a rule switched on meanwhile reports as before).
     if (editCell == _index && gridModel->Text(_index.row(), _index.column()) == editCellText) {
-        if (editRowWasActive && !gridModel->IsActive(_index.row()))
+        if (!IsOnline())
+            return;
+        if (editRowWasActive && !gridModel->IsActive(_index.row())) {
             gridModel->SetActive(_index.row(), true);
-        return;
+            return;
+        }
     }
     if (!IsOnline() || gridModel->IsActive(_index.row()))
         Q_EMIT Changed();

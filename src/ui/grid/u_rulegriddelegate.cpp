@@ -123,12 +123,12 @@ void TRuleGridDelegate::setEditorData(QWidget* _editor, const QModelIndex& _inde
             ip->SetIPAddress(text);
         else if (!mac)
             ip->SetIPAddress(model->StartAddress(_index.column()));
-        MarkStartText(ip, ShowsAny(info, text));
+        MarkStartText(ip, info.Any && ShowsAny(info, text));
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(_editor); line && info.Editor == tCellEditor::IPv4) {
         line->setText(ShowsAny(info, text) ? model->StartAddress(_index.column()) : text);
-        MarkStartText(line, ShowsAny(info, text));
+        MarkStartText(line, info.Any && ShowsAny(info, text));
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(_editor)) {
