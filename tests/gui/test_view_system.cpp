@@ -163,6 +163,26 @@ TEST_F(SystemViews, SyslogOfflineStoresAtOnceAndAnEmptyPortIs514)
     EXPECT_EQ(C<QComboBox>("cnbLevel")->currentText(), S("Warning"));
 }
 
+TEST_F(SystemViews, AHalfTypedSyslogServerIsNeitherStoredNorSavedOffline)
+{
+    Show<TfrmSyslog>();
+    TZQIPEdit* server = C<TZQIPEdit>("edtServerIP");
+    server->SetIPAddress(S("192.168.0.20"));
+    ASSERT_EQ(System().Syslog.values.server.value, S("192.168.0.20"));
+    TfrmMessage::ClearCalls();
+    server->Field(3)->clear();
+    // Said when the page is saved or left, not while typing.
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+    EXPECT_EQ(System().Syslog.values.server.value, S("192.168.0.20"));
+    TfrmMessage::QueueAnswer(mrOk);
+    EXPECT_FALSE(view->CheckPage());
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls()[0].Message, S("The Syslog Server IP Address is incomplete."));
+    server->Field(3)->setText(S("21"));
+    EXPECT_EQ(System().Syslog.values.server.value, S("192.168.0.21"));
+    EXPECT_TRUE(view->CheckPage());
+}
+
 TEST_F(SystemViews, NetlistStoresModeAndLimit)
 {
     Show<TfrmNetlist>();

@@ -35,6 +35,15 @@ class SystemViewsOnline : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
     TfrmViewBase* ShowNode(const QString& _key) { return SelectPage(_key); }
+    // Online against a device that refuses its _line-th configuration line; the syslog page shown.
+    TfrmViewBase* SyslogRefusingLine(int _line)
+    {
+        s_dev->Kill();
+        EXPECT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), QString::number(_line)}));
+        GoOnline();
+        EXPECT_TRUE(Session().IsConnected()) << Shown();
+        return ShowNode(S("Syslog"));
+    }
 };
 
 } // namespace
@@ -104,11 +113,7 @@ TEST_F(SystemViewsOnline, TheSyslogServerWaitsForItsApplyButton)
 
 TEST_F(SystemViewsOnline, ARefusedSyslogWriteRestoresTheSnapshotShowsTheCommandAndLogsNothing)
 {
-    s_dev->Kill();
-    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("1")}));
-    GoOnline();
-    ASSERT_TRUE(Session().IsConnected()) << Shown();
-    TfrmViewBase* v = ShowNode(S("Syslog"));
+    TfrmViewBase* v = SyslogRefusingLine(1);
     ASSERT_TRUE(v);
     const tSetSyslogVals old = Project().Settings.System.Syslog.values;
     QComboBox* level = Ctl<QComboBox>(v, "cnbLevel");
@@ -236,11 +241,7 @@ TEST_F(SystemViewsOnline, TextTypedWhileWritesWaitForASlowDeviceEndsWholeInAtMos
 TEST_F(SystemViewsOnline, ARefusedWriteKeepsTheEditTheDeviceTookBefore)
 {
     // The first syslog write (the block, one line, "!") is taken; the next one is refused.
-    s_dev->Kill();
-    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("5")}));
-    GoOnline();
-    ASSERT_TRUE(Session().IsConnected()) << Shown();
-    TfrmViewBase* v = ShowNode(S("Syslog"));
+    TfrmViewBase* v = SyslogRefusingLine(5);
     ASSERT_TRUE(v);
     const tSetSyslogVals old = Project().Settings.System.Syslog.values;
     QComboBox* level = Ctl<QComboBox>(v, "cnbLevel");

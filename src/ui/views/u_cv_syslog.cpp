@@ -104,16 +104,24 @@ void TfrmSyslog::edtServerIPChange()
 
 void TfrmSyslog::tbtnApplyServerClick()
 {
-    if (!CheckPage())
-        return;
     m_takeServer = true;
+    if (!CheckPage()) {
+        m_takeServer = false;
+        return;
+    }
     System().Syslog.Status.ApplyChanges = true;
     Apply();
 }
 
+bool TfrmSyslog::TakesServer() const
+{
+    return ui->tbtnApplyServer->isHidden() || m_takeServer;
+}
+
 tPageCheck TfrmSyslog::ValidatePage() const
 {
-    if (!IsValidIP(ui->edtServerIP->IPAddress()))
+    // An address waiting for its button is checked by the button (leaving the page asks first).
+    if (TakesServer() && !IsValidIP(ui->edtServerIP->IPAddress()))
         //% "The Syslog Server IP Address is incomplete."
         return {ui->edtServerIP, qtTrId("frmSyslog.IDS_25")};
     return {};
@@ -123,7 +131,7 @@ bool TfrmSyslog::ReadControls()
 {
     tSetSyslogVals& v = System().Syslog.values;
     // While online a typed address waits for its own button: the other edits go without it.
-    if (ui->tbtnApplyServer->isHidden() || m_takeServer) {
+    if (TakesServer()) {
         v.server.value = ui->edtServerIP->IPAddress();
         m_takeServer = false;
         ui->tbtnApplyServer->setVisible(false);

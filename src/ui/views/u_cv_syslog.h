@@ -39,6 +39,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmSyslog> ui;
-    // The next apply takes the typed server address (its button was pressed).
+    // The next apply takes the typed server address: no address waits, or its button was pressed.
+    bool TakesServer() const;
     bool m_takeServer = false;
 };

@@ -237,6 +237,12 @@ void TfrmViewBase::WatchText(QLineEdit* _edit, const QString& _area)
             return;
         m_typed[i].Dirty = true;
         m_typingPause->start(TypingPauseMs);
+        // Save and the page's undo are offered at once; they write what is typed first.
+        tStatusSettings& status = AreaStatus(m_typed[i].Area);
+        if (!status.Changed) {
+            status.Changed = true;
+            Report(tActionChanges{cUpdatePanelStatus}, QString());
+        }
     });
     connect(_edit, &QLineEdit::editingFinished, this, &TfrmViewBase::CommitTyping);
 }
@@ -318,6 +324,10 @@ void TfrmViewBase::ApplyPending()
         s.ApplyChanges = false;
     }
     if (!pending)
+        return;
+    // What the page's checks refuse is neither stored nor sent; Save, Upload and leaving the page
+    // say why (here it may be half typed).
+    if (!ValidatePage().Passed())
         return;
     const QString before = ValuesText();
     // A value its control's rule refuses is neither stored nor written; it stays in the control to

@@ -125,8 +125,8 @@ public:
 protected:
     // ---- what a view supplies ----
     // Stores the controls' values and writes them (the common form: ApplyChanges cleared first,
-    // old values, store, write, report; a refused write puts the areas back at
-    // what the device holds and refills the controls).
+    // nothing while ValidatePage refuses, old values, store, write, report; a refused write puts the areas
+    // back at what the device holds and refills the controls).
     virtual void ApplyPending();
     // The areas the view edits, named as in ChangeAreas() ("NAT.SNAT").
     virtual QStringList Areas() const = 0;
