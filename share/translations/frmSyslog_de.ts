@@ -83,5 +83,9 @@
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
+    <message id="frmSyslog.IDS_25">
+        <source>The Syslog Server IP Address is incomplete.</source>
+        <translation>Die IP-Adresse des Syslog-Servers ist unvollständig.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source> to </source>
         <translation> auf </translation>
     </message>
+    <message id="frmViewBase.IDS_5">
+        <source>The address you typed has not been applied yet. Apply it now? (No discards it.)</source>
+        <translation>Die eingegebene Adresse wurde noch nicht übernommen. Jetzt übernehmen? (Nein verwirft sie.)</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source> to </source>
         <translation> to </translation>
     </message>
+    <message id="frmViewBase.IDS_5">
+        <source>The address you typed has not been applied yet. Apply it now? (No discards it.)</source>
+        <translation>The address you typed has not been applied yet. Apply it now? (No discards it.)</translation>
+    </message>
 </context>
 </TS>

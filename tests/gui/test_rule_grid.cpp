@@ -1,6 +1,7 @@
 // The rule grid shared by the rule-list views: shape of an empty list, add and delete with their
 // checks and questions, the Delete key, cell colours, defaults written back, the online rule for
-// the Active box, the editors' start addresses, column widths, and Apply for every list kind.
+// the Active box, the editors' start addresses, an "ANY" cell opened and left untouched, the Delete
+// key setting a filter address or MAC back to "ANY", column widths, and Apply for every list kind.
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "grid/u_rulegriddelegate.h"
@@ -453,6 +454,100 @@ TEST_F(RuleGrid, AddressEditorsStartAtTheColumnsNetwork)
     Commit(port);
     EXPECT_EQ(M().Text(0, 3), S("80"));
     EXPECT_EQ(Open(0, 12), nullptr); // the Active column is a check box
+}
+
+TEST_F(RuleGrid, AnAnyCellOpenedAndLeftAsItOpenedStaysAny)
+{
+    // Every "ANY" address column of a filter rule: opened, left untouched, closed. A typed address
+    // is taken; so is the start address once the person changed a field and typed it back.
+    tPFLAN2WAN pf;
+    tPFItem any;
+    for (QString* f : {&any.SrcMAC.value, &any.SrcIP.value, &any.SrcPort.value, &any.DstMAC.value,
+                       &any.DstIP.value, &any.DstPort.value})
+        *f = S("ANY");
+    any.Active.value = S("active");
+    pf.List = {any};
+    pf.Count = 1;
+    tRuleGridSource<tPFRules, tPFItem> source(pf, PFLAN2WANColumns());
+    const struct
+    {
+        const char* Name;
+        int Column;
+        const char* Typed;
+    } cases[] = {
+        {"source MAC", 1, "00-1A-2B-3C-4D-5E"},
+        {"source address", 2, "192.168.0.9"},
+        {"destination MAC", 4, "00-00-00-00-00-00"},
+        {"destination address", 5, "10.10.0.0"},
+    };
+    grid->show();
+    for (bool online : {false, true}) {
+        grid->SetOnline([online] { return online; });
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (online ? " online" : " offline"));
+            grid->Load(source);
+            changes->clear();
+            QWidget* editor = Open(0, c.Column);
+            ASSERT_NE(editor, nullptr);
+            Commit(editor);
+            EXPECT_EQ(M().Text(0, c.Column), S("ANY"));
+            // Nothing changed: the rule stays active and nothing is reported.
+            EXPECT_TRUE(M().IsActive(0));
+            EXPECT_EQ(changes->count(), 0);
+
+            editor = Open(0, c.Column);
+            ASSERT_NE(editor, nullptr);
+            if (auto* ip = qobject_cast<TZQIPEdit*>(editor)) {
+                ip->Field(0)->clear();
+                ip->SetIPAddress(S(c.Typed));
+            } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                line->clear();
+                QTest::keyClicks(line, S(c.Typed));
+            }
+            Commit(editor);
+            EXPECT_EQ(M().Text(0, c.Column), S(c.Typed));
+        }
+    }
+}
+
+TEST_F(RuleGrid, DeleteKeySetsAFilterAddressOrMacBackToAny)
+{
+    tPFWAN2LAN pf;
+    tPFItem r;
+    r.SrcMAC.value = S("00-1A-2B-3C-4D-5E");
+    r.SrcIP.value = S("10.10.0.5");
+    r.SrcPort.value = S("ANY");
+    r.DstMAC.value = S("00-1A-2B-3C-4D-5F");
+    r.DstIP.value = S("192.168.0.5");
+    r.DstPort.value = S("443");
+    r.Protocol.value = S("TCP");
+    r.Filter.value = S("ACCEPT");
+    r.Active.value = S("active");
+    pf.List = {r};
+    pf.Count = 1;
+    tRuleGridSource<tPFRules, tPFItem> source(pf, PFWAN2LANColumns());
+    grid->show();
+    for (int column : {1, 2, 4, 5}) {
+        SCOPED_TRACE(column);
+        grid->Load(source);
+        grid->clearSelection();
+        grid->selectionModel()->select(M().index(0, column), QItemSelectionModel::Select);
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrYes);
+        QTest::keyClick(grid.get(), Qt::Key_Delete);
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+        EXPECT_EQ(M().Text(0, column), QString());
+        EXPECT_EQ(M().index(0, column).data().toString(), S("ANY"));
+        // Stored as "ANY".
+        tPFWAN2LAN out = pf;
+        tRuleGridSource<tPFRules, tPFItem> target(out, PFWAN2LANColumns());
+        ASSERT_EQ(grid->Apply(target), tRuleGridApply::Stored);
+        const tPFItem& stored = out.List.at(0);
+        const QString values[] = {QString(), stored.SrcMAC.value, stored.SrcIP.value,
+                                  QString(), stored.DstMAC.value, stored.DstIP.value};
+        EXPECT_EQ(values[column], S("ANY"));
+    }
 }
 
 TEST_F(RuleGrid, ColumnWidths)

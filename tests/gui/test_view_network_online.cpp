@@ -1,9 +1,11 @@
 // The interfaces view in the main window against kxdevice on the loopback address: the apply gate
 // while online, one write per interface, discard written back, a refused write, who may edit while
-// connected, and the guard when the page is left with invalid addresses.
+// connected, and the guard when the page is left with invalid addresses, which Save and Upload
+// run as well.
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
@@ -14,6 +16,7 @@
 #include "views/u_viewregistry.h"
 #include "widgets/u_zqipedit.h"
 
+#include <QAction>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -188,4 +191,63 @@ TEST_F(NetworkViewOnline, LeavingThePageWithInvalidAddressesIsRefusedOncePerAtte
     EXPECT_EQ(w->vSelectedMenu, 104);
     EXPECT_TRUE(qobject_cast<Tfrm_OpenNetlist*>(w->HostedView()));
     EXPECT_NE(w->HostedView(), View());
+}
+
+TEST_F(NetworkViewOnline, SaveAndUploadRunThePagesChecksAsLeavingItDoes)
+{
+    ShowInterfaces();
+    const QByteArray saved = data.ReadFile(S("projects/p1/settings.cfg"));
+    // Offline the LAN address is stored at once, here in the WAN interface's network.
+    const QString wan = Edit("edtWANIP")->IPAddress();
+    const QString lan =
+        wan.section(QLatin1Char('.'), 0, 2) + (wan.endsWith(S(".200")) ? S(".201") : S(".200"));
+    Edit("edtLANIP")->SetIPAddress(lan);
+    Edit("edtLANMask")->SetIPAddress(Edit("edtWANMask")->IPAddress());
+    ASSERT_TRUE(Project().Settings.System.Network.Status.Changed);
+    QTreeWidgetItem* other = w->Tree()->FindByKey(S("p1Packetfilter"));
+    ASSERT_TRUE(other);
+
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Run;
+    } attempts[] = {
+        {"leave",
+         [&] {
+             EXPECT_FALSE(w->Tree()->OnBeforeSelect(other));
+         }},
+        {"save",
+         [&] {
+             Ctl<QAction>(w.get(), "tbtnSaveDeviceSettings")->trigger();
+         }},
+        {"upload",
+         [&] {
+             Ctl<QAction>(w.get(), "tbtnUpload")->trigger();
+         }},
+    };
+    QString refusal;
+    for (const auto& a : attempts) {
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        a.Run();
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(Messages().size(), 1) << a.Name << ": " << Shown();
+        if (refusal.isEmpty())
+            refusal = Messages().first();
+        // One set of checks: the same refusal wherever the page goes.
+        EXPECT_EQ(Messages().first(), refusal) << a.Name;
+        EXPECT_TRUE(refusal.contains(S("same Network"))) << refusal.toStdString();
+        EXPECT_EQ(data.ReadFile(S("projects/p1/settings.cfg")), saved) << a.Name;
+        EXPECT_TRUE(GetSettingsChanged(Project().Settings)) << a.Name;
+        EXPECT_EQ(w->HostedView(), View()) << a.Name;
+    }
+
+    // Corrected, the page is saved.
+    Edit("edtLANIP")->SetIPAddress(kNewLAN);
+    Edit("edtLANMask")->SetIPAddress(S("255.255.255.0"));
+    TfrmMessage::ClearCalls();
+    Ctl<QAction>(w.get(), "tbtnSaveDeviceSettings")->trigger();
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+    EXPECT_TRUE(data.ReadFile(S("projects/p1/settings.cfg")).contains(kNewLAN.toLatin1()));
+    EXPECT_FALSE(GetSettingsChanged(Project().Settings));
 }

@@ -96,6 +96,7 @@ TEST_F(SystemViews, TimeViewFillsAndStoresWithItsDefaults)
     // Only digits can be typed.
     C<QLineEdit>("edtRetries")->clear();
     QTest::keyClicks(C<QLineEdit>("edtRetries"), S("1a-2"));
+    QTest::keyClick(C<QLineEdit>("edtRetries"), Qt::Key_Return);
     EXPECT_EQ(C<QLineEdit>("edtRetries")->text(), S("12"));
     EXPECT_EQ(System().Time.NTP.retry.value, S("12"));
 
@@ -106,13 +107,13 @@ TEST_F(SystemViews, TimeViewFillsAndStoresWithItsDefaults)
         const char* Stored; // interval, retries
     } cases[] = {{"edtInterval", "24", "24"}, {"edtInterval", "", "2"}, {"edtRetries", "", "3"}};
     for (const auto& c : cases) {
-        C<QLineEdit>(c.Field)->setText(S(c.Typed));
+        TypeText(C<QLineEdit>(c.Field), S(c.Typed));
         const QString stored =
             S(c.Field) == S("edtInterval") ? System().Time.NTP.interval.value : System().Time.NTP.retry.value;
         EXPECT_EQ(stored, S(c.Stored)) << c.Field << " '" << c.Typed << "'";
     }
     C<QCheckBox>("cbxEnable")->setChecked(true);
-    C<QLineEdit>("edtServer")->setText(S("ntp.example"));
+    TypeText(C<QLineEdit>("edtServer"), S("ntp.example"));
     EXPECT_EQ(System().Time.NTP.enable.value, S("active"));
     EXPECT_EQ(Lines(capplyed).last(),
               S("Time changed from active,pool.ntp.org,2,3 to active,ntp.example,2,3"));
@@ -137,7 +138,7 @@ TEST_F(SystemViews, UnreadableDefaultTimeAndUnknownZone)
     const QDate today = QDate::currentDate();
     EXPECT_LE(qAbs(C<QDateEdit>("edtDate")->date().daysTo(today)), 1);
     EXPECT_EQ(C<QComboBox>("cbxTimezone")->currentIndex(), -1);
-    C<QLineEdit>("edtServer")->setText(S("ntp.example"));
+    TypeText(C<QLineEdit>("edtServer"), S("ntp.example"));
     EXPECT_EQ(System().Time.NTP.server.value, S("ntp.example"));
     EXPECT_TRUE(System().Time.Timeset.Default.value.startsWith(
         C<QDateEdit>("edtDate")->date().toString(S("yyyy-MM-dd/"))))
@@ -154,8 +155,8 @@ TEST_F(SystemViews, SyslogOfflineStoresAtOnceAndAnEmptyPortIs514)
     // Offline there is no button to wait for.
     EXPECT_TRUE(C<QToolButton>("tbtnApplyServer")->isHidden());
     EXPECT_EQ(System().Syslog.values.server.value, S("192.168.0.20"));
-    C<QLineEdit>("edtPort")->setText(S("6514"));
-    C<QLineEdit>("edtPort")->clear();
+    TypeText(C<QLineEdit>("edtPort"), S("6514"));
+    TypeText(C<QLineEdit>("edtPort"), QString());
     EXPECT_EQ(System().Syslog.values.port.value, S("514"));
     C<QComboBox>("cbxProtocol")->setCurrentIndex(1);
     C<QComboBox>("cnbLevel")->setCurrentIndex(4);
@@ -163,6 +164,26 @@ TEST_F(SystemViews, SyslogOfflineStoresAtOnceAndAnEmptyPortIs514)
     EXPECT_EQ(Lines(capplyed).last(),
               S("Syslog changed from off,192.168.0.20,514,TCP,4 to on,192.168.0.20,514,TCP,4"));
     EXPECT_EQ(C<QComboBox>("cnbLevel")->currentText(), S("Warning"));
+}
+
+TEST_F(SystemViews, AHalfTypedSyslogServerIsNeitherStoredNorSavedOffline)
+{
+    Show<TfrmSyslog>();
+    TZQIPEdit* server = C<TZQIPEdit>("edtServerIP");
+    server->SetIPAddress(S("192.168.0.20"));
+    ASSERT_EQ(System().Syslog.values.server.value, S("192.168.0.20"));
+    TfrmMessage::ClearCalls();
+    server->Field(3)->clear();
+    // Said when the page is saved or left, not while typing.
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+    EXPECT_EQ(System().Syslog.values.server.value, S("192.168.0.20"));
+    TfrmMessage::QueueAnswer(mrOk);
+    EXPECT_FALSE(view->CheckPage());
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+    EXPECT_EQ(TfrmMessage::Calls()[0].Message, S("The Syslog Server IP Address is incomplete."));
+    server->Field(3)->setText(S("21"));
+    EXPECT_EQ(System().Syslog.values.server.value, S("192.168.0.21"));
+    EXPECT_TRUE(view->CheckPage());
 }
 
 TEST_F(SystemViews, NetlistStoresModeAndLimit)
@@ -174,10 +195,11 @@ TEST_F(SystemViews, NetlistStoresModeAndLimit)
     C<QComboBox>("cbxCaptureMode")->setCurrentIndex(3);
     EXPECT_EQ(System().NetCap.values.level.value, S("3"));
     EXPECT_EQ(Lines(capplyed).last(), S("NetCap changed from on,0,100 to on,3,100"));
-    C<QLineEdit>("edtListlimit")->setText(S("500"));
-    C<QLineEdit>("edtListlimit")->clear();
+    TypeText(C<QLineEdit>("edtListlimit"), S("500"));
+    TypeText(C<QLineEdit>("edtListlimit"), QString());
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("100"));
     QTest::keyClicks(C<QLineEdit>("edtListlimit"), S("2x5"));
+    QTest::keyClick(C<QLineEdit>("edtListlimit"), Qt::Key_Return);
     EXPECT_EQ(System().NetCap.values.listlimit.value, S("25"));
 }
 
@@ -376,7 +398,7 @@ TEST_F(SystemViews, DeviceInfoLevelsNoteAndBothAreas)
 
     const tSetDevice before = System().Device;
     const QString configured = System().ExtraSets.Configured.value;
-    C<QLineEdit>("edtName")->setText(S("gate-1"));
+    TypeText(C<QLineEdit>("edtName"), S("gate-1"));
     C<QComboBox>("cbxCFGLevelWAN")->setCurrentIndex(3);
     C<QCheckBox>("cbxServiceAccess")->toggle();
     EXPECT_EQ(System().Device.Name.value, S("gate-1"));

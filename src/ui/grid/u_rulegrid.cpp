@@ -84,6 +84,10 @@ void TRuleGrid::CancelEditing()
 
 void TRuleGrid::EditStarting(const QModelIndex& _index)
 {
+    editCell = _index;
+    editCellText =
+        gridModel->IsField(_index.column()) ? gridModel->Text(_index.row(), _index.column()) : QString();
+    editRowWasActive = gridModel->IsRuleRow(_index.row()) && gridModel->IsActive(_index.row());
     // A half-edited rule must not be active on the device.
     if (IsOnline() && gridModel->IsRuleRow(_index.row()))
         gridModel->SetActive(_index.row(), false);
@@ -93,6 +97,16 @@ void TRuleGrid::EditDone(const QModelIndex& _index)
 {
     if (!gridModel->IsRuleRow(_index.row()))
         return;
+    // Closed without a change: nothing to report, and the rule is active again as project and
+    // device hold it (a rule switched on meanwhile reports as before).
+    if (editCell == _index && gridModel->Text(_index.row(), _index.column()) == editCellText) {
+        if (!IsOnline())
+            return;
+        if (editRowWasActive && !gridModel->IsActive(_index.row())) {
+            gridModel->SetActive(_index.row(), true);
+            return;
+        }
+    }
     if (!IsOnline() || gridModel->IsActive(_index.row()))
         Q_EMIT Changed();
 }
@@ -138,8 +152,11 @@ void TRuleGrid::DeleteKey()
         return;
     const QModelIndex cell = selected.first();
     const int column = cell.column();
-    const bool allowed =
-        deleteKeyColumnsSet ? deleteKeyColumns.contains(column) : gridModel->IsAddress(column);
+    // By default every address column, the MAC columns included: emptied, they stand for "ANY".
+    const bool allowed = deleteKeyColumnsSet ? deleteKeyColumns.contains(column)
+                                             : gridModel->IsAddress(column) ||
+                                                   (gridModel->IsField(column) &&
+                                                    gridModel->Info(column).Editor == tCellEditor::MAC);
     if (!allowed || !gridModel->IsField(column))
         return;
     const QString text = cell.data(Qt::DisplayRole).toString();

@@ -39,7 +39,7 @@ public:
     void SetNetworks(const tRuleGridNetworks& _networks) { gridModel->SetNetworks(_networks); }
     // Whether the project is edited online at the moment (asked when an edit starts and ends).
     void SetOnline(std::function<bool()> _online) { online = std::move(_online); }
-    // The grid columns the Delete key empties; by default every address column.
+    // The grid columns the Delete key empties; by default every address column (MAC ones too).
     void SetDeleteKeyColumns(const QList<int>& _columns)
     {
         deleteKeyColumns = _columns;
@@ -86,4 +86,8 @@ private:
     std::function<bool()> online;
     QList<int> deleteKeyColumns;
     bool deleteKeyColumnsSet = false;
+    // The cell an editor was opened on, its text then and whether its rule was active.
+    QPersistentModelIndex editCell;
+    QString editCellText;
+    bool editRowWasActive = false;
 };

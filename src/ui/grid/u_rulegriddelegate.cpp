@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <type_traits>
 
 namespace {
 
@@ -51,6 +52,23 @@ TZQIPEdit* AddressEditor(QWidget* _parent, TZQIPEdit::tIPAddressType _type)
 bool ShowsAny(const tRuleColumnInfo& _info, const QString& _text)
 {
     return _text.isEmpty() || (_info.Any && _text.compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0);
+}
+
+// Set on an address editor while it still shows the start text it was opened with on an "ANY" cell.
+const char* const kStartShown = "kxStartShown";
+
+// Marks _editor as showing its start text (when _any) until the person changes it.
+template <class tEditor> void MarkStartText(tEditor* _editor, bool _any)
+{
+    _editor->setProperty(kStartShown, _any);
+    if (!_any)
+        return;
+    if constexpr (std::is_same_v<tEditor, TZQIPEdit>)
+        QObject::connect(_editor, &TZQIPEdit::OnChange, _editor,
+                         [_editor] { _editor->setProperty(kStartShown, false); });
+    else
+        QObject::connect(_editor, &QLineEdit::textEdited, _editor,
+                         [_editor] { _editor->setProperty(kStartShown, false); });
 }
 
 } // namespace
@@ -112,10 +130,12 @@ void TRuleGridDelegate::setEditorData(QWidget* _editor, const QModelIndex& _inde
             ip->SetIPAddress(text);
         else if (!mac)
             ip->SetIPAddress(model->StartAddress(_index.column()));
+        MarkStartText(ip, info.Any && ShowsAny(info, text));
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(_editor); line && info.Editor == tCellEditor::IPv4) {
         line->setText(ShowsAny(info, text) ? model->StartAddress(_index.column()) : text);
+        MarkStartText(line, info.Any && ShowsAny(info, text));
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(_editor)) {
@@ -162,8 +182,9 @@ void TRuleGridDelegate::setModelData(QWidget* _editor, QAbstractItemModel* _mode
         return;
     }
     const bool address = info.Editor == tCellEditor::IPv4 || info.Editor == tCellEditor::MAC;
-    // An address editor only hands over an address; other editors may empty their cell.
-    if (!(address && text.isEmpty()))
+    // An address editor only hands over an address; other editors may empty their cell. Opened on
+    // "ANY" and left as it opened, it hands over nothing: the start address was never typed.
+    if (!(address && (text.isEmpty() || _editor->property(kStartShown).toBool())))
         _model->setData(_index, NormaliseCell(info, text), Qt::EditRole);
     Q_EMIT EditDone(_index);
 }

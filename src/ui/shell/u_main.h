@@ -254,8 +254,13 @@ protected:
     virtual QString ProjectSerial(int _idx) const;
     // The user the project was opened with.
     virtual QString ProjectUser(int _idx) const;
-    // Address check of the page shown, before the user leaves it with unsaved changes.
+    // The checks of the page shown (its ValidatePage), before the user leaves it with unsaved
+    // changes; a refusal is told.
     virtual bool PageInputValid(int _menuidx) const;
+    // Before project _idx is saved or uploaded or its page is left: the hosted page's typed text
+    // written, its checks passed (_check) and an address waiting for its Apply button settled.
+    // False: the person is to correct the page first (told) or cancelled.
+    bool HostedPageReady(int _idx, bool _check = true);
     // After a login: offers a newer firmware; true when the firmware update took the device over
     // (the connection is then closed).
     virtual bool CheckFirmwareAfterConnect(int _idx);

@@ -335,6 +335,9 @@ bool TfrmMain::SaveProjectChanges(int _idx)
 {
     if (_idx < 0 || _idx >= m_store->Container.size())
         return true;
+    // The page shown is saved as its checks pass, or not at all.
+    if (!HostedPageReady(_idx))
+        return false;
     const tSettings& s = m_store->Container.at(_idx)->Settings;
     if (GetSettingsChanged(s))
         CallBackSettingsChanged(_idx, tActionChanges{csaved}, QString());
@@ -350,6 +353,9 @@ void TfrmMain::tbtnSaveDeviceSettingsClick()
 {
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     if (idx < 0)
+        return;
+    // The page shown is saved as its checks pass, or not at all (the same checks as leaving it).
+    if (!HostedPageReady(idx))
         return;
     // Two reports, as a view would send them: the configuration, then the local settings.
     if (ProjectNeedsSave(idx))

@@ -68,6 +68,9 @@ void TfrmMain::tbtnUploadClick()
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     if (vSelectedContainer.isEmpty() || idx < 0)
         return;
+    // The upload saves the project first: the page shown goes only as its checks pass.
+    if (!HostedPageReady(idx))
+        return;
     //% "Do you really want to Upload the Project Settings into your Device? (This will overwrite your
     // Device Settings!)"
     if (!Confirm(qtTrId("frmMain.IDS_204")))

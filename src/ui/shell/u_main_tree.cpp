@@ -8,6 +8,7 @@
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
+#include "views/u_viewbase.h"
 
 #include <QMenu>
 #include <QToolBar>
@@ -26,13 +27,18 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
     const QString project = TProjectTree::ProjectName(_ANode);
     const int menu = TProjectTree::MenuId(_ANode);
 
-    // 1. Leaving a page with unsaved input is refused while its addresses are invalid.
+    // 1. Leaving a page: what is typed there is written first; a page with unsaved input is not
+    // left while its checks refuse it, nor with an address waiting for its Apply button unless the
+    // person says so.
     if (!vSelectedContainer.isEmpty() && vSelectedContainerIndex >= 0 &&
-        ProjectHasUnsavedChanges(vSelectedContainerIndex) &&
-        (project != vSelectedContainer || menu != vSelectedMenu) &&
-        (vSelectedMenu == 102 || vSelectedMenu == 1033) && !PageInputValid(vSelectedMenu)) {
-        code = -10;
-        guardRefused = true;
+        (project != vSelectedContainer || menu != vSelectedMenu)) {
+        if (auto* view = qobject_cast<TfrmViewBase*>(m_hosted))
+            view->CommitTyping();
+        if ((ProjectHasUnsavedChanges(vSelectedContainerIndex) && !PageInputValid(vSelectedMenu)) ||
+            !HostedPageReady(vSelectedContainerIndex, false)) {
+            code = -10;
+            guardRefused = true;
+        }
     }
 
     if (code == 0 && TProjectTree::Level(_ANode) == 0 && project != vSelectedContainer) {

@@ -1,12 +1,10 @@
 // TfrmMain: the configuration views in the content area — which view a page shows, the report the
-// views send, and what the window asks of a view (address checks before leaving a page, cancelling
-// edits when the page goes).
+// views send, and what the window asks of a view (the page's checks and its typed input before it is
+// left, saved or uploaded, cancelling edits when the page goes).
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
 #include "shell/u_pages.h"
 #include "store/u_container.h"
-#include "views/u_cv_nat_networknat.h"
-#include "views/u_cv_network.h"
 #include "views/u_viewregistry.h"
 
 #include <QPointer>
@@ -47,17 +45,21 @@ void TfrmMain::LeaveHostedView()
 
 bool TfrmMain::PageInputValid(int _menuidx) const
 {
-    // The pages that edit single addresses check them before they are left.
-    if (!m_views)
+    Q_UNUSED(_menuidx);
+    // Every page's own checks, the same ones Save and Upload ask.
+    auto* view = qobject_cast<TfrmViewBase*>(m_hosted);
+    return !view || view->CheckPage();
+}
+
+bool TfrmMain::HostedPageReady(int _idx, bool _check)
+{
+    auto* view = qobject_cast<TfrmViewBase*>(m_hosted);
+    if (!view || view->ContainerIDX != _idx || _idx < 0)
         return true;
-    if (_menuidx == 1033) {
-        auto* nat = qobject_cast<TfrmNAT_NetworkNAT*>(m_hosted);
-        return !nat || nat->ValidateIPs();
-    }
-    if (_menuidx != 102)
-        return true;
-    TfrmNetwork* view = m_views->Network();
-    return !view || m_hosted != view || view->ValidateIPs();
+    view->CommitTyping();
+    if (_check && !view->CheckPage())
+        return false;
+    return view->SettleWaitingAddress();
 }
 
 bool TfrmMain::DiagnosticRefreshRunning() const

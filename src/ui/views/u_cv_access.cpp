@@ -653,14 +653,13 @@ bool TfrmAccess::SendAccount(const QString& _user)
     return Write2Device(kUsers + QLatin1Char('.') + _user);
 }
 
-void TfrmAccess::Apply()
+void TfrmAccess::ApplyPending()
 {
-    if (FApplyInProgress)
-        return;
     tStatusSettings& status = System().Users.Status;
     if (!status.Changed || !status.ApplyChanges)
         return;
-    FApplyInProgress = true;
+    // Cleared before the writes: an edit made while they run sets it again and is written next.
+    status.ApplyChanges = false;
     struct tDue
     {
         tAccount& A;
@@ -668,7 +667,7 @@ void TfrmAccess::Apply()
     };
     const tDue accounts[] = {
         {m_admin, nullptr}, {m_operator, ui->cbxEnableOperator}, {m_viewer, ui->cbxEnableViewer}};
-    bool refused = false;
+    QString refused; // the accounts after it are not stored either
     for (const tDue& d : accounts) {
         tSetUser& rec = Record(d.A.User);
         const QString method = tSetUserAuthmethod::GetFromIndex(d.A.Method->checkedId());
@@ -679,7 +678,7 @@ void TfrmAccess::Apply()
         rec.authmethod.value = method;
         rec.enabled.value = enabled;
         if (!SendAccount(d.A.User)) {
-            refused = true;
+            refused = d.A.User;
             break;
         }
         // The mark has done its work: a later Apply does not send the block again.
@@ -687,17 +686,16 @@ void TfrmAccess::Apply()
         //% "User Access changed for "
         Report(tActionChanges{capplyed}, qtTrId("frmAccess.IDS_1") + d.A.User);
     }
-    if (refused) {
-        // The project never keeps what the device refused, neither the settings nor the storages.
-        RestoreArea(kUsers);
+    if (!refused.isEmpty()) {
+        // The project never keeps what the device refused, neither the settings nor the storages;
+        // an account the device took before stays as the device holds it.
         RestoreStorages();
+        RestoreFromDevice(kUsers + QLatin1Char('.') + refused);
         Refill();
     } else if (!pw4.isEmpty()) {
         pw4.clear();
         Report(tActionChanges{capplyed}, qtTrId("frmAccess.IDS_1") + kFactoryreset);
     }
-    System().Users.Status.ApplyChanges = false;
-    FApplyInProgress = false;
 }
 
 void TfrmAccess::SettingsUnChanged()

@@ -33,7 +33,7 @@ public:
 
     void SetVariables() override;
     void SettingsUnChanged() override;
-    void Apply() override;
+    void ApplyPending() override;
 
     // Visibility of the project- and device-password controls from the radio groups.
     void UpdateRadioBoxes();

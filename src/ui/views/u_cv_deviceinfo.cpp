@@ -27,7 +27,7 @@ TfrmDeviceinfo::TfrmDeviceinfo(TfrmContainer* _store, tSessionLookup _sessions, 
     RetranslateView();
 
     for (QLineEdit* e : {ui->edtName, ui->edtDescription})
-        connect(e, &QLineEdit::textChanged, this, &TfrmDeviceinfo::SettingsChangedDevice);
+        WatchText(e, kDevice);
     for (QComboBox* c : {ui->cbxCFGLevelLAN, ui->cbxCFGLevelWAN, ui->cbxCFGLevelBridge})
         connect(c, &QComboBox::currentIndexChanged, this, &TfrmDeviceinfo::SettingsChangedDevice);
     for (QCheckBox* b : {ui->cbxDeviceConfigured, ui->cbxServiceAccess})
@@ -122,15 +122,14 @@ QString TfrmDeviceinfo::ExtraSetsText() const
     return e.Configured.value + QLatin1Char(',') + e.Serviceaccess.value;
 }
 
-void TfrmDeviceinfo::Apply()
+void TfrmDeviceinfo::ApplyPending()
 {
-    if (FApplyInProgress)
-        return;
-    FApplyInProgress = true;
     tSetSystem& s = System();
 
     tStatusSettings& ds = s.Device.Status;
     if (ds.Changed && ds.ApplyChanges) {
+        // Cleared before the write: an edit made while it runs sets it again and is written next.
+        ds.ApplyChanges = false;
         const QString before = DeviceText();
         s.Device.Name.value = ui->edtName->text();
         s.Device.Description.value = ui->edtDescription->text();
@@ -148,14 +147,14 @@ void TfrmDeviceinfo::Apply()
                                                  //% " to "
                                                  qtTrId("frmDeviceinfo.IDS_3") + DeviceText());
         } else {
-            RestoreArea(kDevice);
+            RestoreFromDevice(kDevice);
             Refill();
         }
-        s.Device.Status.ApplyChanges = false;
     }
 
     tStatusSettings& es = s.ExtraSets.Status;
     if (es.Changed && es.ApplyChanges) {
+        es.ApplyChanges = false;
         const QString before = ExtraSetsText();
         s.ExtraSets.Configured.value = tExtraSetsYesNo::GetFromBool(ui->cbxDeviceConfigured->isChecked());
         s.ExtraSets.Serviceaccess.value = tExtraSetsYesNo::GetFromBool(ui->cbxServiceAccess->isChecked());
@@ -164,12 +163,10 @@ void TfrmDeviceinfo::Apply()
             Report(tActionChanges{capplyed},
                    qtTrId("frmDeviceinfo.IDS_4") + before + qtTrId("frmDeviceinfo.IDS_3") + ExtraSetsText());
         } else {
-            RestoreArea(kExtraSets);
+            RestoreFromDevice(kExtraSets);
             Refill();
         }
-        s.ExtraSets.Status.ApplyChanges = false;
     }
-    FApplyInProgress = false;
 }
 
 QString TfrmDeviceinfo::DiscardLine(const QString& _area) const

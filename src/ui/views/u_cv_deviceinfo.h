@@ -24,7 +24,7 @@ public:
     void SettingsChangedDevice();
     // A SysAdmin flag was edited (extra-sets area).
     void SettingsChangedES();
-    void Apply() override;
+    void ApplyPending() override;
 
 protected:
     QStringList Areas() const override;

@@ -51,7 +51,7 @@ void TfrmDeviceMain::SettingsChanged(const QString& _text)
     Report(tActionChanges{clocalchanged}, _text);
 }
 
-void TfrmDeviceMain::Apply()
+void TfrmDeviceMain::ApplyPending()
 {
     System().LocalSettings.ConnectSets.Remember.value =
         ui->cbxConnectUseThisSettings->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");

@@ -21,7 +21,7 @@ public:
 
     void SettingsChanged(const QString& _text = QString()) override;
     void SettingsUnChanged() override;
-    void Apply() override;
+    void ApplyPending() override;
     void Cancel() override;
 
 protected:

@@ -143,6 +143,8 @@ bool TfrmNAT_DNAT::ApplyDirection(const QString& _area)
     tStatusSettings& status = AreaStatus(_area);
     if (!status.Changed || !status.ApplyChanges)
         return true;
+    // Cleared before the write: an edit made while it runs sets it again and is written next.
+    status.ApplyChanges = false;
     tNAT& nat = System().NAT;
     tRuleGridApply read = tRuleGridApply::Stored;
     if (_area == kWANLAN) {
@@ -154,10 +156,8 @@ bool TfrmNAT_DNAT::ApplyDirection(const QString& _area)
     }
     // A value its rule refuses is neither stored nor written; it stays in the grid to be corrected,
     // and the correcting edit applies again.
-    if (read == tRuleGridApply::Refused) {
-        AreaStatus(_area).ApplyChanges = false;
+    if (read == tRuleGridApply::Refused)
         return true;
-    }
     const bool written = _area == kWANLAN ? Write2Device_WANLAN() : Write2Device_LANWAN();
     if (written)
         Report(tActionChanges{capplyed}, _area == kWANLAN ?
@@ -167,22 +167,17 @@ bool TfrmNAT_DNAT::ApplyDirection(const QString& _area)
                                                           //% "Settings changed in DNAT: LAN > WAN"
                                              qtTrId("frmNAT_DNAT.IDS_1"));
     else
-        RestoreArea(_area);
-    AreaStatus(_area).ApplyChanges = false;
+        RestoreFromDevice(_area);
     return written;
 }
 
-void TfrmNAT_DNAT::Apply()
+void TfrmNAT_DNAT::ApplyPending()
 {
-    if (FApplyInProgress)
-        return;
-    FApplyInProgress = true;
     const bool wanlan = ApplyDirection(kWANLAN);
     const bool lanwan = ApplyDirection(kLANWAN);
     // What the device refused is back at its snapshot; the grids show it again.
     if (!wanlan || !lanwan)
         Refill();
-    FApplyInProgress = false;
     UpdateIPPicture();
 }
 

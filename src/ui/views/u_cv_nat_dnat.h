@@ -23,7 +23,7 @@ public:
 
     void SettingsChanged_WANLAN();
     void SettingsChanged_LANWAN();
-    void Apply() override;
+    void ApplyPending() override;
     void LeavePage() override;
     bool Write2Device_WANLAN();
     bool Write2Device_LANWAN();

@@ -97,37 +97,37 @@ void TfrmNAT_NetworkNAT::tbtnApplyNATClick()
 
 bool TfrmNAT_NetworkNAT::ValidateIPs()
 {
+    return CheckPage();
+}
+
+tPageCheck TfrmNAT_NetworkNAT::ValidatePage() const
+{
     const QString vip = ui->edtVIP->IPAddress();
-    ClearFieldMark(ui->edtVIP);
-    auto fail = [this](const QString& _text) {
-        MarkInvalidField(ui->edtVIP, _text);
-        TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
-        return false;
-    };
     // Four parts of 0 to 255: a part typed above 255 stays as typed and is refused here.
     if (!IsIPv4Text(vip))
         //% "The virtual IP Network Address is incomplete."
-        return fail(qtTrId("frmNAT_NetworkNAT.IDS_0"));
+        return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_0")};
     // An inactive entry may keep the empty address.
     if (vip == kNoAddress && ui->cbxActive->isChecked())
         //% "The virtual IP Network Address 0.0.0.0 is not a valid Address."
-        return fail(qtTrId("frmNAT_NetworkNAT.IDS_1"));
+        return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_1")};
     // The virtual network has the LAN's mask and is written with its network address.
     const QString& lanMask = System().Network.LAN.IntF[0].MASK.value;
     if (IsContiguousMask(IPToInt(lanMask)) && HasHostBits(IPToInt(vip), IPToInt(lanMask)))
         //% "The virtual IP Network %1 is a host address, not a network: with the LAN's subnet mask %2
         // it is written %3."
-        return fail(qtTrId("frmNAT_NetworkNAT.IDS_8").arg(vip, lanMask, GetNetworkIP(vip, lanMask)));
-    return true;
+        return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_8").arg(vip, lanMask, GetNetworkIP(vip, lanMask))};
+    return {};
 }
 
-void TfrmNAT_NetworkNAT::Apply()
+void TfrmNAT_NetworkNAT::ApplyPending()
 {
     tNetNAT& nat = System().NAT.NetworkNAT;
-    if (FApplyInProgress || !nat.Status.ApplyChanges)
+    if (!nat.Status.ApplyChanges)
         return;
-    FApplyInProgress = true;
     if (nat.Status.Changed) {
+        // Cleared before the write: an edit made while it runs sets it again and is written next.
+        nat.Status.ApplyChanges = false;
         tNetNATItem item;
         item.VIPRange.value = ui->edtVIP->IPAddress();
         item.Comment.value = QStringLiteral("Network NAT");
@@ -135,17 +135,15 @@ void TfrmNAT_NetworkNAT::Apply()
         // Exactly one virtual network; any further entries are dropped.
         nat.List = {item};
         nat.Count = 1;
+        ui->tbtnApplyNAT->setVisible(false);
         if (Write2Device(kNetworkNAT)) {
             //% "Settings changed in NetworkNAT"
             Report(tActionChanges{capplyed}, qtTrId("frmNAT_NetworkNAT.IDS_2"));
         } else {
-            RestoreArea(kNetworkNAT);
+            RestoreFromDevice(kNetworkNAT);
             Refill();
         }
-        nat.Status.ApplyChanges = false;
-        ui->tbtnApplyNAT->setVisible(false);
     }
-    FApplyInProgress = false;
     UpdateIPPicture();
 }
 

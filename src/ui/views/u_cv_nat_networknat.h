@@ -21,7 +21,8 @@ public:
 
     // The virtual network as the controls show it; the first failing rule's message is shown.
     bool ValidateIPs();
-    void Apply() override;
+    tPageCheck ValidatePage() const override;
+    void ApplyPending() override;
 
     void edtVIPChange();
     void cbxActiveChange();

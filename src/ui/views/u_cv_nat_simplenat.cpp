@@ -108,21 +108,18 @@ void TfrmNAT_SimpleNAT::UpdateIPPicture()
     ShowMapList(ui->memMapList, lines);
 }
 
-void TfrmNAT_SimpleNAT::Apply()
+void TfrmNAT_SimpleNAT::ApplyPending()
 {
-    if (FApplyInProgress)
-        return;
-    FApplyInProgress = true;
     tSimpleNAT& nat = System().NAT.SimpleNAT;
     if (nat.Status.Changed && nat.Status.ApplyChanges) {
+        // Cleared before the write: an edit made while it runs sets it again and is written next.
+        nat.Status.ApplyChanges = false;
         tRuleGridSource<tSimpleNAT, tSimpleNATItem> source(nat, SimpleNATColumns());
         // A value its rule refuses is neither stored nor written; it stays in the grid to be
         // corrected, and the correcting edit applies again.
         if (ui->tgrdRules->Apply(source) == tRuleGridApply::Stored)
             WriteMappings();
-        nat.Status.ApplyChanges = false;
     }
-    FApplyInProgress = false;
     UpdateIPPicture();
 }
 
@@ -133,8 +130,9 @@ void TfrmNAT_SimpleNAT::WriteMappings()
     const tPFWAN2LAN filterBefore = s.Packetfilter.WAN2LAN;
     const bool filterChanged = SyncSimpleNATCompanions(nat, s.Packetfilter.WAN2LAN);
     if (!Write2Device(kSimpleNAT)) {
-        // Neither the mappings nor their filter rules keep what the device refused.
-        RestoreArea(kSimpleNAT);
+        // Neither the mappings nor their filter rules keep what the device refused; both are what
+        // the device holds.
+        RestoreFromDevice(kSimpleNAT);
         s.Packetfilter.WAN2LAN = filterBefore;
         Refill();
         return;

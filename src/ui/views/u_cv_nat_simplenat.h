@@ -28,7 +28,7 @@ public:
     TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
     ~TfrmNAT_SimpleNAT() override;
 
-    void Apply() override;
+    void ApplyPending() override;
     void SettingsUnChanged() override;
     void LeavePage() override;
 

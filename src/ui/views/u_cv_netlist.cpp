@@ -28,7 +28,7 @@ TfrmNetlist::TfrmNetlist(TfrmContainer* _store, tSessionLookup _sessions, QWidge
 
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmNetlist::ControlChanged);
     connect(ui->cbxCaptureMode, &QComboBox::currentIndexChanged, this, &TfrmNetlist::ControlChanged);
-    connect(ui->edtListlimit, &QLineEdit::textChanged, this, &TfrmNetlist::ControlChanged);
+    WatchText(ui->edtListlimit, kNetCap);
 }
 
 TfrmNetlist::~TfrmNetlist() = default;

@@ -231,89 +231,86 @@ void TfrmNetwork::tbtnApplyUSBClick()
 
 bool TfrmNetwork::ValidateIPs()
 {
+    return CheckPage();
+}
+
+tPageCheck TfrmNetwork::ValidatePage() const
+{
     const QString wanIP = ui->edtWANIP->IPAddress();
     const QString wanMask = ui->edtWANMask->IPAddress();
     const QString gateway = ui->edtGatewayIP->IPAddress();
     const QString lanIP = ui->edtLANIP->IPAddress();
     const QString lanMask = ui->edtLANMask->IPAddress();
-    // The field a rule refuses is marked with the message until it is edited again.
-    const QList<QWidget*> fields = {ui->edtWANIP, ui->edtWANMask, ui->edtGatewayIP, ui->edtLANIP,
-                                    ui->edtLANMask};
-    for (QWidget* f : fields)
-        ClearFieldMark(f);
-    auto fail = [](QWidget* _field, const QString& _text, int _type = mtError) {
-        MarkInvalidField(_field, _text);
-        TfrmMessage::MessageDLG(_text, _type, mbOK, 0, mbOK);
-        return false;
+    auto fail = [](const QString& _text, QWidget* _field, bool _information = false) {
+        return tPageCheck{_field, _text, _information};
     };
 
     if (!IsAddress(wanIP))
         //% "The WAN Interface IP Address is incomplete."
-        return fail(ui->edtWANIP, qtTrId("frmNetwork.IDS_0"));
+        return fail(qtTrId("frmNetwork.IDS_0"), ui->edtWANIP);
     if (!IsAddress(wanMask))
         //% "The WAN Interface Subnet Mask  is incomplete."
-        return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_1"));
+        return fail(qtTrId("frmNetwork.IDS_1"), ui->edtWANMask);
     QString wanNetwork;
     // Without an address the WAN interface is off: its mask and the gateway do not matter.
     if (wanIP != kNoAddress) {
         if (UnusableMask(wanMask))
             //% "The Subnet Mask for the WAN Interface is invalid. Typically is 255.255.0.0"
-            return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_2"));
+            return fail(qtTrId("frmNetwork.IDS_2"), ui->edtWANMask);
         if (!IsNetworkMask(wanMask))
             //% "The Subnet Mask of the WAN Interface is not a subnet mask: its ones must stand together
             // from the left, as in 255.255.0.0 (not 255.0.255.0)."
-            return fail(ui->edtWANMask, qtTrId("frmNetwork.IDS_25"));
+            return fail(qtTrId("frmNetwork.IDS_25"), ui->edtWANMask);
         wanNetwork = GetNetworkIP(wanIP, wanMask);
         if (!IsAddress(gateway))
             //% "The Default Gateway IP Address is incomplete."
-            return fail(ui->edtGatewayIP, qtTrId("frmNetwork.IDS_3"));
+            return fail(qtTrId("frmNetwork.IDS_3"), ui->edtGatewayIP);
         if (gateway != kNoAddress && !IsIPInNetwork(wanIP, wanMask, gateway)) {
             QStringList range;
             GetHostRange(wanIP, wanMask, range);
             return fail(
-                ui->edtGatewayIP,
                 //% "The Default Gateway is not in the Range of your IP Settings of the WAN Interface. It
                 // should be
                 // in the Range of "
                 qtTrId("frmNetwork.IDS_4") + range.value(0) + QStringLiteral(" - ") + range.value(1),
-                mtInformation);
+                ui->edtGatewayIP, true);
         }
     }
     // The LAN interface exists in gateway mode only.
     if (System().Mode.value != QLatin1String("gateway"))
-        return true;
+        return {};
     if (!IsAddress(lanIP))
         //% "The LAN Interface IP Address is incomplete."
-        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_5"));
+        return fail(qtTrId("frmNetwork.IDS_5"), ui->edtLANIP);
     if (!IsAddress(lanMask))
         //% "The LAN Interface Subnet Mask  is incomplete."
-        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_6"));
+        return fail(qtTrId("frmNetwork.IDS_6"), ui->edtLANMask);
     if (lanIP == kNoAddress)
         //% "The IP Address for the LAN Interface is invalid. Typically is 192.168.0.1"
-        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_7"));
+        return fail(qtTrId("frmNetwork.IDS_7"), ui->edtLANIP);
     if (UnusableMask(lanMask))
         //% "The Subnet Mask for the LAN Interface is invalid. Typically is 255.255.255.0"
-        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_8"));
+        return fail(qtTrId("frmNetwork.IDS_8"), ui->edtLANMask);
     if (!IsNetworkMask(lanMask))
         //% "The Subnet Mask of the LAN Interface is not a subnet mask: its ones must stand together
         // from the left, as in 255.255.255.0 (not 255.0.255.0)."
-        return fail(ui->edtLANMask, qtTrId("frmNetwork.IDS_26"));
+        return fail(qtTrId("frmNetwork.IDS_26"), ui->edtLANMask);
     if (!wanNetwork.isEmpty() && GetNetworkIP(lanIP, lanMask) == wanNetwork)
         //% "The IP Settings of the LAN and WAN Interface are in the same Network. You must set it to
         // different
         // Networks."
-        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_9"));
+        return fail(qtTrId("frmNetwork.IDS_9"), ui->edtLANIP);
     if (IsIPInNetwork(wanIP, wanMask, lanIP))
         //% "The IP Address of your LAN Interface is in the same Network as your WAN Interface. You must set
         // it
         // to a different Network."
-        return fail(ui->edtLANIP, qtTrId("frmNetwork.IDS_10"));
+        return fail(qtTrId("frmNetwork.IDS_10"), ui->edtLANIP);
     if (IsIPInNetwork(lanIP, lanMask, wanIP))
         //% "The IP Address of your WAN Interface is in the same Network as your LAN Interface. You must set
         // it
         // to a different Network."
-        return fail(ui->edtWANIP, qtTrId("frmNetwork.IDS_11"));
-    return true;
+        return fail(qtTrId("frmNetwork.IDS_11"), ui->edtWANIP);
+    return {};
 }
 
 // ---- writing -----------------------------------------------------------------------------------
@@ -355,9 +352,9 @@ bool TfrmNetwork::ApplyPart(const QString& _part, const QStringList& _stored, co
     else
         written = Write2DeviceWAN();
     if (!written) {
-        // The device refused: the record goes back to its snapshot, so the project never holds an
-        // address the device does not have.
-        RestoreArea(_part);
+        // The device refused: the record goes back to what the device holds, so the project never
+        // holds an address the device does not have, nor loses one it took before.
+        RestoreFromDevice(_part);
         return false;
     }
     //% " to "
@@ -366,12 +363,13 @@ bool TfrmNetwork::ApplyPart(const QString& _part, const QStringList& _stored, co
     return true;
 }
 
-void TfrmNetwork::Apply()
+void TfrmNetwork::ApplyPending()
 {
     tSetNetwork& n = System().Network;
-    if (FApplyInProgress || !n.Status.ApplyChanges)
+    if (!n.Status.ApplyChanges)
         return;
-    FApplyInProgress = true;
+    // Cleared before the writes: an edit made while they run sets it again and is written next.
+    n.Status.ApplyChanges = false;
     bool refused = false;
 
     tSetNWIF& lan = n.LAN.IntF[0];
@@ -430,9 +428,7 @@ void TfrmNetwork::Apply()
             n.Status = Backup().Network.Status;
         Refill();
     }
-    n.Status.ApplyChanges = false;
     HideApplyButtons();
-    FApplyInProgress = false;
 }
 
 // ---- discard -----------------------------------------------------------------------------------

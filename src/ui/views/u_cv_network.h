@@ -24,14 +24,17 @@ public:
     TfrmNetwork(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
     ~TfrmNetwork() override;
 
-    // Checks the addresses as the controls show them; the first failing rule's message is shown and
-    // the result is false. The USB addresses are not checked.
+    // Checks the addresses as the controls show them (ValidatePage); the first failing rule's
+    // message is shown and the result is false. The USB addresses are not checked.
     bool ValidateIPs();
+    tPageCheck ValidatePage() const override;
     // An online edit waits for its Apply button.
     bool CheckApplyNeeded() const;
+    bool AddressWaiting() const override { return CheckApplyNeeded(); }
+    void ApplyWaitingAddress() override { tbtnApplyLANClick(); }
 
     void SettingsUnChanged() override;
-    void Apply() override;
+    void ApplyPending() override;
 
     bool Write2DeviceLAN();
     bool Write2DeviceWAN();

@@ -702,16 +702,14 @@ void Tfrm_OpenNetlist::DeleteClick()
         ShowDeviceView();
 }
 
-void Tfrm_OpenNetlist::Apply()
+void Tfrm_OpenNetlist::ApplyPending()
 {
-    if (FApplyInProgress || ContainerIDX < 0)
+    if (ContainerIDX < 0)
         return;
-    FApplyInProgress = true;
     if (TfrmPacketfilterMain* main = m_pfMain ? m_pfMain() : nullptr)
         main->Apply();
     if (TfrmPacketfilter* rules = m_pfRules ? m_pfRules() : nullptr)
         rules->Apply();
-    FApplyInProgress = false;
 }
 
 void Tfrm_OpenNetlist::Cancel()

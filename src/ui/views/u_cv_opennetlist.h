@@ -44,7 +44,7 @@ public:
     // packet filter view when it makes rules from learned traffic.
     static bool IgnoreMACForRules();
 
-    void Apply() override;
+    void ApplyPending() override;
     void Cancel() override;
     void LeavePage() override;
 

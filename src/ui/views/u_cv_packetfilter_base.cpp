@@ -23,32 +23,29 @@ tPFRules& TfrmPacketfilterBase::Rules(int _dir) const
     return _dir == WANLAN ? static_cast<tPFRules&>(pf.WAN2LAN) : static_cast<tPFRules&>(pf.LAN2WAN);
 }
 
-void TfrmPacketfilterBase::Apply()
+void TfrmPacketfilterBase::ApplyPending()
 {
-    if (FApplyInProgress)
-        return;
-    FApplyInProgress = true;
     bool refused = false;
     for (int dir : {WANLAN, LANWAN}) {
         tStatusSettings& s = Rules(dir).Status;
         if (!s.Changed || !s.ApplyChanges)
             continue;
+        // Cleared before the write: an edit made while it runs sets it again and is written next.
+        s.ApplyChanges = false;
         // A value its rule refuses is neither stored nor written; it stays in the grid to be
         // corrected, and the correcting edit applies again.
         if (!ReadDirection(dir)) {
         } else if (Write2Device(AreaOf(dir))) {
             Report(tActionChanges{capplyed}, DirectionChangeLine(dir));
         } else {
-            // The project never keeps rules the device did not take.
-            RestoreArea(AreaOf(dir));
+            // The project never keeps rules the device did not take, nor loses rules it took.
+            RestoreFromDevice(AreaOf(dir));
             refused = true;
         }
-        Rules(dir).Status.ApplyChanges = false;
     }
     if (refused)
         Refill();
     AfterApply();
-    FApplyInProgress = false;
 }
 
 void TfrmPacketfilterBase::DiscardDirections(bool _onlyChanged)

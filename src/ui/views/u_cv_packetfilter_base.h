@@ -24,7 +24,7 @@ public:
     void SettingsChanged_WANLAN() { AreaChanged(AreaOf(WANLAN)); }
     void SettingsChanged_LANWAN() { AreaChanged(AreaOf(LANWAN)); }
     // Per direction with pending edits: store, write, report (or restore when refused).
-    void Apply() override;
+    void ApplyPending() override;
     bool Write2Device_WANLAN() { return Write2Device(AreaOf(WANLAN)); }
     bool Write2Device_LANWAN() { return Write2Device(AreaOf(LANWAN)); }
 

@@ -19,7 +19,7 @@ public:
     ~TfrmStart() override;
 
     void SettingsUnChanged() override {}
-    void Apply() override {}
+    void ApplyPending() override {}
     void Cancel() override;
 
     void btnQuickSetupClick();

@@ -89,9 +89,9 @@ bool TfrmStaticroutes::ReadControls()
     return ui->tgrdRules->Apply(source) == tRuleGridApply::Stored;
 }
 
-void TfrmStaticroutes::Apply()
+void TfrmStaticroutes::ApplyPending()
 {
-    TfrmViewBase::Apply();
+    TfrmViewBase::ApplyPending();
     UpdateIPPicture();
 }
 

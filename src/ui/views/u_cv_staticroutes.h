@@ -20,7 +20,7 @@ public:
     TfrmStaticroutes(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
     ~TfrmStaticroutes() override;
 
-    void Apply() override;
+    void ApplyPending() override;
     void LeavePage() override;
     // The picture's addresses from the interfaces and the first route.
     void UpdateIPPicture();

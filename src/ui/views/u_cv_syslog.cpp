@@ -1,5 +1,6 @@
 #include "views/u_cv_syslog.h"
 
+#include "net/u_iptools.h"
 #include "ui_u_cv_syslog.h"
 #include "views/u_servicefields.h"
 #include "widgets/u_fieldcheck.h"
@@ -35,7 +36,7 @@ TfrmSyslog::TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget*
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmSyslog::ValueChanged);
     connect(ui->cbxProtocol, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
     connect(ui->cnbLevel, &QComboBox::currentIndexChanged, this, &TfrmSyslog::ValueChanged);
-    connect(ui->edtPort, &QLineEdit::textChanged, this, &TfrmSyslog::ValueChanged);
+    WatchText(ui->edtPort, kSyslog);
     connect(ui->edtServerIP, &TZQIPEdit::OnChange, this, &TfrmSyslog::edtServerIPChange);
     connect(ui->tbtnApplyServer, &QToolButton::clicked, this, &TfrmSyslog::tbtnApplyServerClick);
     ui->tbtnApplyServer->setVisible(false);
@@ -105,23 +106,36 @@ void TfrmSyslog::edtServerIPChange()
 
 void TfrmSyslog::tbtnApplyServerClick()
 {
+    m_takeServer = true;
+    if (!CheckPage()) {
+        m_takeServer = false;
+        return;
+    }
     System().Syslog.Status.ApplyChanges = true;
     Apply();
 }
 
-void TfrmSyslog::Apply()
+bool TfrmSyslog::TakesServer() const
 {
-    // An address waiting for its button is not applied by the main window's apply.
-    if (FApplyInProgress || !System().Syslog.Status.ApplyChanges)
-        return;
-    TfrmViewBase::Apply();
-    ui->tbtnApplyServer->setVisible(false);
+    return ui->tbtnApplyServer->isHidden() || m_takeServer;
+}
+
+tPageCheck TfrmSyslog::ValidatePage() const
+{
+    // An address waiting for its button is checked by the button (leaving the page asks first).
+    if (TakesServer() && !IsValidIP(ui->edtServerIP->IPAddress()))
+        //% "The Syslog Server IP Address is incomplete."
+        return {ui->edtServerIP, qtTrId("frmSyslog.IDS_25")};
+    return {};
 }
 
 bool TfrmSyslog::ReadControls()
 {
     tSetSyslogVals v = System().Syslog.values;
-    v.server.value = ui->edtServerIP->IPAddress();
+    // While online a typed address waits for its own button: the other edits go without it.
+    const bool takeServer = TakesServer();
+    if (takeServer)
+        v.server.value = ui->edtServerIP->IPAddress();
     // An emptied port field means the default port; any other text is checked as typed.
     const QString port = ui->edtPort->text();
     v.port.value = port.isEmpty() ? tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(port)) : port;
@@ -138,6 +152,10 @@ bool TfrmSyslog::ReadControls()
     ClearFieldMark(ui->edtPort);
     // The port as a number: "0514" is port 514.
     v.port.value = tSetSyslogport::GetFromInt(tSetSyslogport::GetFromString(v.port.value));
+    if (takeServer) {
+        m_takeServer = false;
+        ui->tbtnApplyServer->setVisible(false);
+    }
     System().Syslog.values = v;
     return true;
 }

@@ -19,7 +19,7 @@ public:
     TfrmSyslog(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
     ~TfrmSyslog() override;
 
-    void Apply() override;
+    tPageCheck ValidatePage() const override;
 
     // The handlers of the controls (also what a test drives).
     void ValueChanged();
@@ -39,4 +39,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmSyslog> ui;
+    // The next apply takes the typed server address: no address waits, or its button was pressed.
+    bool TakesServer() const;
+    bool m_takeServer = false;
 };

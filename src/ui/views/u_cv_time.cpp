@@ -142,7 +142,7 @@ TfrmTime::TfrmTime(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _pa
 
     connect(ui->cbxEnable, &QCheckBox::toggled, this, &TfrmTime::ControlChanged);
     for (QLineEdit* e : {ui->edtServer, ui->edtInterval, ui->edtRetries})
-        connect(e, &QLineEdit::textChanged, this, &TfrmTime::ControlChanged);
+        WatchText(e, kTime);
     connect(ui->cbxTimezone, &QComboBox::currentIndexChanged, this, &TfrmTime::ControlChanged);
     connect(ui->edtDate, &QDateEdit::dateChanged, this, &TfrmTime::ControlChanged);
     connect(ui->edtTime, &QTimeEdit::timeChanged, this, &TfrmTime::ControlChanged);

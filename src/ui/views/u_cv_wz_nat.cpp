@@ -74,10 +74,9 @@ void TfrmWZ_NAT::FillControls()
     UpdateIPPicture();
 }
 
-void TfrmWZ_NAT::Apply()
+void TfrmWZ_NAT::ApplyPending()
 {
-    if (!FApplyInProgress && Wizard().Status.Changed) {
-        FApplyInProgress = true;
+    if (Wizard().Status.Changed) {
         int mode = 0;
         for (int i = 0; i < m_modes.size(); ++i)
             if (m_modes.at(i)->isChecked())
@@ -85,7 +84,6 @@ void TfrmWZ_NAT::Apply()
         Wizard().NATMode = mode;
         //% "Wizard NAT mode changed."
         ReportApplied(qtTrId("frmWZ_NAT.IDS_1"));
-        FApplyInProgress = false;
     }
     UpdateIPPicture();
 }

@@ -21,7 +21,7 @@ public:
     ~TfrmWZ_NAT() override;
 
     // NATMode from the checked button (0 when none is checked); the pictures in every case.
-    void Apply() override;
+    void ApplyPending() override;
     void UpdateIPPicture();
 
 protected:

@@ -36,15 +36,13 @@ void TfrmWZ_Setupmode::FillControls()
         ui->rbtnOffline->setChecked(true);
 }
 
-void TfrmWZ_Setupmode::Apply()
+void TfrmWZ_Setupmode::ApplyPending()
 {
-    if (FApplyInProgress || !Wizard().Status.Changed)
+    if (!Wizard().Status.Changed)
         return;
-    FApplyInProgress = true;
     Wizard().SetupMode = ui->rbtnOffline->isChecked() ? 1 : 0;
     //% "Wizard Setup mode changed."
     ReportApplied(qtTrId("frmWZ_Setupmode.IDS_1"));
-    FApplyInProgress = false;
 }
 
 QString TfrmWZ_Setupmode::DiscardLine(const QString& _area) const

@@ -18,7 +18,7 @@ public:
     ~TfrmWZ_Setupmode() override;
 
     // SetupMode from the checked button: 0 online (also when none is checked), 1 offline.
-    void Apply() override;
+    void ApplyPending() override;
 
 protected:
     void FillControls() override;

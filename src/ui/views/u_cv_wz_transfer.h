@@ -38,7 +38,7 @@ public:
     // The USB status text and the driver button from the main window (every second while shown).
     void TimerStatusTimer();
 
-    void Apply() override {}
+    void ApplyPending() override {}
     void LeavePage() override;
 
     QTimer TimerStatus;

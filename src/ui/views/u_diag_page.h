@@ -40,7 +40,7 @@ public:
     void TimerCountTimer();
 
     // Nothing to apply or discard: the pages only show.
-    void Apply() override {}
+    void ApplyPending() override {}
     void Cancel() override {}
     void SettingsUnChanged() override {}
     void SetVariables() override { FillControls(); }

@@ -9,9 +9,12 @@
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -187,6 +190,11 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB
 
 void TfrmViewBase::SetVariables()
 {
+    // What was being typed is replaced by what the project holds.
+    if (m_typingPause)
+        m_typingPause->stop();
+    for (tTyped& t : m_typed)
+        t.Dirty = false;
     for (const QString& a : Areas()) {
         // While the area holds edits its snapshot stays: a discard goes back before the first one.
         if (!AreaStatus(a).Changed)
@@ -218,10 +226,61 @@ void TfrmViewBase::AreaChanged(const QString& _area)
     Report(tActionChanges{cchanged}, QString());
 }
 
-void TfrmViewBase::AddressEdited(QWidget* _apply, tStatusSettings& _status)
+void TfrmViewBase::WatchText(QLineEdit* _edit, const QString& _area)
+{
+    if (!m_typingPause) {
+        m_typingPause = new QTimer(this);
+        m_typingPause->setSingleShot(true);
+        connect(m_typingPause, &QTimer::timeout, this, &TfrmViewBase::CommitTyping);
+    }
+    const qsizetype i = m_typed.size();
+    m_typed.append({_edit, _area, false});
+    connect(_edit, &QLineEdit::textChanged, this, [this, i] {
+        if (blockchange)
+            return;
+        m_typed[i].Dirty = true;
+        m_typingPause->start(TypingPauseMs);
+        // Save and the page's undo are offered at once; they write what is typed first.
+        tStatusSettings& status = AreaStatus(m_typed[i].Area);
+        if (!status.Changed) {
+            status.Changed = true;
+            Report(tActionChanges{cUpdatePanelStatus}, QString());
+        }
+    });
+    connect(_edit, &QLineEdit::editingFinished, this, &TfrmViewBase::CommitTyping);
+}
+
+void TfrmViewBase::CommitTyping()
+{
+    if (m_typingPause)
+        m_typingPause->stop();
+    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+        return;
+    // An upload or another operation holds the session: written when it is done.
+    if (const tProjectSession* session = ProjectSession(); session && session->IsBusy()) {
+        bool dirty = false;
+        for (const tTyped& t : m_typed)
+            dirty = dirty || t.Dirty;
+        if (dirty)
+            m_typingPause->start(TypingPauseMs);
+        return;
+    }
+    QStringList areas;
+    for (tTyped& t : m_typed) {
+        if (t.Dirty && !areas.contains(t.Area))
+            areas << t.Area;
+        t.Dirty = false;
+    }
+    for (const QString& a : areas)
+        AreaChanged(a);
+}
+
+void TfrmViewBase::AddressEdited(QAbstractButton* _apply, tStatusSettings& _status)
 {
     if (blockchange)
         return;
+    if (!m_addressButtons.contains(_apply))
+        m_addressButtons << _apply;
     if (IsOnline())
         _apply->setVisible(true);
     else
@@ -241,35 +300,127 @@ void TfrmViewBase::SettingsUnChanged()
 
 void TfrmViewBase::Apply()
 {
-    if (FApplyInProgress)
+    // The waits of a write process events: an edit that arrives meanwhile is written after it.
+    if (FApplyInProgress) {
+        m_applyQueued = true;
         return;
+    }
     FApplyInProgress = true;
+    do {
+        m_applyQueued = false;
+        // The text fields of an area being applied are read with it: nothing is left to write.
+        for (tTyped& t : m_typed)
+            if (t.Dirty && AreaStatus(t.Area).ApplyChanges)
+                t.Dirty = false;
+        ApplyPending();
+    } while (m_applyQueued && ContainerIDX >= 0);
+    FApplyInProgress = false;
+}
+
+void TfrmViewBase::ApplyPending()
+{
     bool pending = false;
     for (const QString& a : Areas()) {
-        const tStatusSettings& s = AreaStatus(a);
+        tStatusSettings& s = AreaStatus(a);
         pending = pending || (s.Changed && s.ApplyChanges);
+        // Cleared before the controls are read: an edit made during the write sets it again.
+        s.ApplyChanges = false;
     }
-    if (pending) {
-        const QString before = ValuesText();
-        // A value its control's rule refuses is neither stored nor written; it stays in the control
-        // to be corrected, and the correcting edit applies again.
-        if (ReadControls()) {
-            bool written = true;
-            for (const QString& a : Areas())
-                written = Write2Device(a) && written;
-            if (written) {
-                Report(tActionChanges{capplyed}, ChangeLine(before, ValuesText()));
-            } else {
-                // The working copy never keeps a value the device refused.
-                for (const QString& a : Areas())
-                    RestoreArea(a);
-                Refill();
-            }
-        }
-        for (const QString& a : Areas())
-            AreaStatus(a).ApplyChanges = false;
+    if (!pending)
+        return;
+    // What the page's checks refuse is neither stored nor sent; Save, Upload and leaving the page
+    // say why (here it may be half typed).
+    if (!ValidatePage().Passed())
+        return;
+    const QString before = ValuesText();
+    // A value its control's rule refuses is neither stored nor written; it stays in the control to
+    // be corrected, and the correcting edit applies again.
+    if (!ReadControls())
+        return;
+    bool written = true;
+    for (const QString& a : Areas())
+        written = Write2Device(a) && written;
+    if (written) {
+        Report(tActionChanges{capplyed}, ChangeLine(before, ValuesText()));
+        return;
     }
-    FApplyInProgress = false;
+    // The working copy never keeps a value the device refused, nor loses one it took before.
+    for (const QString& a : Areas())
+        RestoreFromDevice(a);
+    Refill();
+}
+
+void TfrmViewBase::RestoreFromDevice(const QString& _area)
+{
+    const tChangeArea* area = Area(_area);
+    const tStatusSettings status = area->Status(System());
+    area->CopyArea(OnlineSettings()->System, System());
+    tStatusSettings& s = area->Status(System());
+    s = status;
+    s.ApplyChanges = false;
+    // Back at the snapshot (the device took none of the edits): nothing is left to save or discard.
+    const tChangeArea* whole = FindChangeArea(_area);
+    if (!whole)
+        whole = FindChangeArea(_area.section(QLatin1Char('.'), 0, 0));
+    if (whole) {
+        QStringList now;
+        QStringList snapshot;
+        whole->WriteToList(System(), now);
+        whole->WriteToList(Backup(), snapshot);
+        if (now == snapshot)
+            s.Changed = false;
+    }
+}
+
+bool TfrmViewBase::CheckPage()
+{
+    const tPageCheck check = ValidatePage();
+    // The field an earlier check refused keeps its mark only while the check still refuses it.
+    if (m_checkMarked && m_checkMarked != check.Field)
+        ClearFieldMark(m_checkMarked);
+    m_checkMarked = check.Field;
+    if (check.Passed())
+        return true;
+    if (check.Field)
+        MarkInvalidField(check.Field, check.Reason);
+    TfrmMessage::MessageDLG(check.Reason, check.Information ? mtInformation : mtError, mbOK, 0, mbOK);
+    if (check.Field)
+        check.Field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool TfrmViewBase::AddressWaiting() const
+{
+    for (const QAbstractButton* b : m_addressButtons)
+        if (!b->isHidden())
+            return true;
+    return false;
+}
+
+void TfrmViewBase::ApplyWaitingAddress()
+{
+    for (QAbstractButton* b : m_addressButtons)
+        if (!b->isHidden())
+            b->click();
+}
+
+bool TfrmViewBase::SettleWaitingAddress()
+{
+    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size() || !AddressWaiting())
+        return true;
+    //% "The address you typed has not been applied yet. Apply it now? (No discards it.)"
+    switch (
+        TfrmMessage::MessageDLG(qtTrId("frmViewBase.IDS_5"), mtConfirmation, mbYesNoCancel, 0, mbCancel)) {
+    case mrYes:
+        // A refused check or write leaves it waiting, and the page stays.
+        ApplyWaitingAddress();
+        return !AddressWaiting();
+    case mrNo:
+        Refill();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmViewBase::Cancel()

@@ -12,6 +12,8 @@
 #include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
 
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -21,9 +23,23 @@
 #include <utility>
 
 class QScrollArea;
+class QAbstractButton;
+class QLineEdit;
+class QTimer;
 class TfrmContainer;
 class tProjectSession;
 struct tChangeArea;
+
+// What a page's rules say about its input as shown: the control to correct and why. An empty
+// Reason means the input passes.
+struct tPageCheck
+{
+    QWidget* Field = nullptr;
+    QString Reason;
+    bool Information = false; // told as a note (a gateway outside its network), not as an error
+
+    bool Passed() const { return Reason.isEmpty(); }
+};
 
 class TfrmViewBase : public QWidget
 {
@@ -64,9 +80,9 @@ public:
     // Discard: each area back from its snapshot and written back to a connected device; cunchanged
     // with the discard line for each area whose write succeeded.
     virtual void SettingsUnChanged();
-    // Stores the controls' values and writes them (the common form: old values, store, write,
-    // report; a failed write restores the area from its snapshot and refills the controls).
-    virtual void Apply();
+    // Runs ApplyPending behind the re-entry guard FApplyInProgress; a call that arrives while it
+    // runs (the write's waits process events) is queued and runs right after, so no edit is lost.
+    void Apply();
     // Discard and refill; reports cUpdatePanelStatus.
     virtual void Cancel();
     // The area's differences written through the project's session; false only when the device
@@ -76,6 +92,24 @@ public:
     // Leaving the page (another page or project, or the project closed): cell edits in progress
     // are cancelled, not applied, and the page's timers stop. Also runs before each ShowContent.
     virtual void LeavePage() {}
+
+    // Writes what is being typed in the page's text fields now. A field writes by itself on Enter,
+    // when it loses the focus and after a pause in typing; Save, Upload and leaving the page call
+    // this first. While the project's session runs another operation it waits for the next pause.
+    void CommitTyping();
+    // The pause in typing after which a text field is written.
+    int TypingPauseMs = 1200;
+
+    // ---- one set of checks for the page (Save, Apply, Upload and leaving the page ask them) ----
+    // The page's rules over what its controls show; no message. The one place a page's checks live.
+    virtual tPageCheck ValidatePage() const { return {}; }
+    // ValidatePage, and when it refuses: the person is told the reason and the field gets the
+    // focus. False then.
+    bool CheckPage();
+    // Before the page is left, saved or uploaded: an address typed online that still waits for its
+    // Apply button is applied (Yes), dropped (No) or kept on the page (Cancel: false) as the person
+    // answers. True when nothing waits.
+    bool SettleWaitingAddress();
 
     // The project is being edited online: change mode online and connected.
     bool IsOnline() const;
@@ -91,6 +125,10 @@ public:
 
 protected:
     // ---- what a view supplies ----
+    // Stores the controls' values and writes them (the common form: ApplyChanges cleared first,
+    // nothing while ValidatePage refuses, old values, store, write, report; a refused write puts the areas
+    // back at what the device holds and refills the controls).
+    virtual void ApplyPending();
     // The areas the view edits, named as in ChangeAreas() ("NAT.SNAT").
     virtual QStringList Areas() const = 0;
     // Sets the controls from the working copy (the snapshot is taken already).
@@ -141,9 +179,20 @@ protected:
     void AreaChanged(const QString& _area);
     // An address edit that must not go out half-typed: online the field's own Apply button _apply
     // appears and sends it; offline it goes with the next Apply. Then the change is reported.
-    void AddressEdited(QWidget* _apply, tStatusSettings& _status);
+    void AddressEdited(QAbstractButton* _apply, tStatusSettings& _status);
+    // An address typed online waits for its Apply button (one that AddressEdited showed).
+    virtual bool AddressWaiting() const;
+    // Presses the Apply button of every waiting address (which checks it first).
+    virtual void ApplyWaitingAddress();
+    // A text field written when its editing ends (above), not per keystroke: then _area is
+    // changed (AreaChanged), which applies it.
+    void WatchText(QLineEdit* _edit, const QString& _area);
     // Working copy := snapshot for _area (status included).
     void RestoreArea(const QString& _area) const;
+    // After the device refused a write: working copy := the device's copy of _area (an area or a
+    // part), which holds what the device took, earlier accepted edits included. The flags stay,
+    // ApplyChanges cleared; Changed cleared when the area is back at its snapshot.
+    void RestoreFromDevice(const QString& _area);
     // Refills the controls with blockchange set.
     void Refill();
     void Report(tActionChanges _actions, const QString& _text);
@@ -161,6 +210,18 @@ private:
 
     TfrmContainer* m_store;
     tSessionLookup m_sessions;
+    bool m_applyQueued = false;
+    struct tTyped
+    {
+        QLineEdit* Edit;
+        QString Area;
+        bool Dirty;
+    };
+    QList<tTyped> m_typed;
+    QList<QAbstractButton*> m_addressButtons;
+    // The field CheckPage marked last.
+    QPointer<QWidget> m_checkMarked;
+    QTimer* m_typingPause = nullptr;
     QScrollArea* scbMain = nullptr;
     QWidget* pnlMain = nullptr;
     QSize m_design{800, 530};

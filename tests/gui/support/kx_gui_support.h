@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -109,6 +110,14 @@ template <typename T> T* Ctl(QWidget* _w, const char* _name)
     if (!c)
         ADD_FAILURE() << "no control " << _name;
     return c;
+}
+
+// _text put into the text field _edit and its editing ended (as Enter or leaving the field does):
+// a view writes a text field then, not per keystroke.
+inline void TypeText(QLineEdit* _edit, const QString& _text)
+{
+    _edit->setText(_text);
+    Q_EMIT _edit->editingFinished();
 }
 
 // Runs _steps once the modal _dlg is up; a dialog still open afterwards is cancelled, so no test
