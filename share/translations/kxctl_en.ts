@@ -435,5 +435,13 @@ Reboot the device and try again.</translation>
         <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
         <translation>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</translation>
     </message>
+    <message id="kxctl.IDS_600">
+        <source>The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and nothing was saved.</source>
+        <translation>The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and nothing was saved.</translation>
+    </message>
+    <message id="kxctl.IDS_601">
+        <source>The project %1 works on the device's settings only: nothing was uploaded and nothing saved.</source>
+        <translation>The project %1 works on the device's settings only: nothing was uploaded and nothing saved.</translation>
+    </message>
 </context>
 </TS>

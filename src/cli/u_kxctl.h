@@ -81,6 +81,8 @@ private:
     QString LoginText(const tSessionReport& _report, const QString& _name) const;
     QString UploadText(tUploadResult _result, const tSessionReport& _report, const QString& _name) const;
     QString DownloadText(tDownloadResult _result, const tSessionReport& _report, const QString& _name) const;
+    // The session refused the operation for the user the project was opened with.
+    QString NotAllowedText(const QString& _name) const;
 
     tCliArgs m_args;
     tDataFolders m_folders;

@@ -307,6 +307,9 @@ int tKxCtl::CmdFirmware()
     case tFirmwareUpdateResult::NoImage:
         session.GoOffline();
         return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()));
+    case tFirmwareUpdateResult::NotAllowed:
+        session.GoOffline();
+        return Fail(NotAllowedText(name));
     case tFirmwareUpdateResult::NotConnected:
     case tFirmwareUpdateResult::OtherActivity:
     case tFirmwareUpdateResult::NoProject:

@@ -118,6 +118,11 @@ QString tKxCtl::UploadText(tUploadResult _result, const tSessionReport& _report,
         return GoOnlineText(tGoOnlineResult::ConfigDamaged, _report, _name);
     case tUploadResult::LoginFailed:
         return LoginText(_report, _name);
+    case tUploadResult::NotAllowed:
+        return NotAllowedText(_name);
+    case tUploadResult::OnlineOnly:
+        //% "The project %1 works on the device's settings only: nothing was uploaded and nothing saved."
+        return qtTrId("kxctl.IDS_601").arg(_name);
     case tUploadResult::NoProject:
     case tUploadResult::Busy:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
@@ -145,6 +150,8 @@ QString tKxCtl::DownloadText(tDownloadResult _result, const tSessionReport& _rep
         return GoOnlineText(tGoOnlineResult::ParseConfigFailed, _report, _name);
     case tDownloadResult::LoginFailed:
         return LoginText(_report, _name);
+    case tDownloadResult::NotAllowed:
+        return NotAllowedText(_name);
     case tDownloadResult::NoProject:
     case tDownloadResult::Busy:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
@@ -153,4 +160,11 @@ QString tKxCtl::DownloadText(tDownloadResult _result, const tSessionReport& _rep
         break;
     }
     return QString();
+}
+
+QString tKxCtl::NotAllowedText(const QString& _name) const
+{
+    //% "The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and
+    // nothing was saved."
+    return qtTrId("kxctl.IDS_600").arg(User(), _name);
 }

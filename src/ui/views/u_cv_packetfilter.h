@@ -13,6 +13,7 @@ class TfrmPacketfilter;
 }
 class QCheckBox;
 class TRuleGrid;
+struct tLearned;
 
 class TfrmPacketfilter : public TfrmPacketfilterBase
 {
@@ -34,7 +35,8 @@ public:
     TRuleGrid* Grid(int _dir) const;
 
     // "Read Network traffic from Device": the learned traffic (downloaded first when connected)
-    // becomes both rule lists; the operation mode follows the answer to the mode question.
+    // becomes both rule lists. The operation mode and the addresses stay; where the learned ones
+    // differ, they are shown and taken only on the person's yes (OfferLearnedProposal).
     void btnNetworkReadClick();
 
     // The grid columns of the packet filter table.
@@ -67,6 +69,10 @@ private:
     void ApplyDisplayBoxes(int _dir);
     void UpdateNetworks();
     QString ProjectFolder() const;
+    // The learned mode and addresses, when they differ from the project's: shown, checked, and on
+    // yes taken into the project and written (to the device while connected).
+    void OfferLearnedProposal(const tLearned& _l);
+    static QString ProposalText(const tLearned& _l);
     QCheckBox* Box(int _dir, int _which) const; // 0 MACs, 1 IPs, 2 Ports
 
     std::unique_ptr<Ui::TfrmPacketfilter> ui;
