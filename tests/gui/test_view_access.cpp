@@ -310,8 +310,13 @@ protected:
 
 TEST_F(AccessInMainWindow, DiscardAllBringsTheOperatorsStorageAndPasswordBack)
 {
-    ExpectDiscardRestoresTheOperator([this] { Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger(); },
-                                     {});
+    ExpectDiscardRestoresTheOperator(
+        [this] {
+            TfrmMessage::QueueAnswer(mrYes);
+            Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger();
+        },
+        {S("Do you really want to discard all your changes? Your Project Settings are read back from the "
+           "Project files.")});
 }
 
 // A session that stayed online only reads the project from its files when it goes offline.

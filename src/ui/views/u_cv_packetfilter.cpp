@@ -212,12 +212,13 @@ void TfrmPacketfilter::btnNetworkReadClick()
     Refill();
     SettingsChanged_WANLAN();
     SettingsChanged_LANWAN();
-    OfferLearnedProposal(model.LearnedItems);
+    m_proposal = model.LearnedItems;
+    OfferLearnedProposal(m_proposal);
 }
 
 QString TfrmPacketfilter::ProposalText(const tLearned& _l)
 {
-    const auto address = [](const QString& _ip, const QString& _mask) {
+    const auto address = [](const QString& _ip, const QString& _mask) -> QString {
         return _ip + QStringLiteral(" / ") + _mask;
     };
     //% "Operation mode: "

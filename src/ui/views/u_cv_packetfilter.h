@@ -4,6 +4,7 @@
 // when the device offers them. The policy of each direction is edited in the main view; both views
 // share the direction records and their snapshot, so a discard here restores the policy too.
 
+#include "learning/u_netlist_model.h"
 #include "views/u_cv_packetfilter_base.h"
 
 #include <memory>
@@ -13,7 +14,6 @@ class TfrmPacketfilter;
 }
 class QCheckBox;
 class TRuleGrid;
-struct tLearned;
 
 class TfrmPacketfilter : public TfrmPacketfilterBase
 {
@@ -38,6 +38,8 @@ public:
     // becomes both rule lists. The operation mode and the addresses stay; where the learned ones
     // differ, they are shown and taken only on the person's yes (OfferLearnedProposal).
     void btnNetworkReadClick();
+    // The mode and addresses the last reading of traffic proposed.
+    const tLearned& LastProposal() const { return m_proposal; }
 
     // The grid columns of the packet filter table.
     enum tColumn
@@ -76,4 +78,5 @@ private:
     QCheckBox* Box(int _dir, int _which) const; // 0 MACs, 1 IPs, 2 Ports
 
     std::unique_ptr<Ui::TfrmPacketfilter> ui;
+    tLearned m_proposal;
 };
