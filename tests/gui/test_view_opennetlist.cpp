@@ -621,7 +621,8 @@ TEST_F(OpenNetlistPage, PacketFilterButtonOffersTheModeAnswerAndTakesItOnlyOnYes
             EXPECT_EQ(System().Mode.value, S(t.Proposed));
             EXPECT_EQ(System().Network.Bridge.IP.value, l.WANIP);
             EXPECT_TRUE(System().Network.Status.Changed);
-            EXPECT_TRUE(applied.contains(S("Operation mode and Interfaces taken from the learned Network traffic")));
+            EXPECT_TRUE(
+                applied.contains(S("Operation mode and Interfaces taken from the learned Network traffic")));
         } else {
             EXPECT_EQ(System().Mode.value, before.Mode.value);
             EXPECT_FALSE(FindChangeArea(S("Network"))->Differs(System(), before));

@@ -703,7 +703,8 @@ TEST(NetlistRules, OnlyAValidProposalIsTaken)
         const char* LANMask;
         tProposalCheck Check;
     } cases[] = {
-        {"gateway", "gateway", "10.0.0.6", "255.0.0.0", "192.168.1.1", "255.255.255.0", tProposalCheck::Valid},
+        {"gateway", "gateway", "10.0.0.6", "255.0.0.0", "192.168.1.1", "255.255.255.0",
+         tProposalCheck::Valid},
         {"bridge ignores LAN", "bridge", "192.168.1.200", "255.255.0.0", "", "", tProposalCheck::Valid},
         {"octet above 255", "bridge", "192.168.1.256", "255.255.255.0", "", "", tProposalCheck::BadAddress},
         {"three octets", "bridge", "192.168.1", "255.255.255.0", "", "", tProposalCheck::BadAddress},
