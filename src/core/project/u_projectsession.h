@@ -9,6 +9,8 @@
 // that is gone gives NoProject. One busy gate per session: while an operation runs (its waits let
 // the pump hook run timers and window events), every further operation returns Busy.
 // Confirmations before an operation ("Do you really want to upload?") stay with the caller.
+// Every operation that changes the project or the device checks the project's user first
+// (u_sessionrights.h) and returns its NotAllowed before anything is sent or saved.
 // Details of the last operation (the interface, the rejected line, whether the flash was written)
 // are in Report(). docs/project-session.md describes the operations.
 
