@@ -373,6 +373,7 @@ TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRe
     // Asked first: No keeps the edit.
     edit();
     TfrmMessage::ClearCalls();
+    TfrmMessage::ClearQueue();
     TfrmMessage::QueueAnswer(mrNo);
     Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
     EXPECT_EQ(s.Device.Description.value, S("edited"));
@@ -397,6 +398,7 @@ TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRe
     ASSERT_TRUE(WriteFileAtomic(projects + S("/Plant/settings.cfg"), junk));
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrYes);
+    TfrmMessage::QueueAnswer(mrOk);
     Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
     EXPECT_EQ(s.Device.Description.value, S("edited"));
     EXPECT_TRUE(s.Device.Status.Changed);
