@@ -231,5 +231,9 @@
         <source>The key storage of the user could not be kept for undoing the change, so it was not changed.</source>
         <translation>Der Schlüsselspeicher des Benutzers konnte nicht zum Rückgängigmachen aufbewahrt werden, daher wurde er nicht geändert.</translation>
     </message>
+    <message id="frmAccess.IDS_600">
+        <source>Your User is not allowed to change this Device-Password. Nothing was sent to the Device.</source>
+        <translation>Ihr Benutzer darf dieses Geräte-Passwort nicht ändern. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,9 @@
         <source>The key storage of the user could not be kept for undoing the change, so it was not changed.</source>
         <translation>The key storage of the user could not be kept for undoing the change, so it was not changed.</translation>
     </message>
+    <message id="frmAccess.IDS_600">
+        <source>Your User is not allowed to change this Device-Password. Nothing was sent to the Device.</source>
+        <translation>Your User is not allowed to change this Device-Password. Nothing was sent to the Device.</translation>
+    </message>
 </context>
 </TS>

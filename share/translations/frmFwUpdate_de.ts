@@ -139,5 +139,9 @@
         <source>Firmware of the Device:</source>
         <translation>Firmware des Geräts:</translation>
     </message>
+    <message id="frmFwUpdate.IDS_600">
+        <source>Your User is not allowed to update the Firmware of the Device. Nothing was sent to the Device.</source>
+        <translation>Ihr Benutzer darf die Firmware des Geräts nicht aktualisieren. Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Firmware of the Device:</source>
         <translation>Firmware of the Device:</translation>
     </message>
+    <message id="frmFwUpdate.IDS_600">
+        <source>Your User is not allowed to update the Firmware of the Device. Nothing was sent to the Device.</source>
+        <translation>Your User is not allowed to update the Firmware of the Device. Nothing was sent to the Device.</translation>
+    </message>
 </context>
 </TS>

@@ -767,5 +767,21 @@
         <source>The Operation mode could not be written to the Device.</source>
         <translation>Die Betriebsart konnte nicht auf das Gerät geschrieben werden.</translation>
     </message>
+    <message id="frmMain.IDS_600">
+        <source>Your User is not allowed to do this in this Project. Nothing was sent to the Device and nothing was saved.</source>
+        <translation>Ihr Benutzer darf dies in diesem Projekt nicht tun. Es wurde nichts an das Gerät gesendet und nichts gespeichert.</translation>
+    </message>
+    <message id="frmMain.IDS_601">
+        <source>Your Session is only Online: the Settings shown are those of the Device, not your Project Settings. Nothing was uploaded and your Project was not saved. Go Offline to get your Project Settings back, then upload them.</source>
+        <translation>Ihre Sitzung ist nur online: Die angezeigten Einstellungen sind die des Geräts, nicht Ihre Projekteinstellungen. Es wurde nichts übertragen und Ihr Projekt wurde nicht gespeichert. Gehen Sie offline, um Ihre Projekteinstellungen zurückzuerhalten, und übertragen Sie sie dann.</translation>
+    </message>
+    <message id="frmMain.IDS_602">
+        <source>Do you really want to discard all your changes? Your Project Settings are read back from the Project files.</source>
+        <translation>Möchten Sie wirklich alle Ihre Änderungen verwerfen? Ihre Projekteinstellungen werden erneut aus den Projektdateien gelesen.</translation>
+    </message>
+    <message id="frmMain.IDS_603">
+        <source>Do you really want to discard all your changes? Your Project Settings are read back from the Project files and uploaded to the Device, which runs them at once. The FLASH of the Device is changed only if you say so afterwards.</source>
+        <translation>Möchten Sie wirklich alle Ihre Änderungen verwerfen? Ihre Projekteinstellungen werden erneut aus den Projektdateien gelesen und auf das Gerät übertragen, das sie sofort verwendet. Der FLASH-Speicher des Geräts wird nur geändert, wenn Sie dem anschließend zustimmen.</translation>
+    </message>
 </context>
 </TS>

@@ -767,5 +767,21 @@
         <source>The Operation mode could not be written to the Device.</source>
         <translation>The Operation mode could not be written to the Device.</translation>
     </message>
+    <message id="frmMain.IDS_600">
+        <source>Your User is not allowed to do this in this Project. Nothing was sent to the Device and nothing was saved.</source>
+        <translation>Your User is not allowed to do this in this Project. Nothing was sent to the Device and nothing was saved.</translation>
+    </message>
+    <message id="frmMain.IDS_601">
+        <source>Your Session is only Online: the Settings shown are those of the Device, not your Project Settings. Nothing was uploaded and your Project was not saved. Go Offline to get your Project Settings back, then upload them.</source>
+        <translation>Your Session is only Online: the Settings shown are those of the Device, not your Project Settings. Nothing was uploaded and your Project was not saved. Go Offline to get your Project Settings back, then upload them.</translation>
+    </message>
+    <message id="frmMain.IDS_602">
+        <source>Do you really want to discard all your changes? Your Project Settings are read back from the Project files.</source>
+        <translation>Do you really want to discard all your changes? Your Project Settings are read back from the Project files.</translation>
+    </message>
+    <message id="frmMain.IDS_603">
+        <source>Do you really want to discard all your changes? Your Project Settings are read back from the Project files and uploaded to the Device, which runs them at once. The FLASH of the Device is changed only if you say so afterwards.</source>
+        <translation>Do you really want to discard all your changes? Your Project Settings are read back from the Project files and uploaded to the Device, which runs them at once. The FLASH of the Device is changed only if you say so afterwards.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,53 @@
         <source>Ports</source>
         <translation>Ports</translation>
     </message>
+    <message id="frmPacketfilter.IDS_600">
+        <source>The learned Network traffic proposes other settings than your Project holds:</source>
+        <translation>The learned Network traffic proposes other settings than your Project holds:</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_601">
+        <source>Operation mode: </source>
+        <translation>Operation mode: </translation>
+    </message>
+    <message id="frmPacketfilter.IDS_602">
+        <source>Bridge Interface: </source>
+        <translation>Bridge Interface: </translation>
+    </message>
+    <message id="frmPacketfilter.IDS_603">
+        <source>LAN Interface: </source>
+        <translation>LAN Interface: </translation>
+    </message>
+    <message id="frmPacketfilter.IDS_604">
+        <source>WAN Interface: </source>
+        <translation>WAN Interface: </translation>
+    </message>
+    <message id="frmPacketfilter.IDS_605">
+        <source>Do you want to take them into your Project?</source>
+        <translation>Do you want to take them into your Project?</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_606">
+        <source>Do you want to take them into your Project and send them to the Device now?</source>
+        <translation>Do you want to take them into your Project and send them to the Device now?</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_607">
+        <source>An IP Address of the proposal is invalid.</source>
+        <translation>An IP Address of the proposal is invalid.</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_608">
+        <source>A Subnet Mask of the proposal is invalid.</source>
+        <translation>A Subnet Mask of the proposal is invalid.</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_609">
+        <source>The LAN and the WAN Interface of the proposal are in the same Network.</source>
+        <translation>The LAN and the WAN Interface of the proposal are in the same Network.</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_610">
+        <source>The proposal is not taken; your Operation mode and Interfaces stay as they are.</source>
+        <translation>The proposal is not taken; your Operation mode and Interfaces stay as they are.</translation>
+    </message>
+    <message id="frmPacketfilter.IDS_611">
+        <source>Operation mode and Interfaces taken from the learned Network traffic</source>
+        <translation>Operation mode and Interfaces taken from the learned Network traffic</translation>
+    </message>
 </context>
 </TS>

@@ -92,6 +92,8 @@ private:
     static tCliError GoOnlineError(tGoOnlineResult _result, const tSessionReport& _report);
     static tCliError UploadError(tUploadResult _result, const tSessionReport& _report);
     static tCliError DownloadError(tDownloadResult _result, const tSessionReport& _report);
+    // The session refused the operation for the user the project was opened with.
+    QString NotAllowedText(const QString& _name) const;
 
     tCliArgs m_args;
     tDataFolders m_folders;

@@ -323,6 +323,9 @@ int tKxCtl::CmdFirmware()
     case tFirmwareUpdateResult::NoImage:
         session.GoOffline();
         return Fail(qtTrId("kxctl.IDS_104").arg(QFileInfo(image).fileName()), tCliError::File);
+    case tFirmwareUpdateResult::NotAllowed:
+        session.GoOffline();
+        return Fail(NotAllowedText(name), tCliError::NotPermitted);
     case tFirmwareUpdateResult::NotConnected:
         break;
     case tFirmwareUpdateResult::OtherActivity:

@@ -123,6 +123,11 @@ QString tKxCtl::UploadText(tUploadResult _result, const tSessionReport& _report,
         return GoOnlineText(tGoOnlineResult::ConfigDamaged, _report, _name);
     case tUploadResult::LoginFailed:
         return LoginText(_report, _name);
+    case tUploadResult::NotAllowed:
+        return NotAllowedText(_name);
+    case tUploadResult::OnlineOnly:
+        //% "The project %1 works on the device's settings only: nothing was uploaded and nothing saved."
+        return qtTrId("kxctl.IDS_601").arg(_name);
     case tUploadResult::NoProject:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
     case tUploadResult::Busy:
@@ -151,6 +156,8 @@ QString tKxCtl::DownloadText(tDownloadResult _result, const tSessionReport& _rep
         return GoOnlineText(tGoOnlineResult::ParseConfigFailed, _report, _name);
     case tDownloadResult::LoginFailed:
         return LoginText(_report, _name);
+    case tDownloadResult::NotAllowed:
+        return NotAllowedText(_name);
     case tDownloadResult::NoProject:
         return GoOnlineText(tGoOnlineResult::NoProject, _report, _name);
     case tDownloadResult::Busy:
@@ -217,6 +224,9 @@ tCliError tKxCtl::UploadError(tUploadResult _result, const tSessionReport& _repo
         return tCliError::Damaged;
     case tUploadResult::LoginFailed:
         return GoOnlineError(GoOnlineResultFromLogin(_report.Login), _report);
+    case tUploadResult::NotAllowed:
+    case tUploadResult::OnlineOnly:
+        return tCliError::NotPermitted;
     case tUploadResult::NoProject:
         return tCliError::NoProject;
     case tUploadResult::Busy:
@@ -242,6 +252,8 @@ tCliError tKxCtl::DownloadError(tDownloadResult _result, const tSessionReport& _
         return tCliError::Device;
     case tDownloadResult::LoginFailed:
         return GoOnlineError(GoOnlineResultFromLogin(_report.Login), _report);
+    case tDownloadResult::NotAllowed:
+        return tCliError::NotPermitted;
     case tDownloadResult::NoProject:
         return tCliError::NoProject;
     case tDownloadResult::Busy:
@@ -251,4 +263,11 @@ tCliError tKxCtl::DownloadError(tDownloadResult _result, const tSessionReport& _
         break;
     }
     return tCliError::Failed;
+}
+
+QString tKxCtl::NotAllowedText(const QString& _name) const
+{
+    //% "The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and
+    // nothing was saved."
+    return qtTrId("kxctl.IDS_600").arg(User(), _name);
 }

@@ -5,6 +5,7 @@
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_keystorage.h"
 #include "store/u_projectlock.h"
 #include "support/kx_fileserver_tools.h"
 #include "support/kx_kxctl.h"
@@ -251,6 +252,56 @@ TEST_F(Kxctl, DryRunSendsNothingThenUploadWithSaveMakesTheDeviceEqual)
     EXPECT_TRUE(up.Err.contains(QStringLiteral("flash"))) << Show(up);
     EXPECT_EQ(On(QStringLiteral("diff")).Code, 0);
     EXPECT_NE(ReadLines(s_dev->DataDir() + QStringLiteral("/startup.cfg")), startup);
+}
+
+// The rights are the session's: an upload by a user who may not upload is refused before kxctl
+// logs in, so the device's command log stays empty and its flash and the project's files are as
+// they were.
+TEST_F(Kxctl, UploadAsViewerOrResetUserIsRefusedAndSendsNothing)
+{
+    EditProject();
+    {
+        // The project gets a viewer, as the access page makes one.
+        TfrmContainer store;
+        store.SetProjectsPath(Projects());
+        store.LoadContainers(Projects(), nullptr);
+        ASSERT_EQ(store.OpenContainer(kProject, kPassword, QStringLiteral("admin")), 1);
+        const tProjectRecord& c = *store.FindRecord(kProject);
+        ASSERT_TRUE(store.CreaterUserStorage(Projects(), kProject, QStringLiteral("viewer"), kPassword,
+                                             c.SettingsStorage.Password(),
+                                             {QLatin1String(tKeyStorage::AuthPublicKey)}));
+    }
+    const QString log = m_dir.filePath(QStringLiteral("commands.log"));
+    ASSERT_TRUE(StartDevice({QStringLiteral("--command-log"), log}));
+    const auto bytes = [](const QString& _file) {
+        QFile f(_file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString settings = Projects() + QStringLiteral("/") + kProject + QStringLiteral("/settings.cfg");
+    const QString startup = s_dev->DataDir() + QStringLiteral("/startup.cfg");
+    const QByteArray settingsBefore = bytes(settings);
+    const QByteArray startupBefore = bytes(startup);
+    ASSERT_FALSE(settingsBefore.isEmpty());
+    // The reset user's storage has no password (the project was made without one for it).
+    for (const char* user : {"viewer", "factoryreset"}) {
+        SCOPED_TRACE(user);
+        QStringList args = {QStringLiteral("upload"), kProject, QStringLiteral("--user"), QLatin1String(user),
+                            QStringLiteral("--save")};
+        if (QLatin1String(user) == QLatin1String("viewer"))
+            args << QStringLiteral("--password-file") << PwFile();
+        const Result r = Run(args);
+        EXPECT_EQ(r.Code, 3) << Show(r); // a failure, not "different"
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("The user %1 is not allowed to do this with the project %2")
+                                       .arg(QLatin1String(user), kProject)))
+            << Show(r);
+        EXPECT_EQ(ReadLines(log), QStringList()) << "reached the device";
+        EXPECT_EQ(bytes(settings), settingsBefore);
+        EXPECT_EQ(bytes(startup), startupBefore);
+    }
+    // The admin's upload of the same project goes through.
+    const Result up = On(QStringLiteral("upload"));
+    EXPECT_EQ(up.Code, 0) << Show(up);
+    EXPECT_FALSE(ReadLines(log).isEmpty());
 }
 
 TEST_F(Kxctl, ARejectedLineFailsWithCommandAndReplyAndKeepsTheProject)

@@ -183,6 +183,28 @@ protected:
         EXPECT_TRUE(ReadDevice(s.ssh, out));
         return out;
     }
+    // The device afresh, writing every line typed at its top-level prompt into a command log.
+    QString StartWithCommandLog()
+    {
+        const QString file = m_projects.filePath(QStringLiteral("commands.log"));
+        s_dev->Kill();
+        EXPECT_TRUE(s_dev->Start({QStringLiteral("usb")}, {QStringLiteral("--command-log"), file}));
+        return file;
+    }
+    static QStringList Commands(const QString& _log)
+    {
+        QFile f(_log);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    static QByteArray Bytes(const QString& _file)
+    {
+        QFile f(_file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray Startup() const { return Bytes(s_dev->DataDir() + QStringLiteral("/startup.cfg")); }
+    QByteArray SettingsFile() const { return Bytes(m_projects.filePath(QStringLiteral("p1/settings.cfg"))); }
     QStringList SentLines() const
     {
         QStringList out;
@@ -695,6 +717,152 @@ TEST_F(ProjectSession, FactoryResetLogsInAsTheResetUserAndRestoresTheUser)
     EXPECT_EQ(session->FactoryReset(), tMaintenanceResult::LoginFailed);
     EXPECT_EQ(session->Report().Login, tLoginResult::AuthFailed);
     EXPECT_EQ(c->Settings.System.LiveSettings.user, QStringLiteral("admin"));
+}
+
+// Every writing operation checks the project's user before anything is sent or saved, connected
+// or not: the device's command log stays empty, its flash and the project's files as they were.
+TEST_F(ProjectSession, OperationsTheUserMayNotDoSendAndSaveNothing)
+{
+    using tOp = std::function<bool(tProjectSession&)>;
+    const tOp upload = [](tProjectSession& _s) {
+        return _s.Upload() == tUploadResult::NotAllowed;
+    };
+    const tOp download = [](tProjectSession& _s) {
+        return _s.Download() == tDownloadResult::NotAllowed;
+    };
+    const tOp flash = [](tProjectSession& _s) {
+        return _s.WriteFlash() == tMaintenanceResult::NotAllowed;
+    };
+    const tOp reset = [](tProjectSession& _s) {
+        return _s.FactoryReset() == tMaintenanceResult::NotAllowed;
+    };
+    const tOp reboot = [](tProjectSession& _s) {
+        return _s.Reboot() == tMaintenanceResult::NotAllowed;
+    };
+    const tOp firmware = [](tProjectSession& _s) {
+        return _s.UpdateFirmware(tFirmwareUpdateRequest()) == tFirmwareUpdateResult::NotAllowed;
+    };
+    const tOp password = [](tProjectSession& _s) {
+        return _s.ChangeDevicePassword(QStringLiteral("old12345"), QStringLiteral("new12345")) ==
+               tDevicePasswordResult::NotAllowed;
+    };
+    const tOp resetPassword = [](tProjectSession& _s) {
+        return _s.ResetDevicePassword(QStringLiteral("operator")) == tPasswordResetResult::NotAllowed;
+    };
+    const tOp discard = [](tProjectSession& _s) {
+        return _s.DiscardArea(QStringLiteral("Device")) == tDiscardResult::NotAllowed;
+    };
+    const struct
+    {
+        const char* User;
+        QList<QPair<const char*, tOp>> Ops;
+    } cases[] = {
+        {"viewer",
+         {{"upload", upload},
+          {"flash", flash},
+          {"factory reset", reset},
+          {"firmware", firmware},
+          {"reset password", resetPassword},
+          {"discard", discard}}},
+        {"factoryreset",
+         {{"upload", upload},
+          {"download", download},
+          {"flash", flash},
+          {"firmware", firmware},
+          {"password", password},
+          {"reset password", resetPassword},
+          {"discard", discard}}},
+        {"operator", {{"factory reset", reset}, {"reset password", resetPassword}}},
+        {"nobody", {{"reboot", reboot}, {"download", download}}},
+    };
+    EditProject();
+    ASSERT_EQ(store.SaveSettingsToFile(m_projects.path(), QStringLiteral("p1"), c->Settings), 1);
+    const QByteArray files = SettingsFile();
+    const QString commands = StartWithCommandLog();
+    tSetSystem& s = c->Settings.System;
+    for (const bool online : {false, true}) {
+        for (const auto& t : cases) {
+            for (const auto& [name, op] : t.Ops) {
+                SCOPED_TRACE(std::string(t.User) + " " + name + (online ? " online" : " offline"));
+                s.LiveSettings.user = QStringLiteral("admin");
+                if (online)
+                    ASSERT_EQ(session->GoOnline(QString(), true), tGoOnlineResult::Online);
+                QFile::remove(commands);
+                s.LiveSettings.user = QLatin1String(t.User);
+                q.PasswordAsked = 0;
+                q.FlashAsked.clear();
+                EXPECT_TRUE(op(*session));
+                EXPECT_EQ(Commands(commands), QStringList());
+                EXPECT_EQ(q.PasswordAsked, 0);
+                EXPECT_TRUE(q.FlashAsked.isEmpty());
+                EXPECT_EQ(c->SSH.Connected, online);
+                EXPECT_EQ(s.Device.Description.value, QStringLiteral("Line B")) << "the project changed";
+                EXPECT_EQ(SettingsFile(), files);
+                EXPECT_EQ(Startup(), s_startup);
+                session->CloseConnection();
+            }
+        }
+    }
+}
+
+// Online only, the project in memory holds the device's settings: an upload would save them as
+// the project. It is refused; after going offline the project's own settings upload.
+TEST_F(ProjectSession, UploadInAnOnlineOnlySessionSendsAndSavesNothing)
+{
+    EditProject();
+    ASSERT_EQ(store.SaveSettingsToFile(m_projects.path(), QStringLiteral("p1"), c->Settings), 1);
+    const QByteArray files = SettingsFile();
+    const QString commands = StartWithCommandLog();
+    q.Choice = tDifferChoice::StayOnline;
+    ASSERT_EQ(session->GoOnline(), tGoOnlineResult::Online);
+    ASSERT_EQ(c->Settings.System.LiveSettings.changemode, tChangemodes{conline});
+    QFile::remove(commands);
+    q.SaveToFlash = true;
+
+    EXPECT_EQ(session->Upload(), tUploadResult::OnlineOnly);
+    EXPECT_EQ(Commands(commands), QStringList());
+    EXPECT_EQ(SettingsFile(), files);
+    EXPECT_EQ(Startup(), s_startup);
+    EXPECT_TRUE(c->SSH.Connected);
+    EXPECT_EQ(c->Settings.System.LiveSettings.changemode, tChangemodes{conline});
+
+    EXPECT_EQ(session->GoOffline(), tGoOfflineResult::OfflineReloaded);
+    ASSERT_EQ(c->Settings.System.Device.Description.value, QStringLiteral("Line B"));
+    EXPECT_EQ(session->Upload(), tUploadResult::Done);
+    EXPECT_EQ(DeviceNow().System.Device.Description.value, QStringLiteral("Line B"));
+}
+
+// Discarding every edit sends the saved state back without writing the flash first: the flash
+// keeps what it held unless the person says yes afterwards, and the project's files stay as read.
+TEST_F(ProjectSession, RestoringTheSavedStateWritesTheFlashOnlyWhenAsked)
+{
+    ASSERT_EQ(store.SaveSettingsToFile(m_projects.path(), QStringLiteral("p1"), c->Settings), 1);
+    const QByteArray files = SettingsFile();
+    const QString commands = StartWithCommandLog();
+    ASSERT_EQ(session->GoOnline(), tGoOnlineResult::Online);
+    const QString area = QStringLiteral("Staticroutes");
+    for (const bool flash : {false, true}) {
+        SCOPED_TRACE(flash ? "flash yes" : "flash no");
+        for (const AreaEdit& e : AreaEdits())
+            if (QLatin1String(e.Area) == area)
+                e.Edit(c->Settings.System);
+        ASSERT_EQ(session->ApplyArea(area), tApplyResult::Written);
+        ASSERT_TRUE(FindChangeArea(area)->Differs(DeviceNow().System, s_base->System));
+        // The window read the project back from its files.
+        FindChangeArea(area)->CopyArea(c->Settings.Backup, c->Settings.System);
+        QFile::remove(commands);
+        q.FlashAsked.clear();
+        q.SaveToFlash = flash;
+
+        EXPECT_EQ(session->Upload(tUploadMode::RestoreSaved), tUploadResult::Done);
+        EXPECT_EQ(q.FlashAsked, QList<tFlashQuestion>{tFlashQuestion::AfterUpload});
+        EXPECT_EQ(Commands(commands).count(QStringLiteral("write")), flash ? 1 : 0)
+            << Commands(commands).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Startup(), s_startup) << "the flash holds the saved state, never the discarded edit";
+        EXPECT_FALSE(FindChangeArea(area)->Differs(DeviceNow().System, s_base->System));
+        EXPECT_EQ(SettingsFile(), files);
+        EXPECT_TRUE(session->DifferingAreas().isEmpty());
+    }
 }
 
 TEST_F(ProjectSession, AVanishedProjectGivesAResult)

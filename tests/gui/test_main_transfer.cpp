@@ -160,3 +160,100 @@ TEST_F(MainTransfer, RebootOfAnOnlineOnlySessionRestoresTheProjectFromItsFiles)
     EXPECT_EQ(Project().Settings.System.Packetfilter.WAN2LAN.RuleCount(),
               s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
 }
+
+// Discarding every edit while online asks first; the device gets the saved state back without its
+// flash being written before, and the flash changes only on yes.
+TEST_F(MainTransfer, DiscardAllWhileOnlineNeverFlashesTheDiscardedEdit)
+{
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), Project().Settings), 1);
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    // An edit made online: the device runs it.
+    tSetSystem& s = Project().Settings.System;
+    s.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    s.Packetfilter.WAN2LAN.Status.Changed = true;
+    ASSERT_EQ(Session().ApplyArea(S("Packetfilter.WAN2LAN")), tApplyResult::Written);
+    ASSERT_EQ(DeviceRules(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
+    const int idx = store.GetContainerIdxByName(S("p1"));
+    w->CallBackSettingsChanged(idx, tActionChanges{cUpdatePanelStatus}, QString());
+    const QByteArray startup = DeviceStartup();
+
+    // No keeps everything.
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrNo);
+    Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger();
+    EXPECT_EQ(
+        Messages(),
+        QStringList{S("Do you really want to discard all your changes? Your Project Settings are read "
+                      "back from the Project files and uploaded to the Device, which runs them at once. "
+                      "The FLASH of the Device is changed only if you say so afterwards.")});
+    EXPECT_EQ(s.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes); // discard?
+    TfrmMessage::QueueAnswer(mrNo);  // flash?
+    Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger();
+    TfrmMessage::ClearQueue();
+    ASSERT_EQ(Messages().size(), 2) << Shown();
+    EXPECT_TRUE(Messages().value(0).startsWith(S("Do you really want to discard all your changes?")))
+        << Shown();
+    EXPECT_TRUE(
+        Messages().value(1).startsWith(S("Your Project Settings has been successfully uploaded to the RAM.")))
+        << Shown();
+    EXPECT_EQ(DeviceStartup(), startup) << "the flash was written";
+    EXPECT_EQ(DeviceRules(), s_base->Packetfilter.WAN2LAN.RuleCount());
+    EXPECT_EQ(s.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount());
+    EXPECT_TRUE(Session().IsConnected());
+    // The device's flash still starts it without the discarded rule.
+    ASSERT_TRUE(StartDevice(DeviceStartup()));
+    EXPECT_EQ(DeviceRules(), s_base->Packetfilter.WAN2LAN.RuleCount());
+}
+
+// Online only, the settings shown are the device's: Upload is not offered, and when a caller
+// reaches it anyway it is refused and told; the project's files and the device stay as they were.
+TEST_F(MainTransfer, UploadInAnOnlineOnlySessionIsRefusedAndKeepsTheProjectFiles)
+{
+    Project().Settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), Project().Settings), 1);
+    QFile file(ProjectFolder() + S("/settings.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray files = file.readAll();
+    file.close();
+    w->Answer = tDifferChoice::StayOnline;
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    EXPECT_FALSE(Ctl<QAction>(w.get(), "tbtnUpload")->isEnabled());
+    EXPECT_FALSE(Ctl<QAction>(w.get(), "mITDevice_Upload")->isEnabled());
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    EXPECT_EQ(w->UploadToDevice(store.GetContainerIdxByName(S("p1"))), tUploadResult::OnlineOnly);
+    ASSERT_EQ(Messages().size(), 1) << Shown();
+    EXPECT_TRUE(Messages().at(0).startsWith(S("Your Session is only Online"))) << Shown();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), files);
+    EXPECT_EQ(DeviceStartup(), s_startup);
+    EXPECT_EQ(DeviceRules(), s_base->Packetfilter.WAN2LAN.RuleCount());
+}
+
+// The window offers a viewer no writing command, and one reached anyway is the session's refusal.
+TEST_F(MainTransfer, AViewerIsOfferedNoWritingCommandAndIsToldTheRefusal)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    Project().Settings.System.LiveSettings.user = S("viewer");
+    w->CallBackSettingsChanged(store.GetContainerIdxByName(S("p1")), tActionChanges{cUpdatePanelStatus},
+                               QString());
+    for (const char* name : {"tbtnUpload", "mITDevice_FactoryReset", "mITDevice_FirmwareUpdate"})
+        EXPECT_FALSE(Ctl<QAction>(w.get(), name)->isEnabled()) << name;
+    for (const char* name : {"tbtnDownload", "mITDevice_Reboot"})
+        EXPECT_TRUE(Ctl<QAction>(w.get(), name)->isEnabled()) << name;
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    EXPECT_EQ(w->WriteToFlash(store.GetContainerIdxByName(S("p1"))), tMaintenanceResult::NotAllowed);
+    EXPECT_EQ(Messages(),
+              QStringList{S("Your User is not allowed to do this in this Project. Nothing was sent to "
+                            "the Device and nothing was saved.")});
+    EXPECT_EQ(DeviceStartup(), s_startup);
+}

@@ -370,25 +370,40 @@ TEST_F(ProjectDamage, DiscardAllReturnsToTheFilesAndKeepsEditsWhenTheyCannotBeRe
                                   QString());
     };
 
-    // Read back from the files: the edit is gone and the change is logged.
+    // Asked first: No keeps the edit.
     edit();
     TfrmMessage::ClearCalls();
+    TfrmMessage::ClearQueue();
+    TfrmMessage::QueueAnswer(mrNo);
+    Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
+    EXPECT_EQ(s.Device.Description.value, S("edited"));
+    EXPECT_TRUE(s.Device.Status.Changed);
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Shown();
+    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtConfirmation));
+
+    // Yes reads back from the files: the edit is gone and the change is logged.
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
     Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
     EXPECT_EQ(s.Device.Description.value, saved);
     EXPECT_FALSE(s.Device.Status.Changed);
     EXPECT_EQ(s.LiveSettings.user, S("admin"));
-    EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
+    ASSERT_EQ(TfrmMessage::Calls().size(), 1) << Shown();
+    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtConfirmation));
     EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("Discard all changes"));
 
     // A file that cannot be read: told, and the edit stays instead of defaults.
     edit();
     const QByteArray junk = Garbage();
     ASSERT_TRUE(WriteFileAtomic(projects + S("/Plant/settings.cfg"), junk));
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
+    TfrmMessage::QueueAnswer(mrOk);
     Ctl<QAction>(&w, "tbtnDeleteDeviceSettings")->trigger();
     EXPECT_EQ(s.Device.Description.value, S("edited"));
     EXPECT_TRUE(s.Device.Status.Changed);
-    ASSERT_EQ(TfrmMessage::Calls().size(), 1);
-    EXPECT_EQ(TfrmMessage::Calls().at(0).DlgType, int(mtError));
+    ASSERT_EQ(TfrmMessage::Calls().size(), 2) << Shown();
+    EXPECT_EQ(TfrmMessage::Calls().at(1).DlgType, int(mtError));
     EXPECT_EQ(w.EventLogs().Logging.Rows().last().at(3), S("failed to load settings"));
     EXPECT_EQ(data.ReadFile(S("projects/Plant/settings.cfg")), junk);
 }

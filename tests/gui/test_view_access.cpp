@@ -310,8 +310,13 @@ protected:
 
 TEST_F(AccessInMainWindow, DiscardAllBringsTheOperatorsStorageAndPasswordBack)
 {
-    ExpectDiscardRestoresTheOperator([this] { Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger(); },
-                                     {});
+    ExpectDiscardRestoresTheOperator(
+        [this] {
+            TfrmMessage::QueueAnswer(mrYes);
+            Ctl<QAction>(w.get(), "tbtnDeleteDeviceSettings")->trigger();
+        },
+        {S("Do you really want to discard all your changes? Your Project Settings are read back from the "
+           "Project files.")});
 }
 
 // A session that stayed online only reads the project from its files when it goes offline.
@@ -538,7 +543,9 @@ TEST_F(AccessView, ARefusedDevicePasswordIsExplained)
          "The new password has not changed from old to new. Please use a different new password."},
         {tDevicePasswordResult::Rejected, "Bad password: it is based on your username", nullptr},
         {tDevicePasswordResult::NoPasswordMode, "", "Not able to change to password changing mode."},
-        {tDevicePasswordResult::NotAllowed, "", "Not allowed to change password."},
+        {tDevicePasswordResult::OldPasswordNotAsked, "", "Not allowed to change password."},
+        {tDevicePasswordResult::NotAllowed, "",
+         "Your User is not allowed to change this Device-Password. Nothing was sent to the Device."},
         {tDevicePasswordResult::OldPasswordWrong, "", "The old password is not correct."},
         {tDevicePasswordResult::NotStrongEnough, "", "The new password is not strong enough."},
         {tDevicePasswordResult::RepeatNotConfirmed, "", "The repeated new password is not correct."},

@@ -7,6 +7,7 @@
 #include "io/u_textfile.h"
 #include "kx_netlist_gen.h"
 #include "project/u_container_record.h"
+#include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "support/kx_gui_support.h"
@@ -570,22 +571,29 @@ TEST_F(OpenNetlistPage, WizardStepLearnsInModeZeroOnly)
     EXPECT_EQ(page->LearnedResult(), 0);
 }
 
-// The packet filter view's button learns from the project's files; the mode question's answer is
-// the mode the project continues in, and "Ignore MAC Address for the Ruleset" of the list tab counts.
-TEST_F(OpenNetlistPage, PacketFilterButtonFollowsTheModeAnswer)
+// The packet filter view's button learns from the project's files and "Ignore MAC Address for the
+// Ruleset" of the list tab counts. The operation mode and the addresses stay as they are: the
+// proposal (the mode answered, with its addresses) is shown and taken only on yes.
+TEST_F(OpenNetlistPage, PacketFilterButtonOffersTheModeAnswerAndTakesItOnlyOnYes)
 {
     const struct
     {
-        int Answer;
-        const char* Mode;
+        int ModeAnswer;
+        const char* Proposed;
+        int TakeAnswer;
         bool IgnoreMAC;
-    } cases[] = {{mrYes, "gateway", false}, {mrNo, "bridge", true}};
+    } cases[] = {{mrYes, "gateway", mrNo, false}, {mrNo, "bridge", mrYes, true}};
     for (const auto& t : cases) {
-        SCOPED_TRACE(t.Mode);
+        SCOPED_TRACE(t.Proposed);
         Show();
         Ctl<QCheckBox>(page.get(), "cbxIgnoreMAC")->setChecked(t.IgnoreMAC);
         PF().WAN2LAN.ClearRules();
         PF().LAN2WAN.ClearRules();
+        // A mode and addresses the traffic does not propose.
+        System().Mode.value = S("router");
+        System().Network.Bridge.IP.value = S("172.16.0.1");
+        System().Network.WAN.IP.value = S("172.16.0.1");
+        const tSetSystem before = System();
         applied.clear();
         ASSERT_TRUE(pfRules->ShowContent(
             &host, 0, 0,
@@ -599,10 +607,27 @@ TEST_F(OpenNetlistPage, PacketFilterButtonFollowsTheModeAnswer)
         auto* button = Ctl<QPushButton>(pfRules.get(), "btnNetworkRead");
         ASSERT_TRUE(button->isEnabled());
         TfrmMessage::ClearCalls();
-        TfrmMessage::QueueAnswer(t.Answer);
+        TfrmMessage::QueueAnswer(t.ModeAnswer);
+        TfrmMessage::QueueAnswer(t.TakeAnswer);
         button->click();
-        ASSERT_EQ(TfrmMessage::Calls().size(), 1);
-        EXPECT_EQ(System().Mode.value, S(t.Mode));
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(TfrmMessage::Calls().size(), 2);
+        const QString offer = TfrmMessage::Calls().at(1).Message;
+        EXPECT_TRUE(offer.contains(S("Operation mode: ") + S(t.Proposed))) << offer.toStdString();
+        EXPECT_TRUE(offer.endsWith(S("Do you want to take them into your Project?"))) << offer.toStdString();
+        const tLearned& l = pfRules->LastProposal();
+        EXPECT_EQ(l.mode, S(t.Proposed));
+        if (t.TakeAnswer == mrYes) {
+            EXPECT_EQ(System().Mode.value, S(t.Proposed));
+            EXPECT_EQ(System().Network.Bridge.IP.value, l.WANIP);
+            EXPECT_TRUE(System().Network.Status.Changed);
+            EXPECT_TRUE(
+                applied.contains(S("Operation mode and Interfaces taken from the learned Network traffic")));
+        } else {
+            EXPECT_EQ(System().Mode.value, before.Mode.value);
+            EXPECT_FALSE(FindChangeArea(S("Network"))->Differs(System(), before));
+            EXPECT_EQ(System().Network.Status.Changed, before.Network.Status.Changed);
+        }
         // Every learned connection (dropped until decided) is a rule of its direction.
         EXPECT_EQ(RuleTexts(PF().WAN2LAN),
                   (QStringList{S("10.0.0.5>192.168.1.10:80 DROP"), S("10.0.0.5>192.168.1.10:443 DROP")}));

@@ -5,9 +5,11 @@
 // back by a session of its own.
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
+#include "io/u_textfile.h"
 #include "net/u_iptools.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
@@ -227,4 +229,57 @@ TEST_F(RuleViewsOnline, AnInvalidPortNeverReachesTheDevice)
     EXPECT_EQ(after.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
     EXPECT_EQ(Project().Settings.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
     EXPECT_EQ(Project().OnlineSettings.System.Packetfilter.WAN2LAN.List.at(0).DstPort.value, S("8443"));
+}
+
+// Reading the traffic makes rules only; the learned mode and addresses are shown and, on yes,
+// written to the device as well, so project and device never silently differ.
+TEST_F(RuleViewsOnline, LearnedAddressesReachProjectAndDeviceOnlyOnYes)
+{
+    const auto conn = [](const char* _dir, const char* _smac, const char* _sip, const char* _dmac,
+                         const char* _dip, const char* _dport) {
+        return QStringList{S(_dir), S(_smac),  S(_sip), S("1000"), S(_dmac),
+                           S(_dip), S(_dport), S("6"),  S("1500"), S("3")}
+            .join(QLatin1Char('|'));
+    };
+    ASSERT_TRUE(WriteTextFile(
+        ProjectFolder() + S("/netlist.txt"),
+        {conn("1", "00-11-22-33-44-01", "10.0.0.5", "00-11-22-33-44-02", "192.168.1.10", "80"),
+         conn("2", "00-11-22-33-44-02", "192.168.1.10", "00-11-22-33-44-01", "10.0.0.5", "22")}));
+    ASSERT_TRUE(WriteTextFile(ProjectFolder() + S("/netlist_macs.txt"),
+                              {S("1|00-11-22-33-44-01|yes"), S("2|00-11-22-33-44-02|yes")}));
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    auto* rules = ShowPage<TfrmPacketfilter>("Rules");
+    ASSERT_TRUE(rules);
+    tSetSystem& s = Project().Settings.System;
+    for (const int take : {mrNo, mrYes}) {
+        SCOPED_TRACE(take == mrYes ? "taken" : "declined");
+        const tSetSystem before = s;
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrYes); // continue with the proposed (gateway) mode
+        TfrmMessage::QueueAnswer(take);
+        Ctl<QPushButton>(rules, "btnNetworkRead")->click();
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(Messages().size(), 2) << Shown();
+        EXPECT_TRUE(Messages().at(1).endsWith(
+            S("Do you want to take them into your Project and send them to the Device now?")))
+            << Shown();
+        const tLearned& l = rules->LastProposal();
+        tSettings running;
+        ASSERT_TRUE(ReadRunning(running));
+        EXPECT_GT(running.System.Packetfilter.WAN2LAN.RuleCount(), 0) << "the rules were written";
+        if (take == mrYes) {
+            EXPECT_EQ(s.Network.WAN.IP.value, l.WANIP);
+            EXPECT_EQ(s.Network.LAN.IntF[0].IP.value, l.LANIP);
+            EXPECT_TRUE(Logged(S("Operation mode and Interfaces taken from the learned Network traffic")));
+        } else {
+            EXPECT_FALSE(FindChangeArea(S("Network"))->Differs(s, before));
+            EXPECT_EQ(s.Mode.value, before.Mode.value);
+        }
+        // Project and device agree.
+        EXPECT_FALSE(FindChangeArea(S("Network"))->Differs(s, running.System));
+        EXPECT_FALSE(FindChangeArea(S("Mode"))->Differs(s, running.System));
+        EXPECT_TRUE(Session().DifferingAreas().isEmpty())
+            << Session().DifferingAreas().join(S(",")).toStdString();
+    }
 }

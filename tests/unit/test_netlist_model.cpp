@@ -6,6 +6,7 @@
 #include "io/u_textfile.h"
 #include "learning/u_learning.h"
 #include "learning/u_netlist_model.h"
+#include "settings/u_compare.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -651,7 +652,9 @@ TEST(NetlistRules, NoQualifyingEntryEmptiesAndMarksOnlyListsThatHadRules)
     EXPECT_FALSE(pf.WAN2LAN.Status.Changed);
 }
 
-TEST(NetlistRules, PacketFilterLearningFollowsTheAnswer)
+// The packet filter's learning makes rules only: the mode and the addresses stay, and the
+// proposal (the answered mode with its addresses) is left for the person to take.
+TEST(NetlistRules, PacketFilterLearningProposesTheAnswerAndKeepsModeAndAddresses)
 {
     Folder f;
     f.Write(QStringLiteral("netlist.txt"), {Conn("2", B, "192.168.1.40", "1", A, "10.0.0.5", "443", "6"),
@@ -659,21 +662,90 @@ TEST(NetlistRules, PacketFilterLearningFollowsTheAnswer)
     for (const bool keep : {true, false}) {
         tSetSystem s;
         s.Mode.value = QStringLiteral("router");
+        s.Network.WAN.IP.value = QStringLiteral("172.16.0.1");
+        s.Network.Bridge.IP.value = QStringLiteral("172.16.0.2");
+        s.Network.LAN.IntF[0].IP.value = QStringLiteral("172.17.0.1");
         s.Packetfilter.WAN2LAN.SetDefault();
         s.Packetfilter.LAN2WAN.SetDefault();
         s.Packetfilter.WAN2LAN.AppendRule(Rule(QStringLiteral("9.9.9.9"), QStringLiteral("8.8.8.8"),
                                                QStringLiteral("1"), QStringLiteral("DROP"),
                                                QStringLiteral("inactive")));
+        const tSetSystem before = s;
         Answers q;
         q.Keep = keep;
         tNetlistModel m;
         ASSERT_EQ(LearnIntoPacketFilter(m, f.Path(), s, true, q), tFilterLearnResult::RulesMade);
-        EXPECT_EQ(s.Mode.value, keep ? QStringLiteral("gateway") : QStringLiteral("bridge"));
+        EXPECT_EQ(m.LearnedItems.mode, keep ? QStringLiteral("gateway") : QStringLiteral("bridge"));
+        EXPECT_EQ(s.Mode.value, QStringLiteral("router"));
+        EXPECT_FALSE(s.Mode.Status.Changed);
+        EXPECT_FALSE(AreaDiffers(s.Network, before.Network));
+        EXPECT_FALSE(s.Network.Status.Changed);
+        EXPECT_TRUE(LearnedProposalDiffers(m.LearnedItems, s));
         ASSERT_EQ(s.Packetfilter.LAN2WAN.RuleCount(), 1);
         EXPECT_EQ(s.Packetfilter.LAN2WAN.List[0].Comment.value, QStringLiteral("From Netfilter"));
         EXPECT_EQ(s.Packetfilter.LAN2WAN.List[0].SrcMAC.value, QStringLiteral("ANY"));
         ASSERT_EQ(s.Packetfilter.WAN2LAN.RuleCount(), 2);
         EXPECT_EQ(s.Packetfilter.WAN2LAN.List[1].Active.value, QStringLiteral("inactive"));
+    }
+}
+
+// A proposal is taken only when every address is a host of its network, every mask usable and,
+// in gateway mode, LAN and WAN apart; otherwise nothing changes.
+TEST(NetlistRules, OnlyAValidProposalIsTaken)
+{
+    const struct
+    {
+        const char* Name;
+        const char* Mode;
+        const char* WANIP;
+        const char* WANMask;
+        const char* LANIP;
+        const char* LANMask;
+        tProposalCheck Check;
+    } cases[] = {
+        {"gateway", "gateway", "10.0.0.6", "255.0.0.0", "192.168.1.1", "255.255.255.0",
+         tProposalCheck::Valid},
+        {"bridge ignores LAN", "bridge", "192.168.1.200", "255.255.0.0", "", "", tProposalCheck::Valid},
+        {"octet above 255", "bridge", "192.168.1.256", "255.255.255.0", "", "", tProposalCheck::BadAddress},
+        {"three octets", "bridge", "192.168.1", "255.255.255.0", "", "", tProposalCheck::BadAddress},
+        {"no address", "bridge", "0.0.0.0", "255.255.255.0", "", "", tProposalCheck::BadAddress},
+        {"network address", "bridge", "192.168.1.0", "255.255.255.0", "", "", tProposalCheck::BadAddress},
+        {"broadcast address", "bridge", "192.168.1.255", "255.255.255.0", "", "", tProposalCheck::BadAddress},
+        {"mask with a hole", "bridge", "192.168.1.2", "255.0.255.0", "", "", tProposalCheck::BadMask},
+        {"all-ones mask", "bridge", "192.168.1.2", "255.255.255.255", "", "", tProposalCheck::BadMask},
+        {"empty mask", "bridge", "192.168.1.2", "0.0.0.0", "", "", tProposalCheck::BadMask},
+        {"bad LAN mask", "gateway", "10.0.0.6", "255.0.0.0", "192.168.1.1", "255.255.0.255",
+         tProposalCheck::BadMask},
+        {"one network", "gateway", "10.1.2.2", "255.255.0.0", "10.1.1.1", "255.255.0.0",
+         tProposalCheck::SameNetwork},
+        {"LAN inside WAN", "gateway", "10.0.0.6", "255.0.0.0", "10.1.1.1", "255.255.255.0",
+         tProposalCheck::SameNetwork},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Name);
+        tLearned l;
+        l.mode = QLatin1String(t.Mode);
+        l.WANIP = QLatin1String(t.WANIP);
+        l.WANMAsk = QLatin1String(t.WANMask);
+        l.LANIP = QLatin1String(t.LANIP);
+        l.LANMask = QLatin1String(t.LANMask);
+        EXPECT_EQ(CheckLearnedProposal(l), t.Check);
+        tSetSystem s;
+        s.Mode.value = QStringLiteral("router");
+        const tSetSystem before = s;
+        ASSERT_TRUE(LearnedProposalDiffers(l, s));
+        EXPECT_EQ(TakeLearnedProposal(l, s), t.Check == tProposalCheck::Valid);
+        if (t.Check != tProposalCheck::Valid) {
+            EXPECT_EQ(s.Mode.value, before.Mode.value);
+            EXPECT_FALSE(AreaDiffers(s.Network, before.Network));
+            continue;
+        }
+        EXPECT_EQ(s.Mode.value, l.mode);
+        EXPECT_TRUE(s.Mode.Status.Changed);
+        EXPECT_TRUE(s.Network.Status.Changed);
+        const bool bridge = l.mode == QLatin1String("bridge");
+        EXPECT_EQ(bridge ? s.Network.Bridge.IP.value : s.Network.WAN.IP.value, l.WANIP);
+        EXPECT_FALSE(LearnedProposalDiffers(l, s));
     }
 }
 

@@ -33,7 +33,82 @@ void WriteModeAndAddresses(const tLearned& _l, tSetSystem& _sys)
     _sys.Network.Status.Changed = true;
 }
 
+// Four decimal numbers 0 to 255, nothing else.
+bool IsDottedQuad(const QString& _text)
+{
+    const QStringList parts = _text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& p : parts) {
+        bool ok = false;
+        if (p.isEmpty() || p.size() > 3 || !p.at(0).isDigit() || p.toUInt(&ok) > 255 || !ok)
+            return false;
+    }
+    return true;
+}
+
+// A run of ones followed by zeros that leaves at least two hosts.
+bool IsUsableMask(const QString& _mask)
+{
+    if (!IsDottedQuad(_mask))
+        return false;
+    const uint32_t m = IPToInt(_mask);
+    const uint32_t hosts = ~m;
+    return m != 0 && (hosts & (hosts + 1)) == 0 && hosts >= 3;
+}
+
+// Neither the network's own address nor its broadcast address.
+bool IsHostOf(const QString& _ip, const QString& _mask)
+{
+    if (!IsDottedQuad(_ip))
+        return false;
+    const uint32_t hosts = ~IPToInt(_mask);
+    const uint32_t host = IPToInt(_ip) & hosts;
+    return host != 0 && host != hosts;
+}
+
+tProposalCheck CheckInterface(const QString& _ip, const QString& _mask)
+{
+    if (!IsUsableMask(_mask))
+        return IsDottedQuad(_ip) ? tProposalCheck::BadMask : tProposalCheck::BadAddress;
+    return IsHostOf(_ip, _mask) ? tProposalCheck::Valid : tProposalCheck::BadAddress;
+}
+
 } // namespace
+
+tProposalCheck CheckLearnedProposal(const tLearned& _l)
+{
+    const tProposalCheck wan = CheckInterface(_l.WANIP, _l.WANMAsk);
+    if (_l.mode != QLatin1String("gateway") || wan != tProposalCheck::Valid)
+        return wan;
+    const tProposalCheck lan = CheckInterface(_l.LANIP, _l.LANMask);
+    if (lan != tProposalCheck::Valid)
+        return lan;
+    if (GetNetworkIP(_l.WANIP, _l.WANMAsk) == GetNetworkIP(_l.LANIP, _l.LANMask) ||
+        IsIPInNetwork(_l.WANIP, _l.WANMAsk, _l.LANIP) || IsIPInNetwork(_l.LANIP, _l.LANMask, _l.WANIP))
+        return tProposalCheck::SameNetwork;
+    return tProposalCheck::Valid;
+}
+
+bool LearnedProposalDiffers(const tLearned& _l, const tSetSystem& _sys)
+{
+    tSetSystem taken = _sys;
+    WriteModeAndAddresses(_l, taken);
+    const tSetNetwork& a = _sys.Network;
+    const tSetNetwork& b = taken.Network;
+    return taken.Mode.value != _sys.Mode.value || a.Bridge.IP.value != b.Bridge.IP.value ||
+           a.Bridge.MASK.value != b.Bridge.MASK.value || a.LAN.IntF[0].IP.value != b.LAN.IntF[0].IP.value ||
+           a.LAN.IntF[0].MASK.value != b.LAN.IntF[0].MASK.value || a.WAN.IP.value != b.WAN.IP.value ||
+           a.WAN.MASK.value != b.WAN.MASK.value;
+}
+
+bool TakeLearnedProposal(const tLearned& _l, tSetSystem& _sys)
+{
+    if (CheckLearnedProposal(_l) != tProposalCheck::Valid)
+        return false;
+    WriteModeAndAddresses(_l, _sys);
+    return true;
+}
 
 tLearnResult DoLearn(tNetlistModel& _model, const QString& _folder, const tPF& _pf, ILearningQuestions& _ask)
 {
@@ -106,8 +181,6 @@ tFilterLearnResult LearnIntoPacketFilter(tNetlistModel& _model, const QString& _
         return tFilterLearnResult::NothingLearned;
     if (_model.NetList.isEmpty())
         return tFilterLearnResult::NoEntries;
-    // The person chose the mode: the project continues in it.
-    WriteModeAndAddresses(_model.LearnedItems, _sys);
 
     const auto refill = [&](tPFRules& _rules, const QString& _direction) {
         QList<tPFItem> kept;

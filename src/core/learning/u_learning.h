@@ -63,9 +63,26 @@ enum class tFilterLearnResult
     NoProject
 };
 
-// The packet filter view's "read network traffic": learn, take the chosen mode and its addresses
-// into _sys, and rebuild both rule lists from the traffic ("From Netfilter"). Undecided and
-// ignored entries write no rule; inactive rules are kept. _ignoreMAC is the page's "Ignore MAC
-// Address for the Ruleset".
+// The packet filter view's "read network traffic": learn and rebuild both rule lists from the
+// traffic ("From Netfilter"). Undecided and ignored entries write no rule; inactive rules are kept.
+// _ignoreMAC is the page's "Ignore MAC Address for the Ruleset". The operation mode and the
+// interface addresses stay as they are: the proposal (the answer to the mode question with its
+// addresses) is left in _model.LearnedItems for the caller to offer (TakeLearnedProposal).
 tFilterLearnResult LearnIntoPacketFilter(tNetlistModel& _model, const QString& _folder, tSetSystem& _sys,
                                          bool _ignoreMAC, ILearningQuestions& _ask);
+
+// Whether a learned proposal can be taken into a project as it is.
+enum class tProposalCheck
+{
+    Valid,
+    BadAddress, // an address is not four numbers 0 to 255, or not a host of its network
+    BadMask,    // a mask is not a run of ones followed by zeros, or leaves no host
+    SameNetwork // gateway mode with LAN and WAN in one network
+};
+tProposalCheck CheckLearnedProposal(const tLearned& _l);
+// Whether taking the proposal would change the project's operation mode or the addresses of the
+// interfaces that mode uses (bridge: the bridge's; gateway: LAN interface 1 and WAN).
+bool LearnedProposalDiffers(const tLearned& _l, const tSetSystem& _sys);
+// Writes a valid proposal's mode and addresses into _sys and marks the operation mode and the
+// network changed; false, with nothing changed, when CheckLearnedProposal does not find it valid.
+bool TakeLearnedProposal(const tLearned& _l, tSetSystem& _sys);

@@ -68,6 +68,11 @@ QString tProjectSession::Folder() const
     return m_store.ProjectsPath();
 }
 
+bool tProjectSession::Allowed(const tContainer& _c, tSessionOperation _op)
+{
+    return UserMay(_c.Settings.System.LiveSettings.user, _op);
+}
+
 bool tProjectSession::IsConnected() const
 {
     const std::shared_ptr<tContainer> c = Find();
@@ -208,6 +213,8 @@ tDiscardResult tProjectSession::DiscardArea(const QString& _area)
     const tChangeArea* area = FindChangeArea(_area);
     if (!area)
         return tDiscardResult::UnknownArea;
+    if (!Allowed(*c, tSessionOperation::Discard))
+        return tDiscardResult::NotAllowed;
     tGate gate(*this, nullptr);
     area->CopyArea(c->Settings.Backup, c->Settings.System);
     area->Status(c->Settings.System).ApplyChanges = false;
@@ -224,7 +231,8 @@ void tProjectSession::Disconnect(tContainer& _c)
 
 bool tProjectSession::AskAndWriteFlash(tContainer& _c, tFlashQuestion _why)
 {
-    if (!m_questions || !m_questions->AskSaveToFlash(_why))
+    // Not even offered to a user who may not write the flash.
+    if (!Allowed(_c, tSessionOperation::WriteFlash) || !m_questions || !m_questions->AskSaveToFlash(_why))
         return false;
     m_report.FlashWritten = _c.SSH.CMDWrite();
     return m_report.FlashWritten;

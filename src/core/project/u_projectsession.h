@@ -9,10 +9,13 @@
 // that is gone gives NoProject. One busy gate per session: while an operation runs (its waits let
 // the pump hook run timers and window events), every further operation returns Busy.
 // Confirmations before an operation ("Do you really want to upload?") stay with the caller.
+// Every operation that changes the project or the device checks the project's user first
+// (u_sessionrights.h) and returns its NotAllowed before anything is sent or saved.
 // Details of the last operation (the interface, the rejected line, whether the flash was written)
 // are in Report(). docs/project-session.md describes the operations.
 
 #include "project/u_projectquestions.h"
+#include "project/u_sessionrights.h"
 #include "settings/u_settings.h"
 
 #include <QList>
@@ -100,6 +103,7 @@ enum class tDownloadResult
     ReadInfoFailed, // disconnected
     ParseConfigFailed,
     LoginFailed, // Report().Login
+    NotAllowed,  // the project's user may not take the device's settings; nothing read or saved
     NoProject,
     Busy
 };
@@ -126,8 +130,23 @@ enum class tUploadResult
     ParseConfigFailed,
     ConfigDamaged, // the store refuses to upload a damaged settings.cfg
     LoginFailed,   // Report().Login
+    NotAllowed,    // the project's user may not upload; nothing sent or saved
+    OnlineOnly,    // the session works on the device's settings only (they are not the project's);
+                   // nothing sent or saved
     NoProject,
     Busy
+};
+
+// What an upload is for.
+enum class tUploadMode
+{
+    // The Upload command: the project is saved as the Save button does while online (the device's
+    // running configuration onto its flash first, then the files), then sent.
+    Project,
+    // After every edit was discarded and the project read back from its files: only the saved state
+    // goes to the device. Neither the flash nor the files are written before; the flash question
+    // comes after, as after every upload.
+    RestoreSaved
 };
 
 enum class tCompareResult
@@ -154,6 +173,7 @@ enum class tDiscardResult
 {
     Discarded, // the area is back at its snapshot (Settings.Backup)
     UnknownArea,
+    NotAllowed, // the project's user may not change the settings; nothing changed
     NoProject,
     Busy
 };
@@ -165,6 +185,7 @@ enum class tMaintenanceResult
     NotConnected, // WriteFlash needs a connection
     LoginFailed,  // Report().Login
     PasswordCancelled,
+    NotAllowed, // the project's user may not do this; nothing sent
     NoProject,
     Busy
 };
@@ -201,6 +222,7 @@ enum class tFirmwareUpdateResult
     NoServer,      // the file server could not be started (Report().ServerStart); nothing sent
     SourceFailed,  // the device did not take the source URL (configuration mode left again)
     UpdateFailed,  // the device did not confirm the install (Report().DeviceReply)
+    NotAllowed,    // the project's user may not update the firmware; nothing sent
     NoProject,
     Busy
 };
@@ -241,14 +263,15 @@ enum class tDiagRefreshResult
 // "chpasswd" dialogue, docs/device-dialogue.md). Nothing is sent unless connected.
 enum class tDevicePasswordResult
 {
-    Changed,            // the device confirmed the new password
-    NotConnected,       // the project is not online; nothing sent
-    NoPasswordMode,     // empty input, or configuration mode or the account's block not reached
-    NotAllowed,         // the device did not ask for the old password
-    OldPasswordWrong,   // the device did not take the old password
-    NotStrongEnough,    // an unexpected reply to the new password
-    RepeatNotConfirmed, // the repeated new password was not confirmed
-    Rejected,           // the device refused the new password; its reply is Report().DeviceReply
+    Changed,             // the device confirmed the new password
+    NotConnected,        // the project is not online; nothing sent
+    NoPasswordMode,      // empty input, or configuration mode or the account's block not reached
+    OldPasswordNotAsked, // the device did not ask for the old password
+    OldPasswordWrong,    // the device did not take the old password
+    NotStrongEnough,     // an unexpected reply to the new password
+    RepeatNotConfirmed,  // the repeated new password was not confirmed
+    Rejected,            // the device refused the new password; its reply is Report().DeviceReply
+    NotAllowed,          // the project's user may not change a device password; nothing sent
     NoProject,
     Busy
 };
@@ -260,6 +283,7 @@ enum class tPasswordResetResult
     NotConnected, // the project is not online; nothing sent
     NotPossible,  // configuration mode or the account's block not reached
     Refused,      // the device did not answer "no pw-hash"
+    NotAllowed,   // only the project's "admin" may reset another account's password; nothing sent
     NoProject,
     Busy
 };
@@ -329,7 +353,9 @@ public:
     // Upload, download and maintenance log in first when the project is not connected (through the
     // remembered interface) and leave again afterwards.
     tDownloadResult Download(const tDownloadFlags& _flags = tDownloadFlags());
-    tUploadResult Upload();
+    // Refused for a user who may not upload; the Project upload also in a session that works on the
+    // device's settings only (online only), whose settings in memory are not the project's.
+    tUploadResult Upload(tUploadMode _mode = tUploadMode::Project);
     // Marks Status.Differ of every area of the project against the device's copy.
     tCompareResult Compare();
     // The area's online write (name as in ChangeAreas(), e.g. "NAT.SimpleNAT", or a part of
@@ -407,6 +433,8 @@ private:
 
     std::shared_ptr<tContainer> Find() const;
     QString Folder() const;
+    // Whether the project's current user may carry out _op (u_sessionrights.h).
+    static bool Allowed(const tContainer& _c, tSessionOperation _op);
 
     // ---- u_projectsession_online.cpp
     tLoginResult Login(tContainer& _c, const QString& _user);

@@ -53,6 +53,8 @@ tFirmwareUpdateResult tProjectSession::UpdateFirmware(const tFirmwareUpdateReque
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tFirmwareUpdateResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::Firmware))
+        return tFirmwareUpdateResult::NotAllowed;
     m_report = tSessionReport();
     m_updateReply.clear();
     if (!c->SSH.Connected)

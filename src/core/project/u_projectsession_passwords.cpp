@@ -15,7 +15,7 @@ tDevicePasswordResult FromChangeCode(int _code)
     case 1:
         return tDevicePasswordResult::Changed;
     case -2:
-        return tDevicePasswordResult::NotAllowed;
+        return tDevicePasswordResult::OldPasswordNotAsked;
     case -3:
         return tDevicePasswordResult::OldPasswordWrong;
     case -4:
@@ -50,6 +50,8 @@ tDevicePasswordResult tProjectSession::ChangeDevicePassword(const QString& _old,
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tDevicePasswordResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::ChangeDevicePassword))
+        return tDevicePasswordResult::NotAllowed;
     if (!c->SSH.Connected)
         return tDevicePasswordResult::NotConnected;
     tGate gate(*this, c.get());
@@ -74,6 +76,8 @@ tPasswordResetResult tProjectSession::ResetDevicePassword(const QString& _user)
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tPasswordResetResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::ResetDevicePassword))
+        return tPasswordResetResult::NotAllowed;
     if (!c->SSH.Connected)
         return tPasswordResetResult::NotConnected;
     tGate gate(*this, c.get());

@@ -50,6 +50,8 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tDownloadResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::Download))
+        return tDownloadResult::NotAllowed;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     tOwnConnection own(*c);
@@ -104,13 +106,21 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
     return m_report.Saved ? tDownloadResult::Saved : tDownloadResult::SaveFailed;
 }
 
-tUploadResult tProjectSession::Upload()
+tUploadResult tProjectSession::Upload(tUploadMode _mode)
 {
     if (m_busy)
         return tUploadResult::Busy;
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tUploadResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::Upload))
+        return tUploadResult::NotAllowed;
+    // Online only, the settings in memory are the device's: saving them first would overwrite the
+    // project's files with them, and sending them would change nothing the person chose.
+    const tChangemodes mode = c->Settings.System.LiveSettings.changemode;
+    if (_mode == tUploadMode::Project && c->SSH.Connected && !mode.Contains(coffline) &&
+        mode.Contains(conline))
+        return tUploadResult::OnlineOnly;
     // Defaults taken for an unreadable settings.cfg must never reach the device.
     if (c->ConfigDamaged)
         return tUploadResult::ConfigDamaged;
@@ -121,14 +131,16 @@ tUploadResult tProjectSession::Upload()
     if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
         return tUploadResult::LoginFailed;
 
-    // Saved as the Save button does while online: the device's running configuration to its
-    // flash first, then the project files.
-    sys.LiveSettings.changemode = tChangemodes{coffline, conline};
-    sys.ExtraSets.Configured.value = QStringLiteral("yes");
-    sys.ExtraSets.Status.Changed = true;
-    c->SSH.CMDWrite();
-    if (!SaveProject(*c))
-        return tUploadResult::SaveFailed;
+    if (_mode == tUploadMode::Project) {
+        // Saved as the Save button does while online: the device's running configuration to its
+        // flash first, then the project files.
+        sys.LiveSettings.changemode = tChangemodes{coffline, conline};
+        sys.ExtraSets.Configured.value = QStringLiteral("yes");
+        sys.ExtraSets.Status.Changed = true;
+        c->SSH.CMDWrite();
+        if (!SaveProject(*c))
+            return tUploadResult::SaveFailed;
+    }
 
     //% "Upload to Device"
     m_store.ShowProgress(0, 5, 1, qtTrId("ProjectSession.IDS_3"), StepText());
@@ -179,6 +191,8 @@ tMaintenanceResult tProjectSession::WriteFlash()
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tMaintenanceResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::WriteFlash))
+        return tMaintenanceResult::NotAllowed;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     if (!c->SSH.Connected)
@@ -194,6 +208,8 @@ tMaintenanceResult tProjectSession::Reboot()
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tMaintenanceResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::Reboot))
+        return tMaintenanceResult::NotAllowed;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     // Online changes not yet in the flash are lost with the reboot: offer the flash before.
@@ -217,6 +233,8 @@ tMaintenanceResult tProjectSession::FactoryReset()
     const std::shared_ptr<tContainer> c = Find();
     if (!c)
         return tMaintenanceResult::NoProject;
+    if (!Allowed(*c, tSessionOperation::FactoryReset))
+        return tMaintenanceResult::NotAllowed;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
     return c->Settings.System.LiveSettings.user == QLatin1String("factoryreset") ? ResetAsOwnUser(*c)

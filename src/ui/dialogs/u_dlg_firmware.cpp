@@ -292,6 +292,10 @@ void TFrm_fw_update::ShowUpdateResult(tFirmwareUpdateResult _result)
         //% "The Firmware Update failed. Please reboot and try again."
         ShowError(qtTrId("frmFwUpdate.IDS_20"));
         break;
+    case tFirmwareUpdateResult::NotAllowed:
+        //% "Your User is not allowed to update the Firmware of the Device. Nothing was sent to the Device."
+        ShowError(qtTrId("frmFwUpdate.IDS_600"));
+        break;
     }
 }
 

@@ -44,6 +44,7 @@ struct tPageDef;
 enum class tGoOnlineResult;
 enum class tGoOfflineResult;
 enum class tUploadResult;
+enum class tUploadMode;
 enum class tDownloadResult;
 enum class tMaintenanceResult;
 
@@ -353,6 +354,11 @@ private:
     void LogChange(int _idx, const QString& _text);
     // Discard all of project _idx (_text: the log message on success).
     void DiscardAllChanges(int _idx, const QString& _text);
+    // Whether project _idx is connected with its edits going to the device (conline).
+    bool EditsGoToDevice(int _idx) const;
+    // UploadToDevice with the session's upload mode (RestoreSaved: after a discard of every edit;
+    // u_main_device.cpp).
+    tUploadResult RunUpload(int _idx, bool _askFlash, tUploadMode _mode);
     // Save of project _idx: "write" on the device first while its edits go there, then the files.
     void SaveAllChanges(int _idx);
     // Selects and shows the page named by TempSets.SetMenuByText of project _idx.

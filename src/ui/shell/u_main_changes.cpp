@@ -4,6 +4,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "project/u_sessionrights.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
@@ -216,12 +217,20 @@ void TfrmMain::DiscardAllChanges(int _idx, const QString& _text)
     LogChange(_idx, _text);
     if (vSelectedContainer == name && vSelectedMenu >= 0)
         ShowContainerOnPanel(_idx, vSelectedMenuLevel, vSelectedMenu);
-    // The device took the edits as they were made; it goes back to the saved state too.
-    const tProjectSession* session = Session(name);
+    // The device took the edits as they were made; it goes back to the saved state too. Its flash
+    // is not written first (it would keep the discarded edits over a reboot); it changes only when
+    // the person says so after the upload.
+    if (hadChanges && EditsGoToDevice(_idx)) {
+        const tUploadResult r = RunUpload(_idx, true, tUploadMode::RestoreSaved);
+        if (r == tUploadResult::Done || r == tUploadResult::Partial)
+            ShowFlashResult(name, *Session(name));
+    }
+}
+
+bool TfrmMain::EditsGoToDevice(int _idx) const
+{
     const tProjectRecord& c = *m_store->Container.at(_idx);
-    if (hadChanges && session && session->IsConnected() &&
-        c.Settings.System.LiveSettings.changemode.Contains(conline))
-        UploadToDevice(_idx);
+    return m_sessions->IsConnected(c.Name) && c.Settings.System.LiveSettings.changemode.Contains(conline);
 }
 
 void TfrmMain::SaveAllChanges(int _idx)
@@ -369,6 +378,18 @@ void TfrmMain::tbtnDeleteDeviceSettingsClick()
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     if (idx < 0)
         return;
+    const QString question =
+        EditsGoToDevice(idx)
+            //% "Do you really want to discard all your changes? Your Project Settings are
+            // read back from the Project files and uploaded to the Device, which runs
+            // them at once. The FLASH of the Device is changed only if you say so
+            // afterwards."
+            ? qtTrId("frmMain.IDS_603")
+            //% "Do you really want to discard all your changes? Your Project Settings
+            // are read back from the Project files."
+            : qtTrId("frmMain.IDS_602");
+    if (!Confirm(question))
+        return;
     //% "Discard all changes"
     CallBackSettingsChanged(idx, tActionChanges{cAllUnchanged}, qtTrId("frmMain.IDS_220"));
 }
@@ -399,11 +420,14 @@ void TfrmMain::UpdateCommandEnabling()
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
     const bool selected = idx >= 0;
     const QString user = selected ? ProjectUser(idx) : QString();
-    const bool A = user == kAdmin;
-    const bool W = A || user == kOperator;
+    const bool W = user == kAdmin || user == kOperator;
     const bool R = user == kViewer;
     const bool F = user == kFactoryReset;
     const bool C = selected && m_sessions->IsConnected(vSelectedContainer);
+    // Online only, the settings shown are the device's: an upload would send nothing of the project.
+    const tChangemodes mode =
+        selected ? m_store->Container.at(idx)->Settings.System.LiveSettings.changemode : tChangemodes();
+    const bool onlineOnly = C && !mode.Contains(coffline) && mode.Contains(conline);
     // Opened with defaults for an unreadable settings.cfg: nothing goes to the device and nothing
     // is discarded back to a file until the user saves or imports.
     const bool damaged = selected && m_store->IsConfigDamaged(idx);
@@ -434,13 +458,18 @@ void TfrmMain::UpdateCommandEnabling()
          "mITExport_Configuration", "pmITExport_Configuration", "mITImport_Configuration",
          "pmITImport_Configuration"},
         W);
-    set({"tbtnUpload", "mITDevice_Upload", "pmITDevice_Upload"}, W && !damaged);
+    // The device commands follow the session's rights, which it checks again itself.
+    const auto may = [&user](tSessionOperation _op) {
+        return UserMay(user, _op);
+    };
+    set({"tbtnUpload", "mITDevice_Upload", "pmITDevice_Upload"},
+        may(tSessionOperation::Upload) && !damaged && !onlineOnly);
     set({"tbtnDisConnect", "mITDevice_GoOffline", "pmITDevice_GoOffline"}, selected);
-    set({"tbtnDownload", "mITDevice_Download", "pmITDevice_Download"}, W || R);
+    set({"tbtnDownload", "mITDevice_Download", "pmITDevice_Download"}, may(tSessionOperation::Download));
     set({"tbtnConnect", "mITDevice_GoOnline", "pmITDevice_GoOnline"}, W || R || F);
-    set({"mITDevice_FactoryReset", "pmITDevice_FactoryReset"}, A || F);
-    set({"mITDevice_Reboot", "pmITDevice_Reboot"}, C);
-    set({"mITDevice_FirmwareUpdate", "pmITDevice_FirmwareUpdate"}, W && C);
+    set({"mITDevice_FactoryReset", "pmITDevice_FactoryReset"}, may(tSessionOperation::FactoryReset));
+    set({"mITDevice_Reboot", "pmITDevice_Reboot"}, C && may(tSessionOperation::Reboot));
+    set({"mITDevice_FirmwareUpdate", "pmITDevice_FirmwareUpdate"}, C && may(tSessionOperation::Firmware));
 
     // The undo button follows the page shown; pages without areas of their own leave it as it is.
     if (!selected) {

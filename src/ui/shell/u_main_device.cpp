@@ -35,6 +35,14 @@ QString RebootFailedText()
     return qtTrId("frmMain.IDS_211");
 }
 
+// The session refused an operation the project's user has no right to.
+void ShowNotAllowed()
+{
+    //% "Your User is not allowed to do this in this Project. Nothing was sent to the Device and nothing
+    // was saved."
+    ShowError(qtTrId("frmMain.IDS_600"));
+}
+
 } // namespace
 
 void TfrmMain::ShowLoginFailed(const tProjectSession& _session)
@@ -95,13 +103,18 @@ void TfrmMain::tbtnUploadClick()
 
 tUploadResult TfrmMain::UploadToDevice(int _idx, bool _askFlash)
 {
+    return RunUpload(_idx, _askFlash, tUploadMode::Project);
+}
+
+tUploadResult TfrmMain::RunUpload(int _idx, bool _askFlash, tUploadMode _mode)
+{
     tProjectSession* session = SessionForOperation(_idx);
     if (!session)
         return tUploadResult::NoProject;
     if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(session->Name())))
         questions->SkipFlashAfterUpload = !_askFlash;
     ControlForm(false);
-    const tUploadResult result = session->Upload();
+    const tUploadResult result = session->Upload(_mode);
     const tSessionReport& report = session->Report();
     switch (result) {
     case tUploadResult::Done:
@@ -133,6 +146,15 @@ tUploadResult TfrmMain::UploadToDevice(int _idx, bool _askFlash)
         break;
     case tUploadResult::LoginFailed:
         ShowLoginFailed(*session);
+        break;
+    case tUploadResult::NotAllowed:
+        ShowNotAllowed();
+        break;
+    case tUploadResult::OnlineOnly:
+        //% "Your Session is only Online: the Settings shown are those of the Device, not your Project
+        // Settings. Nothing was uploaded and your Project was not saved. Go Offline to get your Project
+        // Settings back, then upload them."
+        ShowError(qtTrId("frmMain.IDS_601"));
         break;
     }
     ShowCurrentPageAgain();
@@ -198,6 +220,9 @@ tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag,
     case tDownloadResult::LoginFailed:
         ShowLoginFailed(*session);
         break;
+    case tDownloadResult::NotAllowed:
+        ShowNotAllowed();
+        break;
     }
     // The page shows the device's settings now held by the project.
     ShowCurrentPageAgain();
@@ -255,6 +280,9 @@ tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
         break;
     case tMaintenanceResult::LoginFailed:
         ShowLoginFailed(*session);
+        break;
+    case tMaintenanceResult::NotAllowed:
+        ShowNotAllowed();
         break;
     case tMaintenanceResult::PasswordCancelled:
     case tMaintenanceResult::NoProject:

@@ -542,6 +542,12 @@ void TfrmAccess::btnSetDevicePWViewerClick()
         ChangeOnlineDevicePassword(kViewer);
 }
 
+QString TfrmAccess::NotAllowedText()
+{
+    //% "Your User is not allowed to change this Device-Password. Nothing was sent to the Device."
+    return qtTrId("frmAccess.IDS_600");
+}
+
 QString TfrmAccess::DevicePasswordError(tDevicePasswordResult _result, const QString& _deviceReply)
 {
     QString detail;
@@ -550,9 +556,12 @@ QString TfrmAccess::DevicePasswordError(tDevicePasswordResult _result, const QSt
         //% "Not able to change to password changing mode."
         detail = qtTrId("frmAccess.IDS_26");
         break;
-    case tDevicePasswordResult::NotAllowed:
+    case tDevicePasswordResult::OldPasswordNotAsked:
         //% "Not allowed to change password."
         detail = qtTrId("frmAccess.IDS_28");
+        break;
+    case tDevicePasswordResult::NotAllowed:
+        detail = NotAllowedText();
         break;
     case tDevicePasswordResult::OldPasswordWrong:
         //% "The old password is not correct."
@@ -628,6 +637,9 @@ void TfrmAccess::Reset2DefaultPassword(const QString& _user)
         break;
     case tPasswordResetResult::Refused:
         ShowError(qtTrId("frmAccess.IDS_25") + kCrLf + qtTrId("frmAccess.IDS_28"));
+        break;
+    case tPasswordResetResult::NotAllowed:
+        ShowError(qtTrId("frmAccess.IDS_25") + kCrLf + NotAllowedText());
         break;
     default:
         ShowError(qtTrId("frmAccess.IDS_25"));

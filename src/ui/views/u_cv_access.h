@@ -44,6 +44,8 @@ public:
     // The message for a password change the device did not confirm: IDS_25, and after a line
     // break the reason, from the result and the device's reply to a refused password.
     static QString DevicePasswordError(tDevicePasswordResult _result, const QString& _deviceReply);
+    // The session refused a device password change for the project's user.
+    static QString NotAllowedText();
 
     // The handlers of the controls (also what a test drives).
     void cbxEnableOperatorChange();

@@ -1,9 +1,11 @@
 #include "views/u_cv_packetfilter.h"
 
+#include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "learning/u_learning.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
 #include "settings/u_ruletables.h"
 #include "store/u_container.h"
 #include "ui_u_cv_packetfilter.h"
@@ -210,4 +212,84 @@ void TfrmPacketfilter::btnNetworkReadClick()
     Refill();
     SettingsChanged_WANLAN();
     SettingsChanged_LANWAN();
+    m_proposal = model.LearnedItems;
+    OfferLearnedProposal(m_proposal);
+}
+
+QString TfrmPacketfilter::ProposalText(const tLearned& _l)
+{
+    const auto address = [](const QString& _ip, const QString& _mask) -> QString {
+        return _ip + QStringLiteral(" / ") + _mask;
+    };
+    //% "Operation mode: "
+    QString text = qtTrId("frmPacketfilter.IDS_601") + _l.mode + kCrLf;
+    if (_l.mode == QLatin1String("bridge")) {
+        //% "Bridge Interface: "
+        text += qtTrId("frmPacketfilter.IDS_602") + address(_l.WANIP, _l.WANMAsk);
+    } else {
+        //% "LAN Interface: "
+        text += qtTrId("frmPacketfilter.IDS_603") + address(_l.LANIP, _l.LANMask) + kCrLf +
+                //% "WAN Interface: "
+                qtTrId("frmPacketfilter.IDS_604") + address(_l.WANIP, _l.WANMAsk);
+    }
+    return text;
+}
+
+void TfrmPacketfilter::OfferLearnedProposal(const tLearned& _l)
+{
+    // The rules came from the traffic; the mode and the addresses change only when the person takes
+    // them, as they decide whether the device is still reachable.
+    if (!LearnedProposalDiffers(_l, System()))
+        return;
+    //% "The learned Network traffic proposes other settings than your Project holds:"
+    const QString head = qtTrId("frmPacketfilter.IDS_600") + kCrLf + ProposalText(_l) + kCrLf + kCrLf;
+    QString reason;
+    switch (CheckLearnedProposal(_l)) {
+    case tProposalCheck::Valid:
+        break;
+    case tProposalCheck::BadAddress:
+        //% "An IP Address of the proposal is invalid."
+        reason = qtTrId("frmPacketfilter.IDS_607");
+        break;
+    case tProposalCheck::BadMask:
+        //% "A Subnet Mask of the proposal is invalid."
+        reason = qtTrId("frmPacketfilter.IDS_608");
+        break;
+    case tProposalCheck::SameNetwork:
+        //% "The LAN and the WAN Interface of the proposal are in the same Network."
+        reason = qtTrId("frmPacketfilter.IDS_609");
+        break;
+    }
+    if (!reason.isEmpty()) {
+        //% "The proposal is not taken; your Operation mode and Interfaces stay as they are."
+        TfrmMessage::MessageDLG(head + reason + kCrLf + qtTrId("frmPacketfilter.IDS_610"), mtInformation,
+                                mbOK, 0, mbOK);
+        return;
+    }
+    const bool online = ProjectConnected();
+    const QString question = online
+                                 //% "Do you want to take them into your Project and send them to the Device
+                                 // now?"
+                                 ? qtTrId("frmPacketfilter.IDS_606")
+                                 //% "Do you want to take them into your Project?"
+                                 : qtTrId("frmPacketfilter.IDS_605");
+    if (TfrmMessage::MessageDLG(head + question, mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+        return;
+    const tSetSystem before = System();
+    TakeLearnedProposal(_l, System());
+    // The mode first: the interfaces it uses exist on the device only in that mode. An area the
+    // device refused goes back to what the device holds, and nothing after it is sent.
+    int written = 0;
+    for (const QString& area : {QStringLiteral("Mode"), QStringLiteral("Network")}) {
+        if (!Write2Device(area)) {
+            FindChangeArea(area)->CopyArea(before, System());
+            break;
+        }
+        ++written;
+    }
+    if (written > 0)
+        //% "Operation mode and Interfaces taken from the learned Network traffic"
+        Report(tActionChanges{capplyed}, qtTrId("frmPacketfilter.IDS_611"));
+    else
+        Report(tActionChanges{cUpdatePanelStatus}, QString());
 }

@@ -4,6 +4,7 @@
 // when the device offers them. The policy of each direction is edited in the main view; both views
 // share the direction records and their snapshot, so a discard here restores the policy too.
 
+#include "learning/u_netlist_model.h"
 #include "views/u_cv_packetfilter_base.h"
 
 #include <memory>
@@ -34,8 +35,11 @@ public:
     TRuleGrid* Grid(int _dir) const;
 
     // "Read Network traffic from Device": the learned traffic (downloaded first when connected)
-    // becomes both rule lists; the operation mode follows the answer to the mode question.
+    // becomes both rule lists. The operation mode and the addresses stay; where the learned ones
+    // differ, they are shown and taken only on the person's yes (OfferLearnedProposal).
     void btnNetworkReadClick();
+    // The mode and addresses the last reading of traffic proposed.
+    const tLearned& LastProposal() const { return m_proposal; }
 
     // The grid columns of the packet filter table.
     enum tColumn
@@ -67,7 +71,12 @@ private:
     void ApplyDisplayBoxes(int _dir);
     void UpdateNetworks();
     QString ProjectFolder() const;
+    // The learned mode and addresses, when they differ from the project's: shown, checked, and on
+    // yes taken into the project and written (to the device while connected).
+    void OfferLearnedProposal(const tLearned& _l);
+    static QString ProposalText(const tLearned& _l);
     QCheckBox* Box(int _dir, int _which) const; // 0 MACs, 1 IPs, 2 Ports
 
     std::unique_ptr<Ui::TfrmPacketfilter> ui;
+    tLearned m_proposal;
 };
