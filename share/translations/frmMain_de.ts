@@ -767,5 +767,9 @@
         <source>The Operation mode could not be written to the Device.</source>
         <translation>Die Betriebsart konnte nicht auf das Gerät geschrieben werden.</translation>
     </message>
+    <message id="frmMain.IDS_160">
+        <source>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</source>
+        <translation>Die Verbindung zum Gerät %1 wurde unterbrochen. Bitte prüfen Sie das Kabel und das Gerät und gehen Sie dann erneut online.</translation>
+    </message>
 </context>
 </TS>

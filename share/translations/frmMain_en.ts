@@ -767,5 +767,9 @@
         <source>The Operation mode could not be written to the Device.</source>
         <translation>The Operation mode could not be written to the Device.</translation>
     </message>
+    <message id="frmMain.IDS_160">
+        <source>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</source>
+        <translation>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</translation>
+    </message>
 </context>
 </TS>
