@@ -322,3 +322,22 @@ TEST_F(DifferDialog, QueuedAnswersStandInForTheDialog)
 }
 
 } // namespace
+
+// The hint says what each choice does with the device's lines (going online only shows them until
+// going offline), and the difference pane takes the room the dialog has.
+TEST_F(DifferDialog, TheHintTellsWhatGoingOnlineDoesAndTheDiffPaneFillsTheDialog)
+{
+    QString hint;
+    int pane = 0;
+    int dialog = 0;
+    WhenAsked([&](TfrmDLGDifferSettings* _d) {
+        Settle();
+        hint = Ctl<QLabel>(_d, "lblDiff")->text();
+        pane = Ctl<QPlainTextEdit>(_d, "memDiff")->height();
+        dialog = _d->height();
+    });
+    Ask();
+    EXPECT_FALSE(hint.contains(S("going online takes"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(S("until you go offline"))) << hint.toStdString();
+    EXPECT_GE(pane, 300) << pane << " of " << dialog;
+}

@@ -171,7 +171,8 @@ public:
         ssh_send_keepalive(m_session);
         ssh_send_keepalive(m_session);
         ssh_set_blocking(m_session, 1);
-        return ssh_is_connected(m_session) && ssh_channel_is_open(m_channel) && !ssh_channel_is_eof(m_channel);
+        return ssh_is_connected(m_session) && ssh_channel_is_open(m_channel) &&
+               !ssh_channel_is_eof(m_channel);
     }
 
     void Close() override

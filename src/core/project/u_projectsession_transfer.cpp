@@ -199,7 +199,8 @@ tMaintenanceResult tProjectSession::Reboot()
     // Online changes not yet in the flash are lost with the reboot: offer the flash before.
     const tLiveSettings& live = c->Settings.System.LiveSettings;
     // Only online: a connection made just for the reboot has no online changes.
-    if (c->SSH.Connected && live.connected && live.changemode.Contains(conline) && GetSettingsChanged(c->Settings))
+    if (c->SSH.Connected && live.connected && live.changemode.Contains(conline) &&
+        GetSettingsChanged(c->Settings))
         AskAndWriteFlash(*c, tFlashQuestion::OnlineChanged);
     tOwnConnection own(*c);
     if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))

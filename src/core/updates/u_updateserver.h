@@ -38,7 +38,8 @@ enum class tUpdateQueryResult
     UnknownError,   // another status without "msg"
     QuietError,     // another status with "Version mismatch error" or an empty message
     BadVersion,     // status "1" but the version text is not digits and separators: an error
-    NoResponse,     // no reply, no "status", a failed request or a reply that is no JSON object
+    NoResponse,     // no reply, a failed request or a reply that is no JSON object
+    NoStatus,       // a JSON object without "status": the server answered, but not as it should
 };
 
 struct tUpdateOffer

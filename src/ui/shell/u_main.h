@@ -46,6 +46,7 @@ enum class tGoOfflineResult;
 enum class tUploadResult;
 enum class tDownloadResult;
 enum class tMaintenanceResult;
+enum class tUpdateQueryResult;
 
 class TfrmMain : public QMainWindow
 {
@@ -202,7 +203,8 @@ public:
     bool UpdateDevice(int _idx, bool* _rebooted = nullptr);
     // The program's update check (with a quiet fetch of a newer firmware); true when a newer program
     // was reported, whatever the user then chose.
-    bool CheckForSWUpdates(bool _beta, bool _silent);
+    // _result (when given): the server's answer to the program query.
+    bool CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _result = nullptr);
     // Help › Check for Updates: the stable channel, then the beta channel.
     void mITHelp_CheckUpdatesClick();
     // The silent check at start, once, when CheckSWUpdate is set (the status timer's first tick).

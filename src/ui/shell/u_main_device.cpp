@@ -313,7 +313,8 @@ tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
     }
     // Another user: the session logs in as the project's "factoryreset" account; the interface is
     // chosen first, except for USB, which needs no choice.
-    if (sys.LocalSettings.ConnectSets.IF2Connect.value.compare(QLatin1String("USB"), Qt::CaseInsensitive) != 0 &&
+    if (sys.LocalSettings.ConnectSets.IF2Connect.value.compare(QLatin1String("USB"), Qt::CaseInsensitive) !=
+            0 &&
         !frmDLGConnect->SelectConnect(_idx, TCB_settings_changed()))
         return tMaintenanceResult::PasswordCancelled;
     return reset();
