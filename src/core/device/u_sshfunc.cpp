@@ -446,6 +446,8 @@ int tSSHFunc::DisConnect()
     // A connection the device ended was logged then; it is logged once.
     const bool wasOpen = Connected;
     Connected = false;
+    // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
+    Lost = false;
     CommInProcess = false;
     ConnectInProgress = false;
     Host.clear();

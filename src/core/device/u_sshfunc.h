@@ -78,7 +78,7 @@ public:
     QString ConnectedSerialnum;
     QString ConnectedDeviceVersion;
     // The connection ended without DisConnect: the device closed it, or it stopped answering.
-    // Cleared by Connect.
+    // Cleared by Connect and DisConnect.
     bool Lost = false;
     // The watch of an idle connection (CheckAlive): a keep-alive request goes out once nothing
     // arrived for KeepAliveMs; a device silent for KeepAliveTimeoutMs counts as gone.

@@ -406,8 +406,6 @@ private:
     QTimer TimerStatus;
     QTimer TimerStatusOnline;
     QTimer TimerWatch;
-    // The selected project's connection as the last watch saw it.
-    bool m_watchedConnected = false;
     bool m_shown = false;
     bool m_closing = false;
     std::unique_ptr<tWizardHost> m_wizardHost;

@@ -11,6 +11,7 @@
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -412,10 +413,9 @@ void TfrmMain::TimerWatchTimer()
     // A connection that ended without the window's doing (a reboot into new firmware while its
     // window is still open) is shown as well.
     const bool connected = !vSelectedContainer.isEmpty() && m_sessions->IsConnected(vSelectedContainer);
-    if (connected != m_watchedConnected) {
-        m_watchedConnected = connected;
+    const auto* shown = findChild<QAction*>(QStringLiteral("tbtnConnect"));
+    if (shown && shown->isChecked() != connected)
         StatusUpdateContainerButtonBar();
-    }
 }
 
 void TfrmMain::DeviceConnectionLost(const QString& _name)
