@@ -331,9 +331,11 @@ TEST_F(DifferDialog, TheHintTellsWhatGoingOnlineDoesAndTheDiffPaneFillsTheDialog
     int pane = 0;
     int dialog = 0;
     WhenAsked([&](TfrmDLGDifferSettings* _d) {
-        Settle();
+        auto* memDiff = Ctl<QPlainTextEdit>(_d, "memDiff");
+        // The window system sizes the dialog after it is shown.
+        WaitFor([&] { return memDiff->height() >= 300; }, 2000);
         hint = Ctl<QLabel>(_d, "lblDiff")->text();
-        pane = Ctl<QPlainTextEdit>(_d, "memDiff")->height();
+        pane = memDiff->height();
         dialog = _d->height();
     });
     Ask();
