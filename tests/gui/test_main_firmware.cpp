@@ -27,6 +27,16 @@ class MainFirmware : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
     void PutImage(const QString& _name) { data.WriteFile(S("updates/") + _name, QByteArray(100000, 'i')); }
+    // The firmware window, once it is up, updates the device and reboots it, and is closed.
+    static void UpdateAndRebootWhenShown()
+    {
+        WhenModalShown<TFrm_fw_update>([](TFrm_fw_update* _dlg) {
+            TfrmMessage::QueueAnswer(mrYes); // update
+            TfrmMessage::QueueAnswer(mrYes); // reboot
+            Ctl<QPushButton>(_dlg, "btnUpdateDevice")->click();
+            Ctl<QPushButton>(_dlg, "btnOK")->click();
+        });
+    }
     // The version a fresh login reports.
     static QString DeviceVersion()
     {
@@ -286,12 +296,7 @@ TEST_F(MainFirmware, TheFirmwareOfferComesBeforeTheDifferenceQuestion)
     w->Answer = tDifferChoice::StayOnline;
     Tfrm_dlg_new_version::ClearCalls();
     Tfrm_dlg_new_version::QueueAnswer(true);
-    WhenModalShown<TFrm_fw_update>([](TFrm_fw_update* _dlg) {
-        TfrmMessage::QueueAnswer(mrYes); // update
-        TfrmMessage::QueueAnswer(mrYes); // reboot
-        Ctl<QPushButton>(_dlg, "btnUpdateDevice")->click();
-        Ctl<QPushButton>(_dlg, "btnOK")->click();
-    });
+    UpdateAndRebootWhenShown();
     GoOnline();
     TfrmMessage::ClearQueue();
     Tfrm_dlg_new_version::ClearQueue();

@@ -39,6 +39,9 @@ tGoOnlineResult tProjectSession::GetOnlineAfterConnect(bool _noCompare)
     m_report.Login = login.Login;
     m_report.ConnectCode = login.ConnectCode;
     m_report.ConnectAttempts = login.ConnectAttempts;
+    m_report.ErrorKey = login.ErrorKey;
+    m_report.KnownHostKey = login.KnownHostKey;
+    m_report.PresentedHostKey = login.PresentedHostKey;
     if (!c->SSH.Connected)
         return tGoOnlineResult::ConnectFailed;
     return ReadAndCompare(*c, c->Settings.System.LocalSettings.ConnectSets.User2Connect.value, _noCompare);

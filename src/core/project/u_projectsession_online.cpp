@@ -190,21 +190,13 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
 {
     if (m_busy)
         return tGoOnlineResult::Busy;
-    const std::shared_ptr<tContainer> c = Find();
-    if (!c)
+    if (!Find())
         return tGoOnlineResult::NoProject;
-    tGate gate(*this, c.get());
-    m_report = tSessionReport();
-    tSetSystem& sys = c->Settings.System;
-    if (c->SSH.Connected)
-        return tGoOnlineResult::AlreadyOnline;
-    if (!_interface.isEmpty())
-        sys.LocalSettings.ConnectSets.IF2Connect.value = _interface;
-    const QString user = sys.LocalSettings.ConnectSets.User2Connect.value;
-    m_report.Login = Login(*c, user);
-    if (m_report.Login != tLoginResult::Connected)
-        return GoOnlineResultFromLogin(m_report.Login);
-    return ReadAndCompare(*c, user, _noCompare);
+    // Its two steps, with nothing between them.
+    const tLoginResult login = Connect(_interface);
+    if (login != tLoginResult::Connected)
+        return GoOnlineResultFromLogin(login);
+    return GetOnlineAfterConnect(_noCompare);
 }
 
 tGoOnlineResult tProjectSession::ReadAndCompare(tContainer& _c, const QString& _user, bool _noCompare)
