@@ -99,5 +99,9 @@
         <source>… (%1 more bytes)</source>
         <translation>… (%1 more bytes)</translation>
     </message>
+    <message id="SSH.IDS_17">
+        <source>Keep-alive: no answer from the device for %1 s</source>
+        <translation>Keep-alive: no answer from the device for %1 s</translation>
+    </message>
 </context>
 </TS>

@@ -32,8 +32,8 @@
         <translation>Abweichende Bereiche</translation>
     </message>
     <message id="frmDLGDifferSettings.lblDiff">
-        <source>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download or going online takes the - lines into your Project.</source>
-        <translation>Mit - markierte Zeilen stehen im Gerät, mit + markierte in Ihrem Projekt. Ein Hochladen schreibt die mit + markierten Zeilen in das Gerät; ein Herunterladen oder Online-Gehen übernimmt die mit - markierten Zeilen in Ihr Projekt.</translation>
+        <source>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download takes the - lines into your Project. Going online with the Device settings only shows the - lines until you go offline; your Project files keep the + lines.</source>
+        <translation>Mit - markierte Zeilen stehen im Gerät, mit + markierte in Ihrem Projekt. Ein Hochladen schreibt die mit + markierten Zeilen in das Gerät; ein Herunterladen übernimmt die mit - markierten Zeilen in Ihr Projekt. Online gehen mit den Geräteeinstellungen zeigt die mit - markierten Zeilen nur bis zum Offline-Gehen an; Ihre Projektdateien behalten die mit + markierten Zeilen.</translation>
     </message>
     <message id="frmDLGDifferSettings.IDS_0">
         <source>Device name and access</source>

@@ -32,8 +32,8 @@
         <translation>Different areas</translation>
     </message>
     <message id="frmDLGDifferSettings.lblDiff">
-        <source>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download or going online takes the - lines into your Project.</source>
-        <translation>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download or going online takes the - lines into your Project.</translation>
+        <source>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download takes the - lines into your Project. Going online with the Device settings only shows the - lines until you go offline; your Project files keep the + lines.</source>
+        <translation>Lines marked with - are held by the Device, lines marked with + by your Project. An upload writes the + lines to the Device; a download takes the - lines into your Project. Going online with the Device settings only shows the - lines until you go offline; your Project files keep the + lines.</translation>
     </message>
     <message id="frmDLGDifferSettings.IDS_0">
         <source>Device name and access</source>

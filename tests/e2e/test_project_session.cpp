@@ -863,6 +863,19 @@ TEST_F(ProjectSession, RestoringTheSavedStateWritesTheFlashOnlyWhenAsked)
         EXPECT_EQ(SettingsFile(), files);
         EXPECT_TRUE(session->DifferingAreas().isEmpty());
     }
+
+// A reset the device took, followed by a reboot it did not confirm (the connection drops on the
+// second line, "reboot"), is told as the reboot's failure, not as the reset's.
+TEST_F(ProjectSession, AFactoryResetWhoseRebootFailsSaysSo)
+{
+    DeviceProcess dev;
+    ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, {QStringLiteral("--drop-after"), QStringLiteral("2")}));
+    c->Settings.System.LocalSettings.ConnectSets.Port.value = dev.PortText();
+    c->Settings.System.Users.values.factoryreset.authmethod.value = QStringLiteral("pw");
+    q.Password = QStringLiteral("factoryreset");
+    EXPECT_EQ(session->FactoryReset(), tMaintenanceResult::RebootFailed);
+    EXPECT_FALSE(c->SSH.Connected);
+    EXPECT_EQ(c->Settings.System.LiveSettings.user, QStringLiteral("admin"));
 }
 
 TEST_F(ProjectSession, AVanishedProjectGivesAResult)

@@ -322,3 +322,24 @@ TEST_F(DifferDialog, QueuedAnswersStandInForTheDialog)
 }
 
 } // namespace
+
+// The hint says what each choice does with the device's lines (going online only shows them until
+// going offline), and the difference pane takes the room the dialog has.
+TEST_F(DifferDialog, TheHintTellsWhatGoingOnlineDoesAndTheDiffPaneFillsTheDialog)
+{
+    QString hint;
+    int pane = 0;
+    int dialog = 0;
+    WhenAsked([&](TfrmDLGDifferSettings* _d) {
+        auto* memDiff = Ctl<QPlainTextEdit>(_d, "memDiff");
+        // The window system sizes the dialog after it is shown.
+        WaitFor([&] { return memDiff->height() >= 300; }, 2000);
+        hint = Ctl<QLabel>(_d, "lblDiff")->text();
+        pane = memDiff->height();
+        dialog = _d->height();
+    });
+    Ask();
+    EXPECT_FALSE(hint.contains(S("going online takes"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(S("until you go offline"))) << hint.toStdString();
+    EXPECT_GE(pane, 300) << pane << " of " << dialog;
+}

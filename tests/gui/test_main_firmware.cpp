@@ -27,6 +27,16 @@ class MainFirmware : public tMainOnlineTest<TfrmMainOnline>
 {
 protected:
     void PutImage(const QString& _name) { data.WriteFile(S("updates/") + _name, QByteArray(100000, 'i')); }
+    // The firmware window, once it is up, updates the device and reboots it, and is closed.
+    static void UpdateAndRebootWhenShown()
+    {
+        WhenModalShown<TFrm_fw_update>([](TFrm_fw_update* _dlg) {
+            TfrmMessage::QueueAnswer(mrYes); // update
+            TfrmMessage::QueueAnswer(mrYes); // reboot
+            Ctl<QPushButton>(_dlg, "btnUpdateDevice")->click();
+            Ctl<QPushButton>(_dlg, "btnOK")->click();
+        });
+    }
     // The version a fresh login reports.
     static QString DeviceVersion()
     {
@@ -194,4 +204,150 @@ TEST_F(MainFirmware, ANewerImageIsOfferedAfterGoingOnline)
         }
         EXPECT_EQ(DeviceVersion(), c.After);
     }
+}
+
+namespace {
+
+// A server that confirms a firmware one release newer than the device runs, and that image in the
+// updates folder: the offer comes after every login. The newer version, dotted.
+QString OfferNewerFirmware(UpdateServerProcess& _server, const QString& _deviceVersion,
+                           const std::function<void(const QString&)>& _putImage)
+{
+    const tFWVersion start = GetVersionFromName(_deviceVersion);
+    const QString offered = S("%1.%2.0").arg(start.Main).arg(start.Release + 1);
+    EXPECT_TRUE(_server.Reply(
+        _deviceVersion, UpdateServerProcess::NewerReply(offered, _server.Url(S("/files/x")), "abc"), true));
+    _putImage(GetVersionFromName(offered).DashText() + S("-fwkx.swu"));
+    return offered;
+}
+
+} // namespace
+
+// Upload and Download of a project that is not connected log in as going online does:
+// through the connect dialog, with the offer of a newer firmware; the connection made for them is
+// closed again.
+TEST_F(MainFirmware, OperationsThatLogInShowTheConnectDialogAndTheFirmwareOffer)
+{
+    UpdateServerProcess server;
+    ASSERT_TRUE(server.Start());
+    OfferNewerFirmware(server, DeviceVersion(), [this](const QString& _n) { PutImage(_n); });
+    // The project holds a rule more than the device: the upload has something to send.
+    Project().Settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    struct tCase
+    {
+        const char* Name;
+        const char* Action;
+        QList<int> Answers;
+        QString Last; // the last message begins with it
+    };
+    const std::vector<tCase> cases = {
+        {"upload",
+         "tbtnUpload",
+         {mrYes, mrNo},
+         S("Your Project Settings has been successfully uploaded to the RAM.")},
+        {"download", "tbtnDownload", {mrYes, mrOk}, S("No Download necessary.")},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(Session().IsConnected());
+        TfrmMessage::ClearCalls();
+        for (int a : c.Answers)
+            TfrmMessage::QueueAnswer(a);
+        Tfrm_dlg_new_version::ClearCalls();
+        Tfrm_dlg_new_version::QueueAnswer(false); // no update now
+        bool dialogShown = false;
+        TfrmDLGConnect* connect = w->frmDLGConnect;
+        WhenShown(connect, [connect, &dialogShown] {
+            dialogShown = true;
+            Ctl<QPushButton>(connect, "btnOK")->click();
+        });
+        AnswerPasswordPrompt();
+        Ctl<QAction>(w.get(), c.Action)->trigger();
+        TfrmMessage::ClearQueue();
+        Tfrm_dlg_new_version::ClearQueue();
+        EXPECT_TRUE(dialogShown) << Shown();
+        ASSERT_EQ(Tfrm_dlg_new_version::Calls().size(), 1);
+        EXPECT_TRUE(
+            Tfrm_dlg_new_version::Calls().first().contains(S("Your Device has an old Firmware version.")));
+        ASSERT_FALSE(Messages().isEmpty());
+        EXPECT_TRUE(Messages().last().startsWith(c.Last)) << Shown();
+        EXPECT_FALSE(Session().IsConnected());
+    }
+}
+
+// The firmware offer comes right after the login, before the device is read or compared: an
+// update that takes the device over leaves the project as it was, not holding the device's
+// settings of an online-only session that nothing reads back.
+TEST_F(MainFirmware, TheFirmwareOfferComesBeforeTheDifferenceQuestion)
+{
+    UpdateServerProcess server;
+    ASSERT_TRUE(server.Start());
+    store.PrgSettings.FWUpdateMethod = -1;
+    const QString offered =
+        OfferNewerFirmware(server, DeviceVersion(), [this](const QString& _n) { PutImage(_n); });
+    // The project's files hold a rule the device lacks.
+    tSettings& settings = Project().Settings;
+    settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), settings), 1);
+    QFile file(ProjectFolder() + S("/settings.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    w->Answer = tDifferChoice::StayOnline;
+    Tfrm_dlg_new_version::ClearCalls();
+    Tfrm_dlg_new_version::QueueAnswer(true);
+    UpdateAndRebootWhenShown();
+    GoOnline();
+    TfrmMessage::ClearQueue();
+    Tfrm_dlg_new_version::ClearQueue();
+    EXPECT_EQ(Tfrm_dlg_new_version::Calls().size(), 1);
+    EXPECT_EQ(w->DifferAsked, 0);
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(DeviceVersion(), offered);
+    // The project still holds its own rules, and so do its files.
+    EXPECT_EQ(settings.System.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+}
+
+// Without an image the update says so at once, not after asking to wait 120 seconds.
+TEST_F(MainFirmware, WithoutAnImageTheUpdateSaysSoBeforeItsWarning)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    TfrmMessage::QueueAnswer(mrOk);
+    TfrmMessage::QueueAnswer(mrNo);
+    RunFirmwareWindow();
+    EXPECT_EQ(Messages(),
+              QStringList{S("There is no Firmware file on this Computer. Please check for a newer "
+                            "Version or load a Firmware file first.")});
+    EXPECT_TRUE(Session().IsConnected());
+}
+
+// After the reboot into the new firmware the window shows the device offline while the firmware
+// window is still open, and leaving asks nothing about the flash of the rebooting device.
+TEST_F(MainFirmware, AfterTheFirmwareRebootTheProjectIsOfflineAtOnceWithoutAFlashQuestion)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    const tFWVersion now = GetVersionFromName(DeviceVersion());
+    PutImage(S("%1-%2-0-fwkx.swu").arg(now.Main).arg(now.Release + 1));
+    // An edit went to the device and is not in its flash.
+    Project().Settings.System.Device.Status.Changed = true;
+    TfrmMessage::QueueAnswer(mrYes); // update
+    TfrmMessage::QueueAnswer(mrYes); // reboot
+    TfrmMessage::QueueAnswer(mrNo);  // a flash question, if one came
+    bool offlineWhileOpen = false;
+    WhenModalShown<TFrm_fw_update>([&](TFrm_fw_update* _dlg) {
+        Ctl<QPushButton>(_dlg, "btnUpdateDevice")->click();
+        offlineWhileOpen = WaitFor([&] { return !Ctl<QAction>(w.get(), "tbtnConnect")->isChecked(); });
+        Ctl<QPushButton>(_dlg, "btnOK")->click();
+    });
+    Ctl<QAction>(w.get(), "mITDevice_FirmwareUpdate")->trigger();
+    TfrmMessage::ClearQueue();
+    EXPECT_TRUE(offlineWhileOpen);
+    EXPECT_FALSE(Session().IsConnected());
+    for (const QString& m : Messages())
+        EXPECT_FALSE(m.startsWith(S("Your Online Settings have been changed."))) << Shown();
+    Project().Settings.System.Device.Status.Changed = false;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
 #include "net/u_adapterinfo.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
@@ -23,9 +24,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace kxtest;
@@ -252,6 +256,76 @@ TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
     EXPECT_EQ(adapterQueriesWhileBusy, 0);
     w->TimerStatusTimer();
     EXPECT_GE(adapterQueries, 1);
+}
+
+// A device that goes away while the project is online only: the watch notices the closed
+// connection, the window shows it offline and says so once, the disconnect is logged once, and
+// the project is read back from its files (it held the device's settings).
+TEST_F(MainOnline, ALostDeviceIsShownToldOnceAndTheOnlineOnlyProjectIsReadBack)
+{
+    tSettings& settings = Project().Settings;
+    settings.System.Packetfilter.WAN2LAN.AppendRule(FilterRule(S("10.1.2.3")));
+    ASSERT_EQ(store.SaveSettingsToFile(data.Path() + S("/projects"), S("p1"), settings), 1);
+    w->Answer = tDifferChoice::StayOnline;
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    QAction* online = Ctl<QAction>(w.get(), "tbtnConnect");
+    ASSERT_TRUE(online->isChecked());
+    QSignalSpy lost(&Session(), &tProjectSession::ConnectionLost);
+    const int rowsBefore = int(w->EventLogs().Device.Rows().size());
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    TfrmMessage::QueueAnswer(mrOk);
+
+    s_dev->Kill();
+    EXPECT_TRUE(WaitFor([&] { return !online->isChecked() && Messages().size() == 2; })) << Shown();
+    EXPECT_FALSE(Session().IsConnected());
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(
+        Messages(),
+        (QStringList{S("The connection to the Device p1 was lost. Please check the cable and the Device, "
+                       "then go online again."),
+                     S("Your Session was only Online. Your Project settings will be restored from file")}));
+    EXPECT_EQ(TfrmMessage::Calls().first().DlgType, mtError);
+    int disconnects = 0;
+    const auto& rows = w->EventLogs().Device.Rows();
+    for (int i = rowsBefore; i < int(rows.size()); ++i)
+        disconnects += rows.at(i).last() == S("Disconnected") ? 1 : 0;
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(settings.System.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
+    EXPECT_FALSE(settings.System.LiveSettings.connected);
+    // Told once: later watches stay quiet.
+    QTest::qWait(2 * TfrmMain::WatchIntervalMs);
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(Messages().size(), 2) << Shown();
+}
+
+// A device that stops answering without closing the connection (its process stopped): the idle
+// session's keep-alive finds it gone within ten seconds.
+TEST_F(MainOnline, AnIdleSessionNoticesADeviceThatStoppedAnswering)
+{
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected());
+    const tSSHFunc& ssh = ContainerOf(store, S("p1"))->SSH;
+    // The mechanism: keep-alive requests while idle, and the time without an answer, together
+    // with the watch's interval, stays within ten seconds.
+    EXPECT_LT(ssh.KeepAliveMs, ssh.KeepAliveTimeoutMs);
+    EXPECT_LE(ssh.KeepAliveTimeoutMs + TfrmMain::WatchIntervalMs, 10000);
+    // A device that answers the keep-alive stays connected while idle.
+    QTest::qWait(ssh.KeepAliveTimeoutMs + 2 * TfrmMain::WatchIntervalMs);
+    ASSERT_TRUE(Session().IsConnected());
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+
+    ASSERT_EQ(::kill(s_dev->Pid(), SIGSTOP), 0);
+    const bool noticed = WaitFor([&] { return !Session().IsConnected() && Messages().size() == 1; }, 20000);
+    ::kill(s_dev->Pid(), SIGCONT);
+    EXPECT_TRUE(noticed) << Shown();
+    bool logged = false;
+    for (const QStringList& row : w->EventLogs().Device.Rows())
+        logged = logged || row.last().startsWith(S("Keep-alive: no answer from the device"));
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(Ctl<QAction>(w.get(), "tbtnConnect")->isChecked());
 }
 
 TEST_F(MainOnline, InterfaceWithoutAddressIsNamedAndNothingIsTried)

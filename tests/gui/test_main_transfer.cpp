@@ -24,7 +24,7 @@ class MainTransfer : public tMainOnlineTest<TfrmMainOnline>
 protected:
     void Upload()
     {
-        AnswerPasswordPrompt();
+        AnswerLogin();
         Ctl<QAction>(w.get(), "tbtnUpload")->trigger();
     }
     int DeviceRules()
@@ -98,7 +98,7 @@ TEST_F(MainTransfer, DownloadTakesTheDevicesSettings)
     TfrmMessage::QueueAnswer(mrYes); // download?
     TfrmMessage::QueueAnswer(mrNo);  // save?
     TfrmMessage::QueueAnswer(mrOk);
-    AnswerPasswordPrompt();
+    AnswerLogin();
     Ctl<QAction>(w.get(), "tbtnDownload")->trigger();
     EXPECT_EQ(
         Messages(),

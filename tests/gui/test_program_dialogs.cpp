@@ -162,6 +162,26 @@ TEST_F(ProgramDialogsTest, SettingsOkReportsAFolderThatCannotBeWritten)
     EXPECT_TRUE(TfrmMessage::Calls().at(0).Message.contains(data.Path() + S("/settings")));
 }
 
+// Settings that could not be stored are not used either: the program goes on with the stored ones.
+TEST_F(ProgramDialogsTest, SettingsThatCouldNotBeSavedAreNotUsed)
+{
+    store.PrgSettings.AutoUpdate = true;
+    store.PrgSettings.Language = S("EN");
+    QDir(data.Path() + S("/settings")).removeRecursively();
+    TfrmMessage::QueueAnswer(mrOk);
+    Tfrm_PRG_Settings dlg(&store, data.Path() + S("/settings"), main.get());
+    WhenShown(&dlg, [&] {
+        Ctl<QCheckBox>(&dlg, "cbAutoUpdate")->setChecked(false);
+        dlg.SetLanguage(S("DE"));
+        Ctl<QPushButton>(&dlg, "btnOK")->click();
+    });
+    EXPECT_FALSE(dlg.ShowSettings());
+    EXPECT_TRUE(store.PrgSettings.AutoUpdate);
+    EXPECT_EQ(store.PrgSettings.Language, S("EN"));
+    Settle();
+    EXPECT_EQ(CurrentLanguage(), S("EN"));
+}
+
 TEST_F(ProgramDialogsTest, SettingsLanguageChoiceSwitchesAndReads)
 {
     Tfrm_PRG_Settings dlg(&store, data.Path() + S("/settings"), main.get());

@@ -4,6 +4,7 @@
 // after its download finished and matched the checksum, and a firmware download with a wrong
 // checksum is discarded with a message while the older image stays; an image loaded from a file asks
 // before it replaces one of the same name.
+#include "../e2e/support/kx_device_process.h"
 #include "../e2e/support/kx_update_server.h"
 #include "dialogs/u_dlg_download.h"
 #include "dialogs/u_dlg_firmware.h"
@@ -120,6 +121,35 @@ TEST_F(Updates, CheckForUpdatesShowsTheStableAnswerThenTheBetaAnswer)
     EXPECT_TRUE(
         offer.contains(S("<A href=\"https://example.test/changelog\">See Changelog (follow this link)</A>")));
     EXPECT_TRUE(Opened.isEmpty());
+}
+
+// A server that answers without a status is shown even by the quiet check at start; one that
+// cannot be reached is not, and Check for Updates tells it once, not again for the beta channel.
+TEST_F(Updates, AReplyWithoutStatusIsShownByTheQuietCheckAndNoServerIsToldOnce)
+{
+    const QString noResponse = S("There was no response from the Updateserver. Please check your Internet "
+                                 "connectivity or local Firewall!");
+    ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"msg":"no status here"})"));
+    TfrmMessage::QueueAnswer(mrOk);
+    w->TimerStatusTimer();
+    EXPECT_EQ(Messages(), QStringList{noResponse});
+    ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"status":"0"})"));
+
+    const QByteArray url = qgetenv("KX_UPDATE_URL");
+    qputenv("KX_UPDATE_URL", S("https://127.0.0.1:%1").arg(kxtest::FreePort()).toUtf8());
+    for (bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "menu" : "start");
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
+        TfrmMessage::QueueAnswer(mrOk);
+        if (menu)
+            Ctl<QAction>(w.get(), "mITHelp_CheckUpdates")->trigger();
+        else
+            EXPECT_FALSE(w->CheckForSWUpdates(false, true));
+        EXPECT_EQ(Messages(), menu ? QStringList{noResponse} : QStringList()) << Shown();
+        TfrmMessage::ClearQueue();
+    }
+    qputenv("KX_UPDATE_URL", url);
 }
 
 TEST_F(Updates, TheStartupCheckRunsOnceOnTheFirstTickAndSilently)

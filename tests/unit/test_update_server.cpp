@@ -35,7 +35,7 @@ TEST(UpdateServerReply, EveryRowOfTheTable)
         {"no reply", false, {}, R::NoResponse, R::NoResponse, ""},
         {"not JSON", true, "<html>oops</html>", R::NoResponse, R::NoResponse, ""},
         {"JSON array", true, "[1]", R::NoResponse, R::NoResponse, ""},
-        {"no status", true, R"({"msg":"hello"})", R::NoResponse, R::NoResponse, ""},
+        {"no status", true, R"({"msg":"hello"})", R::NoStatus, R::NoStatus, ""},
         {"status 1, all four", true, Full, R::NewerAvailable, R::NewerAvailable, ""},
         {"status 1 as number", true, QByteArray(Full).replace("\"status\":\"1\"", "\"status\":1"),
          R::NewerAvailable, R::NewerAvailable, ""},
@@ -94,6 +94,8 @@ TEST(UpdateServerReply, MessagesLoudAndSilent)
         {R::QuietError, M::None, M::None},
         {R::BadVersion, M::UnknownError, M::UnknownError},
         {R::NoResponse, M::NoResponse, M::None},
+        // The server answered without a status: shown by the quiet check too.
+        {R::NoStatus, M::NoResponse, M::NoResponse},
     };
     for (const tCase& c : cases) {
         EXPECT_EQ(MessageForResult(c.Result, false), c.Loud) << int(c.Result);

@@ -90,10 +90,28 @@ void tSSHFunc::ShellClosed()
     if (!Connected)
         return;
     Connected = false;
+    Lost = true;
     CommInProcess = false;
     ConnectInProgress = false;
     m_transport->Close();
     Log(Host, SSHText(tSSHText::Disconnected));
+}
+
+bool tSSHFunc::CheckAlive()
+{
+    if (!Connected || !Drain())
+        return false;
+    const qint64 silent = m_transport->MsSinceReceived();
+    if (silent >= KeepAliveTimeoutMs) {
+        Log(Host, SSHText(tSSHText::KeepAliveTimeout).arg(silent / 1000));
+        ShellClosed();
+        return false;
+    }
+    if (silent >= KeepAliveMs && !m_transport->SendKeepAlive()) {
+        ShellClosed();
+        return false;
+    }
+    return true;
 }
 
 bool tSSHFunc::PollOnce(int _ms)
@@ -193,6 +211,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     m_lastConnect = 0;
     if (Connected)
         DisConnect();
+    Lost = false;
     bool ok = false;
     int port = _port.toInt(&ok);
     if (!ok)
@@ -424,14 +443,19 @@ int tSSHFunc::Rollback()
 int tSSHFunc::DisConnect()
 {
     m_transport->Close();
+    // A connection the device ended was logged then; it is logged once.
+    const bool wasOpen = Connected;
     Connected = false;
+    // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
+    Lost = false;
     CommInProcess = false;
     ConnectInProgress = false;
     Host.clear();
     User.clear();
     AuthenticationMethod.clear();
     Port.clear();
-    Log(Host, SSHText(tSSHText::Disconnected));
+    if (wasOpen)
+        Log(Host, SSHText(tSSHText::Disconnected));
     LastResponse.clear();
     Local_PW.clear();
     return 1;

@@ -78,6 +78,13 @@ public:
     tNetLists NetLists;
     QString ConnectedSerialnum;
     QString ConnectedDeviceVersion;
+    // The connection ended without DisConnect: the device closed it, or it stopped answering.
+    // Cleared by Connect and DisConnect.
+    bool Lost = false;
+    // The watch of an idle connection (CheckAlive): a keep-alive request goes out once nothing
+    // arrived for KeepAliveMs; a device silent for KeepAliveTimeoutMs counts as gone.
+    int KeepAliveMs = 3000;
+    int KeepAliveTimeoutMs = 8000;
 
     // The login's credentials as data, asked for by user name when Local_PW / Local_Key are empty:
     // the project layer answers from the opened user's key storage. The key is an unlocked PEM (or
@@ -108,6 +115,11 @@ public:
     int Send(const QString& _str);
     QString Receive();
     bool GetPrompt(QString& _serialnum, QString& _version);
+    // For an idle connection (no command running), called every second or so: takes in what
+    // waits, which notices a connection the device closed, and keeps the device answering
+    // keep-alive requests. False when the connection is (now) closed; Lost tells whether it ended
+    // just now.
+    bool CheckAlive();
     // The user text for LastError or for the last failed Connect, in the current language, or empty.
     QString GetTranslatedErrorMSG() const;
     // The message key of that text (kMsgNotAllowedToLogin, kMsgHostKeyNotPinned), or empty.

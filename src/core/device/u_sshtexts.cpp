@@ -80,6 +80,9 @@ QString SSHText(tSSHText _text)
     case tSSHText::MoreBytes:
         //% "… (%1 more bytes)"
         return Pick("SSH.IDS_16", "\u2026 (%1 more bytes)");
+    case tSSHText::KeepAliveTimeout:
+        //% "Keep-alive: no answer from the device for %1 s"
+        return Pick("SSH.IDS_17", "Keep-alive: no answer from the device for %1 s");
     }
     return QString();
 }

@@ -23,6 +23,7 @@ enum class tSSHText
     CannotRead,         // "cannot read %1"
     CannotWrite,        // "cannot write %1"
     MoreBytes,          // "… (%1 more bytes)"
+    KeepAliveTimeout,   // "Keep-alive: no answer from the device for %1 s"
 };
 
 QString SSHText(tSSHText _text);

@@ -29,6 +29,12 @@ public:
     // when the shell or the connection has ended; data that arrived before the end is returned first.
     virtual QByteArray Read(int _timeoutMs, bool& _closed) = 0;
     virtual void Close() = 0;
+    // Milliseconds since anything last arrived from the server (keep-alive answers included), as
+    // far as Read and SendKeepAlive have seen; -1 when the transport cannot tell.
+    virtual qint64 MsSinceReceived() const { return -1; }
+    // A keep-alive request the server must answer; it never reaches the shell. Sent only when the
+    // previous one was answered. False when the connection has ended.
+    virtual bool SendKeepAlive() { return true; }
 };
 
 std::unique_ptr<tSSHTransport> NewLibsshTransport();

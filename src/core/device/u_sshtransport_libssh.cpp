@@ -1,7 +1,9 @@
 #include "device/u_sshtransport.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <libssh/libssh.h>
+#include <libssh/server.h> // ssh_send_keepalive, which a client may send as well
 #include <poll.h>
 
 namespace {
@@ -53,6 +55,7 @@ public:
             Close();
             return -4;
         }
+        m_received.start();
         return 1;
     }
 
@@ -136,8 +139,11 @@ public:
             _closed = true;
             return out;
         }
+        NoteWaiting();
         char buf[8192];
         int n = ssh_channel_read_timeout(m_channel, buf, sizeof buf, 0, _timeoutMs);
+        if (n > 0)
+            m_received.start();
         while (n > 0) {
             out.append(buf, n);
             n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0);
@@ -149,6 +155,24 @@ public:
             _closed = true;
         }
         return out;
+    }
+
+    qint64 MsSinceReceived() const override { return m_received.isValid() ? m_received.elapsed() : -1; }
+
+    bool SendKeepAlive() override
+    {
+        if (!m_session || !m_channel)
+            return false;
+        NoteWaiting();
+        // libssh keeps one keep-alive outstanding: the first call takes in the answer to the last
+        // one, the second sends the next (neither sends while the last is unanswered). Without
+        // blocking: a device that does not answer must not hold the window.
+        ssh_set_blocking(m_session, 0);
+        ssh_send_keepalive(m_session);
+        ssh_send_keepalive(m_session);
+        ssh_set_blocking(m_session, 1);
+        return ssh_is_connected(m_session) && ssh_channel_is_open(m_channel) &&
+               !ssh_channel_is_eof(m_channel);
     }
 
     void Close() override
@@ -164,9 +188,22 @@ public:
             ssh_free(m_session);
             m_session = nullptr;
         }
+        m_received.invalidate();
     }
 
 private:
+    // Data waiting on the socket arrived from the server (libssh takes keep-alive answers in
+    // without handing them on, so they are noticed here, before it reads).
+    void NoteWaiting()
+    {
+        const socket_t fd = m_session ? ssh_get_fd(m_session) : SSH_INVALID_SOCKET;
+        if (fd == SSH_INVALID_SOCKET)
+            return;
+        pollfd p{static_cast<int>(fd), POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)))
+            m_received.start();
+    }
+
     int AuthResult(int _rc, QString& _error)
     {
         if (_rc == SSH_AUTH_SUCCESS)
@@ -182,6 +219,7 @@ private:
 
     ssh_session m_session = nullptr;
     ssh_channel m_channel = nullptr;
+    QElapsedTimer m_received;
 };
 
 } // namespace

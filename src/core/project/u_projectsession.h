@@ -182,6 +182,7 @@ enum class tMaintenanceResult
 {
     Done,         // flash written; or reset/reboot accepted and the connection closed
     Failed,       // the device did not confirm the command
+    RebootFailed, // factory reset: the device took the reset but did not confirm the reboot
     NotConnected, // WriteFlash needs a connection
     LoginFailed,  // Report().Login
     PasswordCancelled,
@@ -346,6 +347,25 @@ public:
     // connection settings), read the device and compare; when the copies differ, ask and carry out
     // the choice. _noCompare takes the device's copy without comparing.
     tGoOnlineResult GoOnline(const QString& _interface = QString(), bool _noCompare = false);
+
+    // ---- u_projectsession_connect.cpp: GoOnline in its two steps, for a caller that puts its own
+    // step between them (the window offers a newer firmware right after the login, before anything
+    // is read or compared).
+    // The login alone through _interface (as GoOnline); nothing read, the project not yet online.
+    tLoginResult Connect(const QString& _interface = QString());
+    // The rest of GoOnline on the connection Connect opened: read, compare, ask and carry out.
+    // NotConnected-like results: ConnectFailed when the connection is gone meanwhile.
+    tGoOnlineResult GetOnlineAfterConnect(bool _noCompare = false);
+    // The watch of an idle connection, run about once a second by whoever shows the session: the
+    // connection's keep-alive (tSSHFunc::CheckAlive), and ConnectionLost once when the device
+    // ended the connection or stopped answering, noticed here or by an operation. Nothing is sent
+    // while an operation, a command or a login runs.
+    void WatchConnection();
+
+signals:
+    void ConnectionLost();
+
+public:
     // Offer the flash when the online settings changed, disconnect, and reload the project from its
     // files when the session was online only.
     tGoOfflineResult GoOffline();
@@ -444,6 +464,8 @@ private:
                 const QString& _port, const QString& _password);
     void RememberPassword(tContainer& _c, const QString& _user, const QString& _password);
     tRead ReadDevice(tContainer& _c, bool _diag, int _progressBase);
+    // After the login of _user: read the device, compare and carry out the choice (GoOnline).
+    tGoOnlineResult ReadAndCompare(tContainer& _c, const QString& _user, bool _noCompare);
     tGoOnlineResult CarryOutChoice(tContainer& _c, tDifferChoice _choice);
     void Disconnect(tContainer& _c);
     tGoOfflineResult Leave(tContainer& _c);

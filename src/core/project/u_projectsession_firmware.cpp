@@ -121,6 +121,9 @@ tFirmwareUpdateResult tProjectSession::UpdateFirmware(const tFirmwareUpdateReque
     if (!c->SSH.CMDReboot())
         return tFirmwareUpdateResult::RebootFailed;
     m_report.Rebooted = true;
+    // The device goes down into its new firmware: the project is offline from now on, not when
+    // the window that asked is closed (and nobody offers the flash of a rebooting device).
+    Disconnect(*c);
     return tFirmwareUpdateResult::Done;
 }
 

@@ -193,24 +193,21 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
 {
     if (m_busy)
         return tGoOnlineResult::Busy;
-    const std::shared_ptr<tContainer> c = Find();
-    if (!c)
+    if (!Find())
         return tGoOnlineResult::NoProject;
-    tGate gate(*this, c.get());
-    m_report = tSessionReport();
-    tSetSystem& sys = c->Settings.System;
-    if (c->SSH.Connected)
-        return tGoOnlineResult::AlreadyOnline;
-    if (!_interface.isEmpty())
-        sys.LocalSettings.ConnectSets.IF2Connect.value = _interface;
-    const QString user = sys.LocalSettings.ConnectSets.User2Connect.value;
-    m_report.Login = Login(*c, user);
-    if (m_report.Login != tLoginResult::Connected)
-        return GoOnlineResultFromLogin(m_report.Login);
+    // Its two steps, with nothing between them.
+    const tLoginResult login = Connect(_interface);
+    if (login != tLoginResult::Connected)
+        return GoOnlineResultFromLogin(login);
+    return GetOnlineAfterConnect(_noCompare);
+}
 
+tGoOnlineResult tProjectSession::ReadAndCompare(tContainer& _c, const QString& _user, bool _noCompare)
+{
+    tSetSystem& sys = _c.Settings.System;
     tLiveSettings& live = sys.LiveSettings;
     live.connected = false;
-    if (user == QLatin1String("factoryreset")) {
+    if (_user == QLatin1String("factoryreset")) {
         // That account can only reset and reboot; there is nothing to read.
         live.changemode = tChangemodes{coffline, conline};
         live.connectmode = 0;
@@ -219,15 +216,15 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
 
     //% "Getting Information from the Device"
     m_store.ShowProgress(0, 5, 0, qtTrId("ProjectSession.IDS_2"), StepText());
-    const tRead read = ReadDevice(*c, true, 0);
+    const tRead read = ReadDevice(_c, true, 0);
     m_store.HideProgress();
     if (read != tRead::Ok) {
-        Disconnect(*c);
+        Disconnect(_c);
         return read == tRead::ConfigFailed ? tGoOnlineResult::ReadConfigFailed
                : read == tRead::InfoFailed ? tGoOnlineResult::ReadInfoFailed
                                            : tGoOnlineResult::ParseConfigFailed;
     }
-    if (_noCompare || CompareSettings(sys, c->OnlineSettings.System)) {
+    if (_noCompare || CompareSettings(sys, _c.OnlineSettings.System)) {
         live.changemode = tChangemodes{coffline, conline};
         live.connectmode = 0;
         live.connected = true;
@@ -238,7 +235,7 @@ tGoOnlineResult tProjectSession::GoOnline(const QString& _interface, bool _noCom
                                      ? m_questions->AskDifferChoice(m_report.DifferingAreas, AllowedChoices())
                                      : tDifferChoice::Cancel;
     m_report.Choice = choice;
-    const tGoOnlineResult r = CarryOutChoice(*c, choice);
+    const tGoOnlineResult r = CarryOutChoice(_c, choice);
     live.connected = r == tGoOnlineResult::Online || r == tGoOnlineResult::SaveFailed;
     return r;
 }

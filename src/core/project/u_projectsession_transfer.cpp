@@ -214,7 +214,9 @@ tMaintenanceResult tProjectSession::Reboot()
     m_report = tSessionReport();
     // Online changes not yet in the flash are lost with the reboot: offer the flash before.
     const tLiveSettings& live = c->Settings.System.LiveSettings;
-    if (c->SSH.Connected && live.changemode.Contains(conline) && GetSettingsChanged(c->Settings))
+    // Only online: a connection made just for the reboot has no online changes.
+    if (c->SSH.Connected && live.connected && live.changemode.Contains(conline) &&
+        GetSettingsChanged(c->Settings))
         AskAndWriteFlash(*c, tFlashQuestion::OnlineChanged);
     tOwnConnection own(*c);
     if (!own.Ensure([&] { return LoginAsConnectUser(*c); }, m_report.Login))
@@ -257,7 +259,7 @@ tMaintenanceResult tProjectSession::ResetAsOwnUser(tContainer& _c)
     if (!_c.SSH.CMDFactoryReset())
         return tMaintenanceResult::Failed;
     if (!_c.SSH.CMDReboot())
-        return tMaintenanceResult::Failed;
+        return tMaintenanceResult::RebootFailed;
     Disconnect(_c);
     return tMaintenanceResult::Done;
 }
@@ -317,15 +319,17 @@ tMaintenanceResult tProjectSession::ResetAsFactoryUser(tContainer& _c)
     const QString title = qtTrId("ProjectSession.IDS_5");
     //% "Reset"
     m_store.ShowProgress(0, 2, 0, title, qtTrId("ProjectSession.IDS_6"));
-    bool ok = _c.SSH.CMDFactoryReset();
-    if (ok) {
+    tMaintenanceResult result = tMaintenanceResult::Failed;
+    if (_c.SSH.CMDFactoryReset()) {
         //% "Reboot"
         m_store.ShowProgress(0, 2, 1, title, qtTrId("ProjectSession.IDS_7"));
-        ok = _c.SSH.CMDReboot();
-        if (ok)
+        result = tMaintenanceResult::RebootFailed;
+        if (_c.SSH.CMDReboot()) {
             m_store.UpdateProgress(2);
+            result = tMaintenanceResult::Done;
+        }
     }
     m_store.HideProgress();
     Disconnect(_c);
-    return ok ? tMaintenanceResult::Done : tMaintenanceResult::Failed;
+    return result;
 }

@@ -60,7 +60,7 @@ tUpdateQueryResult ParseUpdateReply(tUpdateQueryKind _kind, bool _replied, const
     const QJsonObject o = doc.object();
     QString status;
     if (!TextValue(o, "status", status))
-        return tUpdateQueryResult::NoResponse;
+        return tUpdateQueryResult::NoStatus;
     if (status == QLatin1String("1")) {
         const bool all =
             TextValue(o, "newappversion", _offer.NewVersion) && TextValue(o, "dl_path", _offer.DownloadURL) &&
@@ -106,6 +106,9 @@ tUpdateMessage MessageForResult(tUpdateQueryResult _result, bool _silent)
         return tUpdateMessage::UnknownError;
     case tUpdateQueryResult::NoResponse:
         return _silent ? tUpdateMessage::None : tUpdateMessage::NoResponse;
+    // The server was reached and its answer is wrong: no quiet network trouble, shown always.
+    case tUpdateQueryResult::NoStatus:
+        return tUpdateMessage::NoResponse;
     }
     return tUpdateMessage::None;
 }

@@ -42,8 +42,9 @@ enum class tUpdateQueryResult
     UnknownError,   // another status without "msg"
     QuietError,     // another status with "Version mismatch error" or an empty message
     BadVersion,     // status "1" but the version text is not digits and separators: an error
-    NoResponse,     // no reply, no "status", a failed request, a reply that is no JSON object or
-                    // one larger than MaxUpdateReplyBytes
+    NoResponse,     // no reply, a failed request, a reply that is no JSON object or one larger
+                    // than MaxUpdateReplyBytes
+    NoStatus,       // a JSON object without "status": the server answered, but not as it should
 };
 
 struct tUpdateOffer

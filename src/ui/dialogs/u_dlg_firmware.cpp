@@ -220,6 +220,12 @@ void TFrm_fw_update::btnUpdateDeviceClick()
         ShowInfo(AnotherProcessText());
         return;
     }
+    // Nothing to install: said before the question about the 120 seconds, not after it.
+    tLocalImage image;
+    if (ImageForUpdate(UpdatesFolder, image) != tUpdateImageResult::Ok) {
+        ShowUpdateResult(tFirmwareUpdateResult::NoImage);
+        return;
+    }
     //% "Do you really want to update your Device? This will take aprox. 120 seconds. Do NOT Power OFF the
     // Device!"
     if (!Confirm(qtTrId("frmFwUpdate.IDS_14")))

@@ -64,12 +64,17 @@ void Tfrm_PRG_Settings::cbLanguageChange()
 void Tfrm_PRG_Settings::btnOKClick()
 {
     tPRGSettings& s = m_store->PrgSettings;
+    const tPRGSettings stored = s;
     s.AutoUpdate = ui->cbAutoUpdate->isChecked();
     s.Language = GetLanguage();
     // What is stored is also what is on screen, also when the choice was only shown, not made.
     if (CurrentLanguage() != s.Language)
         ::SetLanguage(s.Language);
     if (!m_store->SavePRGSettings(m_settingsFolder)) {
+        // Not stored, so not in use either: the program goes on with the settings it has stored.
+        s = stored;
+        if (CurrentLanguage() != s.Language)
+            ::SetLanguage(s.Language);
         //% "The Program Settings could not be saved in %1."
         TfrmMessage::MessageDLG(qtTrId("frm_PRG_Settings.IDS_2").arg(m_settingsFolder), mtError, mbOK);
         reject();

@@ -75,6 +75,10 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     // The dialogs live as long as the window; the progress window is the store's progress sink.
     frm_OpenProject = new Tfrm_OpenProject(m_store, this);
     m_sessions = std::make_unique<TProjectSessions>(*m_store, [this](tProjectSession& _session) {
+        // Queued: the loss is told from the window's own event loop, not from inside the watch.
+        connect(
+            &_session, &tProjectSession::ConnectionLost, this,
+            [this, name = _session.Name()] { DeviceConnectionLost(name); }, Qt::QueuedConnection);
         return std::make_unique<TfrmMainQuestions>(*this, _session);
     });
     // While a device command waits the window paints and its timers run, but no click or key gets
@@ -132,6 +136,8 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);
     TimerStatusOnline.setInterval(250);
     connect(&TimerStatusOnline, &QTimer::timeout, this, &TfrmMain::TimerStatusOnlineTimer);
+    TimerWatch.setInterval(WatchIntervalMs);
+    connect(&TimerWatch, &QTimer::timeout, this, &TfrmMain::TimerWatchTimer);
     connect(ui->btnWizardBack, &QPushButton::clicked, this, &TfrmMain::btnWizardBackClick);
     connect(ui->btnWizardNext, &QPushButton::clicked, this, &TfrmMain::btnWizardNextClick);
     ui->pnlWizardButtons->hide();
@@ -208,6 +214,7 @@ void TfrmMain::FormShow()
     LogTightenedRights(tightened);
     TimerStatus.start();
     TimerStatusOnline.start();
+    TimerWatch.start();
 
     // The new-project dialog comes up over the main window once that is on the screen.
     if (m_store->ContainerCount == 0)
@@ -276,6 +283,7 @@ void TfrmMain::closeEvent(QCloseEvent* _event)
     }
     TimerStatus.stop();
     TimerStatusOnline.stop();
+    TimerWatch.stop();
     _event->accept();
 }
 

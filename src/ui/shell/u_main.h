@@ -47,6 +47,7 @@ enum class tUploadResult;
 enum class tUploadMode;
 enum class tDownloadResult;
 enum class tMaintenanceResult;
+enum class tUpdateQueryResult;
 
 class TfrmMain : public QMainWindow
 {
@@ -158,6 +159,14 @@ public:
     tGoOnlineResult ConnectAndGetOnline(int _idx, bool _noCompare = false);
     // Go offline with project _idx (flash question, reload of an online-only session).
     tGoOfflineResult DisConnectFromDevice(int _idx);
+    // The login of project _idx: the connect dialog, the login through its session and the offer
+    // of a newer firmware; failures are told here. Online when the device is connected now;
+    // Cancelled also when the firmware update took the device over.
+    tGoOnlineResult Connect2Device(int _idx, tProjectSession& _session);
+    // Runs _op with project _idx connected: an offline project logs in first (Connect2Device) and
+    // that connection is closed again after _op. False when _op did not run (the person cancelled
+    // or was told why).
+    bool WithConnection(int _idx, const std::function<void()>& _op);
     void InstallUSBDriver();
 
     // ---- transfer and maintenance (u_main_device.cpp) ----
@@ -174,6 +183,14 @@ public:
     // The 3000 ms status timer (USB adapter watch) and the 250 ms activity bar.
     void TimerStatusTimer();
     void TimerStatusOnlineTimer();
+    // The watch of the open projects' connections (every WatchIntervalMs): the idle keep-alive
+    // of each session, and the commands shown anew when the selected project's connection came or
+    // went.
+    void TimerWatchTimer();
+    // The device of project _name ended the connection or stopped answering: shown at once, told
+    // once, and the project goes offline as Go Offline does (an online-only project is read back
+    // from its files).
+    void DeviceConnectionLost(const QString& _name);
     // The difference question after going online; the project's session asks it through its
     // question object. Tests may answer it.
     virtual tDifferChoice AskDifferChoice(tProjectSession& _session, const QStringList& _areas,
@@ -187,7 +204,8 @@ public:
     bool UpdateDevice(int _idx, bool* _rebooted = nullptr);
     // The program's update check (with a quiet fetch of a newer firmware); true when a newer program
     // was reported, whatever the user then chose.
-    bool CheckForSWUpdates(bool _beta, bool _silent);
+    // _result (when given): the server's answer to the program query.
+    bool CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _result = nullptr);
     // Help › Check for Updates: the stable channel, then the beta channel.
     void mITHelp_CheckUpdatesClick();
     // The silent check at start, once, when CheckSWUpdate is set (the status timer's first tick).
@@ -224,6 +242,9 @@ public:
     std::function<bool(tNetworkInterfaceList&)> AdapterSource;
     // The pause after a login before the window is given back (the device settles).
     int ConnectPauseMs = 2000;
+    // How often the connections are watched; a lost device is shown within this time of being
+    // noticed.
+    static constexpr int WatchIntervalMs = 1000;
 
     QLabel* lblUSBStatus = nullptr;
     QProgressBar* pbActivity = nullptr;
@@ -395,6 +416,7 @@ private:
     QString m_transferDir;
     QTimer TimerStatus;
     QTimer TimerStatusOnline;
+    QTimer TimerWatch;
     bool m_shown = false;
     bool m_closing = false;
     std::unique_ptr<tWizardHost> m_wizardHost;

@@ -1,6 +1,7 @@
 // TfrmMain: upload, download and the maintenance commands (reboot, factory reset, write to flash)
 // through the project's session. The session connects when needed and does the device work; the
 // confirmations before and the messages after are told to the user here.
+#include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
@@ -83,22 +84,23 @@ void TfrmMain::tbtnUploadClick()
     // Device Settings!)"
     if (!Confirm(qtTrId("frmMain.IDS_204")))
         return;
-    const tUploadResult result = UploadToDevice(idx);
-    switch (result) {
-    case tUploadResult::Done:
-    case tUploadResult::Partial:
-        // The flash question came from the session; here only what "write" gave.
-        ShowFlashResult(vSelectedContainer, *Session(vSelectedContainer));
-        break;
-    case tUploadResult::NothingToSend:
-    case tUploadResult::NothingPartial:
-        //% "No Upload necessary. Your Project Settings are equal to your Online Device Settings."
-        ShowInfo(qtTrId("frmMain.IDS_208"));
-        break;
-    default:
-        // Told by UploadToDevice.
-        break;
-    }
+    WithConnection(idx, [this, idx] {
+        switch (UploadToDevice(idx)) {
+        case tUploadResult::Done:
+        case tUploadResult::Partial:
+            // The flash question came from the session; here only what "write" gave.
+            ShowFlashResult(vSelectedContainer, *Session(vSelectedContainer));
+            break;
+        case tUploadResult::NothingToSend:
+        case tUploadResult::NothingPartial:
+            //% "No Upload necessary. Your Project Settings are equal to your Online Device Settings."
+            ShowInfo(qtTrId("frmMain.IDS_208"));
+            break;
+        default:
+            // Told by UploadToDevice.
+            break;
+        }
+    });
 }
 
 tUploadResult TfrmMain::UploadToDevice(int _idx, bool _askFlash)
@@ -174,23 +176,25 @@ void TfrmMain::tbtnDownloadClick()
     // Project Settings!)"
     if (!Confirm(qtTrId("frmMain.IDS_200")))
         return;
-    switch (DownloadFromDevice(idx, false, true, false)) {
-    case tDownloadResult::NotSaved:
-        //% "Your Device Settings has been successfully downloaded and NOT saved."
-        ShowInfo(qtTrId("frmMain.IDS_201"));
-        break;
-    case tDownloadResult::Saved:
-        //% "Your Device Settings has been successfully downloaded and saved."
-        ShowInfo(qtTrId("frmMain.IDS_202"));
-        break;
-    case tDownloadResult::NoDifference:
-        //% "No Download necessary. Your Project Settings are equal to your Online Device Settings."
-        ShowInfo(qtTrId("frmMain.IDS_203"));
-        break;
-    default:
-        // Told by DownloadFromDevice.
-        break;
-    }
+    WithConnection(idx, [this, idx] {
+        switch (DownloadFromDevice(idx, false, true, false)) {
+        case tDownloadResult::NotSaved:
+            //% "Your Device Settings has been successfully downloaded and NOT saved."
+            ShowInfo(qtTrId("frmMain.IDS_201"));
+            break;
+        case tDownloadResult::Saved:
+            //% "Your Device Settings has been successfully downloaded and saved."
+            ShowInfo(qtTrId("frmMain.IDS_202"));
+            break;
+        case tDownloadResult::NoDifference:
+            //% "No Download necessary. Your Project Settings are equal to your Online Device Settings."
+            ShowInfo(qtTrId("frmMain.IDS_203"));
+            break;
+        default:
+            // Told by DownloadFromDevice.
+            break;
+        }
+    });
 }
 
 tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag, bool _online_setup)
@@ -247,15 +251,19 @@ tMaintenanceResult TfrmMain::RebootDevice(int _idx)
 {
     //% "The Device is rebooting now! You are getting disconnected now..."
     const tMaintenanceTexts texts{qtTrId("frmMain.IDS_210"), RebootFailedText(), QString()};
-    return RunMaintenance(
-        _idx,
-        [this](tProjectSession& _s) {
-            // The session offers the flash for unsaved online changes before the device goes down.
-            const tMaintenanceResult r = _s.Reboot();
-            ShowFlashResult(_s.Name(), _s);
-            return r;
-        },
-        texts, true);
+    tMaintenanceResult result = tMaintenanceResult::LoginFailed;
+    WithConnection(_idx, [&] {
+        result = RunMaintenance(
+            _idx,
+            [this](tProjectSession& _s) {
+                // The session offers the flash for unsaved online changes before the device goes down.
+                const tMaintenanceResult r = _s.Reboot();
+                ShowFlashResult(_s.Name(), _s);
+                return r;
+            },
+            texts, true);
+    });
+    return result;
 }
 
 tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
@@ -273,6 +281,9 @@ tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
         break;
     case tMaintenanceResult::Failed:
         ShowError(_texts.Failed);
+        break;
+    case tMaintenanceResult::RebootFailed:
+        ShowError(RebootFailedText());
         break;
     case tMaintenanceResult::NotConnected:
         if (!_texts.NotConnected.isEmpty())
@@ -318,8 +329,26 @@ tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
         //% "The Factory reset Command was not accomplished by the Device. See the Event Logging for more
         // Details."
         qtTrId("frmMain.IDS_213"), QString()};
-    return RunMaintenance(
-        _idx, [](tProjectSession& _s) { return _s.FactoryReset(); }, texts, true);
+    const auto reset = [&] {
+        return RunMaintenance(
+            _idx, [](tProjectSession& _s) { return _s.FactoryReset(); }, texts, true);
+    };
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return tMaintenanceResult::NoProject;
+    const tSetSystem& sys = m_store->Container.at(_idx)->Settings.System;
+    tMaintenanceResult result = tMaintenanceResult::LoginFailed;
+    if (sys.LiveSettings.user == QLatin1String("factoryreset")) {
+        // The reset account logs in as any login does (it is offered no firmware).
+        WithConnection(_idx, [&] { result = reset(); });
+        return result;
+    }
+    // Another user: the session logs in as the project's "factoryreset" account; the interface is
+    // chosen first, except for USB, which needs no choice.
+    if (sys.LocalSettings.ConnectSets.IF2Connect.value.compare(QLatin1String("USB"), Qt::CaseInsensitive) !=
+            0 &&
+        !frmDLGConnect->SelectConnect(_idx, TCB_settings_changed()))
+        return tMaintenanceResult::PasswordCancelled;
+    return reset();
 }
 
 tMaintenanceResult TfrmMain::WriteToFlash(int _idx)

@@ -11,6 +11,7 @@
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -62,33 +63,13 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
         return tGoOnlineResult::AlreadyOnline;
 
     ControlForm(false);
-    // The connect dialog chooses the interface (and may remember the choice in local.cfg).
-    const TCB_settings_changed remember = [this](int _i, tActionChanges _what, const QString&) {
-        if (_what.Contains(clocalsaved) && _i >= 0 && _i < m_store->Container.size())
-            m_store->SaveLocalSettingsToFile(Folders.Projects, m_store->Container.at(_i)->Name,
-                                             m_store->Container.at(_i)->Settings);
-    };
-    if (!frmDLGConnect->SelectConnect(_idx, remember)) {
-        ControlForm(true);
-        return tGoOnlineResult::Cancelled;
+    // The firmware offer comes with the login, before the device is read or compared: an update
+    // that takes the device over leaves nothing half done behind (no online-only project).
+    tGoOnlineResult result = Connect2Device(_idx, *session);
+    if (result == tGoOnlineResult::Online) {
+        result = session->GetOnlineAfterConnect(_noCompare);
+        ShowGoOnlineResult(result, *session);
     }
-    const QString iface =
-        m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
-
-    auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(name));
-    if (questions)
-        questions->Reset();
-    tGoOnlineResult result = session->GoOnline(iface, _noCompare);
-    if (result == tGoOnlineResult::Online && CheckFirmwareAfterConnect(_idx)) {
-        // The firmware update took the device over and left it.
-        session->CloseConnection();
-        result = tGoOnlineResult::Cancelled;
-    }
-    // A login was tried: the device gets a moment before the next command can come.
-    if (session->Report().ConnectAttempts > 0)
-        Pause(ConnectPauseMs);
-
-    ShowGoOnlineResult(result, *session);
     if (result == tGoOnlineResult::Online || result == tGoOnlineResult::SaveFailed) {
         ShowFlashResult(name, *session);
         // The page shows the settings as they are now.
@@ -101,6 +82,59 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
     activateWindow();
     StatusUpdateContainerButtonBar();
     return result;
+}
+
+tGoOnlineResult TfrmMain::Connect2Device(int _idx, tProjectSession& _session)
+{
+    // The connect dialog chooses the interface (and may remember the choice in local.cfg).
+    const TCB_settings_changed remember = [this](int _i, tActionChanges _what, const QString&) {
+        if (_what.Contains(clocalsaved) && _i >= 0 && _i < m_store->Container.size())
+            m_store->SaveLocalSettingsToFile(Folders.Projects, m_store->Container.at(_i)->Name,
+                                             m_store->Container.at(_i)->Settings);
+    };
+    if (!frmDLGConnect->SelectConnect(_idx, remember))
+        return tGoOnlineResult::Cancelled;
+    const QString iface =
+        m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(_session.Name())))
+        questions->Reset();
+    const tGoOnlineResult login = GoOnlineResultFromLogin(_session.Connect(iface));
+    // A login was tried: the device gets a moment before the next command can come.
+    if (_session.Report().ConnectAttempts > 0)
+        Pause(ConnectPauseMs);
+    if (login != tGoOnlineResult::Online) {
+        ShowGoOnlineResult(login, _session);
+        return login;
+    }
+    if (CheckFirmwareAfterConnect(_idx)) {
+        // The firmware update took the device over and left it.
+        _session.CloseConnection();
+        return tGoOnlineResult::Cancelled;
+    }
+    return tGoOnlineResult::Online;
+}
+
+bool TfrmMain::WithConnection(int _idx, const std::function<void()>& _op)
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    tProjectSession* session = m_sessions->Find(m_store->Container.at(_idx)->Name);
+    if (!session || session->IsBusy())
+        return false;
+    if (session->IsConnected()) {
+        _op();
+        return true;
+    }
+    ControlForm(false);
+    const bool connected = Connect2Device(_idx, *session) == tGoOnlineResult::Online;
+    ControlForm(true);
+    if (connected) {
+        _op();
+        // The connection made for the operation goes with it; one it ended itself is gone already.
+        session->CloseConnection();
+    }
+    StatusUpdateContainerButtonBar();
+    return connected;
 }
 
 void TfrmMain::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession& _session)
@@ -366,6 +400,43 @@ void TfrmMain::TimerStatusOnlineTimer()
     // 1 … 10, then again from 1.
     const int next = pbActivity->value() >= pbActivity->maximum() ? 1 : pbActivity->value() + 1;
     pbActivity->setValue(next);
+}
+
+void TfrmMain::TimerWatchTimer()
+{
+    // Inside a device wait (the sessions' pump runs timers) the operation owns its connection.
+    if (m_sessions->AnyBusy())
+        return;
+    for (const QString& name : m_sessions->Names())
+        if (tProjectSession* s = m_sessions->Find(name))
+            s->WatchConnection();
+    // A connection that ended without the window's doing (a reboot into new firmware while its
+    // window is still open) is shown as well.
+    const bool connected = !vSelectedContainer.isEmpty() && m_sessions->IsConnected(vSelectedContainer);
+    const auto* shown = findChild<QAction*>(QStringLiteral("tbtnConnect"));
+    if (shown && shown->isChecked() != connected)
+        StatusUpdateContainerButtonBar();
+}
+
+void TfrmMain::DeviceConnectionLost(const QString& _name)
+{
+    const int idx = m_store->GetContainerIdxByName(_name);
+    tProjectSession* session = m_sessions->Find(_name);
+    if (idx < 0 || !session)
+        return;
+    // An operation still running tells its own failure first; the loss follows once it is done.
+    if (m_sessions->AnyBusy() || !isEnabled()) {
+        QTimer::singleShot(WatchIntervalMs, this, [this, _name] { DeviceConnectionLost(_name); });
+        return;
+    }
+    StatusUpdateContainerButtonBar();
+    //% "The connection to the Device %1 was lost. Please check the cable and the Device, then go
+    // online again."
+    ShowError(qtTrId("frmMain.IDS_160").arg(_name));
+    // Left as Go Offline leaves: no flash question (nothing is connected), an online-only project
+    // is read back from its files.
+    if (!session->IsConnected())
+        DisConnectFromDevice(idx);
 }
 
 // ---- USB driver --------------------------------------------------------------------------------

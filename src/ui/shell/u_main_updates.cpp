@@ -127,7 +127,7 @@ bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
 
 // ---- the program's update check --------------------------------------------------------------
 
-bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent)
+bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _result)
 {
     const tUpdateServerConfig config = UpdateServerSettings();
     tUpdateServerClient client(config, Folders.Updates);
@@ -150,6 +150,8 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent)
 
     tUpdateOffer offer;
     const tUpdateQueryResult result = client.GetRemoteApplicationSoftwareVersion(_beta, offer);
+    if (_result)
+        *_result = result;
     TFrm_fw_update::ShowQueryMessage(result, offer, _silent);
     if (result != tUpdateQueryResult::NewerAvailable)
         return false;
@@ -196,8 +198,13 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent)
 
 void TfrmMain::mITHelp_CheckUpdatesClick()
 {
-    // The stable answer first, then the beta channel's.
-    if (!CheckForSWUpdates(false, false))
+    // The stable answer first, then the beta channel's. A server that could not be asked, or
+    // answered with an error, is told once: the beta query would only repeat it.
+    tUpdateQueryResult stable = tUpdateQueryResult::NoResponse;
+    if (CheckForSWUpdates(false, false, &stable))
+        return;
+    if (stable == tUpdateQueryResult::UpToDate || stable == tUpdateQueryResult::NewerThanAny ||
+        stable == tUpdateQueryResult::Incomplete || stable == tUpdateQueryResult::QuietError)
         CheckForSWUpdates(true, false);
 }
 

@@ -123,6 +123,8 @@ public:
         return false;
     }
     void Kill() { Stop(m_pid); }
+    // The process itself (a test stops it with SIGSTOP: a device that no longer answers).
+    pid_t Pid() const { return m_pid; }
     int Port(const QString& _iface = QStringLiteral("usb")) const { return m_ports.value(_iface); }
     QString PortText(const QString& _iface = QStringLiteral("usb")) const
     {

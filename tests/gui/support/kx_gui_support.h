@@ -87,10 +87,10 @@ inline void Picture(QWidget* _w, const QString& _dir, const QString& _file)
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
 }
 
-// Runs pending events until _done holds or five seconds passed; returns _done().
-inline bool WaitFor(const std::function<bool()>& _done)
+// Runs pending events until _done holds or _ms (five seconds) passed; returns _done().
+inline bool WaitFor(const std::function<bool()>& _done, int _ms = 5000)
 {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(_ms);
     while (!_done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return _done();

@@ -212,8 +212,7 @@ protected:
         WhenShown(connect, [connect] { Ctl<QPushButton>(connect, "btnOK")->click(); });
         AnswerPasswordPrompt(_promptShown, _password);
     }
-    // The device password typed when the next log-in asks for it (an operation that logs in by
-    // itself shows no connect dialog).
+    // The device password typed when the next log-in asks for it.
     void AnswerPasswordPrompt(bool* _promptShown = nullptr, const QString& _password = S("admin"))
     {
         Tfrm_Passwordprompt* prompt = w->frm_Passwordprompt;
