@@ -782,6 +782,7 @@
     <message id="frmMain.IDS_603">
         <source>Do you really want to discard all your changes? Your Project Settings are read back from the Project files and uploaded to the Device, which runs them at once. The FLASH of the Device is changed only if you say so afterwards.</source>
         <translation>Möchten Sie wirklich alle Ihre Änderungen verwerfen? Ihre Projekteinstellungen werden erneut aus den Projektdateien gelesen und auf das Gerät übertragen, das sie sofort verwendet. Der FLASH-Speicher des Geräts wird nur geändert, wenn Sie dem anschließend zustimmen.</translation>
+    </message>
     <message id="frmMain.IDS_160">
         <source>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</source>
         <translation>Die Verbindung zum Gerät %1 wurde unterbrochen. Bitte prüfen Sie das Kabel und das Gerät und gehen Sie dann erneut online.</translation>

@@ -470,6 +470,7 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
     <message id="kxctl.IDS_206">
         <source>Password of %1 for the projects:</source>
         <translation>Passwort von %1 für die Projekte:</translation>
+    </message>
     <message id="kxctl.IDS_600">
         <source>The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and nothing was saved.</source>
         <translation>Der Benutzer %1 darf dies mit dem Projekt %2 nicht tun. Es wurde nichts an das Gerät gesendet und nichts gespeichert.</translation>

@@ -470,6 +470,7 @@ Reboot the device and try again.</translation>
     <message id="kxctl.IDS_206">
         <source>Password of %1 for the projects:</source>
         <translation>Password of %1 for the projects:</translation>
+    </message>
     <message id="kxctl.IDS_600">
         <source>The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and nothing was saved.</source>
         <translation>The user %1 is not allowed to do this with the project %2. Nothing was sent to the device and nothing was saved.</translation>
