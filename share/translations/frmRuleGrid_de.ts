@@ -8,8 +8,8 @@
         <translation>Es gibt ungültige IP-Adressen. Bitte korrigieren Sie diese, bevor Sie die Zeile hinzufügen.</translation>
     </message>
     <message id="frmRuleGrid.IDS_1">
-        <source>Are you sure to delete this row?</source>
-        <translation>Wollen Sie diese Zeile wirklich löschen?</translation>
+        <source>Are you sure to delete rule %1?</source>
+        <translation>Wollen Sie Regel %1 wirklich löschen?</translation>
     </message>
     <message id="frmRuleGrid.IDS_2">
         <source>Are you sure to delete </source>
@@ -54,6 +54,10 @@
     <message id="frmRuleGrid.IDS_12">
         <source>is not one of: %1.</source>
         <translation>ist keiner dieser Werte: %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_13">
+        <source>Are you sure to delete rule %1 "%2"?</source>
+        <translation>Wollen Sie Regel %1 "%2" wirklich löschen?</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
         <translation>There are invalid IPs. Please correct before adding the line.</translation>
     </message>
     <message id="frmRuleGrid.IDS_1">
-        <source>Are you sure to delete this row?</source>
-        <translation>Are you sure to delete this row?</translation>
+        <source>Are you sure to delete rule %1?</source>
+        <translation>Are you sure to delete rule %1?</translation>
     </message>
     <message id="frmRuleGrid.IDS_2">
         <source>Are you sure to delete </source>
@@ -54,6 +54,10 @@
     <message id="frmRuleGrid.IDS_12">
         <source>is not one of: %1.</source>
         <translation>is not one of: %1.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_13">
+        <source>Are you sure to delete rule %1 "%2"?</source>
+        <translation>Are you sure to delete rule %1 "%2"?</translation>
     </message>
 </context>
 </TS>

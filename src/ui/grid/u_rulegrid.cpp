@@ -175,8 +175,23 @@ void TRuleGrid::AddRule()
 void TRuleGrid::DeleteRule(int _row)
 {
     CancelEditing();
-    //% "Are you sure to delete this row?"
-    if (TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_1"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
+    // The rule is named by its number, as the grid shows it, and by its comment when it has one
+    // (the column's stand-in for an empty comment names nothing).
+    const QString number = QString::number(_row + 1);
+    QString comment;
+    for (int c = 1; c <= gridModel->FieldCount(); ++c) {
+        if (gridModel->Info(c).Editor != tCellEditor::Text)
+            continue;
+        if (gridModel->Text(_row, c) != gridModel->DefaultText(c))
+            comment = gridModel->Text(_row, c);
+        break;
+    }
+    const QString question = comment.isEmpty()
+                                 //% "Are you sure to delete rule %1?"
+                                 ? qtTrId("frmRuleGrid.IDS_1").arg(number)
+                                 //% "Are you sure to delete rule %1 \"%2\"?"
+                                 : qtTrId("frmRuleGrid.IDS_13").arg(number, comment);
+    if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
         gridModel->RemoveRule(_row);
     Q_EMIT Changed();
 }
