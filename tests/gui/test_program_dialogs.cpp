@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -228,5 +229,9 @@ TEST(ProgramDialogs, AboutFollowsTheLanguage)
                   de ? S("Bibliothek") : S("Library"));
         EXPECT_EQ(dlg.findChild<QLabel*>(S("lblDataFolderCaption"))->text(),
                   de ? S("Datenordner:") : S("Data folder:"));
+        // The columns follow their captions: "Bibliothek" is longer than the names below it.
+        auto* table = dlg.findChild<QTableWidget*>(S("tblLibraries"));
+        for (int c = 0; c + 1 < table->columnCount(); ++c)
+            EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << lang << c;
     }
 }

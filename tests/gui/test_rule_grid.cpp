@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -536,6 +537,33 @@ TEST_F(RuleGrid, ColumnWidths)
     EXPECT_EQ(grid->columnWidth(kCondition), TRuleGrid::kMinimumWidth);
     grid->horizontalHeader()->resizeSection(kComment, 5);
     EXPECT_EQ(grid->columnWidth(kComment), TRuleGrid::kMinimumWidth);
+}
+
+// After a language switch every header shows its whole caption and the last column can still be
+// scrolled fully into sight, also when the grid was scrolled to its end before the switch.
+TEST_F(RuleGrid, LanguageSwitchKeepsEveryColumnReachable)
+{
+    LoadNat({NatRule("10.10.0.2", "192.168.0.2")});
+    grid->resize(400, 200);
+    grid->show();
+    Settle();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    QHeaderView* header = grid->horizontalHeader();
+    const int last = M().ButtonColumn();
+    for (const char* language : {"EN", "DE", "EN"}) {
+        SCOPED_TRACE(language);
+        SetLanguage(S(language));
+        Settle();
+        for (int c = 0; c <= last; ++c)
+            if (!grid->isColumnHidden(c))
+                EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << c;
+        bar->setValue(bar->maximum());
+        Settle();
+        const QRect cell = grid->visualRect(M().index(0, last));
+        EXPECT_GE(cell.left(), 0);
+        EXPECT_LE(cell.right(), grid->viewport()->width());
+    }
+    EXPECT_EQ(M().headerData(last, Qt::Horizontal).toString(), S("Add / Delete"));
 }
 
 // A sample text for column _c of rule _i that passes the column's rule.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 TRuleGrid::TRuleGrid(QWidget* _parent)
     : QTableView(_parent), gridModel(new TRuleGridModel(this)),
@@ -23,6 +24,9 @@ TRuleGrid::TRuleGrid(QWidget* _parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     horizontalHeader()->setMinimumSectionSize(kMinimumWidth);
+    // By pixel: scrolled by column, the header keeps the offset of its old width when a column
+    // changes width at the end of the range (a language switch), and the last column is out of reach.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->setHighlightSections(false);
 
     connect(delegate, &TRuleGridDelegate::EditStarting, this, &TRuleGrid::EditStarting);
@@ -118,8 +122,12 @@ void TRuleGrid::SetColumnWidth(int _column, int _width)
 
 int TRuleGrid::ButtonColumnWidth() const
 {
-    const QString caption = gridModel->headerData(gridModel->ButtonColumn(), Qt::Horizontal).toString();
-    return std::max(kMinimumWidth, horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 24);
+    // At least what the style asks for the caption (margins included), in whichever language.
+    QHeaderView* header = horizontalHeader();
+    const int column = gridModel->ButtonColumn();
+    const QString caption = gridModel->headerData(column, Qt::Horizontal).toString();
+    return std::max({kMinimumWidth, header->fontMetrics().horizontalAdvance(caption) + 24,
+                     header->sectionSizeHint(column)});
 }
 
 void TRuleGrid::CancelEditing()
