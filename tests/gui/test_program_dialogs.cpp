@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -215,6 +216,33 @@ TEST_F(ProgramDialogsTest, AboutShowsVersionLibrariesAndDataFolder)
         QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION)).contains(seen.Rows[S("OpenSSL")].at(0)));
     for (const QStringList& row : seen.Rows)
         EXPECT_FALSE(row.at(0).isEmpty() || row.at(1).isEmpty());
+}
+
+// The file dialogs are Qt's own: in German their labels and buttons come from Qt's translations.
+TEST_F(ProgramDialogsTest, FileDialogsFollowTheLanguage)
+{
+    struct tCase
+    {
+        const char* Language;
+        const char* LookIn;
+        const char* Cancel;
+    } cases[] = {
+        {"DE", "Suchen in:", "Abbrechen"},
+        {"EN", "Look in:", "Cancel"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        ASSERT_TRUE(SetLanguage(S(c.Language)));
+        Settle();
+        QString lookIn, cancel;
+        WhenModalShown<QFileDialog>([&](QFileDialog* dlg) {
+            lookIn = dlg->labelText(QFileDialog::LookIn);
+            cancel = dlg->labelText(QFileDialog::Reject);
+        });
+        Action("mITImport_Project")->trigger();
+        EXPECT_EQ(lookIn.toStdString(), c.LookIn);
+        EXPECT_EQ(cancel.remove(QLatin1Char('&')).toStdString(), c.Cancel);
+    }
 }
 
 TEST(ProgramDialogs, AboutFollowsTheLanguage)
