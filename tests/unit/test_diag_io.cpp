@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,38 @@ TEST(DiagFiles, FileAgeIsTheFileTimeInTheUsersFormat)
     ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
     EXPECT_EQ(d.FileAge, DiagFileAgeText(when));
     EXPECT_TRUE(d.FileAge.contains(S("07"))) << d.FileAge.toStdString(); // seconds are shown
+}
+
+// "Last updated" is when the device was last read: a diag.cfg with only the option words, as a
+// new project gets it, is read but leaves the time of info.cfg, or no time at all.
+TEST(DiagFiles, OptionWordsAloneGiveNoUpdateTime)
+{
+    ProjectDir p;
+    tDiag options;
+    options.System.Options.SetNewProjectValues();
+    ASSERT_EQ(SaveDiagToFile(p.main(), S("p"), options), 1);
+
+    tDiag d;
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.System.Options.System.Value, S("multi-access"));
+    EXPECT_TRUE(d.FileAge.isEmpty()) << d.FileAge.toStdString();
+    EXPECT_FALSE(d.FileTime.isValid());
+
+    p.write("info.cfg", "serialnumber kx7\r\n");
+    const QDateTime infoTime(QDate(2025, 3, 4), QTime(5, 6, 7));
+    QFile info(p.file("info.cfg"));
+    ASSERT_TRUE(info.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(info.setFileTime(infoTime, QFileDevice::FileModificationTime));
+    info.close();
+    ASSERT_EQ(LoadInfoFromFile(p.main(), S("p"), d, S("info.cfg")), 1);
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.FileTime, infoTime);
+    EXPECT_EQ(d.FileAge, DiagFileAgeText(infoTime));
+
+    // The device's own reply does give the time.
+    p.write("diag.cfg", "uptime 12.00 0.00\r\n");
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.FileTime, QFileInfo(p.file("diag.cfg")).lastModified());
 }
 
 TEST(DiagFiles, MissingOrUnreadableFileGivesMinusOneAndChangesNothing)
