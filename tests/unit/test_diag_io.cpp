@@ -32,6 +32,14 @@ struct ProjectDir
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(_bytes);
     }
+    // Writes _name with its modification time set to _when.
+    void write(const char* _name, const QByteArray& _bytes, const QDateTime& _when) const
+    {
+        write(_name, _bytes);
+        QFile f(file(_name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(_when, QFileDevice::FileModificationTime));
+    }
 };
 
 TEST(DiagFiles, OpeningAProjectReadsInfoThenDiagThenMessages)
@@ -85,12 +93,8 @@ TEST(DiagFiles, OpeningAProjectReadsInfoThenDiagThenMessages)
 TEST(DiagFiles, FileAgeIsTheFileTimeInTheUsersFormat)
 {
     ProjectDir p;
-    p.write("diag.cfg", "cpuload 1\r\n");
     const QDateTime when(QDate(2025, 3, 4), QTime(5, 6, 7));
-    QFile f(p.file("diag.cfg"));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-    f.close();
+    p.write("diag.cfg", "cpuload 1\r\n", when);
     tDiag d;
     ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
     EXPECT_EQ(d.FileAge, DiagFileAgeText(when));
@@ -112,12 +116,8 @@ TEST(DiagFiles, OptionWordsAloneGiveNoUpdateTime)
     EXPECT_TRUE(d.FileAge.isEmpty()) << d.FileAge.toStdString();
     EXPECT_FALSE(d.FileTime.isValid());
 
-    p.write("info.cfg", "serialnumber kx7\r\n");
     const QDateTime infoTime(QDate(2025, 3, 4), QTime(5, 6, 7));
-    QFile info(p.file("info.cfg"));
-    ASSERT_TRUE(info.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(info.setFileTime(infoTime, QFileDevice::FileModificationTime));
-    info.close();
+    p.write("info.cfg", "serialnumber kx7\r\n", infoTime);
     ASSERT_EQ(LoadInfoFromFile(p.main(), S("p"), d, S("info.cfg")), 1);
     ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
     EXPECT_EQ(d.FileTime, infoTime);
