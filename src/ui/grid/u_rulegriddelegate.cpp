@@ -189,7 +189,8 @@ bool TRuleGridDelegate::eventFilter(QObject* _object, QEvent* _event)
         return QStyledItemDelegate::eventFilter(_object, _event);
     // The editor sits on the grid's viewport. One the grid is closing already (no longer its
     // current cell's) is let be.
-    auto* view = qobject_cast<QAbstractItemView*>(address->parentWidget()->parentWidget());
+    QWidget* viewport = address->parentWidget();
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
     if (!view || view->indexWidget(view->currentIndex()) != address)
         return false;
     switch (_event->type()) {
