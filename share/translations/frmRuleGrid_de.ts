@@ -55,7 +55,7 @@
         <source>is not one of: %1.</source>
         <translation>ist keiner dieser Werte: %1.</translation>
     </message>
-    <message id="frmRuleGrid.IDS_13">
+    <message id="frmRuleGrid.IDS_20">
         <source>Are you sure to delete rule %1 "%2"?</source>
         <translation>Wollen Sie Regel %1 "%2" wirklich löschen?</translation>
     </message>

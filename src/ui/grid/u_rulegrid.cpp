@@ -198,7 +198,7 @@ void TRuleGrid::DeleteRule(int _row)
                                  //% "Are you sure to delete rule %1?"
                                  ? qtTrId("frmRuleGrid.IDS_1").arg(number)
                                  //% "Are you sure to delete rule %1 \"%2\"?"
-                                 : qtTrId("frmRuleGrid.IDS_13").arg(number, comment);
+                                 : qtTrId("frmRuleGrid.IDS_20").arg(number, comment);
     if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
         gridModel->RemoveRule(_row);
     Q_EMIT Changed();
