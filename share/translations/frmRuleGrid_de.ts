@@ -4,8 +4,8 @@
 <context>
     <name>frmRuleGrid</name>
     <message id="frmRuleGrid.IDS_1">
-        <source>Are you sure to delete this row?</source>
-        <translation>Wollen Sie diese Zeile wirklich löschen?</translation>
+        <source>Are you sure to delete rule %1?</source>
+        <translation>Wollen Sie Regel %1 wirklich löschen?</translation>
     </message>
     <message id="frmRuleGrid.IDS_2">
         <source>Are you sure to delete </source>
@@ -78,6 +78,10 @@
     <message id="frmRuleGrid.IDS_19">
         <source>New rule, column &quot;%1&quot;</source>
         <translation>Neue Regel, Spalte &quot;%1&quot;</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_20">
+        <source>Are you sure to delete rule %1 "%2"?</source>
+        <translation>Wollen Sie Regel %1 "%2" wirklich löschen?</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>frmRuleGrid</name>
     <message id="frmRuleGrid.IDS_1">
-        <source>Are you sure to delete this row?</source>
-        <translation>Are you sure to delete this row?</translation>
+        <source>Are you sure to delete rule %1?</source>
+        <translation>Are you sure to delete rule %1?</translation>
     </message>
     <message id="frmRuleGrid.IDS_2">
         <source>Are you sure to delete </source>
@@ -78,6 +78,10 @@
     <message id="frmRuleGrid.IDS_19">
         <source>New rule, column &quot;%1&quot;</source>
         <translation>New rule, column &quot;%1&quot;</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_20">
+        <source>Are you sure to delete rule %1 "%2"?</source>
+        <translation>Are you sure to delete rule %1 "%2"?</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -293,6 +295,60 @@ TEST_F(MainWindowTest, EventLogFilesSurviveARestart)
     EXPECT_EQ(w.EventLogs().Logging.Rows().at(0).at(3), QStringLiteral("all changes saved"));
     auto* table = w.findChild<QTableView*>(QStringLiteral("tvLogging"));
     EXPECT_EQ(table->model()->rowCount(), 1);
+}
+
+// After a restart both pages of the event log open at their newest row, the Device page too,
+// which is not shown at start; new rows are followed while the end is in sight.
+TEST_F(MainWindowTest, EventLogPagesOpenAtTheNewestRow)
+{
+    QByteArray device, logging;
+    for (int i = 1; i <= 300; ++i) {
+        device += QStringLiteral("\"01.02.2026/10:00:%1\";\"192.168.0.1\";\"reply %2\"\r\n")
+                      .arg(i % 60)
+                      .arg(i)
+                      .toUtf8();
+        logging += QStringLiteral("\"01.02.2026/10:00:%1\";\"user\";\"Plant A\";\"saved %2\"\r\n")
+                       .arg(i % 60)
+                       .arg(i)
+                       .toUtf8();
+    }
+    data.WriteFile(QStringLiteral("events/device.log"), device);
+    data.WriteFile(QStringLiteral("events/logging.log"), logging);
+    data.AddProject(QStringLiteral("P1"));
+    TfrmContainer store;
+    TfrmMain w(&store, data.Args());
+    w.resize(1000, 700);
+    w.show();
+    Settle();
+    // Unfolded by the person, as the panel starts folded.
+    w.EventLogPanel()->SetPanelHeight(200);
+    ASSERT_TRUE(WaitFor([&] { return w.EventLogPanel()->height() == 200; }));
+    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("pcEventLog"));
+    ASSERT_NE(tabs, nullptr);
+    for (const char* name : {"tvLogging", "tvDevice"}) {
+        SCOPED_TRACE(name);
+        auto* table = w.findChild<QTableView*>(QLatin1String(name));
+        ASSERT_NE(table, nullptr);
+        tabs->setCurrentWidget(table->parentWidget());
+        Settle();
+        // The start may log a row of its own.
+        const int rows = table->model()->rowCount();
+        ASSERT_GE(rows, 300);
+        QScrollBar* bar = table->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        const QModelIndex newest = table->model()->index(rows - 1, 0);
+        EXPECT_TRUE(table->viewport()->rect().intersects(table->visualRect(newest)));
+    }
+    // A new row is followed; scrolled up, the view stays where it is.
+    QScrollBar* bar = w.findChild<QTableView*>(QStringLiteral("tvDevice"))->verticalScrollBar();
+    w.CallBackDeviceMessage(QStringLiteral("192.168.0.1"), QStringLiteral("newest"));
+    Settle();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(10);
+    w.CallBackDeviceMessage(QStringLiteral("192.168.0.1"), QStringLiteral("newer"));
+    Settle();
+    EXPECT_EQ(bar->value(), 10);
 }
 
 TEST_F(MainWindowTest, ProgramSettingsWrittenOnFirstStartAndAppliedOnNext)

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -236,6 +238,33 @@ TEST_F(ProgramDialogsTest, AboutShowsVersionLibrariesAndDataFolder)
         EXPECT_FALSE(row.at(0).isEmpty() || row.at(1).isEmpty());
 }
 
+// The file dialogs are Qt's own: in German their labels and buttons come from Qt's translations.
+TEST_F(ProgramDialogsTest, FileDialogsFollowTheLanguage)
+{
+    struct tCase
+    {
+        const char* Language;
+        const char* LookIn;
+        const char* Cancel;
+    } cases[] = {
+        {"DE", "Suchen in:", "Abbrechen"},
+        {"EN", "Look in:", "Cancel"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        ASSERT_TRUE(SetLanguage(S(c.Language)));
+        Settle();
+        QString lookIn, cancel;
+        WhenModalShown<QFileDialog>([&](QFileDialog* dlg) {
+            lookIn = dlg->labelText(QFileDialog::LookIn);
+            cancel = dlg->labelText(QFileDialog::Reject);
+        });
+        Action("mITImport_Project")->trigger();
+        EXPECT_EQ(lookIn.toStdString(), c.LookIn);
+        EXPECT_EQ(cancel.remove(QLatin1Char('&')).toStdString(), c.Cancel);
+    }
+}
+
 TEST(ProgramDialogs, AboutFollowsTheLanguage)
 {
     TfrmAbout dlg;
@@ -248,5 +277,9 @@ TEST(ProgramDialogs, AboutFollowsTheLanguage)
                   de ? S("Bibliothek") : S("Library"));
         EXPECT_EQ(dlg.findChild<QLabel*>(S("lblDataFolderCaption"))->text(),
                   de ? S("Datenordner:") : S("Data folder:"));
+        // The columns follow their captions: "Bibliothek" is longer than the names below it.
+        auto* table = dlg.findChild<QTableWidget*>(S("tblLibraries"));
+        for (int c = 0; c + 1 < table->columnCount(); ++c)
+            EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << lang << c;
     }
 }

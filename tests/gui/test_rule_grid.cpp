@@ -12,6 +12,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -211,6 +212,7 @@ TEST_F(RuleGrid, AddAcceptsAnyInFilterAddresses)
     EXPECT_EQ(TfrmMessage::Calls().size(), 1);
 }
 
+// The question names the rule: its number and, when it has one, its comment.
 TEST_F(RuleGrid, DeleteAsksAndReportsEitherWay)
 {
     for (int answer : {mrYes, mrNo}) {
@@ -221,11 +223,34 @@ TEST_F(RuleGrid, DeleteAsksAndReportsEitherWay)
         TfrmMessage::QueueAnswer(answer);
         ClickButton(0);
         ASSERT_EQ(TfrmMessage::Calls().size(), 1);
-        EXPECT_EQ(TfrmMessage::Calls()[0].Message, S("Are you sure to delete this row?"));
+        EXPECT_EQ(TfrmMessage::Calls()[0].Message.toStdString(), "Are you sure to delete rule 1 \"c\"?");
         EXPECT_EQ(changes->count(), 1);
         EXPECT_EQ(M().RuleCount(), answer == mrYes ? 1 : 2);
         EXPECT_EQ(M().Text(0, kWAN), S(answer == mrYes ? "10.10.0.3" : "10.10.0.2"));
         EXPECT_EQ(M().index(0, 0).data().toString(), S("1"));
+    }
+
+    struct tCase
+    {
+        const char* Language;
+        const char* Comment;
+        const char* Question;
+    } cases[] = {
+        {"EN", "", "Are you sure to delete rule 2?"},
+        {"DE", "", "Wollen Sie Regel 2 wirklich löschen?"},
+        {"DE", "Pumpe 3", "Wollen Sie Regel 2 \"Pumpe 3\" wirklich löschen?"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Question);
+        SetLanguage(S(c.Language));
+        tSimpleNATItem second = NatRule("10.10.0.3", "192.168.0.3");
+        second.Comment.value = S(c.Comment);
+        LoadNat({NatRule("10.10.0.2", "192.168.0.2"), second});
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrNo);
+        grid->DeleteRule(1);
+        ASSERT_EQ(TfrmMessage::Calls().size(), 1);
+        EXPECT_EQ(TfrmMessage::Calls()[0].Message.toStdString(), c.Question);
     }
 }
 
@@ -550,6 +575,70 @@ TEST_F(RuleGrid, DeleteKeySetsAFilterAddressOrMacBackToAny)
     }
 }
 
+// Tab and Backtab end an edit as in a text cell: what was typed goes into the cell, whichever field
+// of an address editor has the focus, and the cell beside it becomes current. Leaving the editor
+// for the add button takes the typed address into the new rule.
+TEST_F(RuleGrid, TabAndLeavingKeepWhatWasTyped)
+{
+    struct tCase
+    {
+        const char* Name;
+        int Row, Column;
+        int Field; // the address field typed into; -1 for a text cell
+        const char* Typed;
+        Qt::Key Key;
+        const char* Stored;
+        int Current; // the column current afterwards
+    } cases[] = {
+        {"address, first field, Tab", 0, kWAN, 0, "11", Qt::Key_Tab, "11.10.0.2", kLAN},
+        {"address, last field, Tab", 0, kWAN, 3, "77", Qt::Key_Tab, "10.10.0.77", kLAN},
+        {"address, last field, Backtab", 0, kLAN, 3, "9", Qt::Key_Backtab, "192.168.0.9", kWAN},
+        {"address of the new-rule row, Tab", 1, kLAN, 3, "44", Qt::Key_Tab, "192.168.0.44", kComment},
+        {"text cell, Tab", 0, kComment, -1, "typed", Qt::Key_Tab, "typed", kCondition},
+    };
+    grid->show();
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    const auto typeInto = [&](QWidget* _editor, int _field, const char* _text) {
+        auto* address = qobject_cast<TZQIPEdit*>(_editor);
+        auto* line = address ? address->Field(_field) : qobject_cast<QLineEdit*>(_editor);
+        ASSERT_NE(line, nullptr);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, S(_text));
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadNat({NatRule("10.10.0.2", "192.168.0.2")});
+        QWidget* editor = Open(c.Row, c.Column);
+        ASSERT_NE(editor, nullptr);
+        typeInto(editor, c.Field, c.Typed);
+        QTest::keyClick(QApplication::focusWidget(), c.Key);
+        Settle();
+        EXPECT_EQ(M().Text(c.Row, c.Column).toStdString(), c.Stored);
+        EXPECT_EQ(grid->currentIndex().column(), c.Current);
+        EXPECT_EQ(grid->currentIndex().row(), c.Row);
+        grid->CancelEditing();
+    }
+
+    LoadNat({});
+    TfrmMessage::ClearCalls();
+    QWidget* wan = Open(0, kWAN);
+    ASSERT_NE(wan, nullptr);
+    typeInto(wan, 3, "20");
+    QWidget* lan = Open(0, kLAN);
+    ASSERT_NE(lan, nullptr);
+    typeInto(lan, 3, "5");
+    TfrmMessage::QueueAnswer(mrOk); // the error, should the typed addresses be lost
+    ClickButton(0);
+    Settle();
+    TfrmMessage::ClearQueue();
+    EXPECT_TRUE(TfrmMessage::Calls().isEmpty());
+    ASSERT_EQ(M().RuleCount(), 1);
+    EXPECT_EQ(M().Text(0, kWAN).toStdString(), "10.10.0.20");
+    EXPECT_EQ(M().Text(0, kLAN).toStdString(), "192.168.0.5");
+}
+
 TEST_F(RuleGrid, ColumnWidths)
 {
     LoadNat({});
@@ -562,6 +651,33 @@ TEST_F(RuleGrid, ColumnWidths)
     EXPECT_EQ(grid->columnWidth(kCondition), TRuleGrid::kMinimumWidth);
     grid->horizontalHeader()->resizeSection(kComment, 5);
     EXPECT_EQ(grid->columnWidth(kComment), TRuleGrid::kMinimumWidth);
+}
+
+// After a language switch every header shows its whole caption and the last column can still be
+// scrolled fully into sight, also when the grid was scrolled to its end before the switch.
+TEST_F(RuleGrid, LanguageSwitchKeepsEveryColumnReachable)
+{
+    LoadNat({NatRule("10.10.0.2", "192.168.0.2")});
+    grid->resize(400, 200);
+    grid->show();
+    Settle();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    QHeaderView* header = grid->horizontalHeader();
+    const int last = M().ButtonColumn();
+    for (const char* language : {"EN", "DE", "EN"}) {
+        SCOPED_TRACE(language);
+        SetLanguage(S(language));
+        Settle();
+        for (int c = 0; c <= last; ++c)
+            if (!grid->isColumnHidden(c))
+                EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << c;
+        bar->setValue(bar->maximum());
+        Settle();
+        const QRect cell = grid->visualRect(M().index(0, last));
+        EXPECT_GE(cell.left(), 0);
+        EXPECT_LE(cell.right(), grid->viewport()->width());
+    }
+    EXPECT_EQ(M().headerData(last, Qt::Horizontal).toString(), S("Add / Delete"));
 }
 
 // A sample text for column _c of rule _i that passes the column's rule.

@@ -14,6 +14,7 @@
 #include "views/u_cv_start.h"
 #include "views/u_cv_syslog.h"
 #include "views/u_cv_time.h"
+#include "views/u_diag_device.h"
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 
@@ -449,6 +450,21 @@ TEST_F(SystemViews, DevicePageVariants)
               S("Access is limited to Factory reset Access level!"));
     EXPECT_TRUE(C<QGroupBox>("gbxDeviceInfo")->isHidden());
     EXPECT_TRUE(C<QGroupBox>("gbxConnectInformation")->isHidden());
+}
+
+// A project that never met its device (a new one: its diag.cfg holds only the option words) shows
+// no values on the Diagnosis page: no uptime of 0 s and no time of a last update.
+TEST_F(SystemViews, DiagnosisPageWithoutDeviceDataShowsDashes)
+{
+    tDiag& diag = store.Container.at(0)->Diag;
+    diag.System.Options.SetNewProjectValues();
+    Show<TfrmDiagDevice>();
+    for (const char* label : {"lblUptime", "lblCPU", "lblClock", "lblMemory", "lblLastUpdate", "lblSerial"})
+        EXPECT_EQ(C<QLabel>(label)->text(), S("–")) << label;
+
+    diag.Syslive.Uptime.datetime = S("61.00");
+    Show<TfrmDiagDevice>();
+    EXPECT_EQ(C<QLabel>("lblUptime")->text(), S("1 m 1 s"));
 }
 
 TEST_F(SystemViews, StartPageRequestsTheMenuEntry)

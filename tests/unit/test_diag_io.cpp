@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,14 @@ struct ProjectDir
         QFile f(file(_name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(_bytes);
+    }
+    // Writes _name with its modification time set to _when.
+    void write(const char* _name, const QByteArray& _bytes, const QDateTime& _when) const
+    {
+        write(_name, _bytes);
+        QFile f(file(_name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(_when, QFileDevice::FileModificationTime));
     }
 };
 
@@ -84,16 +93,40 @@ TEST(DiagFiles, OpeningAProjectReadsInfoThenDiagThenMessages)
 TEST(DiagFiles, FileAgeIsTheFileTimeInTheUsersFormat)
 {
     ProjectDir p;
-    p.write("diag.cfg", "cpuload 1\r\n");
     const QDateTime when(QDate(2025, 3, 4), QTime(5, 6, 7));
-    QFile f(p.file("diag.cfg"));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-    f.close();
+    p.write("diag.cfg", "cpuload 1\r\n", when);
     tDiag d;
     ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
     EXPECT_EQ(d.FileAge, DiagFileAgeText(when));
     EXPECT_TRUE(d.FileAge.contains(S("07"))) << d.FileAge.toStdString(); // seconds are shown
+}
+
+// "Last updated" is when the device was last read: a diag.cfg with only the option words, as a
+// new project gets it, is read but leaves the time of info.cfg, or no time at all.
+TEST(DiagFiles, OptionWordsAloneGiveNoUpdateTime)
+{
+    ProjectDir p;
+    tDiag options;
+    options.System.Options.SetNewProjectValues();
+    ASSERT_EQ(SaveDiagToFile(p.main(), S("p"), options), 1);
+
+    tDiag d;
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.System.Options.System.Value, S("multi-access"));
+    EXPECT_TRUE(d.FileAge.isEmpty()) << d.FileAge.toStdString();
+    EXPECT_FALSE(d.FileTime.isValid());
+
+    const QDateTime infoTime(QDate(2025, 3, 4), QTime(5, 6, 7));
+    p.write("info.cfg", "serialnumber kx7\r\n", infoTime);
+    ASSERT_EQ(LoadInfoFromFile(p.main(), S("p"), d, S("info.cfg")), 1);
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.FileTime, infoTime);
+    EXPECT_EQ(d.FileAge, DiagFileAgeText(infoTime));
+
+    // The device's own reply does give the time.
+    p.write("diag.cfg", "uptime 12.00 0.00\r\n");
+    ASSERT_EQ(LoadDiagFromFile(p.main(), S("p"), d, S("diag.cfg")), 1);
+    EXPECT_EQ(d.FileTime, QFileInfo(p.file("diag.cfg")).lastModified());
 }
 
 TEST(DiagFiles, MissingOrUnreadableFileGivesMinusOneAndChangesNothing)

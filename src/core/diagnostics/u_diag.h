@@ -19,7 +19,7 @@ struct tDiag
     tDGMemInfo MemInfo;
     tDGDiskspace Diskspace;
     tDGInterface Interfaces;
-    QString FileAge;    // modification time of the file loaded last
+    QString FileAge;    // modification time of the file loaded last that held the device's values
     QDateTime FileTime; // the same time, for a window to show in its own language's format
 };
 
@@ -42,7 +42,8 @@ void LoadDiagFromList(const QStringList& _list, tDiag& _diag);
 
 // ---- files of the project folder (_mainpath + "/" + _name + "/" + _fname) ---------------------
 // Each returns 1 when the file was read and sets FileAge to its modification time; -1 when it is
-// missing or cannot be read, and then nothing is changed.
+// missing or cannot be read, and then nothing is changed. A diag.cfg that holds only the option
+// words (a new project's) leaves FileAge and FileTime as they were: it tells nothing of the device.
 
 int LoadInfoFromFile(const QString& _mainpath, const QString& _name, tDiag& _diag, const QString& _fname);
 int LoadDiagFromFile(const QString& _mainpath, const QString& _name, tDiag& _diag, const QString& _fname);

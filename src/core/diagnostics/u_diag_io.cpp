@@ -41,6 +41,24 @@ QString TimeFormatWithSeconds(const QLocale& _loc)
     return out.trimmed();
 }
 
+// Whether _diag holds a value the device reported about its running state (what "show diag" always
+// prints); the option words alone, as a new or duplicated project's diag.cfg holds them, are none.
+bool HoldsLiveValues(const tDiag& _diag)
+{
+    const tDGSysLive& live = _diag.Syslive;
+    if (!live.Uptime.datetime.isEmpty() || !live.Cpuload.value.isEmpty() || !live.DIn1.value.isEmpty() ||
+        !live.DIn2.value.isEmpty())
+        return true;
+    if (!_diag.MemInfo.Total.num.isEmpty() || !_diag.MemInfo.Free.num.isEmpty() ||
+        !_diag.Diskspace.Root.total.isEmpty())
+        return true;
+    const tDGInterface& i = _diag.Interfaces;
+    for (const tDGInterfaceGlobal* port : {&i.Ether0, &i.Ether1, &i.Ether2, &i.Ether3, &i.Bridge0, &i.USB0})
+        if (!port->MAC.value.isEmpty() || !port->State.value.isEmpty() || !port->IP.Address.isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString DiagFileAgeText(const QDateTime& _when)
@@ -115,9 +133,14 @@ int LoadDiagFromFile(const QString& _mainpath, const QString& _name, tDiag& _dia
     QDateTime time;
     if (!ReadProjectFile(ProjectFile(_mainpath, _name, _fname), lines, age, time))
         return -1;
+    const bool hadSerial = !_diag.System.Serialnum.value.isEmpty();
     LoadDiagFromList(lines, _diag);
-    _diag.FileAge = age;
-    _diag.FileTime = time;
+    // The file time of option words alone is when the project was made, not when the device was
+    // last read; the time of info.cfg, or none, stays.
+    if (HoldsLiveValues(_diag) || (!hadSerial && !_diag.System.Serialnum.value.isEmpty())) {
+        _diag.FileAge = age;
+        _diag.FileTime = time;
+    }
     return 1;
 }
 

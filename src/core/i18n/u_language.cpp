@@ -2,12 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 #include <vector>
 
 namespace {
 std::vector<QTranslator*> g_translators;
 QString g_language;
+
+// Qt's own table for _lang: where the Qt build keeps them, else beside the program (a bundled Qt).
+QTranslator* LoadQtTranslation(const QString& _lang)
+{
+    const QString file = QStringLiteral("qtbase_") + _lang;
+    const QStringList dirs{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& dir : dirs) {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (t->load(file, dir))
+            return t;
+        delete t;
+    }
+    return nullptr;
+}
 } // namespace
 
 bool SetLanguage(const QString& _lang)
@@ -28,6 +45,11 @@ bool SetLanguage(const QString& _lang)
     }
     if (next.empty())
         return false;
+    // Qt's own texts (file dialogs, standard buttons) are English in the source; German comes
+    // from Qt's translations. Without them those texts stay English and nothing else changes.
+    if (lang == QLatin1String("DE"))
+        if (QTranslator* qt = LoadQtTranslation(QStringLiteral("de")))
+            next.push_back(qt);
     for (QTranslator* t : g_translators) {
         QCoreApplication::removeTranslator(t);
         delete t;

@@ -7,7 +7,8 @@
 #include <QLocale>
 #include <QString>
 
-// "EN" or "DE"; anything else falls back to "EN". Returns false when no table was found.
+// "EN" or "DE"; anything else falls back to "EN". Returns false when no table was found. German
+// also installs Qt's own German texts (qtbase_de.qm) when Qt's translations are there.
 bool SetLanguage(const QString& _lang);
 QString CurrentLanguage();
 // The formats of dates, times and numbers that go with the current language (German for "DE",

@@ -40,7 +40,6 @@ void TfrmAbout::FillLibraries()
         ui->tblLibraries->setItem(r, 1, new QTableWidgetItem(libs[r].Version));
         ui->tblLibraries->setItem(r, 2, new QTableWidgetItem(libs[r].Licence));
     }
-    ui->tblLibraries->resizeColumnsToContents();
 }
 
 void TfrmAbout::SetDataFolder(const QString& _dataFolder)
@@ -66,6 +65,8 @@ void TfrmAbout::Retranslate()
         //% "Licence"
         qtTrId("frmAbout.IDS_2"),
     });
+    // The captions differ in length between the languages ("Bibliothek").
+    ui->tblLibraries->resizeColumnsToContents();
 }
 
 void TfrmAbout::changeEvent(QEvent* _event)

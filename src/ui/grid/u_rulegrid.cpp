@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 TRuleGrid::TRuleGrid(QWidget* _parent)
     : QTableView(_parent), gridModel(new TRuleGridModel(this)),
@@ -23,6 +24,9 @@ TRuleGrid::TRuleGrid(QWidget* _parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     horizontalHeader()->setMinimumSectionSize(kMinimumWidth);
+    // By pixel: scrolled by column, the header keeps the offset of its old width when a column
+    // changes width at the end of the range (a language switch), and the last column is out of reach.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->setHighlightSections(false);
 
     connect(delegate, &TRuleGridDelegate::EditStarting, this, &TRuleGrid::EditStarting);
@@ -70,8 +74,12 @@ void TRuleGrid::SetColumnWidth(int _column, int _width)
 
 int TRuleGrid::ButtonColumnWidth() const
 {
-    const QString caption = gridModel->headerData(gridModel->ButtonColumn(), Qt::Horizontal).toString();
-    return std::max(kMinimumWidth, horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 24);
+    // At least what the style asks for the caption (margins included), in whichever language.
+    QHeaderView* header = horizontalHeader();
+    const int column = gridModel->ButtonColumn();
+    const QString caption = gridModel->headerData(column, Qt::Horizontal).toString();
+    return std::max({kMinimumWidth, header->fontMetrics().horizontalAdvance(caption) + 24,
+                     header->sectionSizeHint(column)});
 }
 
 void TRuleGrid::CancelEditing()
@@ -139,8 +147,23 @@ void TRuleGrid::AddRule()
 void TRuleGrid::DeleteRule(int _row)
 {
     CancelEditing();
-    //% "Are you sure to delete this row?"
-    if (TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_1"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
+    // The rule is named by its number, as the grid shows it, and by its comment when it has one
+    // (the column's stand-in for an empty comment names nothing).
+    const QString number = QString::number(_row + 1);
+    QString comment;
+    for (int c = 1; c <= gridModel->FieldCount(); ++c) {
+        if (gridModel->Info(c).Editor != tCellEditor::Text)
+            continue;
+        if (gridModel->Text(_row, c) != gridModel->DefaultText(c))
+            comment = gridModel->Text(_row, c);
+        break;
+    }
+    const QString question = comment.isEmpty()
+                                 //% "Are you sure to delete rule %1?"
+                                 ? qtTrId("frmRuleGrid.IDS_1").arg(number)
+                                 //% "Are you sure to delete rule %1 \"%2\"?"
+                                 : qtTrId("frmRuleGrid.IDS_20").arg(number, comment);
+    if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
         gridModel->RemoveRule(_row);
     Q_EMIT Changed();
 }

@@ -7,6 +7,7 @@
 #include "widgets/u_icons.h"
 #include "widgets/u_zqipedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,6 +114,9 @@ QWidget* TRuleGridDelegate::createEditor(QWidget* _parent, const QStyleOptionVie
     case tCellEditor::Check:
         return nullptr;
     }
+    if (auto* address = qobject_cast<TZQIPEdit*>(editor))
+        for (int i = 0; i < address->FieldCount(); ++i)
+            address->Field(i)->installEventFilter(const_cast<TRuleGridDelegate*>(this));
     Q_EMIT EditStarting(_index);
     return editor;
 }
@@ -222,6 +226,39 @@ void TRuleGridDelegate::paint(QPainter* _painter, const QStyleOptionViewItem& _o
     if (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))
         opt.backgroundBrush = QBrush();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, _painter, widget);
+}
+
+bool TRuleGridDelegate::eventFilter(QObject* _object, QEvent* _event)
+{
+    auto* field = qobject_cast<QLineEdit*>(_object);
+    auto* address = field ? qobject_cast<TZQIPEdit*>(field->parentWidget()) : nullptr;
+    if (!address)
+        return QStyledItemDelegate::eventFilter(_object, _event);
+    // The editor sits on the grid's viewport. One the grid is closing already (no longer its
+    // current cell's) is let be.
+    QWidget* viewport = address->parentWidget();
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    if (!view || view->indexWidget(view->currentIndex()) != address)
+        return false;
+    switch (_event->type()) {
+    case QEvent::FocusIn:
+        // The grid asks the editor whether it has the focus before closing it, and takes the focus
+        // back only then; asked while a later field has it, the editor would be hidden with the
+        // focus inside, which then moves on by a Tab of its own and takes the current cell along.
+        address->setFocusProxy(field);
+        return false;
+    case QEvent::FocusOut:
+        // To another field of the editor the base lets be; anywhere else takes what was typed.
+        return QStyledItemDelegate::eventFilter(address, _event);
+    case QEvent::KeyPress: {
+        // Enter and Escape the fields leave unhandled, so they reach the editor itself.
+        const int key = static_cast<QKeyEvent*>(_event)->key();
+        return (key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+               QStyledItemDelegate::eventFilter(address, _event);
+    }
+    default:
+        return false;
+    }
 }
 
 bool TRuleGridDelegate::editorEvent(QEvent* _event, QAbstractItemModel* _model,

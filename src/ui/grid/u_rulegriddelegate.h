@@ -23,6 +23,11 @@ public:
     bool editorEvent(QEvent* _event, QAbstractItemModel* _model, const QStyleOptionViewItem& _option,
                      const QModelIndex& _index) override;
 
+protected:
+    // Also watches the fields of an address editor: they hold the focus, not the editor the grid
+    // knows, so their Tab, Backtab and focus loss are handled as the editor's, as in a text cell.
+    bool eventFilter(QObject* _object, QEvent* _event) override;
+
     // The text an editor holds as the cell would take it; empty when it holds no address.
     static QString EditorText(QWidget* _editor);
     // The cell as a message names it: the rule (or the new rule) and the column.

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSplitter>
+#include <memory>
 
 TfrmEventLogPanel::TfrmEventLogPanel(QWidget* _parent)
     : QWidget(_parent), ui(std::make_unique<Ui::TfrmEventLogPanel>())
@@ -45,12 +46,18 @@ void TfrmEventLogPanel::SetupTable(QTableView* _view, TEventLogModel* _model)
     const int dateWidth = _view->fontMetrics().horizontalAdvance(tEventLog::Timestamp()) + 24;
     for (int c = 0; c + 1 < _model->columnCount(); ++c)
         _view->setColumnWidth(c, c == 0 ? qMax(140, dateWidth) : 130);
-    // New rows stay in sight while the user is looking at the end of the log.
-    connect(_model, &QAbstractItemModel::rowsInserted, _view, [_view] {
-        QScrollBar* bar = _view->verticalScrollBar();
-        if (bar->value() >= bar->maximum() - 1)
-            _view->scrollToBottom();
+    // The log opens at its newest row and follows new rows while the user looks at the end; one
+    // who scrolled up stays where he is. Followed by the scroll range, not by inserted rows: the
+    // rows loaded at start, and those of a page not shown yet, get their range only when the page
+    // is laid out.
+    QScrollBar* bar = _view->verticalScrollBar();
+    auto atEnd = std::make_shared<bool>(true);
+    connect(bar, &QScrollBar::rangeChanged, _view, [bar, atEnd](int, int _max) {
+        if (*atEnd)
+            bar->setValue(_max);
     });
+    connect(bar, &QScrollBar::valueChanged, _view,
+            [bar, atEnd](int _value) { *atEnd = _value >= bar->maximum(); });
 }
 
 void TfrmEventLogPanel::SetLogs(tEventLogs* _logs)

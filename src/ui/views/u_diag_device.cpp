@@ -135,7 +135,9 @@ void TfrmDiagDevice::FillControls()
                              qtTrId("frmDiagDevice.IDS_5") + Dash(d.System.Bootbank.value));
     SetMark(ui->shpDI1, d.Syslive.DIn1.value == QLatin1String("1"));
     SetMark(ui->shpDI2, d.Syslive.DIn2.value == QLatin1String("1"));
-    ui->lblUptime->setText(GetUptime(d.Syslive.Uptime.datetime));
+    // No uptime read is no uptime, not "0 s".
+    ui->lblUptime->setText(d.Syslive.Uptime.datetime.isEmpty() ? Dash(QString())
+                                                               : GetUptime(d.Syslive.Uptime.datetime));
     ui->lblCPU->setText(d.Syslive.Cpuload.value.isEmpty() ? Dash(QString())
                                                           : d.Syslive.Cpuload.value + QStringLiteral(" %"));
     ui->lblClock->setText(Dash(d.Clock.DateTime.value));
