@@ -767,5 +767,13 @@
         <source>The Operation mode could not be written to the Device.</source>
         <translation>The Operation mode could not be written to the Device.</translation>
     </message>
+    <message id="frmMain.IDS_471">
+        <source>The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project from disk and drop the changes made here since the last save. Cancel: save nothing now.</source>
+        <translation>The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project from disk and drop the changes made here since the last save. Cancel: save nothing now.</translation>
+    </message>
+    <message id="frmMain.IDS_472">
+        <source>reloaded from disk after a change by another program</source>
+        <translation>reloaded from disk after a change by another program</translation>
+    </message>
 </context>
 </TS>

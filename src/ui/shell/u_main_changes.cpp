@@ -277,6 +277,8 @@ bool TfrmMain::LoadContainerSettings(int _idx)
     tProjectRecord& c = *m_store->Container[_idx];
     // Read into a copy: a file that cannot be read must not replace the edits with defaults.
     tSettings fresh = c.Settings;
+    // What is read now is what a save may replace without asking.
+    c.DiskStamp = m_store->ProjectFilesStamp(c.Name);
     const bool loaded =
         m_store->LoadSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("settings.cfg")) == 1 &&
         m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
@@ -303,7 +305,9 @@ TfrmContainer::tSaveProjectResult TfrmMain::SaveContainerSettingsResult(int _idx
     if (_idx < 0 || _idx >= m_store->Container.size())
         return TfrmContainer::tSaveProjectResult::NoProject;
     // The store's save also takes over a configuration opened with defaults (the user chose it).
-    const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
+    TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
+    if (r == TfrmContainer::tSaveProjectResult::ChangedOnDisk)
+        r = ResolveChangedOnDisk(_idx);
     if (r == TfrmContainer::tSaveProjectResult::Saved) {
         tSettings& s = m_store->Container[_idx]->Settings;
         s.Backup = s.System;
