@@ -26,23 +26,7 @@ namespace {
 
 const tFullDiskKind kKinds[] = {tFullDiskKind::FileSizeLimit, tFullDiskKind::Tmpfs};
 
-// Every file below _root with its bytes, and every folder, by relative path.
-QMap<QString, QByteArray> TreeBytes(const QString& _root)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QByteArray bytes = "<folder>";
-        if (!it.fileInfo().isDir())
-            ReadFileBytes(path, bytes);
-        out.insert(QDir(_root).relativeFilePath(path), bytes);
-    }
-    return out;
-}
-
-// Names of what differs between two TreeBytes.
+// Names of what differs between two TreeSnapshot.
 QString Differences(const QMap<QString, QByteArray>& _a, const QMap<QString, QByteArray>& _b)
 {
     QStringList out;
@@ -57,10 +41,17 @@ QString Differences(const QMap<QString, QByteArray>& _a, const QMap<QString, QBy
     return out.join(S(", "));
 }
 
-// A kind of full disk this machine cannot give (no right to mount) is left out, and said so.
-void NotAvailable(const std::string& _what, const QString& _why)
+// The disk on the new folder _root. A kind of full disk this machine cannot give (no right to
+// mount) is left out, and said so.
+bool PrepareDisk(tFullDisk& _disk, tFullDiskKind _kind, const QString& _root, const std::string& _what)
 {
-    std::fprintf(stderr, "left out, %s: %s\n", _what.c_str(), qPrintable(_why));
+    QString why;
+    if (!QDir().mkpath(_root))
+        why = S("cannot make ") + _root;
+    else if (_disk.Prepare(_kind, _root, why))
+        return true;
+    std::fprintf(stderr, "left out, %s: %s\n", _what.c_str(), qPrintable(why));
+    return false;
 }
 
 class StepHook
@@ -79,13 +70,9 @@ TEST(AtomicWrite, AFullDiskKeepsThePreviousFileAndLeavesNoTemporaryFile)
     for (const tFullDiskKind kind : kKinds) {
         QTemporaryDir dir;
         const QString root = dir.filePath(S("disk"));
-        ASSERT_TRUE(QDir().mkpath(root));
         tFullDisk disk;
-        QString why;
-        if (!disk.Prepare(kind, root, why)) {
-            NotAvailable(FullDiskName(kind), why);
+        if (!PrepareDisk(disk, kind, root, FullDiskName(kind)))
             continue;
-        }
         const QString path = root + S("/settings.cfg");
         ASSERT_TRUE(WriteFileAtomic(path, "previous\r\n"));
         disk.Fill();
@@ -212,13 +199,9 @@ TEST_F(FullDisk, EveryOperationFailsVisiblyAndTheProjectOpensAsBefore)
             const std::string what = std::string(FullDiskName(kind)) + ", " + c.What;
             QTemporaryDir dir;
             const QString root = dir.filePath(S("disk"));
-            ASSERT_TRUE(QDir().mkpath(root));
             tFullDisk disk;
-            QString why;
-            if (!disk.Prepare(kind, root, why)) {
-                NotAvailable(what, why);
+            if (!PrepareDisk(disk, kind, root, what))
                 continue;
-            }
             const QString projects = root + S("/projects");
             ASSERT_TRUE(CopyTree(s_made->path(), projects));
             {
@@ -228,12 +211,12 @@ TEST_F(FullDisk, EveryOperationFailsVisiblyAndTheProjectOpensAsBefore)
                 tDiskContext ctx{store, root, projects};
                 if (c.Prepare)
                     c.Prepare(ctx);
-                const QMap<QString, QByteArray> before = TreeBytes(root);
+                const QMap<QString, QByteArray> before = TreeSnapshot(root);
                 disk.Fill();
                 const bool failed = c.FailsVisibly(ctx);
                 disk.Free();
                 EXPECT_TRUE(failed) << what;
-                const QMap<QString, QByteArray> after = TreeBytes(root);
+                const QMap<QString, QByteArray> after = TreeSnapshot(root);
                 EXPECT_TRUE(after == before) << what << ": " << Differences(before, after).toStdString();
             }
             TfrmContainer store;
@@ -281,7 +264,7 @@ TEST_F(FullDisk, APasswordChangeCutAtAnyStepLeavesTheOldOrTheNewPassword)
         ASSERT_EQ(ChangeOperatorPassword(projects), 1);
     }
     ASSERT_GE(steps, 14); // a key file and the storage file, seven steps each
-    const QMap<QString, QByteArray> pristine = TreeBytes(s_made->path() + S("/Plant/operator"));
+    const QMap<QString, QByteArray> pristine = TreeSnapshot(s_made->path() + S("/Plant/operator"));
 
     for (int cut = 0; cut < steps; ++cut) {
         // A failing step: reported, and then nothing changed; or (folder sync after the storage's
@@ -300,7 +283,7 @@ TEST_F(FullDisk, APasswordChangeCutAtAnyStepLeavesTheOldOrTheNewPassword)
             EXPECT_EQ(works, 2) << "step " << cut << " failed, the change reported success";
         } else {
             EXPECT_EQ(works, 1) << "step " << cut << " failed";
-            EXPECT_TRUE(TreeBytes(projects + S("/Plant/operator")) == pristine)
+            EXPECT_TRUE(TreeSnapshot(projects + S("/Plant/operator")) == pristine)
                 << "step " << cut << " failed";
         }
 

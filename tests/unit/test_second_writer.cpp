@@ -1,8 +1,8 @@
 // Two programs on one project (here two stores, as kxmanager and kxctl would be): a save never
-// overwrites what the other one wrote since this one read the files. It is refused (ChangedOnDisk)
-// and the files stay the other's byte for byte, until the user decides to overwrite; the program's
-// own saves, one after another, go through, and so do saves after files the save does not write
-// changed. The project's write lock file is the owner's alone.
+// overwrites the configuration the other one wrote since this one read it. It is refused
+// (ChangedOnDisk) and the files stay the other's byte for byte, until the user decides to overwrite;
+// the program's own saves, one after another, go through, and so do saves after the other program
+// only read the device. The project's write lock file is the owner's alone.
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -58,12 +58,6 @@ const tOtherWrite kOtherWrites[] = {
          return _o.ExportConfig(_projects, S("Plant"), c.Settings, cfg) == ecfgExported &&
                 _o.ImportConfig(_projects, S("Plant"), c.Settings, cfg) == icfgImported;
      }},
-    {"the other program saved the connection settings (local.cfg)",
-     [](TfrmContainer& _o, const QString& _projects) {
-         tProjectRecord& c = *_o.Container[0];
-         c.Settings.System.LocalSettings.ConnectSets.Port.value = S("2222");
-         return _o.SaveLocalSettingsToFile(_projects, S("Plant"), c.Settings) == 1;
-     }},
 };
 
 } // namespace
@@ -113,10 +107,13 @@ TEST_F(SecondWriter, OwnSavesAndChangesOfOtherFilesNeedNoDecision)
     EXPECT_EQ(mine.SaveLocalSettingsToFile(projects, S("Plant"), c.Settings), 1);
     EXPECT_EQ(mine.SaveProject(0), TfrmContainer::tSaveProjectResult::Saved);
 
-    // The other program read the device (online.cfg): nothing this save writes.
+    // The other program read the device: online.cfg, and local.cfg with the firmware version.
     TfrmContainer other;
     Open(other);
     ASSERT_EQ(other.WriteOnlineSettingsFile(projects, S("Plant"), {S("!")}), 1);
+    tProjectRecord& o = *other.Container[0];
+    o.Settings.System.LocalSettings.ConnectSets.FirmwareVersion.value = S("2.1.0");
+    ASSERT_EQ(other.SaveLocalSettingsToFile(projects, S("Plant"), o.Settings), 1);
     EXPECT_EQ(mine.SaveProject(0), TfrmContainer::tSaveProjectResult::Saved);
 }
 

@@ -56,23 +56,6 @@ void SetWriteStepHook(tWriteStepHook _hook)
     Hook() = std::move(_hook);
 }
 
-#ifdef Q_OS_UNIX
-
-bool SyncFolder(const QString& _folder)
-{
-    const int fd = ::open(QFile::encodeName(_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int r;
-    do
-        r = ::fsync(fd);
-    while (r != 0 && errno == EINTR);
-    // Some file systems cannot sync a folder at all; that is no failure of the write.
-    const bool ok = r == 0 || errno == EINVAL || errno == ENOTSUP;
-    ::close(fd);
-    return ok;
-}
-
 tAtomicFile::tAtomicFile(const QString& _path) : m_target(ResolvedTarget(_path)) {}
 
 tAtomicFile::~tAtomicFile()
@@ -93,6 +76,23 @@ bool tAtomicFile::Step(tWriteStep _step)
 {
     const int injected = CallHook(m_target, _step);
     return injected == 0 || Fail(_step, injected);
+}
+
+#ifdef Q_OS_UNIX
+
+bool SyncFolder(const QString& _folder)
+{
+    const int fd = ::open(QFile::encodeName(_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int r;
+    do
+        r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    // Some file systems cannot sync a folder at all; that is no failure of the write.
+    const bool ok = r == 0 || errno == EINVAL || errno == ENOTSUP;
+    ::close(fd);
+    return ok;
 }
 
 bool tAtomicFile::Open()
@@ -184,27 +184,6 @@ void tAtomicFile::Cancel()
 bool SyncFolder(const QString&)
 {
     return true;
-}
-
-tAtomicFile::tAtomicFile(const QString& _path) : m_target(ResolvedTarget(_path)) {}
-
-tAtomicFile::~tAtomicFile()
-{
-    Cancel();
-}
-
-bool tAtomicFile::Fail(tWriteStep _step, int _error)
-{
-    m_failedStep = _step;
-    m_error = _error ? _error : EIO;
-    Cancel();
-    return false;
-}
-
-bool tAtomicFile::Step(tWriteStep _step)
-{
-    const int injected = CallHook(m_target, _step);
-    return injected == 0 || Fail(_step, injected);
 }
 
 bool tAtomicFile::Open()

@@ -35,8 +35,8 @@ constexpr int cOpenIncomplete = -7;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
-// SaveSettingsToFile's result when settings.cfg or local.cfg of the opened project were changed by
-// another program (kxctl, a second kxmanager) since this one read or wrote them: nothing written.
+// SaveSettingsToFile's result when settings.cfg of the opened project was changed by another program
+// (kxctl, a second kxmanager) since this one read or wrote it: nothing written.
 constexpr int cSaveChangedOnDisk = -4;
 
 // The folder inside a project folder that keeps the held user storages on disk too (one folder per
@@ -101,9 +101,9 @@ struct tProjectRecord
     std::unique_ptr<QLockFile> HeldLock;
     // What the last opening did with storages changed by unsaved edits (RecoverHeldUserStorages).
     tRecoverStoragesResult StorageRecovery = tRecoverStoragesResult::NothingKept;
-    // settings.cfg and local.cfg as this program last read (opening) or wrote them
-    // (TfrmContainer::ProjectFilesStamp); empty while the project is not open. A save of Settings
-    // that finds other files refuses rather than overwrite another program's change unseen.
+    // settings.cfg as this program last read (opening) or wrote it (TfrmContainer::ProjectFilesStamp);
+    // empty while the project is not open. A save of Settings that finds another file refuses rather
+    // than overwrite another program's change unseen.
     QByteArray DiskStamp;
 
     tProjectRecord()
@@ -202,8 +202,8 @@ public:
     // _overwrite: the user has decided that this program's configuration replaces files another
     // program changed (ChangedOnDisk is not checked).
     tSaveProjectResult SaveProject(int _idx, bool _overwrite = false);
-    // A digest of what settings.cfg and local.cfg of project _name hold now (a missing file counts as
-    // empty); compared with tProjectRecord::DiskStamp.
+    // A digest of what settings.cfg of project _name holds now (a missing file counts as empty);
+    // compared with tProjectRecord::DiskStamp.
     QByteArray ProjectFilesStamp(const QString& _name) const;
 
     // ---- project files (u_container_files.cpp) ----
@@ -211,8 +211,8 @@ public:
     // project has a settings key storage (folder settings/) whose key cannot be used (storage
     // missing, locked or damaged, or not opened), and such a project is never written in plain
     // text. cSaveLocked (-3): another program holds the project's write lock (u_projectlock.h).
-    // cSaveChangedOnDisk (-4): _settings are the opened project's own and its files are no longer
-    // those of its DiskStamp (which a successful save brings up to date).
+    // cSaveChangedOnDisk (-4): _settings are the opened project's own and its settings.cfg is no
+    // longer the one of its DiskStamp (which a successful save brings up to date).
     // With -1 to -4 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // local.cfg alone: 1 saved; -1 not written; cSaveLocked as above.

@@ -93,13 +93,9 @@ tProjectRecord* TfrmContainer::OwnRecord(const QString& _mainpath, const QString
 
 QByteArray TfrmContainer::ProjectFilesStamp(const QString& _name) const
 {
-    QByteArray stamp;
-    for (const char* file : {"settings.cfg", "local.cfg"}) {
-        QByteArray bytes;
-        ReadFileBytes(ProjectFile(m_projectsPath, _name, QLatin1String(file)), bytes);
-        stamp += kxcrypto::Sha256(bytes);
-    }
-    return stamp;
+    QByteArray bytes;
+    ReadFileBytes(ProjectFile(m_projectsPath, _name, QStringLiteral("settings.cfg")), bytes);
+    return kxcrypto::Sha256(bytes);
 }
 
 int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
@@ -155,18 +151,10 @@ int TfrmContainer::SaveLocalSettingsToFile(const QString& _mainpath, const QStri
     tProjectLock lock;
     if (LockedElsewhere(lock, _mainpath, _name))
         return cSaveLocked;
-    tProjectRecord* record = OwnRecord(_mainpath, _name, _settings);
-    // Only local.cfg is written here, so only its half of the stamp counts.
-    const qsizetype half = kxcrypto::Sha256(QByteArray()).size();
-    if (record && !record->DiskStamp.isEmpty() &&
-        record->DiskStamp.mid(half) != ProjectFilesStamp(_name).mid(half))
-        return cSaveChangedOnDisk;
     QStringList local;
     SaveLocalSettingsToList(_settings.System.LocalSettings, local);
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
         return -1;
-    if (record && !record->DiskStamp.isEmpty())
-        record->DiskStamp = record->DiskStamp.left(half) + ProjectFilesStamp(_name).mid(half);
     _settings.System.LocalSettings.Wizard.Status.Changed = false;
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "crypto/u_crypto.h"
 #include "io/u_atomicfile.h"
 #include "io/u_privatefiles.h"
+#include "io/u_secrets.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
 
@@ -255,7 +256,7 @@ TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int
     const QString root = HeldRoot(*this, c.Name);
     bool all = true;
     for (const QString& user : c.HeldUserStorages.keys()) {
-        const tHeldUserStorage held = c.HeldUserStorages.value(user);
+        const tHeldUserStorage& held = c.HeldUserStorages[user];
         const QString folder = UserFolder(*this, c.Name, user);
         if (!WriteFolder(folder, held)) {
             all = false;
@@ -269,6 +270,7 @@ TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int
         }
         // The storage is as saved again: its copy has nothing more to bring back.
         RemoveCopy(root, user);
+        WipeSecret(c.HeldUserStorages[user].OpenPassword);
         c.HeldUserStorages.remove(user);
     }
     if (c.HeldUserStorages.isEmpty() && c.HeldLock)
@@ -286,6 +288,8 @@ void TfrmContainer::DropHeldUserStorages(int _idx)
     if (_idx < 0 || _idx >= Container.size())
         return;
     tProjectRecord& c = *Container[_idx];
+    for (tHeldUserStorage& held : c.HeldUserStorages)
+        WipeSecret(held.OpenPassword);
     c.HeldUserStorages.clear();
     // Only this process's copies: those of another running program are its business.
     if (c.HeldLock)
