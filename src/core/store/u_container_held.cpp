@@ -220,7 +220,7 @@ TfrmContainer::tHoldStorageResult TfrmContainer::HoldUserStorage(int _idx, const
 
     const QString root = HeldRoot(*this, c.Name);
     if (!c.HeldLock) {
-        if (!MakePrivatePath(root) || !SyncFolder(c.Name.isEmpty() ? root : ContainerPath(c.Name)))
+        if (!MakePrivatePath(root) || !SyncFolder(ContainerPath(c.Name)))
             return tHoldStorageResult::WriteFailed;
         bool elsewhere = false;
         c.HeldLock = TakeOwnerLock(root, elsewhere);

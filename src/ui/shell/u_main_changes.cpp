@@ -277,13 +277,14 @@ bool TfrmMain::LoadContainerSettings(int _idx)
     tProjectRecord& c = *m_store->Container[_idx];
     // Read into a copy: a file that cannot be read must not replace the edits with defaults.
     tSettings fresh = c.Settings;
-    // What is read now is what a save may replace without asking.
-    c.DiskStamp = m_store->ProjectFilesStamp(c.Name);
+    // What is read now is what a save may replace without asking (taken before the reading).
+    const QByteArray stamp = m_store->ProjectFilesStamp(c.Name);
     const bool loaded =
         m_store->LoadSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("settings.cfg")) == 1 &&
         m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
     if (!loaded)
         return false;
+    c.DiskStamp = stamp;
     // The files hold the users as last saved; the key storages the edits changed go back with them.
     m_store->RestoreHeldUserStorages(_idx);
     m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
