@@ -1,5 +1,6 @@
 // kxmanager: the desktop configuration manager for the zqKORVEX.
 #include "dialogs/u_dlg_message.h"
+#include "io/u_secrets.h"
 #include "net/u_adapterinfo.h"
 #include "project/u_container_record.h"
 #include "shell/u_main.h"
@@ -19,6 +20,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Passwords and unlocked keys live in this process's memory.
+    DisableCoreDumps();
 #ifdef Q_OS_UNIX
     // The program's own files get 0600 / 0700 explicitly; this covers what libraries create for it.
     ::umask(077);

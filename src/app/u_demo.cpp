@@ -1,6 +1,7 @@
 #include "u_demo.h"
 
 #include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
@@ -9,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTcpServer>
 
@@ -43,12 +43,10 @@ int FreeLoopbackPort()
 
 bool WriteLines(const QString& _path, const QStringList& _lines)
 {
-    QSaveFile f(_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray data;
     for (const QString& l : _lines)
-        f.write(l.toUtf8() + '\n');
-    return f.commit();
+        data += l.toUtf8() + '\n';
+    return WriteFileAtomic(_path, data);
 }
 
 // A rule only the project holds, so that the first Go Online shows the difference dialog.

@@ -1,4 +1,5 @@
 // kxctl: kxmanager's projects from the command line (see README, "kxctl").
+#include "io/u_secrets.h"
 #include "project/u_container_record.h"
 #include "u_kxctl.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Passwords and unlocked keys live in this process's memory.
+    DisableCoreDumps();
     // The program's own files get 0600 / 0700, as kxmanager's.
     ::umask(077);
     QCoreApplication app(argc, argv);

@@ -59,12 +59,6 @@ bool HasTerminal()
     return true;
 }
 
-void WipeSecret(QString& _secret)
-{
-    _secret.fill(QLatin1Char('0'));
-    _secret.clear();
-}
-
 tSecretSource ReadSecret(const tSecretRequest& _request, QString& _secret, bool* _mismatch)
 {
     _secret.clear();

@@ -2,6 +2,8 @@
 // Where kxctl takes a password from: a file named by an option, an environment variable, or a
 // question on the terminal (never echoed). Never from the command line.
 
+#include "io/u_secrets.h"
+
 #include <QString>
 
 enum class tSecretSource
@@ -26,5 +28,3 @@ struct tSecretRequest
 tSecretSource ReadSecret(const tSecretRequest& _request, QString& _secret, bool* _mismatch = nullptr);
 // Whether a question could be asked on the terminal.
 bool HasTerminal();
-// Overwrites and clears a secret.
-void WipeSecret(QString& _secret);

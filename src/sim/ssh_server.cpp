@@ -1,12 +1,15 @@
 #include "ssh_server.h"
 
 #include "cli_engine.h"
+#include "io/u_privatefiles.h"
+#include "io/u_textfile.h"
 #include "sim_state.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <libssh/libssh.h>
 #include <libssh/server.h>
 #include <netinet/in.h>
@@ -197,14 +200,25 @@ bool SimSshServer::Listen(const QList<SimListen>& _listen, QString& _error)
     const QString keyPath = d->state->Dir() + QStringLiteral("/ssh_host_ed25519_key");
     const QByteArray keyFile = keyPath.toLocal8Bit();
     if (!QFileInfo::exists(keyPath)) {
+        // The private key is the owner's alone (0600) whatever the umask, and written whole or not at all.
         ssh_key key = nullptr;
-        if (ssh_pki_generate(SSH_KEYTYPE_ED25519, 0, &key) != SSH_OK ||
-            ssh_pki_export_privkey_file(key, nullptr, nullptr, nullptr, keyFile.constData()) != SSH_OK) {
-            ssh_key_free(key);
+        char* pem = nullptr;
+        const bool made = ssh_pki_generate(SSH_KEYTYPE_ED25519, 0, &key) == SSH_OK &&
+                          ssh_pki_export_privkey_base64(key, nullptr, nullptr, nullptr, &pem) == SSH_OK &&
+                          WriteFileAtomic(keyPath, QByteArray(pem));
+        if (pem) {
+            explicit_bzero(pem, strlen(pem));
+            ssh_string_free_char(pem);
+        }
+        ssh_key_free(key);
+        if (!made) {
             _error = QStringLiteral("cannot create the host key ") + keyPath;
             return false;
         }
-        ssh_key_free(key);
+    } else if (TightenPrivateTree(keyPath, false).Result == tTightenResult::Failed) {
+        // A key written by an earlier version was readable by everyone.
+        _error = QStringLiteral("cannot make the host key private ") + keyPath;
+        return false;
     }
     for (const SimListen& l : _listen) {
         ssh_bind b = ssh_bind_new();

@@ -2,6 +2,7 @@
 // password, the device's own password, a changed host key, the project lock, and projects made by
 // kxctl opened through the store (and the other way round).
 #include "../unit/support/kx_files.h"
+#include "../unit/support/kx_full_disk.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -517,6 +518,78 @@ TEST_F(Kxctl, ASecondWriterIsRefusedWhileTheLockIsHeld)
     EXPECT_EQ(store.SaveLocalSettingsToFile(Projects(), kProject, local), cSaveLocked);
     other.unlock();
     EXPECT_EQ(store.SaveLocalSettingsToFile(Projects(), kProject, local), 1);
+}
+
+// On a full disk (a file-size limit for kxctl) a command that writes fails with its message, the
+// files are the same byte for byte, and the project opens afterwards.
+TEST_F(Kxctl, AFullDiskFailsTheCommandAndKeepsEveryFile)
+{
+    const QString cfg = m_dir.filePath(QStringLiteral("in.cfg"));
+    ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
+    QStringList lines = ReadLines(cfg);
+    for (QString& l : lines)
+        if (l.startsWith(QStringLiteral("description ")))
+            l = QStringLiteral("description \"written on a full disk\"");
+    ASSERT_TRUE(WriteLines(cfg, lines));
+    const QString archive = m_dir.filePath(QStringLiteral("earlier.kxp"));
+    ASSERT_EQ(Run({QStringLiteral("export"), kProject, archive}).Code, 0);
+    const QString out = m_dir.filePath(QStringLiteral("earlier.cfg"));
+    ASSERT_TRUE(WriteLines(out, {QStringLiteral("! an earlier export")}));
+
+    const struct
+    {
+        const char* What;
+        QStringList Args;
+    } cases[] = {
+        {"import-config", {QStringLiteral("import-config"), kProject, cfg}},
+        {"export-config over an earlier file", {QStringLiteral("export-config"), kProject, out}},
+        {"export over an earlier archive", {QStringLiteral("export"), kProject, archive}},
+    };
+    for (const auto& c : cases) {
+        const QMap<QString, QByteArray> before = FolderFiles(Projects() + QStringLiteral("/") + kProject);
+        QByteArray outBefore, archiveBefore;
+        ASSERT_TRUE(ReadFileBytes(out, outBefore));
+        ASSERT_TRUE(ReadFileBytes(archive, archiveBefore));
+        QProcess p;
+        LimitFileSize(p);
+        StartKxctl(p, Data(), c.Args + QStringList{QStringLiteral("--password-file"), PwFile()});
+        ASSERT_TRUE(p.waitForFinished(120000)) << c.What;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.What;
+        EXPECT_NE(p.exitCode(), 0) << c.What << ": " << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(FolderFiles(Projects() + QStringLiteral("/") + kProject) == before) << c.What;
+        QByteArray now;
+        EXPECT_TRUE(ReadFileBytes(out, now) && now == outBefore) << c.What;
+        EXPECT_TRUE(ReadFileBytes(archive, now) && now == archiveBefore) << c.What;
+        const Result shown = On(QStringLiteral("show"));
+        EXPECT_EQ(shown.Code, 0) << c.What << Show(shown);
+        EXPECT_FALSE(shown.Out.contains(QStringLiteral("written on a full disk"))) << c.What;
+    }
+}
+
+// kxctl changes the project while a program (the store, as kxmanager has it) has it open: that
+// program's next save is refused instead of overwriting kxctl's change, until its user decides.
+TEST_F(Kxctl, ASaveAfterKxctlChangedTheOpenProjectIsRefused)
+{
+    TfrmContainer store;
+    store.LoadContainers(Projects(), nullptr);
+    ASSERT_EQ(store.OpenContainer(kProject, kPassword, QStringLiteral("admin")), 1);
+
+    EditProject(); // kxctl import-config
+    QByteArray byKxctl;
+    ASSERT_TRUE(ReadFileBytes(Projects() + QStringLiteral("/") + kProject + QStringLiteral("/settings.cfg"),
+                              byKxctl));
+    const QString shown = On(QStringLiteral("show")).Out;
+
+    store.Container[0]->Settings.System.Device.Description.value = QStringLiteral("kept in memory");
+    EXPECT_EQ(store.SaveProject(0), TfrmContainer::tSaveProjectResult::ChangedOnDisk);
+    QByteArray now;
+    ASSERT_TRUE(
+        ReadFileBytes(Projects() + QStringLiteral("/") + kProject + QStringLiteral("/settings.cfg"), now));
+    EXPECT_EQ(now, byKxctl);
+    EXPECT_EQ(On(QStringLiteral("show")).Out, shown);
+
+    EXPECT_EQ(store.SaveProject(0, true), TfrmContainer::tSaveProjectResult::Saved);
+    EXPECT_TRUE(On(QStringLiteral("show")).Out.contains(QStringLiteral("description \"kept in memory\"")));
 }
 
 TEST_F(Kxctl, FirmwareUpdatesTheDeviceOverHttpAndTftpWhichRebootsIntoTheNewVersion)

@@ -199,3 +199,63 @@ TEST_F(KxctlInterop, KxmanagersSaveIsRefusedWhileKxctlHoldsTheLock)
     EXPECT_NE(s_data->ReadFile(S("projects/") + kProject + S("/settings.cfg")), before);
     EXPECT_TRUE(Shown().contains(S("description \"saved after kxctl\"")));
 }
+
+// kxctl changes the project while the main window has it open: the window's save asks instead of
+// overwriting kxctl's change. Cancel saves nothing; No reloads the project from disk (the page shows
+// kxctl's value); Yes overwrites kxctl's change with the window's.
+TEST_F(KxctlInterop, KxmanagerAsksBeforeOverwritingWhatKxctlChanged)
+{
+    OpenProject();
+    const struct
+    {
+        const char* What;
+        int Answer;
+        bool Overwritten;
+        bool Reloaded;
+    } cases[] = {
+        {"cancel", mrCancel, false, false},
+        {"reload", mrNo, false, true},
+        {"overwrite", mrYes, true, false},
+    };
+    const QString cfg = s_data->Path() + S("/changed.cfg");
+    int n = 0;
+    for (const auto& c : cases) {
+        ++n;
+        const QString mine = S("kxmanager %1").arg(n);
+        const QString theirs = S("kxctl %1").arg(n);
+        QLineEdit* description = Description();
+        ASSERT_TRUE(description) << c.What;
+        description->setText(mine);
+        tRun r = Kxctl({S("export-config"), kProject, cfg});
+        ASSERT_EQ(r.Code, 0) << Show(r);
+        QStringList lines;
+        ASSERT_TRUE(ReadTextFile(cfg, lines));
+        tSetSystem s;
+        ReadSettingsFromList(lines, s);
+        s.Device.Description.value = theirs;
+        lines.clear();
+        WriteSettingsToList(s, lines);
+        ASSERT_TRUE(WriteTextFile(cfg, lines));
+        r = Kxctl({S("import-config"), kProject, cfg});
+        ASSERT_EQ(r.Code, 0) << Show(r);
+
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(c.Answer);
+        Save();
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(Messages().size(), 1) << c.What << ": " << Messages().join(S(" | ")).toStdString();
+        EXPECT_TRUE(Messages().at(0).contains(S("was changed on disk by another program"))) << c.What;
+        EXPECT_TRUE(Shown().contains(S("description \"%1\"").arg(c.Overwritten ? mine : theirs))) << c.What;
+        if (c.Reloaded) {
+            description = Description();
+            ASSERT_TRUE(description) << c.What;
+            EXPECT_EQ(description->text(), theirs) << c.What;
+        }
+    }
+    // Back for the other tests.
+    QLineEdit* description = Description();
+    ASSERT_TRUE(description);
+    description->setText(S("set by kxctl"));
+    Save();
+    EXPECT_TRUE(Shown().contains(S("description \"set by kxctl\"")));
+}

@@ -2,6 +2,7 @@
 // restoring or saving) leaves <project>/.held behind and the next opening puts the storages back,
 // a save forgets them, and the copies of a program that still runs are left alone. The folder
 // walks (archive export and import, user list, missing parts, deletion) never see .held.
+#include "io/u_atomicfile.h"
 #include "store/u_container.h"
 #include "store/u_zip.h"
 #include "support/kx_files.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,4 +273,72 @@ TEST_F(HeldStorages, FolderWalksDoNotSeeHeld)
     EXPECT_EQ(store.DeleteContainer(projects, S("Plant")), 1);
     EXPECT_FALSE(QFileInfo::exists(Folder())) << TreeListing(Folder()).join(S(" ")).toStdString();
     EXPECT_FALSE(store.IsUserStorageHeld(0, S("operator")));
+}
+
+// A crash while the project is saved: before settings.cfg is replaced the save did not happen and
+// the next opening puts the storages back; from its replacement on, the save is complete and the
+// changed storage (here the operator's new password) stays, though .held was never dropped.
+TEST_F(HeldStorages, ACrashDuringTheSaveNeverUndoesACompletedSave)
+{
+    const struct
+    {
+        const char* What;
+        const char* File; // the crash comes at this step of this file's write
+        tWriteStep Step;
+        bool Saved;
+    } cases[] = {
+        {"before settings.cfg is renamed", "settings.cfg", tWriteStep::Rename, false},
+        {"after settings.cfg is renamed", "settings.cfg", tWriteStep::SyncFolder, true},
+        {"after settings.cfg is written", "settings.cfg", tWriteStep::Done, true},
+        {"after local.cfg is written, before .held is dropped", "local.cfg", tWriteStep::Done, true},
+    };
+    const QString newPW = S("newoper99");
+    for (const auto& c : cases) {
+        SetUp();
+        const QString file = S(c.File);
+        const tWriteStep step = c.Step;
+        ASSERT_EQ(InChild(projects,
+                          [&](TfrmContainer& _s) {
+                              if (_s.HoldUserStorage(0, S("operator")) !=
+                                      TfrmContainer::tHoldStorageResult::Held ||
+                                  _s.SetContainerUserPW(S("Plant"), S("operator"), newPW, S(kOperPW)) != 1)
+                                  return false;
+                              SetWriteStepHook([file, step](const QString& _target, tWriteStep _step) {
+                                  if (_step == step && _target.endsWith(S("/") + file))
+                                      ::_exit(0);
+                                  return 0;
+                              });
+                              _s.SaveProject(0);
+                              return false; // the hook must have ended the child
+                          }),
+                  0)
+            << c.What;
+        ASSERT_TRUE(QDir(Held()).exists()) << c.What;
+
+        TfrmContainer store;
+        ASSERT_EQ(Open(store), 1) << c.What;
+        EXPECT_EQ(store.Container[0]->StorageRecovery,
+                  c.Saved ? tRecoverStoragesResult::NothingKept : tRecoverStoragesResult::Restored)
+            << c.What;
+        EXPECT_EQ(store.CheckContainerUserPW(S("Plant"), S("operator"), newPW), c.Saved ? 1 : 0) << c.What;
+        EXPECT_EQ(store.CheckContainerUserPW(S("Plant"), S("operator"), S(kOperPW)), c.Saved ? 0 : 1)
+            << c.What;
+        EXPECT_FALSE(QFileInfo::exists(Held())) << c.What;
+    }
+}
+
+// The lock that names the owner of the copies is the owner's alone.
+TEST_F(HeldStorages, TheOwnerLockIsPrivate)
+{
+    TfrmContainer store;
+    ASSERT_EQ(Open(store), 1);
+    const mode_t old = ::umask(022);
+    const auto held = store.HoldUserStorage(0, S("operator"));
+    ::umask(old);
+    ASSERT_EQ(held, TfrmContainer::tHoldStorageResult::Held);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(Held() + S("/owner.lock")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

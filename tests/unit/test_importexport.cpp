@@ -5,6 +5,7 @@
 #include "store/u_container.h"
 #include "store/u_importexport.h"
 #include "store/u_zip.h"
+#include "support/kx_files.h"
 #include "support/kx_text.h"
 
 #include <QDir>
@@ -15,25 +16,7 @@
 #include <zip.h>
 
 namespace {
-// Every entry below root (files, folders, links) with its bytes, so two trees compare byte for byte.
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QByteArray data;
-        if (it.fileInfo().isSymLink())
-            data = "link:" + it.fileInfo().symLinkTarget().toUtf8();
-        else if (it.fileInfo().isFile())
-            ReadFileBytes(p, data);
-        else
-            data = "<dir>";
-        out.insert(QDir(root).relativeFilePath(p), data);
-    }
-    return out;
-}
+using kxtest::TreeSnapshot;
 
 // An archive entry as a test writes it with libzip directly.
 struct Entry
@@ -94,7 +77,7 @@ protected:
         FileParamWrite(s_projects + S("/Plant/admin/deeper/.note"), S("x\ty"));
         s_archive = s_dir->path() + S("/Plant.kxp");
         ASSERT_EQ(store.ExportContainer(s_archive, S("Plant")), ecExported);
-        s_tree = Snapshot(s_projects + S("/Plant"));
+        s_tree = TreeSnapshot(s_projects + S("/Plant"));
     }
     static void TearDownTestSuite()
     {
@@ -110,7 +93,7 @@ protected:
         QDir().mkpath(projects);
         FileParamWrite(root.path() + S("/data/keep.txt"), S("keep"));
         store.SetProjectsPath(projects);
-        before = Snapshot(root.path());
+        before = TreeSnapshot(root.path());
     }
 
     static QTemporaryDir* s_dir;
@@ -162,7 +145,7 @@ TEST_F(ImportExport, RoundTripGivesTheSameFilesAndPasswords)
     QString name;
     ASSERT_EQ(store.ImportContainer(s_archive, name), icImported);
     EXPECT_EQ(name, S("Plant"));
-    EXPECT_EQ(Snapshot(projects + S("/Plant")), s_tree);
+    EXPECT_EQ(TreeSnapshot(projects + S("/Plant")), s_tree);
     EXPECT_FALSE(QFileInfo::exists(projects + S("/tmp")));
 
     ASSERT_TRUE(store.LoadContainers(projects, nullptr));
@@ -181,18 +164,18 @@ TEST_F(ImportExport, RoundTripGivesTheSameFilesAndPasswords)
     TfrmContainer otherStore;
     otherStore.SetProjectsPath(other.path());
     ASSERT_EQ(otherStore.ImportContainer(again, second), icImported);
-    EXPECT_EQ(Snapshot(other.path() + S("/Plant")), s_tree);
+    EXPECT_EQ(TreeSnapshot(other.path() + S("/Plant")), s_tree);
 }
 
 TEST_F(ImportExport, ExistingProjectIsNeverOverwritten)
 {
     QDir().mkpath(projects + S("/Plant"));
     FileParamWrite(projects + S("/Plant/name.cnt"), S("Plant"));
-    before = Snapshot(root.path());
+    before = TreeSnapshot(root.path());
     QString name;
     EXPECT_EQ(store.ImportContainer(s_archive, name), icAlreadyExists);
     EXPECT_EQ(name, S("Plant"));
-    EXPECT_EQ(Snapshot(root.path()), before);
+    EXPECT_EQ(TreeSnapshot(root.path()), before);
 }
 
 TEST_F(ImportExport, ExportResultCodes)
@@ -237,10 +220,10 @@ TEST_F(ImportExport, CraftedArchivesAreRefusedAndLeaveNothing)
         SCOPED_TRACE(c.what);
         const QString file = root.path() + S("/crafted.kxp");
         MakeZip(file, c.entries);
-        before = Snapshot(root.path());
+        before = TreeSnapshot(root.path());
         QString name;
         EXPECT_EQ(store.ImportContainer(file, name), c.expected);
-        EXPECT_EQ(Snapshot(root.path()), before);
+        EXPECT_EQ(TreeSnapshot(root.path()), before);
         EXPECT_TRUE(QDir(projects).isEmpty());
         QFile::remove(file);
     }
@@ -297,10 +280,10 @@ TEST_F(ImportExport, BrokenArchivesGiveACodeAndLeaveNothing)
         SCOPED_TRACE(c.what);
         const QString file = root.path() + S("/broken.kxp");
         ASSERT_TRUE(WriteFileAtomic(file, c.bytes));
-        before = Snapshot(root.path());
+        before = TreeSnapshot(root.path());
         QString name;
         EXPECT_EQ(store.ImportContainer(file, name), icBrokenArchive);
-        EXPECT_EQ(Snapshot(root.path()), before);
+        EXPECT_EQ(TreeSnapshot(root.path()), before);
         EXPECT_TRUE(QDir(projects).isEmpty());
     }
     QString name;

@@ -3,6 +3,7 @@
 #include "device/u_sshtexts.h"
 #include "device/u_sshtransport.h"
 #include "io/u_privatefiles.h"
+#include "io/u_secrets.h"
 #include "io/u_textfile.h"
 
 #include <QDeadlineTimer>
@@ -242,6 +243,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         if (pw.isEmpty() && StoredPassword)
             StoredPassword(_user, pw);
         auth = m_transport->AuthPassword(pw, error);
+        WipeSecret(pw);
     } else if (_authmethod == QLatin1String("key")) {
         QByteArray pem = Local_Key;
         QString pass = Local_KeyPassphrase;
@@ -249,6 +251,9 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
             StoredKey(_user, pem, pass);
         if (!pem.isEmpty())
             auth = m_transport->AuthKey(pem, pass, error);
+        // The unencrypted key stays in memory no longer than the login needs it.
+        WipeSecret(pem);
+        WipeSecret(pass);
     }
     if (auth != 1)
         return fail(error.contains(QLatin1String("Authentication failed")) ? cConnectAuthFailed

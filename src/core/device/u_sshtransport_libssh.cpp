@@ -1,4 +1,5 @@
 #include "device/u_sshtransport.h"
+#include "io/u_secrets.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -81,17 +82,20 @@ public:
 
     int AuthPassword(const QString& _password, QString& _error) override
     {
-        const QByteArray pw = _password.toUtf8();
-        return AuthResult(ssh_userauth_password(m_session, nullptr, pw.constData()), _error);
+        QByteArray pw = _password.toUtf8();
+        const int rc = ssh_userauth_password(m_session, nullptr, pw.constData());
+        WipeSecret(pw);
+        return AuthResult(rc, _error);
     }
 
     int AuthKey(const QByteArray& _pem, const QString& _passphrase, QString& _error) override
     {
         ssh_key key = nullptr;
-        const QByteArray pass = _passphrase.toUtf8();
-        const QByteArray pem = _pem;
-        if (ssh_pki_import_privkey_base64(pem.constData(), _passphrase.isEmpty() ? nullptr : pass.constData(),
-                                          nullptr, nullptr, &key) != SSH_OK) {
+        QByteArray pass = _passphrase.toUtf8();
+        const int imported = ssh_pki_import_privkey_base64(
+            _pem.constData(), _passphrase.isEmpty() ? nullptr : pass.constData(), nullptr, nullptr, &key);
+        WipeSecret(pass);
+        if (imported != SSH_OK) {
             _error = QStringLiteral("Authentication failed: the private key could not be read");
             return -2;
         }

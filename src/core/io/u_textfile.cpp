@@ -1,9 +1,6 @@
 #include "io/u_textfile.h"
 
-#include "io/u_privatefiles.h"
-
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 QByteArray ToLatin1Bytes(const QString& _text)
@@ -170,23 +167,6 @@ bool LooksLikeText(const QStringList& _lines)
             if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
                 return false;
     return true;
-}
-
-bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
-{
-    QSaveFile f(_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // The new file is the owner's alone whatever the umask, and so is a file replaced by it.
-    if (!SetPrivateHandle(f.handle())) {
-        f.cancelWriting();
-        return false;
-    }
-    if (f.write(_data) != _data.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 bool WriteTextFile(const QString& _path, const QStringList& _lines)

@@ -29,7 +29,9 @@ QStringList SplitLines(const QString& _text);
 // file that could not be decrypted does not pass.
 bool LooksLikeText(const QStringList& _lines);
 
-// Writes through a temporary file and a rename; the previous file stays intact on failure.
+// Writes through a temporary file that is synced and renamed over _path, and syncs the folder
+// (tAtomicFile, io/u_atomicfile.h). False when any step failed; the previous file then stays intact
+// (unless only the final folder sync failed).
 bool WriteFileAtomic(const QString& _path, const QByteArray& _data);
 bool WriteTextFile(const QString& _path, const QStringList& _lines);
 

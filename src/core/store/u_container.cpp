@@ -95,16 +95,21 @@ bool TfrmContainer::IsConfigDamaged(int _idx) const
     return _idx >= 0 && _idx < Container.size() && Container.at(_idx)->ConfigDamaged;
 }
 
-TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
+TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx, bool _overwrite)
 {
     if (_idx < 0 || _idx >= Container.size())
         return tSaveProjectResult::NoProject;
     tProjectRecord& c = *Container[_idx];
+    // The files as they are now count as seen: this save replaces them.
+    if (_overwrite)
+        c.DiskStamp = ProjectFilesStamp(c.Name);
     const int r = SaveSettingsToFile(m_projectsPath, c.Name, c.Settings);
     if (r == -2)
         return tSaveProjectResult::NoSettingsKey;
     if (r == cSaveLocked)
         return tSaveProjectResult::Locked;
+    if (r == cSaveChangedOnDisk)
+        return tSaveProjectResult::ChangedOnDisk;
     if (r != 1)
         return tSaveProjectResult::WriteFailed;
     // The user chose to keep what is in memory: from now on it is the project's configuration.

@@ -35,6 +35,9 @@ constexpr int cOpenIncomplete = -7;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
+// SaveSettingsToFile's result when settings.cfg of the opened project was changed by another program
+// (kxctl, a second kxmanager) since this one read or wrote it: nothing written.
+constexpr int cSaveChangedOnDisk = -4;
 
 // The folder inside a project folder that keeps the held user storages on disk too (one folder per
 // user with the storage's files, or "<user>.absent"), so that a crash or a close without saving
@@ -98,6 +101,10 @@ struct tProjectRecord
     std::unique_ptr<QLockFile> HeldLock;
     // What the last opening did with storages changed by unsaved edits (RecoverHeldUserStorages).
     tRecoverStoragesResult StorageRecovery = tRecoverStoragesResult::NothingKept;
+    // settings.cfg as this program last read (opening) or wrote it (TfrmContainer::ProjectFilesStamp);
+    // empty while the project is not open. A save of Settings that finds another file refuses rather
+    // than overwrite another program's change unseen.
+    QByteArray DiskStamp;
 
     tProjectRecord()
     {
@@ -189,16 +196,24 @@ public:
         NoProject = -1,
         WriteFailed = -2,   // the previous files stay intact, ConfigDamaged stays set
         NoSettingsKey = -3, // the settings key storage cannot be used; nothing written, no plain text
-        Locked = -4         // another program holds the project's write lock; nothing written
+        Locked = -4,        // another program holds the project's write lock; nothing written
+        ChangedOnDisk = -5  // another program changed the files since they were read; nothing written
     };
-    tSaveProjectResult SaveProject(int _idx);
+    // _overwrite: the user has decided that this program's configuration replaces files another
+    // program changed (ChangedOnDisk is not checked).
+    tSaveProjectResult SaveProject(int _idx, bool _overwrite = false);
+    // A digest of what settings.cfg of project _name holds now (a missing file counts as empty);
+    // compared with tProjectRecord::DiskStamp.
+    QByteArray ProjectFilesStamp(const QString& _name) const;
 
     // ---- project files (u_container_files.cpp) ----
     // 1 saved; -1 a file could not be written (the previous files stay intact); -2 not saved: the
     // project has a settings key storage (folder settings/) whose key cannot be used (storage
     // missing, locked or damaged, or not opened), and such a project is never written in plain
     // text. cSaveLocked (-3): another program holds the project's write lock (u_projectlock.h).
-    // With -1, -2 and -3 settings.cfg and local.cfg stay as they were, byte for byte.
+    // cSaveChangedOnDisk (-4): _settings are the opened project's own and its settings.cfg is no
+    // longer the one of its DiskStamp (which a successful save brings up to date).
+    // With -1 to -4 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // local.cfg alone: 1 saved; -1 not written; cSaveLocked as above.
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
@@ -272,6 +287,11 @@ public:
     bool IsUserStorageHeld(int _idx, const QString& _user) const;
     // What is on disk is the project's from now on (.held goes too when it is this process's).
     void DropHeldUserStorages(int _idx);
+    // A save calls this with the bytes of the new settings.cfg just before they replace the file:
+    // .held records their digest, and recovery finding settings.cfg equal to it knows that the save
+    // was complete and the storages on disk belong to it. True when nothing is held by this process
+    // or the record is written; false stops the save.
+    bool MarkHeldStoragesSaved(int _idx, const QByteArray& _settingsFile);
     // Called by OpenContainer before the user's storage is opened: the storages held in memory by
     // this process are written back (the caller has asked about saving: opening again drops those
     // edits); otherwise the copies in <project>/.held are, unless their owner is still running.
@@ -298,6 +318,9 @@ public:
                      const QString& _importfile);
 
 protected:
+    // The record of project _name when _settings are its Settings in this store's projects folder.
+    tProjectRecord* OwnRecord(const QString& _mainpath, const QString& _name,
+                              const tSettings& _settings) const;
     // Appends a project when its folder exists and the name is not empty.
     bool AddToList(const QString& _path, const QString& _name, const TCB_deviceMessage& _devicemessage);
 

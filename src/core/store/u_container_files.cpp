@@ -1,4 +1,5 @@
 // The files of a project: the protected configurations, local.cfg and the key refresh.
+#include "crypto/u_crypto.h"
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
 #include "settings/u_changes.h"
@@ -81,18 +82,47 @@ int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettin
     return 1;
 }
 
+tProjectRecord* TfrmContainer::OwnRecord(const QString& _mainpath, const QString& _name,
+                                         const tSettings& _settings) const
+{
+    if (QDir::cleanPath(_mainpath) != QDir::cleanPath(m_projectsPath))
+        return nullptr;
+    const int idx = GetContainerIdxByName(_name);
+    return idx >= 0 && &Container.at(idx)->Settings == &_settings ? Container.at(idx).get() : nullptr;
+}
+
+QByteArray TfrmContainer::ProjectFilesStamp(const QString& _name) const
+{
+    QByteArray bytes;
+    ReadFileBytes(ProjectFile(m_projectsPath, _name, QStringLiteral("settings.cfg")), bytes);
+    return kxcrypto::Sha256(bytes);
+}
+
 int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings)
 {
     tProjectLock lock;
     if (LockedElsewhere(lock, _mainpath, _name))
         return cSaveLocked;
+    const bool ownProject = QDir::cleanPath(_mainpath) == QDir::cleanPath(m_projectsPath);
+    const int idx = ownProject ? GetContainerIdxByName(_name) : -1;
+    // The opened project's files changed behind its back (kxctl import-config, a second kxmanager):
+    // writing now would drop that change without a word. Checked under the lock.
+    tProjectRecord* record = OwnRecord(_mainpath, _name, _settings);
+    if (record && !record->DiskStamp.isEmpty() && record->DiskStamp != ProjectFilesStamp(_name))
+        return cSaveChangedOnDisk;
     bool refused = false;
     tKeyStorage* store = StorageForWrite(_mainpath, _name, _settings.SettingsStore, refused);
     if (refused)
         return -2;
     QStringList lines;
     SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
-    switch (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("settings.cfg")), lines, store)) {
+    // Storages held for unsaved edits learn which settings.cfg completes this save before it is
+    // replaced, so a crash before they are dropped cannot undo the save at the next opening.
+    const auto markHeld = [this, idx](const QByteArray& _file) {
+        return MarkHeldStoragesSaved(idx, _file);
+    };
+    switch (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("settings.cfg")), lines, store, 0,
+                               markHeld)) {
     case tProtectedWrite::Protected:
     case tProtectedWrite::Plain:
         break;
@@ -105,11 +135,13 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
     SaveLocalSettingsToList(_settings.System.LocalSettings, local);
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
         return -1;
+    if (record)
+        record->DiskStamp = ProjectFilesStamp(_name);
     // Saved: no area holds unsaved edits any more. The wizard's flag belongs to local.cfg saves.
     ClearChangedFlags(_settings.System);
     // The saved users belong to the key storages as they are now: a discard goes back no further.
-    if (QDir::cleanPath(_mainpath) == QDir::cleanPath(m_projectsPath))
-        DropHeldUserStorages(GetContainerIdxByName(_name));
+    if (ownProject)
+        DropHeldUserStorages(idx);
     return 1;
 }
 

@@ -2,7 +2,10 @@
 // users area brings back the storages (keys, passwords, public-key files) together with the settings.
 // The copies live in memory and in <project>/.held, so that they survive a crash or a close without
 // saving: the next opening of the project puts them back.
+#include "crypto/u_crypto.h"
+#include "io/u_atomicfile.h"
 #include "io/u_privatefiles.h"
+#include "io/u_secrets.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
 
@@ -76,15 +79,41 @@ QString AbsentMarker(const QString& _root, const QString& _user)
     return _root + QLatin1Char('/') + _user + QStringLiteral(".absent");
 }
 
+// The digest of the settings.cfg that a save of this process was writing (MarkHeldStoragesSaved).
+// Its name starts with a dot: it is no copy of a storage.
+QString SavedMarker(const QString& _root)
+{
+    return _root + QStringLiteral("/.settings-saved");
+}
+
+QByteArray SettingsDigest(const QByteArray& _file)
+{
+    return kxcrypto::Sha256(_file).toHex();
+}
+
+// A save finished after the copies were made: settings.cfg is the one the save marked.
+bool SaveCompleted(const QString& _root, const QString& _project)
+{
+    QByteArray marked;
+    QByteArray settings;
+    return ReadFileBytes(SavedMarker(_root), marked) && !marked.isEmpty() &&
+           ReadFileBytes(_project + QStringLiteral("/settings.cfg"), settings) &&
+           SettingsDigest(settings) == marked;
+}
+
 // The owner lock of .held, or null (_elsewhere: a running process holds it). A lock whose process is
 // gone is stale and taken over; its age never counts, unsaved edits may wait for hours.
 std::unique_ptr<QLockFile> TakeOwnerLock(const QString& _root, bool& _elsewhere)
 {
     _elsewhere = false;
-    auto lock = std::make_unique<QLockFile>(_root + QLatin1Char('/') + OwnerLockName());
+    const QString path = _root + QLatin1Char('/') + OwnerLockName();
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+    if (lock->tryLock(0)) {
+        // QLockFile makes it readable by everyone: it names this process and computer.
+        TightenPrivateTree(path, false);
         return lock;
+    }
     _elsewhere = lock->error() == QLockFile::LockFailedError;
     return nullptr;
 }
@@ -155,7 +184,8 @@ bool WriteCopy(const QString& _root, const QString& _user, const tHeldUserStorag
         QDir(temp).removeRecursively();
         return false;
     }
-    return true;
+    // The copy counts only once its name is on disk: before that a crash would forget it.
+    return SyncFolder(_root);
 }
 
 // The copy of _user in .held; false when there is none or it cannot be read.
@@ -190,12 +220,16 @@ TfrmContainer::tHoldStorageResult TfrmContainer::HoldUserStorage(int _idx, const
 
     const QString root = HeldRoot(*this, c.Name);
     if (!c.HeldLock) {
-        if (!MakePrivatePath(root))
+        if (!MakePrivatePath(root) || !SyncFolder(ContainerPath(c.Name)))
             return tHoldStorageResult::WriteFailed;
         bool elsewhere = false;
         c.HeldLock = TakeOwnerLock(root, elsewhere);
-        if (!c.HeldLock)
-            return elsewhere ? tHoldStorageResult::HeldElsewhere : tHoldStorageResult::WriteFailed;
+        if (!c.HeldLock && elsewhere)
+            return tHoldStorageResult::HeldElsewhere;
+        if (!c.HeldLock) {
+            QDir().rmdir(root); // made just now (a full disk takes folders, not the lock's data)
+            return tHoldStorageResult::WriteFailed;
+        }
         // Copies of a crashed run that opening could not put back yet are older than anything this
         // process would keep: they stay for the next attempt.
         if (HasCopies(root)) {
@@ -222,7 +256,7 @@ TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int
     const QString root = HeldRoot(*this, c.Name);
     bool all = true;
     for (const QString& user : c.HeldUserStorages.keys()) {
-        const tHeldUserStorage held = c.HeldUserStorages.value(user);
+        const tHeldUserStorage& held = c.HeldUserStorages[user];
         const QString folder = UserFolder(*this, c.Name, user);
         if (!WriteFolder(folder, held)) {
             all = false;
@@ -236,6 +270,7 @@ TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int
         }
         // The storage is as saved again: its copy has nothing more to bring back.
         RemoveCopy(root, user);
+        WipeSecret(c.HeldUserStorages[user].OpenPassword);
         c.HeldUserStorages.remove(user);
     }
     if (c.HeldUserStorages.isEmpty() && c.HeldLock)
@@ -253,10 +288,20 @@ void TfrmContainer::DropHeldUserStorages(int _idx)
     if (_idx < 0 || _idx >= Container.size())
         return;
     tProjectRecord& c = *Container[_idx];
+    for (tHeldUserStorage& held : c.HeldUserStorages)
+        WipeSecret(held.OpenPassword);
     c.HeldUserStorages.clear();
     // Only this process's copies: those of another running program are its business.
     if (c.HeldLock)
         RemoveHeldFolder(HeldRoot(*this, c.Name), c.HeldLock);
+}
+
+bool TfrmContainer::MarkHeldStoragesSaved(int _idx, const QByteArray& _settingsFile)
+{
+    if (_idx < 0 || _idx >= Container.size() || !Container.at(_idx)->HeldLock)
+        return true;
+    return WriteFileAtomic(SavedMarker(HeldRoot(*this, Container.at(_idx)->Name)),
+                           SettingsDigest(_settingsFile));
 }
 
 TfrmContainer::tRecoverStoragesResult TfrmContainer::RecoverHeldUserStorages(int _idx)
@@ -275,6 +320,11 @@ TfrmContainer::tRecoverStoragesResult TfrmContainer::RecoverHeldUserStorages(int
     std::unique_ptr<QLockFile> lock = TakeOwnerLock(root, elsewhere);
     if (!lock)
         return elsewhere ? tRecoverStoragesResult::KeptElsewhere : tRecoverStoragesResult::WriteFailed;
+    // The run that kept the copies saved the project and ended before it could drop them: the
+    // storages on disk are the saved ones, and the copies would undo that save.
+    if (SaveCompleted(root, ContainerPath(c.Name)))
+        return RemoveHeldFolder(root, lock) ? tRecoverStoragesResult::NothingKept
+                                            : tRecoverStoragesResult::WriteFailed;
     bool any = false;
     bool all = true;
     // Only the project's users: nothing in .held names a folder outside them.

@@ -68,6 +68,8 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     RefreshUserKeys(m_projectsPath, _name, c.Settings);
     c.Settings.System.LiveSettings.user = _user;
 
+    // Taken before the files are read: a change in between makes the next save ask, never vanish.
+    c.DiskStamp = ProjectFilesStamp(_name);
     // An unreadable configuration leaves the defaults in memory; the flag keeps them from replacing
     // the project's configuration on the device or on disk until the user decides.
     const int cfg = LoadSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("settings.cfg"));

@@ -2,6 +2,7 @@
 // anything reaches a project folder.
 #include "store/u_importexport.h"
 
+#include "io/u_atomicfile.h"
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
 #include "settings/u_change_areas.h"
@@ -300,6 +301,11 @@ int TfrmContainer::ImportContainer(const QString& _file, QString& _importedName,
     // The checked folder becomes the project in one step: a project folder is never half there.
     if (!QDir().rename(staging, folder))
         return fail(icCannotWrite);
+    // Not known to be on disk is not imported: the folder goes again.
+    if (!SyncFolder(m_projectsPath)) {
+        RemoveTree(folder);
+        return icCannotWrite;
+    }
     return icImported;
 }
 

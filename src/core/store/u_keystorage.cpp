@@ -1,7 +1,9 @@
 #include "store/u_keystorage.h"
 
 #include "crypto/u_crypto.h"
+#include "io/u_atomicfile.h"
 #include "io/u_privatefiles.h"
+#include "io/u_secrets.h"
 #include "io/u_textfile.h"
 
 #include <QDir>
@@ -145,8 +147,15 @@ void tKeyStorage::SetPath(const QString& _folder)
     Forget();
 }
 
+tKeyStorage::~tKeyStorage()
+{
+    Forget();
+    WipeSecret(m_password);
+}
+
 void tKeyStorage::SetPassword(const QString& _password)
 {
+    WipeSecret(m_password);
     m_password = _password;
     Forget();
 }
@@ -165,7 +174,7 @@ void tKeyStorage::Forget()
     m_iterations = 0;
     m_salt.clear();
     m_verifier.clear();
-    m_master.clear();
+    WipeSecret(m_master);
     m_fileHash.clear();
 }
 
@@ -582,8 +591,16 @@ int tKeyStorage::Save()
     text += "users DES-EDE3-CBC " + iv.toBase64() + ' ' + cipher.toBase64() + '\n';
     text += "mac HMAC-SHA256 " + kxcrypto::HmacSha256(MacKey(m_master), text).toBase64() + '\n';
     text += "sum SHA-256 " + kxcrypto::Sha256(text).toHex() + '\n';
-    if (!WriteFileAtomic(FilePath(QLatin1String(StorageFileName)), text))
-        return WriteFailed;
+    tAtomicFile file(FilePath(QLatin1String(StorageFileName)));
+    if (!file.Open() || !file.Write(text) || !file.Commit()) {
+        if (!file.Replaced())
+            return WriteFailed;
+        // Only the folder sync after the rename failed: the new file is the storage now, and the
+        // old key files stay, so the previous storage file still finds its keys should a power
+        // loss bring it back.
+        m_fileHash = kxcrypto::Sha256(text);
+        return Ok;
+    }
     m_fileHash = kxcrypto::Sha256(text);
     RemoveUnusedKeyFiles();
     return Ok;

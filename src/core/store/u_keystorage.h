@@ -47,6 +47,11 @@ public:
 
     tKeyStorage() = default;
     explicit tKeyStorage(const QString& _folder, const QString& _password = QString());
+    // The password and the key derived from it are overwritten (unlocked keys are freed by OpenSSL,
+    // which clears them).
+    ~tKeyStorage();
+    tKeyStorage(const tKeyStorage&) = default;
+    tKeyStorage& operator=(const tKeyStorage&) = default;
 
     // Both forget what was loaded or unlocked; Reload() reads the folder again.
     void SetPath(const QString& _folder);

@@ -1,5 +1,7 @@
 #include "store/u_projectlock.h"
 
+#include "io/u_privatefiles.h"
+
 #include <QLockFile>
 #include <QMutex>
 #include <map>
@@ -54,6 +56,8 @@ tProjectLockResult tProjectLock::Acquire(const QString& _projects, const QString
         file->getLockInfo(&m_holder.Pid, &m_holder.Host, &m_holder.Program);
         return tProjectLockResult::HeldElsewhere;
     }
+    // QLockFile makes it readable by everyone: it names this process and computer.
+    TightenPrivateTree(path, false);
     tHeld held;
     held.File = std::move(file);
     held.Count = 1;

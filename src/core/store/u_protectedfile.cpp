@@ -167,11 +167,12 @@ QStringList TextLines(QByteArray _plain)
 } // namespace
 
 tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
-                                   int _threads)
+                                   int _threads, const tBeforeProtectedWrite& _before)
 {
     const QByteArray plain = JoinLinesCRLF(_lines);
     if (!_store || _store->Path().isEmpty())
-        return WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain : tProtectedWrite::Failed;
+        return (!_before || _before(plain)) && WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain
+                                                                             : tProtectedWrite::Failed;
     const tRsaKey key = UnlockedKey(_store);
     if (!key.HasPrivate())
         return tProtectedWrite::NoKey;
@@ -183,7 +184,7 @@ tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lin
     if (!key.SignSha256(header, signature))
         return tProtectedWrite::Failed;
     data += header + signature;
-    if (!WriteFileAtomic(_path, data))
+    if ((_before && !_before(data)) || !WriteFileAtomic(_path, data))
         return tProtectedWrite::Failed;
     // After the file: a mark without a signed file would turn a legacy file into a damaged one. When
     // the mark cannot be saved, the next protected write tries again.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class tKeyStorage;
 class tRsaKey;
@@ -25,10 +26,13 @@ enum class tProtectedWrite
     Failed,    // encrypting, signing or writing failed; the previous file is intact
 };
 
+// The file's bytes, handed over before they replace the file; false stops the write (Failed).
+using tBeforeProtectedWrite = std::function<bool(const QByteArray& _fileBytes)>;
+
 // A storage given (with a folder) is never answered with plain text.
 // _threads: 0 uses every core, 1 runs on the calling thread only.
 tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
-                                   int _threads = 0);
+                                   int _threads = 0, const tBeforeProtectedWrite& _before = nullptr);
 
 enum class tProtectedRead
 {

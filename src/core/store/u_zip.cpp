@@ -1,10 +1,9 @@
 #include "store/u_zip.h"
 
-#include "io/u_privatefiles.h"
+#include "io/u_atomicfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <zip.h>
 
 namespace {
@@ -175,8 +174,8 @@ int tZipReader::Extract(qint64 _index, const QString& _target, quint64 _maxBytes
     zip_file_t* zf = zip_fopen_index(m_zip, zip_uint64_t(_index), 0);
     if (!zf)
         return Broken;
-    QSaveFile out(_target);
-    if (!out.open(QIODevice::WriteOnly) || !SetPrivateHandle(out.handle())) {
+    tAtomicFile out(_target);
+    if (!out.Open()) {
         zip_fclose(zf);
         return WriteFailed;
     }
@@ -196,16 +195,14 @@ int tZipReader::Extract(qint64 _index, const QString& _target, quint64 _maxBytes
             result = TooLarge;
             break;
         }
-        if (out.write(chunk.constData(), n) != n) {
+        if (!out.Write(chunk.constData(), n)) {
             result = WriteFailed;
             break;
         }
     }
     if (zip_fclose(zf) != 0 && result == Ok)
         result = Broken;
-    if (result != Ok) {
-        out.cancelWriting();
-        return result;
-    }
-    return out.commit() ? Ok : WriteFailed;
+    if (result != Ok)
+        return result; // the temporary file goes with `out`
+    return out.Commit() ? Ok : WriteFailed;
 }

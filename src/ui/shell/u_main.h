@@ -267,6 +267,10 @@ protected:
     // could not be written (the person was told).
     virtual bool SaveProjectChanges(int _idx);
     void ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result);
+    // The save of project _idx found its files changed by another program: asks whether to overwrite
+    // them (the save is done again), to reload the project from them (its unsaved edits are dropped)
+    // or to do nothing. The result of the save, ChangedOnDisk when nothing was saved.
+    TfrmContainer::tSaveProjectResult ResolveChangedOnDisk(int _idx);
     // Unsaved edits, or defaults taken for an unreadable settings.cfg that only a save makes the
     // project's configuration.
     bool ProjectNeedsSave(int _idx) const;

@@ -286,11 +286,14 @@ bool TfrmMain::LoadContainerSettings(int _idx)
     tProjectRecord& c = *m_store->Container[_idx];
     // Read into a copy: a file that cannot be read must not replace the edits with defaults.
     tSettings fresh = c.Settings;
+    // What is read now is what a save may replace without asking (taken before the reading).
+    const QByteArray stamp = m_store->ProjectFilesStamp(c.Name);
     const bool loaded =
         m_store->LoadSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("settings.cfg")) == 1 &&
         m_store->LoadLocalSettingsFromFile(Folders.Projects, c.Name, fresh, QStringLiteral("local.cfg")) == 1;
     if (!loaded)
         return false;
+    c.DiskStamp = stamp;
     // The files hold the users as last saved; the key storages the edits changed go back with them.
     m_store->RestoreHeldUserStorages(_idx);
     m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
@@ -312,7 +315,9 @@ TfrmContainer::tSaveProjectResult TfrmMain::SaveContainerSettingsResult(int _idx
     if (_idx < 0 || _idx >= m_store->Container.size())
         return TfrmContainer::tSaveProjectResult::NoProject;
     // The store's save also takes over a configuration opened with defaults (the user chose it).
-    const TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
+    TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
+    if (r == TfrmContainer::tSaveProjectResult::ChangedOnDisk)
+        r = ResolveChangedOnDisk(_idx);
     if (r == TfrmContainer::tSaveProjectResult::Saved) {
         tSettings& s = m_store->Container[_idx]->Settings;
         s.Backup = s.System;

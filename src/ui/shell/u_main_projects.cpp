@@ -174,12 +174,30 @@ void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectR
         // now. The files on disk are unchanged; please save again in a moment."
         text = qtTrId("frmMain.IDS_223").arg(_name);
         break;
+    case TfrmContainer::tSaveProjectResult::ChangedOnDisk:
+        return; // the question about the other program's change said it already
     default:
         //% "The Project %1 could not be saved. The files on disk are unchanged."
         text = qtTrId("frmMain.IDS_59").arg(_name);
         break;
     }
     TfrmMessage::MessageDLG(text, mtError, mbOK, 0, mbOK);
+}
+
+TfrmContainer::tSaveProjectResult TfrmMain::ResolveChangedOnDisk(int _idx)
+{
+    const QString name = m_store->Container.at(_idx)->Name;
+    //% "The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was
+    // opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project
+    // from disk and drop the changes made here since the last save. Cancel: save nothing now."
+    const int answer =
+        TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_471").arg(name), mtWarning, mbYesNoCancel, 0, mbCancel);
+    if (answer == mrYes)
+        return m_store->SaveProject(_idx, true);
+    if (answer == mrNo)
+        //% "reloaded from disk after a change by another program"
+        DiscardAllChanges(_idx, qtTrId("frmMain.IDS_472"));
+    return TfrmContainer::tSaveProjectResult::ChangedOnDisk;
 }
 
 void TfrmMain::ShowIncomplete(int _idx)

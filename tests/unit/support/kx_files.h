@@ -52,6 +52,29 @@ inline QMap<QString, QByteArray> FolderFiles(const QString& _folder)
     return out;
 }
 
+// Every entry below _root (files, folders, links) with its bytes, so two trees compare byte for byte.
+inline QMap<QString, QByteArray> TreeSnapshot(const QString& _root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QByteArray data;
+        if (it.fileInfo().isSymLink()) {
+            data = "link:" + it.fileInfo().symLinkTarget().toUtf8();
+        } else if (it.fileInfo().isFile()) {
+            QFile f(p);
+            if (f.open(QIODevice::ReadOnly))
+                data = f.readAll();
+        } else {
+            data = "<dir>";
+        }
+        out.insert(QDir(_root).relativeFilePath(p), data);
+    }
+    return out;
+}
+
 // Neither decryptable nor text.
 inline QByteArray Garbage()
 {
