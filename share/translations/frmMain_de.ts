@@ -786,6 +786,7 @@
     <message id="frmMain.IDS_160">
         <source>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</source>
         <translation>Die Verbindung zum Gerät %1 wurde unterbrochen. Bitte prüfen Sie das Kabel und das Gerät und gehen Sie dann erneut online.</translation>
+    </message>
     <message id="frmMain.IDS_471">
         <source>The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project from disk and drop the changes made here since the last save. Cancel: save nothing now.</source>
         <translation>Das Projekt %1 wurde seit dem Öffnen hier von einem anderen Programm (kxctl oder einem zweiten kxmanager) auf dem Datenträger geändert. Ja: diese Änderung mit der hier gezeigten Konfiguration überschreiben. Nein: das Projekt neu vom Datenträger laden und die seit dem letzten Speichern hier gemachten Änderungen verwerfen. Abbrechen: jetzt nichts speichern.</translation>

@@ -786,6 +786,7 @@
     <message id="frmMain.IDS_160">
         <source>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</source>
         <translation>The connection to the Device %1 was lost. Please check the cable and the Device, then go online again.</translation>
+    </message>
     <message id="frmMain.IDS_471">
         <source>The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project from disk and drop the changes made here since the last save. Cancel: save nothing now.</source>
         <translation>The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was opened here. Yes: overwrite that change with the configuration shown here. No: reload the Project from disk and drop the changes made here since the last save. Cancel: save nothing now.</translation>
