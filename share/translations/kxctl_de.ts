@@ -435,5 +435,9 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
         <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
         <translation>Die Schlüsselspeicher der Benutzer des Projekts %1, die durch nie gespeicherte Änderungen verändert wurden, konnten nicht zurückgesetzt werden; das nächste Öffnen versucht es erneut.</translation>
     </message>
+    <message id="kxctl.IDS_151">
+        <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
+        <translation>Die Konfiguration von %1 enthält ein Zeichen, das der Konfigurationstext nicht speichern kann (%2); es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -435,5 +435,9 @@ Reboot the device and try again.</translation>
         <source>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</source>
         <translation>The user key storages of the project %1 changed by edits that were never saved could not be put back; the next opening tries again.</translation>
     </message>
+    <message id="kxctl.IDS_151">
+        <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
+        <translation>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</translation>
+    </message>
 </context>
 </TS>

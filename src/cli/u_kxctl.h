@@ -33,6 +33,8 @@ private:
     // ---- u_kxctl.cpp: set-up, shared steps, the project and file commands
     int Usage(const QString& _text);
     int Fail(const QString& _text);
+    // A configuration that cannot be written as text: fails naming the first such character.
+    int FailUnencodable(const QString& _name, const tSetSystem& _system);
     void Out(const QString& _text);
     void Err(const QString& _text);
     void PrintHelp(const tCliCommandSpec* _spec);

@@ -327,7 +327,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
     // Made with settings.pub alone: blocks that decrypt, an end block that is not signed.
     const tRsaKey publicOnly = tRsaKey::FromPublicDER(c.SettingsStorage.Key(S("settings")).PublicDER());
     QByteArray forgedBlocks;
-    ASSERT_TRUE(EncryptProtectedData(publicOnly, JoinLinesCRLF(text), forgedBlocks));
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, CRLFBytes(text), forgedBlocks));
     const QByteArray forged = forgedBlocks + good.mid(endAt, 8) + QByteArray(8 + 32 + 256, '\0');
 
     const struct
@@ -341,7 +341,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
         {"forged with settings.pub", forged},
         {"forged with settings.pub, no end block", forgedBlocks},
         {"end block stripped", good.left(endAt)},
-        {"plain text", JoinLinesCRLF(text)},
+        {"plain text", CRLFBytes(text)},
     };
     for (const auto& k : cases) {
         ASSERT_TRUE(WriteFileAtomic(cfg, k.data));
@@ -444,7 +444,7 @@ TEST_F(ContainerStore, LegacySettingsFileGetsItsEndBlockAtTheNextSave)
         WriteSettingsToList(s, text);
     }
     QByteArray legacy;
-    ASSERT_TRUE(EncryptProtectedData(settings.Key(S("settings")), JoinLinesCRLF(text), legacy));
+    ASSERT_TRUE(EncryptProtectedData(settings.Key(S("settings")), CRLFBytes(text), legacy));
     const QString cfg = folder + S("/settings.cfg");
     ASSERT_TRUE(WriteFileAtomic(cfg, legacy));
 

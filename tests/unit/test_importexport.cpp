@@ -391,7 +391,7 @@ TEST_F(ImportExport, ConfigurationExportAndImport)
     ASSERT_TRUE(ReadFileBytes(cfg, raw));
     QStringList expected;
     src.SaveSettingsToList(s_projects, S("Plant"), expected, nullptr, c.Settings, false);
-    EXPECT_EQ(raw, JoinLinesCRLF(expected));
+    EXPECT_EQ(raw, CRLFBytes(expected));
     EXPECT_TRUE(raw.contains(adminKey.toLatin1()));
     EXPECT_EQ(src.ExportConfig(s_projects, S("Plant"), c.Settings, root.path() + S("/no/dir/x.cfg")),
               ecfgWriteFailed);

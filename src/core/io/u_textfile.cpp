@@ -6,13 +6,19 @@
 #include <QSaveFile>
 #include <algorithm>
 
-QByteArray ToLatin1Bytes(const QString& _text)
+bool ToLatin1Bytes(const QString& _text, QByteArray& _out)
 {
-    QByteArray out;
-    out.resize(_text.size());
-    for (qsizetype i = 0; i < _text.size(); ++i)
-        out[i] = static_cast<char>(_text.at(i).unicode() & 0xFF);
-    return out;
+    _out.resize(_text.size());
+    char* o = _out.data();
+    for (qsizetype i = 0; i < _text.size(); ++i) {
+        const char16_t u = _text.at(i).unicode();
+        if (u > 0xFF) {
+            _out.clear();
+            return false;
+        }
+        o[i] = static_cast<char>(u);
+    }
+    return true;
 }
 
 bool IsConfigTextChar(QChar _c)
@@ -41,23 +47,31 @@ QString DescribeCharAt(const QString& _value, qsizetype _pos)
     }
     const QString code =
         QStringLiteral("U+") + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    if (QChar::isPrint(cp) && !QChar::isSurrogate(cp))
+    // A line or paragraph separator would break the message it is named in.
+    const QChar::Category cat = QChar::category(cp);
+    if (QChar::isPrint(cp) && !QChar::isSurrogate(cp) && cat != QChar::Separator_Line &&
+        cat != QChar::Separator_Paragraph)
         return code + QStringLiteral(" \"") + _value.mid(_pos, len) + QLatin1Char('"');
     return code;
 }
 
-QByteArray JoinLinesCRLF(const QStringList& _lines)
+bool JoinLinesCRLF(const QStringList& _lines, QByteArray& _out)
 {
-    QByteArray out;
+    _out.clear();
     qsizetype total = 0;
     for (const QString& l : _lines)
         total += l.size() + 2;
-    out.reserve(total);
+    _out.reserve(total);
+    QByteArray line;
     for (const QString& l : _lines) {
-        out += ToLatin1Bytes(l);
-        out += "\r\n";
+        if (!ToLatin1Bytes(l, line) || line.contains('\r') || line.contains('\n')) {
+            _out.clear();
+            return false;
+        }
+        _out += line;
+        _out += "\r\n";
     }
-    return out;
+    return true;
 }
 
 QStringList SplitLines(const QString& _text)
@@ -188,7 +202,8 @@ bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
 
 bool WriteTextFile(const QString& _path, const QStringList& _lines)
 {
-    return WriteFileAtomic(_path, JoinLinesCRLF(_lines));
+    QByteArray data;
+    return JoinLinesCRLF(_lines, data) && WriteFileAtomic(_path, data);
 }
 
 bool ReadFileBytes(const QString& _path, QByteArray& _data)
@@ -224,6 +239,8 @@ QString FileParamRead(const QString& _fname)
 
 int FileParamWrite(const QString& _fname, const QString& _value)
 {
-    const QByteArray bytes = ToLatin1Bytes(_value);
+    QByteArray bytes;
+    if (!ToLatin1Bytes(_value, bytes))
+        return -1;
     return WriteFileAtomic(_fname, bytes) ? int(bytes.size()) : -1;
 }

@@ -105,6 +105,8 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx)
         return tSaveProjectResult::NoSettingsKey;
     if (r == cSaveLocked)
         return tSaveProjectResult::Locked;
+    if (r == cSaveUnencodable)
+        return tSaveProjectResult::Unencodable;
     if (r != 1)
         return tSaveProjectResult::WriteFailed;
     // The user chose to keep what is in memory: from now on it is the project's configuration.

@@ -35,6 +35,9 @@ constexpr int cOpenIncomplete = -7;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
+// A value holds a character the configuration text cannot hold (settings/u_settings_core.h,
+// CheckConfigText): nothing written, the files stay as they were.
+constexpr int cSaveUnencodable = -4;
 
 // The folder inside a project folder that keeps the held user storages on disk too (one folder per
 // user with the storage's files, or "<user>.absent"), so that a crash or a close without saving
@@ -189,7 +192,9 @@ public:
         NoProject = -1,
         WriteFailed = -2,   // the previous files stay intact, ConfigDamaged stays set
         NoSettingsKey = -3, // the settings key storage cannot be used; nothing written, no plain text
-        Locked = -4         // another program holds the project's write lock; nothing written
+        Locked = -4,        // another program holds the project's write lock; nothing written
+        Unencodable = -5    // a value holds a character the configuration text cannot hold;
+                            // nothing written
     };
     tSaveProjectResult SaveProject(int _idx);
 
@@ -198,13 +203,15 @@ public:
     // project has a settings key storage (folder settings/) whose key cannot be used (storage
     // missing, locked or damaged, or not opened), and such a project is never written in plain
     // text. cSaveLocked (-3): another program holds the project's write lock (u_projectlock.h).
-    // With -1, -2 and -3 settings.cfg and local.cfg stay as they were, byte for byte.
+    // cSaveUnencodable: a value cannot be written as configuration text.
+    // With -1, -2, -3 and -4 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
-    // local.cfg alone: 1 saved; -1 not written; cSaveLocked as above.
+    // local.cfg alone: 1 saved; -1 not written; cSaveLocked and cSaveUnencodable as above.
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // The configuration text: every area in full, or with _changesOnly the upload lines of the
     // differing areas the session's user may write, against the device's copy _compare (which is
-    // brought up to date; see settings/u_changes.h). The users' keys are refreshed first.
+    // brought up to date; see settings/u_changes.h). The users' keys are refreshed first. 1 written;
+    // cSaveUnencodable (and _list empty) when a value cannot be written as configuration text.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
     // The line building of UpLoadSettingsToDevice (project/u_upload.h) for project _idx: the users' keys

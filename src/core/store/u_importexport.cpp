@@ -307,7 +307,8 @@ int TfrmContainer::ExportConfig(const QString& _mainpath, const QString& _name, 
                                 const QString& _exportfile)
 {
     QStringList lines;
-    SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
+    if (SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false) != 1)
+        return ecfgUnencodable;
     return WriteTextFile(_exportfile, lines) ? ecfgExported : ecfgWriteFailed;
 }
 

@@ -39,6 +39,7 @@ enum tExportConfigResult : int
 {
     ecfgExported = 1,
     ecfgWriteFailed = -1, // the file cannot be written (an existing file stays intact)
+    ecfgUnencodable = -2, // a value cannot be written as configuration text: nothing written
 };
 
 // ImportConfig(_mainpath, _name, _settings, _importfile)

@@ -169,7 +169,9 @@ QStringList TextLines(QByteArray _plain)
 tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
                                    int _threads)
 {
-    const QByteArray plain = JoinLinesCRLF(_lines);
+    QByteArray plain;
+    if (!JoinLinesCRLF(_lines, plain))
+        return tProtectedWrite::Failed;
     if (!_store || _store->Path().isEmpty())
         return WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain : tProtectedWrite::Failed;
     const tRsaKey key = UnlockedKey(_store);
