@@ -491,7 +491,8 @@ int tKxCtl::CmdShow()
             return Fail(qtTrId("kxctl.IDS_55").arg(name));
         if (WriteSettingsToList(device.System, lines) != tConfigTextResult::Ok)
             return FailUnencodable(name, device.System);
-    } else if (m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false) != 1) {
+    } else if (m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false) !=
+               1) {
         return FailUnencodable(name, c->Settings.System);
     }
     for (const QString& l : std::as_const(lines))

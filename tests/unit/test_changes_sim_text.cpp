@@ -131,8 +131,8 @@ TEST_F(ChangesTextOnDevice, OnlineWriteRefusesBeforeSendingAndKeepsTheDeviceCopy
     project.System.Device.Name.value = QStringLiteral("Pump") + QChar(0x010A) + QStringLiteral("!");
     const tSetSystem before = device.System;
     tSendReport report;
-    const int r = WriteOnline(*FindChangeArea(QStringLiteral("Device")), project.System, nullptr, &device, {},
-                              &report);
+    const int r =
+        WriteOnline(*FindChangeArea(QStringLiteral("Device")), project.System, nullptr, &device, {}, &report);
     EXPECT_EQ(r, cWriteOnlineNothingSent);
     EXPECT_TRUE(report.Unencodable);
     EXPECT_TRUE(report.FailedCommand.startsWith(QStringLiteral("name \"Pump")));

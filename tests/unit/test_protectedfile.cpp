@@ -1,9 +1,9 @@
 #include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
 #include "io/u_textfile.h"
-#include "support/kx_text.h"
 #include "store/u_keystorage.h"
 #include "store/u_protectedfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,8 +220,7 @@ TEST_F(ProtectedFileTest, DamageOfASignedFileIsReported)
     // What a holder of settings.pub alone can make: the blocks and a header, but no signature.
     const tRsaKey publicOnly = tRsaKey::FromPublicDER(Key().PublicDER());
     QByteArray forgedBlocks;
-    ASSERT_TRUE(
-        EncryptProtectedData(publicOnly, CRLFBytes({QStringLiteral("mode bridge")}), forgedBlocks));
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, CRLFBytes({QStringLiteral("mode bridge")}), forgedBlocks));
     const QByteArray forgedHeader =
         QByteArray("KXPFEND1") + QByteArray::fromHex("000000000000000d") + kxcrypto::Sha256(forgedBlocks);
     const tRsaKey other = tRsaKey::Generate(2048);

@@ -41,7 +41,9 @@ inline QString Cased(const QString& _v, tCellCase _case)
 
 inline std::function<QString(const QString&)> ReadIn(tCellCase _case)
 {
-    return [_case](const QString& _v) { return Cased(_v, _case); };
+    return [_case](const QString& _v) {
+        return Cased(_v, _case);
+    };
 }
 
 // A field of a record that is always there.
@@ -54,7 +56,9 @@ template <typename Get> tTextField Plain(const char* _name, const char* _area, G
         _get(_s) = _v;
         return true;
     };
-    f.Get = [_get](const tSetSystem& _s) { return _get(const_cast<tSetSystem&>(_s)); };
+    f.Get = [_get](const tSetSystem& _s) {
+        return _get(const_cast<tSetSystem&>(_s));
+    };
     f.Held = ReadIn(_case);
     f.AsTyped = _case == tCellCase::AsWritten;
     return f;
@@ -62,7 +66,8 @@ template <typename Get> tTextField Plain(const char* _name, const char* _area, G
 
 // Every column of a rule list, in the middle rule of the list.
 template <typename GetList, typename Item>
-void RuleFields(std::vector<tTextField>& _out, const char* _area, GetList _list, const tRuleTable<Item>& _table)
+void RuleFields(std::vector<tTextField>& _out, const char* _area, GetList _list,
+                const tRuleTable<Item>& _table)
 {
     for (int c = 0; c < _table.ColumnCount(); ++c) {
         tTextField f;
@@ -83,7 +88,9 @@ void RuleFields(std::vector<tTextField>& _out, const char* _area, GetList _list,
         };
         const tCellCase write = _table.Info(c).WriteCase;
         const tCellCase read = _table.Info(c).ReadCase;
-        f.Held = [write, read](const QString& _v) { return Cased(Cased(_v, write), read); };
+        f.Held = [write, read](const QString& _v) {
+            return Cased(Cased(_v, write), read);
+        };
         f.AsTyped = write == tCellCase::AsWritten;
         _out.push_back(std::move(f));
     }
@@ -97,17 +104,20 @@ inline const std::vector<tTextField>& TextFields()
     using C = tCellCase;
     static const std::vector<tTextField> fields = [] {
         std::vector<tTextField> t;
-        t.push_back(Plain("Device.Name", "Device", [](tSetSystem& _s) -> QString& { return _s.Device.Name.value; },
-                          C::AsWritten));
+        t.push_back(Plain(
+            "Device.Name", "Device", [](tSetSystem& _s) -> QString& { return _s.Device.Name.value; },
+            C::AsWritten));
         tTextField d = Plain(
-            "Device.Description", "Device", [](tSetSystem& _s) -> QString& { return _s.Device.Description.value; },
-            C::AsWritten);
+            "Device.Description", "Device",
+            [](tSetSystem& _s) -> QString& { return _s.Device.Description.value; }, C::AsWritten);
         // The format's one exception: an empty description is written as one space.
-        d.Held = [](const QString& _v) { return _v.isEmpty() ? QStringLiteral(" ") : _v; };
+        d.Held = [](const QString& _v) {
+            return _v.isEmpty() ? QStringLiteral(" ") : _v;
+        };
         t.push_back(d);
         t.push_back(Plain(
-            "Syslog.server", "Syslog", [](tSetSystem& _s) -> QString& { return _s.Syslog.values.server.value; },
-            C::Lower));
+            "Syslog.server", "Syslog",
+            [](tSetSystem& _s) -> QString& { return _s.Syslog.values.server.value; }, C::Lower));
         t.push_back(Plain(
             "Syslog.port", "Syslog", [](tSetSystem& _s) -> QString& { return _s.Syslog.values.port.value; },
             C::Lower));
@@ -124,8 +134,8 @@ inline const std::vector<tTextField>& TextFields()
             "Time.NTP.server", "Time", [](tSetSystem& _s) -> QString& { return _s.Time.NTP.server.value; },
             C::Lower));
         t.push_back(Plain(
-            "Time.NTP.interval", "Time", [](tSetSystem& _s) -> QString& { return _s.Time.NTP.interval.value; },
-            C::Lower));
+            "Time.NTP.interval", "Time",
+            [](tSetSystem& _s) -> QString& { return _s.Time.NTP.interval.value; }, C::Lower));
         t.push_back(Plain(
             "Time.NTP.retry", "Time", [](tSetSystem& _s) -> QString& { return _s.Time.NTP.retry.value; },
             C::Lower));
@@ -136,15 +146,17 @@ inline const std::vector<tTextField>& TextFields()
             "Time.Default", "Time", [](tSetSystem& _s) -> QString& { return _s.Time.Timeset.Default.value; },
             C::AsWritten));
         tTextField key = Plain(
-            "Users.admin.key", "Users", [](tSetSystem& _s) -> QString& { return _s.Users.values.admin.key.value; },
-            C::AsWritten);
+            "Users.admin.key", "Users",
+            [](tSetSystem& _s) -> QString& { return _s.Users.values.admin.key.value; }, C::AsWritten);
         // A key file's line end is not part of the key.
-        key.Held = [](const QString& _v) { return tSetUserKey::WithoutFirstLineFeed(_v); };
+        key.Held = [](const QString& _v) {
+            return tSetUserKey::WithoutFirstLineFeed(_v);
+        };
         key.AsTyped = false;
         t.push_back(key);
         t.push_back(Plain(
-            "Network.LAN.IP", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.LAN.IntF[0].IP.value; },
-            C::Lower));
+            "Network.LAN.IP", "Network",
+            [](tSetSystem& _s) -> QString& { return _s.Network.LAN.IntF[0].IP.value; }, C::Lower));
         t.push_back(Plain(
             "Network.LAN.MASK", "Network",
             [](tSetSystem& _s) -> QString& { return _s.Network.LAN.IntF[0].MASK.value; }, C::Lower));
@@ -152,14 +164,14 @@ inline const std::vector<tTextField>& TextFields()
             "Network.WAN.IP", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.WAN.IP.value; },
             C::Lower));
         t.push_back(Plain(
-            "Network.WAN.MASK", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.WAN.MASK.value; },
-            C::Lower));
+            "Network.WAN.MASK", "Network",
+            [](tSetSystem& _s) -> QString& { return _s.Network.WAN.MASK.value; }, C::Lower));
         t.push_back(Plain(
-            "Network.Bridge.IP", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.Bridge.IP.value; },
-            C::Lower));
+            "Network.Bridge.IP", "Network",
+            [](tSetSystem& _s) -> QString& { return _s.Network.Bridge.IP.value; }, C::Lower));
         t.push_back(Plain(
-            "Network.USB.MASK", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.USB.MASK.value; },
-            C::Lower));
+            "Network.USB.MASK", "Network",
+            [](tSetSystem& _s) -> QString& { return _s.Network.USB.MASK.value; }, C::Lower));
         t.push_back(Plain(
             "Network.Gateway", "Network",
             [](tSetSystem& _s) -> QString& { return _s.Network.Global.Gateway.value; }, C::Lower));
@@ -167,23 +179,24 @@ inline const std::vector<tTextField>& TextFields()
             "Network.DNS", "Network", [](tSetSystem& _s) -> QString& { return _s.Network.Global.DNS.value; },
             C::Lower));
         RuleFields(
-            t, "NAT.SimpleNAT", [](tSetSystem& _s) -> auto& { return _s.NAT.SimpleNAT; }, SimpleNATColumns());
+            t, "NAT.SimpleNAT", [](tSetSystem & _s) -> auto& { return _s.NAT.SimpleNAT; },
+            SimpleNATColumns());
         RuleFields(
-            t, "NAT.NetworkNAT", [](tSetSystem& _s) -> auto& { return _s.NAT.NetworkNAT; }, NetNATColumns());
+            t, "NAT.NetworkNAT", [](tSetSystem & _s) -> auto& { return _s.NAT.NetworkNAT; }, NetNATColumns());
         RuleFields(
-            t, "NAT.DNAT.WAN2LAN", [](tSetSystem& _s) -> auto& { return _s.NAT.DNAT.WAN2LAN; },
+            t, "NAT.DNAT.WAN2LAN", [](tSetSystem & _s) -> auto& { return _s.NAT.DNAT.WAN2LAN; },
             DNATWAN2LANColumns());
         RuleFields(
-            t, "NAT.DNAT.LAN2WAN", [](tSetSystem& _s) -> auto& { return _s.NAT.DNAT.LAN2WAN; },
+            t, "NAT.DNAT.LAN2WAN", [](tSetSystem & _s) -> auto& { return _s.NAT.DNAT.LAN2WAN; },
             DNATLAN2WANColumns());
         RuleFields(
-            t, "Packetfilter.WAN2LAN", [](tSetSystem& _s) -> auto& { return _s.Packetfilter.WAN2LAN; },
+            t, "Packetfilter.WAN2LAN", [](tSetSystem & _s) -> auto& { return _s.Packetfilter.WAN2LAN; },
             PFWAN2LANColumns());
         RuleFields(
-            t, "Packetfilter.LAN2WAN", [](tSetSystem& _s) -> auto& { return _s.Packetfilter.LAN2WAN; },
+            t, "Packetfilter.LAN2WAN", [](tSetSystem & _s) -> auto& { return _s.Packetfilter.LAN2WAN; },
             PFLAN2WANColumns());
         RuleFields(
-            t, "Staticroutes", [](tSetSystem& _s) -> auto& { return _s.Staticroutes; }, SRColumns());
+            t, "Staticroutes", [](tSetSystem & _s) -> auto& { return _s.Staticroutes; }, SRColumns());
         return t;
     }();
     return fields;
@@ -200,12 +213,13 @@ inline QString RandomText(tConfigGen& _gen)
         0x0121, // low byte: "!"
         0x2028, // line separator
         0x0000, 0x0009, 0x000A, 0x000D, 0x001B, 0x007F, 0x0085, 0x009F,
-        0x03A9, // Omega
-        0x4E2D, // a CJK character
+        0x03A9,                                         // Omega
+        0x4E2D,                                         // a CJK character
         0x00A0, 0x00D6, 0x00DF, 0x00E9, 0x00FF, 0x00B5, // Latin-1 letters and a no-break space
     };
-    static const char* const pieces[] = {"\"", "\"\"", "!", "#", " ", "  ", "a", "Pump", "10.0.0.1",
-                                         "ANY", "x y", "!name Hacked", "ntp", "rule 0", "255", "-"};
+    static const char* const pieces[] = {"\"",  "\"\"",   "!",        "#",   " ",   "  ",
+                                         "a",   "Pump",   "10.0.0.1", "ANY", "x y", "!name Hacked",
+                                         "ntp", "rule 0", "255",      "-"};
     switch (_gen.Int(0, 9)) {
     case 0:
         return QString();
@@ -229,4 +243,3 @@ inline QString RandomText(tConfigGen& _gen)
     }
     return out;
 }
-

@@ -48,7 +48,8 @@ int LANCount(const tSetNWLAN& _lan)
 void WriteLANBlock(const tSetNWIF& _f, int _n, QStringList& _list)
 {
     _list << QStringLiteral("interface ethernet ") + QString::number(_n)
-          << ValuesLine(QStringLiteral(" hw-interface"), {_f.HWIF[0].value, _f.HWIF[1].value, _f.HWIF[2].value})
+          << ValuesLine(QStringLiteral(" hw-interface"),
+                        {_f.HWIF[0].value, _f.HWIF[1].value, _f.HWIF[2].value})
           << IPAddressLine(_f.IP, _f.MASK) << QStringLiteral("!");
 }
 

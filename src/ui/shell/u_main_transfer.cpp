@@ -1,7 +1,7 @@
 // TfrmMain: export and import of whole projects (.kxp) and of configurations (.cfg).
 #include "dialogs/u_dlg_message.h"
-#include "shell/u_main.h"
 #include "settings/u_settings_io.h"
+#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
