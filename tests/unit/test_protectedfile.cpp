@@ -154,16 +154,25 @@ TEST_F(ProtectedFileTest, EveryBlockHoldsItsSliceOfTheText)
     EXPECT_TRUE(publicOnly.VerifySha256(end.left(48), end.mid(48)));
 }
 
-TEST_F(ProtectedFileTest, CharactersKeepTheirLowEightBits)
+TEST_F(ProtectedFileTest, CharactersAreLatin1OrRefused)
 {
-    const QStringList lines{QStringLiteral("name \"Pumpe \u00e4\u00df\""), QString(QChar(0x0141)) + "x",
+    const QStringList lines{QStringLiteral("name \"Pumpe \u00e4\u00df\""),
                             QStringLiteral("a") + QChar(0) + "b", QString()};
     const QString path = Path("settings.cfg");
     ASSERT_EQ(WriteProtectedFile(path, lines, store), tProtectedWrite::Protected);
     QStringList back;
     ASSERT_EQ(ReadProtectedFile(path, back, store), tProtectedRead::Verified);
     // Zero bytes are dropped when reading, as in files written before.
-    EXPECT_EQ(back, (QStringList{lines[0], QStringLiteral("Ax"), QStringLiteral("ab"), QString()}));
+    EXPECT_EQ(back, (QStringList{lines[0], QStringLiteral("ab"), QString()}));
+    // A character beyond Latin-1 was stored as its low byte ("\u0141" as "A"); now nothing is
+    // written and the file stays as it was.
+    const QByteArray before = FileBytes(path);
+    const QString refused[] = {QString(QChar(0x0141)) + "x", QStringLiteral("a") + QChar(0x010A) + "b"};
+    for (const QString& bad : refused) {
+        EXPECT_EQ(WriteProtectedFile(path, {bad}, store), tProtectedWrite::Failed);
+        EXPECT_EQ(WriteProtectedFile(path, {bad}, nullptr), tProtectedWrite::Failed);
+        EXPECT_EQ(FileBytes(path), before);
+    }
 }
 
 TEST_F(ProtectedFileTest, PlainTextOnlyWithoutAStorage)

@@ -60,8 +60,11 @@ TEST(SettingsTextProperty, EveryTextFieldIsRefusedOrReadBackWhole)
                     continue;
                 }
                 ++accepted;
+                // Through the file's bytes, as a save and a reopening do.
+                QByteArray bytes;
+                ASSERT_TRUE(JoinLinesCRLF(written, bytes)) << Case(seed, f, v);
                 tSetSystem back;
-                ReadSettingsFromList(written, back);
+                ReadSettingsFromList(SplitLines(QString::fromLatin1(bytes)), back);
                 EXPECT_EQ(f.Get(back), f.Held(v)) << Case(seed, f, v);
                 EXPECT_EQ(RuleCounts(back), RuleCounts(s)) << Case(seed, f, v);
                 // Every other setting as before: the expected configuration holds the value in its
