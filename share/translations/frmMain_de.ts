@@ -795,5 +795,13 @@
         <source>reloaded from disk after a change by another program</source>
         <translation>nach einer Änderung durch ein anderes Programm neu vom Datenträger geladen</translation>
     </message>
+    <message id="frmMain.IDS_451">
+        <source>The Project %1 was not saved: a value holds a character the configuration cannot store (%2). The files on disk are unchanged.</source>
+        <translation>Das Projekt %1 wurde nicht gespeichert: ein Wert enthält ein Zeichen, das die Konfiguration nicht speichern kann (%2). Die Dateien auf dem Datenträger sind unverändert.</translation>
+    </message>
+    <message id="frmMain.IDS_452">
+        <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
+        <translation>Die Konfiguration wurde nicht exportiert: ein Wert enthält ein Zeichen, das die Konfiguration nicht speichern kann (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>reloaded from disk after a change by another program</source>
         <translation>reloaded from disk after a change by another program</translation>
     </message>
+    <message id="frmMain.IDS_451">
+        <source>The Project %1 was not saved: a value holds a character the configuration cannot store (%2). The files on disk are unchanged.</source>
+        <translation>The Project %1 was not saved: a value holds a character the configuration cannot store (%2). The files on disk are unchanged.</translation>
+    </message>
+    <message id="frmMain.IDS_452">
+        <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
+        <translation>The configuration was not exported: a value holds a character the configuration cannot store (%1).</translation>
+    </message>
 </context>
 </TS>

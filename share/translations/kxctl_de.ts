@@ -479,5 +479,9 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
         <source>The project %1 works on the device's settings only: nothing was uploaded and nothing saved.</source>
         <translation>Das Projekt %1 arbeitet nur mit den Einstellungen des Geräts: Es wurde nichts übertragen und nichts gespeichert.</translation>
     </message>
+    <message id="kxctl.IDS_151">
+        <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
+        <translation>Die Konfiguration von %1 enthält ein Zeichen, das der Konfigurationstext nicht speichern kann (%2); es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -479,5 +479,9 @@ Reboot the device and try again.</translation>
         <source>The project %1 works on the device's settings only: nothing was uploaded and nothing saved.</source>
         <translation>The project %1 works on the device's settings only: nothing was uploaded and nothing saved.</translation>
     </message>
+    <message id="kxctl.IDS_151">
+        <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
+        <translation>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</translation>
+    </message>
 </context>
 </TS>

@@ -53,6 +53,13 @@ int tKxCtl::Fail(const QString& _text, tCliError _kind)
     return CliExitCode(_kind);
 }
 
+int tKxCtl::FailUnencodable(const QString& _name, const tSetSystem& _system)
+{
+    //% "The configuration of %1 holds a character the configuration text cannot store (%2); nothing was
+    // written."
+    return Fail(qtTrId("kxctl.IDS_151").arg(_name, DescribeUnencodable(_system)));
+}
+
 int tKxCtl::Usage(const QString& _text)
 {
     Fail(_text, tCliError::Usage);
@@ -492,9 +499,11 @@ int tKxCtl::CmdShow()
             //% "The device's configuration of the project %1 has not been read yet (kxctl diff, download or
             // backup read it)."
             return Fail(qtTrId("kxctl.IDS_55").arg(name), tCliError::File);
-        WriteSettingsToList(device.System, lines);
-    } else {
-        m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false);
+        if (WriteSettingsToList(device.System, lines) != tConfigTextResult::Ok)
+            return FailUnencodable(name, device.System);
+    } else if (m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false) !=
+               1) {
+        return FailUnencodable(name, c->Settings.System);
     }
     for (const QString& l : std::as_const(lines))
         Out(l);
@@ -563,7 +572,10 @@ int tKxCtl::CmdExportConfig()
     const std::shared_ptr<tContainer> c = Open(name);
     if (!c)
         return Failed();
-    if (m_store.ExportConfig(m_folders.Projects, name, c->Settings, file) != ecfgExported)
+    const int r = m_store.ExportConfig(m_folders.Projects, name, c->Settings, file);
+    if (r == ecfgUnencodable)
+        return FailUnencodable(name, c->Settings.System);
+    if (r != ecfgExported)
         return Fail(qtTrId("kxctl.IDS_57").arg(file), tCliError::File);
     //% "Configuration of %1 written to %2."
     Err(qtTrId("kxctl.IDS_63").arg(name, file));

@@ -36,6 +36,8 @@ private:
     int Failed() const { return m_failed ? CliExitCode(m_failure) : cExitFailed; }
     bool JsonMode() const { return m_json; }
     // A line of the plain output; --json prints Json() instead.
+    // A configuration that cannot be written as text: fails naming the first such character.
+    int FailUnencodable(const QString& _name, const tSetSystem& _system);
     void Out(const QString& _text);
     void Err(const QString& _text);
     // What --json prints on success (a command that prints an array sets m_jsonArray).

@@ -198,7 +198,8 @@ int tKxCtl::CmdBackup()
         return Failed();
     // The device's running configuration as read, in the plain text form an import takes.
     QStringList lines;
-    WriteSettingsToList(c->OnlineSettings.System, lines);
+    if (WriteSettingsToList(c->OnlineSettings.System, lines) != tConfigTextResult::Ok)
+        return FailUnencodable(name, c->OnlineSettings.System);
     const QString stamp = QDateTime::currentDateTime().toString(S("yyyyMMdd-HHmmss"));
     QString file = QDir(folder).filePath(S("%1-%2.cfg").arg(name, stamp));
     for (int n = 2; QFileInfo::exists(file); ++n)

@@ -46,7 +46,7 @@ QString CliEngine::Prompt() const
 
 void CliEngine::Out(const QString& _text)
 {
-    m_out += _text.toUtf8();
+    m_out += _text.toLatin1();
 }
 
 void CliEngine::OutLine(const QString& _line)
@@ -105,7 +105,9 @@ QByteArray CliEngine::Feed(const QByteArray& _input)
                 continue;
             if (!secret)
                 m_out += "\r\n";
-            const QString line = QString::fromUtf8(m_line);
+            // Configuration text is Latin-1, as the program sends it; a password is UTF-8, as the
+            // SSH login sends it.
+            const QString line = secret ? QString::fromUtf8(m_line) : QString::fromLatin1(m_line);
             m_line.clear();
             Line(line);
         } else if (c == 0x03) {
@@ -120,9 +122,9 @@ QByteArray CliEngine::Feed(const QByteArray& _input)
             if (m_line.isEmpty()) {
                 m_out += '\x07';
             } else {
-                // Drop a whole UTF-8 character.
+                // Drop a whole character: one byte, or a whole UTF-8 sequence of a password.
                 int cut = m_line.size() - 1;
-                while (cut > 0 && (static_cast<unsigned char>(m_line.at(cut)) & 0xC0) == 0x80)
+                while (secret && cut > 0 && (static_cast<unsigned char>(m_line.at(cut)) & 0xC0) == 0x80)
                     --cut;
                 m_line.truncate(cut);
                 if (!secret)

@@ -13,6 +13,13 @@
 namespace {
 const QString kPassword = QStringLiteral("Interop pass 1");
 
+QByteArray Joined(const QStringList& _lines)
+{
+    QByteArray out;
+    JoinLinesCRLF(_lines, out);
+    return out;
+}
+
 struct ToolRun
 {
     int exitCode = -1;
@@ -110,7 +117,7 @@ TEST_F(CryptoInterop, OpensslDecryptsAProtectedFileBlock)
               Path("private.pem"), QStringLiteral("-pkeyopt"), QStringLiteral("rsa_padding_mode:pkcs1"),
               QStringLiteral("-in"), Path("block0.bin")});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
-    EXPECT_EQ(r.out, JoinLinesCRLF(lines).left(245));
+    EXPECT_EQ(r.out, Joined(lines).left(245));
 
     // The end block: openssl finds the digest of the blocks and checks the signature with the public key.
     const qsizetype endAt = file.size() - 304;
@@ -137,7 +144,7 @@ TEST_F(CryptoInterop, BlocksEncryptedByOpensslAreRead)
     ASSERT_EQ(store->UnlockKey(QStringLiteral("settings")), tKeyStorage::Ok);
     ASSERT_TRUE(WriteFileAtomic(Path("private.pem"), store->ExportPrivateKeyPEM(QStringLiteral("settings"))));
     const QStringList lines = ConfigLines(5);
-    const QByteArray text = JoinLinesCRLF(lines);
+    const QByteArray text = Joined(lines);
     QByteArray file;
     for (qsizetype at = 0; at < text.size(); at += 245) {
         ASSERT_TRUE(WriteFileAtomic(Path("plain.bin"), text.mid(at, 245)));

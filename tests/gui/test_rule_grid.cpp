@@ -117,8 +117,10 @@ TEST_F(RuleGrid, EmptyListShowsHeaderAndNewRuleRow)
     for (int c = 1; c <= SimpleNATColumns().ColumnCount(); ++c)
         EXPECT_EQ(M().headerData(c, Qt::Horizontal).toString(), SimpleNATColumns().Header(c - 1)) << c;
     EXPECT_EQ(M().headerData(kWAN, Qt::Horizontal).toString(), S("WAN IP Address"));
-    // The new-rule row starts with the shown defaults and an unchecked box.
-    EXPECT_EQ(M().Text(0, kComment), S("Comment"));
+    // The new-rule row starts with the shown defaults and an unchecked box; the comment is empty
+    // and shows its caption.
+    EXPECT_EQ(M().Text(0, kComment), QString());
+    EXPECT_EQ(M().index(0, kComment).data().toString(), S("Comment"));
     EXPECT_EQ(M().Text(0, kCondition), S("none"));
     EXPECT_EQ(M().index(0, kActive).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
 
@@ -340,13 +342,16 @@ TEST_F(RuleGrid, DefaultsAreWrittenBackAndStored)
     bare.Condition.value.clear();
     bare.Active.value = S("ACTIVE");
     LoadNat({bare});
-    EXPECT_EQ(M().Text(0, kComment), S("Comment"));
+    EXPECT_EQ(M().Text(0, kComment), QString());
+    EXPECT_EQ(M().index(0, kComment).data().toString(), S("Comment"));
     EXPECT_EQ(M().Text(0, kCondition), S("none"));
-    // Emptying a comment shows (and holds) the caption again.
+    // Emptying a comment shows the caption again, but holds nothing.
+    M().setData(M().index(0, kComment), S("x"));
     M().setData(M().index(0, kComment), QString());
-    EXPECT_EQ(M().Text(0, kComment), S("Comment"));
+    EXPECT_EQ(M().Text(0, kComment), QString());
+    EXPECT_EQ(M().index(0, kComment).data().toString(), S("Comment"));
     ASSERT_EQ(grid->Apply(natSource), tRuleGridApply::Stored);
-    EXPECT_EQ(nat.List[0].Comment.value, S("Comment"));
+    EXPECT_EQ(nat.List[0].Comment.value, QString());
     EXPECT_EQ(nat.List[0].Condition.value, S("none"));
     EXPECT_EQ(nat.List[0].Active.value, S("active"));
 
@@ -364,9 +369,33 @@ TEST_F(RuleGrid, DefaultsAreWrittenBackAndStored)
                              r.DstPort.value, r.Protocol.value})
         EXPECT_EQ(f, S("ANY"));
     EXPECT_EQ(r.Filter.value, S("DROP"));
-    EXPECT_EQ(r.Comment.value, S("Comment"));
+    EXPECT_EQ(r.Comment.value, QString());
     EXPECT_EQ(r.Option.value, S("NONE"));
     EXPECT_EQ(r.Active.value, S("inactive"));
+}
+
+TEST_F(RuleGrid, StoredCommentDoesNotDependOnTheLanguage)
+{
+    // An empty comment was stored as "Comment" in English and "Kommentar" in German. Now it stays
+    // empty in both and only shows the caption; a comment stored so by an earlier version is read
+    // and kept as it is.
+    for (const char* lang : {"EN", "DE"}) {
+        SetLanguage(S(lang));
+        Settle();
+        tSimpleNATItem bare = NatRule("10.10.0.2", "192.168.0.2");
+        bare.Comment.value.clear();
+        tSimpleNATItem old = NatRule("10.10.0.3", "192.168.0.3");
+        old.Comment.value = S("Kommentar");
+        LoadNat({bare, old});
+        EXPECT_EQ(M().index(0, kComment).data().toString(),
+                  S(std::string(lang) == "DE" ? "Kommentar" : "Comment"))
+            << lang;
+        ASSERT_EQ(grid->Apply(natSource), tRuleGridApply::Stored) << lang;
+        EXPECT_EQ(nat.List[0].Comment.value, QString()) << lang;
+        EXPECT_EQ(nat.List[1].Comment.value, S("Kommentar")) << lang;
+        // The new-rule row turned into a rule has no comment either.
+        EXPECT_EQ(M().Text(2, kComment), QString()) << lang;
+    }
 }
 
 // Online, opening a rule's cell switches the rule off; the finished edit reports only once the rule

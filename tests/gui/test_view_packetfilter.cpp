@@ -386,11 +386,12 @@ TEST_F(PacketfilterViews, DiscardInTheRulesViewRestoresThePolicyToo)
     m.SetText(m.NewRow(), C::colDstIP, S("192.168.0.9"));
     rules->Grid(C::WANLAN)->AddRule();
     ASSERT_EQ(System().Packetfilter.WAN2LAN.RuleCount(), 1);
-    // An empty Action and Comment were stored with the shown defaults, ports as ANY.
+    // An empty Action was stored with the shown default, ports as ANY; an empty Comment stays
+    // empty (its caption is only shown).
     const tPFItem& r = System().Packetfilter.WAN2LAN.List.at(0);
     EXPECT_EQ(r.Filter.value, S("DROP"));
     EXPECT_EQ(r.DstPort.value, S("ANY"));
-    EXPECT_EQ(r.Comment.value, S("Comment"));
+    EXPECT_EQ(r.Comment.value, QString());
 
     cancel();
     EXPECT_EQ(System().Packetfilter.WAN2LAN.Mode.value, S("white"));

@@ -37,7 +37,7 @@ protected:
     {
         tReplyAssembler a;
         a.Begin(_cmd + QLatin1Char('\r'));
-        a.Feed(QString::fromUtf8(_e.Feed((_cmd + QLatin1Char('\r')).toUtf8())));
+        a.Feed(QString::fromLatin1(_e.Feed((_cmd + QLatin1Char('\r')).toLatin1())));
         return a;
     }
     void Seed(const QString& _file, const QStringList& _lines)

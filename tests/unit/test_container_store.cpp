@@ -2,12 +2,14 @@
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
+#include "store/u_importexport.h"
 #include "store/u_protectedfile.h"
 #include "support/kx_text.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -189,6 +191,57 @@ TEST_F(ContainerStore, SavedConfigurationReadsBackProtected)
     EXPECT_EQ(o.Settings.System.Device.Description.value, S("Line \"4\"; hall"));
 }
 
+TEST_F(ContainerStore, ValueTheTextCannotHoldIsRefusedAndTheFilesStay)
+{
+    // Before, "Pump<U+010A>!<U+010A>name Hacked" was saved with a line feed in its place: the rule
+    // was cut short and the device renamed at the next opening.
+    QTemporaryDir dir;
+    TfrmContainer copy;
+    const QString folder = CopyOfPlant(dir, copy);
+    ASSERT_EQ(copy.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
+    const int idx = copy.GetContainerIdxByName(S("Plant"));
+    tProjectRecord& c = *copy.Container[idx];
+    QByteArray settingsBefore;
+    QByteArray localBefore;
+    ASSERT_TRUE(ReadFileBytes(folder + S("/settings.cfg"), settingsBefore));
+    ASSERT_TRUE(ReadFileBytes(folder + S("/local.cfg"), localBefore));
+    const QString bad[] = {S("Pump") + QChar(0x010A) + S("!") + QChar(0x010A) + S("name Hacked"),
+                           S("a") + QChar(0x0122) + S("b"), S("Ω"), S("two\nlines")};
+    for (const QString& v : bad) {
+        tPFItem rule;
+        rule.Comment.value = v;
+        rule.Active.value = S("active");
+        c.Settings.System.Packetfilter.WAN2LAN.ClearRules();
+        c.Settings.System.Packetfilter.WAN2LAN.AppendRule(rule);
+        c.Settings.System.Packetfilter.WAN2LAN.Status.Changed = true;
+        EXPECT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), cSaveUnencodable);
+        EXPECT_EQ(copy.SaveProject(idx), TfrmContainer::tSaveProjectResult::Unencodable);
+        EXPECT_TRUE(c.Settings.System.Packetfilter.WAN2LAN.Status.Changed); // still unsaved
+        QByteArray after;
+        ASSERT_TRUE(ReadFileBytes(folder + S("/settings.cfg"), after));
+        EXPECT_EQ(after, settingsBefore);
+        ASSERT_TRUE(ReadFileBytes(folder + S("/local.cfg"), after));
+        EXPECT_EQ(after, localBefore);
+        QStringList lines{S("x")};
+        EXPECT_EQ(copy.SaveSettingsToList(dir.path(), S("Plant"), lines, nullptr, c.Settings, false),
+                  cSaveUnencodable);
+        EXPECT_TRUE(lines.isEmpty());
+        EXPECT_EQ(copy.ExportConfig(dir.path(), S("Plant"), c.Settings, dir.path() + S("/out.cfg")),
+                  ecfgUnencodable);
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + S("/out.cfg")));
+    }
+    // A serial number the device reported with a control character: local.cfg is refused too, and
+    // settings.cfg is not written ahead of it.
+    c.Settings.System.Packetfilter.WAN2LAN.ClearRules();
+    c.Settings.System.LocalSettings.ConnectSets.Serialnum.value = S("sn\t1");
+    EXPECT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), cSaveUnencodable);
+    QByteArray after;
+    ASSERT_TRUE(ReadFileBytes(folder + S("/settings.cfg"), after));
+    EXPECT_EQ(after, settingsBefore);
+    c.Settings.System.LocalSettings.ConnectSets.Serialnum.value = S("sn 1");
+    EXPECT_EQ(copy.SaveSettingsToFile(dir.path(), S("Plant"), c.Settings), 1);
+}
+
 TEST(ContainerStoreDelete, RemovesFoldersEvenWithoutOperator)
 {
     QTemporaryDir dir;
@@ -327,7 +380,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
     // Made with settings.pub alone: blocks that decrypt, an end block that is not signed.
     const tRsaKey publicOnly = tRsaKey::FromPublicDER(c.SettingsStorage.Key(S("settings")).PublicDER());
     QByteArray forgedBlocks;
-    ASSERT_TRUE(EncryptProtectedData(publicOnly, JoinLinesCRLF(text), forgedBlocks));
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, CRLFBytes(text), forgedBlocks));
     const QByteArray forged = forgedBlocks + good.mid(endAt, 8) + QByteArray(8 + 32 + 256, '\0');
 
     const struct
@@ -341,7 +394,7 @@ TEST_F(ContainerStore, DamagedSettingsFileIsReportedAndKept)
         {"forged with settings.pub", forged},
         {"forged with settings.pub, no end block", forgedBlocks},
         {"end block stripped", good.left(endAt)},
-        {"plain text", JoinLinesCRLF(text)},
+        {"plain text", CRLFBytes(text)},
     };
     for (const auto& k : cases) {
         ASSERT_TRUE(WriteFileAtomic(cfg, k.data));
@@ -444,7 +497,7 @@ TEST_F(ContainerStore, LegacySettingsFileGetsItsEndBlockAtTheNextSave)
         WriteSettingsToList(s, text);
     }
     QByteArray legacy;
-    ASSERT_TRUE(EncryptProtectedData(settings.Key(S("settings")), JoinLinesCRLF(text), legacy));
+    ASSERT_TRUE(EncryptProtectedData(settings.Key(S("settings")), CRLFBytes(text), legacy));
     const QString cfg = folder + S("/settings.cfg");
     ASSERT_TRUE(WriteFileAtomic(cfg, legacy));
 

@@ -2,6 +2,7 @@
 // option file of a new project, missing files and input that is not what the device prints.
 #include "diagnostics/u_diag.h"
 #include "io/u_textfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,7 +186,7 @@ TEST(DiagOptionFile, NewProjectWritesTheFourOptionLines)
     ASSERT_EQ(SaveDiagToFile(p.main(), S("p"), d), 1);
     QByteArray bytes;
     ASSERT_TRUE(ReadFileBytes(p.file("diag.cfg"), bytes));
-    EXPECT_EQ(bytes, JoinLinesCRLF(list));
+    EXPECT_EQ(bytes, CRLFBytes(list));
 }
 
 struct RoundTripCase

@@ -118,9 +118,9 @@ TEST(EventLog, LinesThatAreNoRowsSurviveTheCutByteForByte)
     QList<QByteArray> lines;
     QByteArray content;
     for (int i = 0; i < 3000; ++i) {
-        const QByteArray line =
-            i % 7 == 3 ? odd.at((i / 7) % odd.size())
-                       : ToLatin1Bytes(tEventLog::EncodeRow({S("t"), S("dev"), QString::number(i)}));
+        const QByteArray line = i % 7 == 3
+                                    ? odd.at((i / 7) % odd.size())
+                                    : tEventLog::EncodeRow({S("t"), S("dev"), QString::number(i)}).toLatin1();
         lines << line;
         // A lone CR right before an empty line would read as CR LF: keep CR LF there.
         content += line + (line.isEmpty() ? QByteArray("\r\n") : QByteArray(ends[i % 4]));

@@ -374,7 +374,7 @@ TEST_F(ImportExport, ConfigurationExportAndImport)
     ASSERT_TRUE(ReadFileBytes(cfg, raw));
     QStringList expected;
     src.SaveSettingsToList(s_projects, S("Plant"), expected, nullptr, c.Settings, false);
-    EXPECT_EQ(raw, JoinLinesCRLF(expected));
+    EXPECT_EQ(raw, CRLFBytes(expected));
     EXPECT_TRUE(raw.contains(adminKey.toLatin1()));
     EXPECT_EQ(src.ExportConfig(s_projects, S("Plant"), c.Settings, root.path() + S("/no/dir/x.cfg")),
               ecfgWriteFailed);
@@ -413,6 +413,20 @@ TEST_F(ImportExport, ConfigurationExportAndImport)
     ASSERT_EQ(src.ImportConfig(s_projects, S("Plant"), c.Settings, s_projects + S("/Plant/settings.cfg")),
               icfgImported);
     EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
+
+    // A file whose quoted description holds a tab cannot be stored as it is: refused, and the
+    // project stays as it was on disk and in memory (the tab is never made a space).
+    QByteArray settingsBefore;
+    ASSERT_TRUE(ReadFileBytes(s_projects + S("/Plant/settings.cfg"), settingsBefore));
+    const QString tabbed = root.path() + S("/tabbed.cfg");
+    ASSERT_TRUE(WriteFileAtomic(tabbed, QByteArray("description \"hall\t4\"\r\n!\r\nmode bridge\r\n!\r\n")));
+    const QString description = c.Settings.System.Device.Description.value;
+    EXPECT_EQ(src.ImportConfig(s_projects, S("Plant"), c.Settings, tabbed), icfgSaveFailed);
+    EXPECT_EQ(c.Settings.System.Device.Description.value, description);
+    EXPECT_EQ(c.Settings.System.Mode.value, S("gateway"));
+    QByteArray settingsAfter;
+    ASSERT_TRUE(ReadFileBytes(s_projects + S("/Plant/settings.cfg"), settingsAfter));
+    EXPECT_EQ(settingsAfter, settingsBefore);
 
     // Binary content (e.g. another project's protected file) changes nothing.
     QByteArray junk(512, '\0');

@@ -3,6 +3,7 @@
 #include "io/u_textfile.h"
 #include "store/u_keystorage.h"
 #include "store/u_protectedfile.h"
+#include "support/kx_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ protected:
     QByteArray LegacyFile(const QStringList& _lines) const
     {
         QByteArray data;
-        EXPECT_TRUE(EncryptProtectedData(Key(), JoinLinesCRLF(_lines), data));
+        EXPECT_TRUE(EncryptProtectedData(Key(), CRLFBytes(_lines), data));
         return data;
     }
     QString Path(const char* _name) const { return dir.filePath(QLatin1String(_name)); }
@@ -106,7 +107,7 @@ TEST_F(ProtectedFileTest, SizesAndRoundTrips)
         {0, 304}, {2, 256 + 304}, {245, 256 + 304}, {246, 512 + 304}, {100000, 409 * 256 + 304}};
     for (const Case& c : cases) {
         const QStringList lines = LinesOfSize(c.content);
-        ASSERT_EQ(JoinLinesCRLF(lines).size(), c.content);
+        ASSERT_EQ(CRLFBytes(lines).size(), c.content);
         const QString path = Path("settings.cfg");
         EXPECT_EQ(WriteProtectedFile(path, lines, store), tProtectedWrite::Protected) << c.content;
         EXPECT_EQ(QFileInfo(path).size(), c.fileSize) << c.content;
@@ -137,7 +138,7 @@ TEST_F(ProtectedFileTest, EveryBlockHoldsItsSliceOfTheText)
     ASSERT_EQ(WriteProtectedFile(path, lines, store, 2), tProtectedWrite::Protected);
     const QByteArray file = FileBytes(path);
     ASSERT_EQ(file.size(), 3 * 256 + 304);
-    const QByteArray text = JoinLinesCRLF(lines);
+    const QByteArray text = CRLFBytes(lines);
     const tRsaKey key = Key();
     for (int i = 0; i < 3; ++i) {
         QByteArray block;
@@ -153,22 +154,31 @@ TEST_F(ProtectedFileTest, EveryBlockHoldsItsSliceOfTheText)
     EXPECT_TRUE(publicOnly.VerifySha256(end.left(48), end.mid(48)));
 }
 
-TEST_F(ProtectedFileTest, CharactersKeepTheirLowEightBits)
+TEST_F(ProtectedFileTest, CharactersAreLatin1OrRefused)
 {
-    const QStringList lines{QStringLiteral("name \"Pumpe \u00e4\u00df\""), QString(QChar(0x0141)) + "x",
+    const QStringList lines{QStringLiteral("name \"Pumpe \u00e4\u00df\""),
                             QStringLiteral("a") + QChar(0) + "b", QString()};
     const QString path = Path("settings.cfg");
     ASSERT_EQ(WriteProtectedFile(path, lines, store), tProtectedWrite::Protected);
     QStringList back;
     ASSERT_EQ(ReadProtectedFile(path, back, store), tProtectedRead::Verified);
     // Zero bytes are dropped when reading, as in files written before.
-    EXPECT_EQ(back, (QStringList{lines[0], QStringLiteral("Ax"), QStringLiteral("ab"), QString()}));
+    EXPECT_EQ(back, (QStringList{lines[0], QStringLiteral("ab"), QString()}));
+    // A character beyond Latin-1 was stored as its low byte ("\u0141" as "A"); now nothing is
+    // written and the file stays as it was.
+    const QByteArray before = FileBytes(path);
+    const QString refused[] = {QString(QChar(0x0141)) + "x", QStringLiteral("a") + QChar(0x010A) + "b"};
+    for (const QString& bad : refused) {
+        EXPECT_EQ(WriteProtectedFile(path, {bad}, store), tProtectedWrite::Failed);
+        EXPECT_EQ(WriteProtectedFile(path, {bad}, nullptr), tProtectedWrite::Failed);
+        EXPECT_EQ(FileBytes(path), before);
+    }
 }
 
 TEST_F(ProtectedFileTest, PlainTextOnlyWithoutAStorage)
 {
     const QStringList lines{QStringLiteral("!"), QStringLiteral("hostname \"kx\"")};
-    const QByteArray plain = JoinLinesCRLF(lines);
+    const QByteArray plain = CRLFBytes(lines);
     const QString path = Path("plain.cfg");
     EXPECT_EQ(WriteProtectedFile(path, lines, nullptr), tProtectedWrite::Plain);
     EXPECT_EQ(FileBytes(path), plain);
@@ -219,8 +229,7 @@ TEST_F(ProtectedFileTest, DamageOfASignedFileIsReported)
     // What a holder of settings.pub alone can make: the blocks and a header, but no signature.
     const tRsaKey publicOnly = tRsaKey::FromPublicDER(Key().PublicDER());
     QByteArray forgedBlocks;
-    ASSERT_TRUE(
-        EncryptProtectedData(publicOnly, JoinLinesCRLF({QStringLiteral("mode bridge")}), forgedBlocks));
+    ASSERT_TRUE(EncryptProtectedData(publicOnly, CRLFBytes({QStringLiteral("mode bridge")}), forgedBlocks));
     const QByteArray forgedHeader =
         QByteArray("KXPFEND1") + QByteArray::fromHex("000000000000000d") + kxcrypto::Sha256(forgedBlocks);
     const tRsaKey other = tRsaKey::Generate(2048);
@@ -250,7 +259,7 @@ TEST_F(ProtectedFileTest, DamageOfASignedFileIsReported)
         {"forged, unsigned", forgedBlocks + forgedHeader + QByteArray(256, '\0')},
         {"forged, signed by another key", forgedBlocks + forgedHeader + otherSignature},
         {"re-signed by another key", good.left(endAt + 48) + resigned},
-        {"plain text", JoinLinesCRLF(lines)},
+        {"plain text", CRLFBytes(lines)},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.data, good) << c.what;
@@ -263,7 +272,7 @@ TEST_F(ProtectedFileTest, DamageOfASignedFileIsReported)
     }
     // An imported plain configuration is plain text, not damage; a damaged protected file stays damage.
     QStringList back;
-    ASSERT_TRUE(WriteFileAtomic(path, JoinLinesCRLF(lines)));
+    ASSERT_TRUE(WriteFileAtomic(path, CRLFBytes(lines)));
     EXPECT_EQ(ReadProtectedFile(path, back, store, tPlainText::Accepted), tProtectedRead::Plain);
     EXPECT_EQ(back, lines);
     ASSERT_TRUE(WriteFileAtomic(path, blocks));
@@ -287,7 +296,7 @@ TEST_F(ProtectedFileTest, FilesWithoutEndBlockReadUntilTheFirstWrite)
     const QString path = Path("settings.cfg");
     const QString plainPath = Path("plain.cfg");
     ASSERT_TRUE(WriteFileAtomic(path, legacy));
-    ASSERT_TRUE(WriteFileAtomic(plainPath, JoinLinesCRLF(lines)));
+    ASSERT_TRUE(WriteFileAtomic(plainPath, CRLFBytes(lines)));
     ASSERT_FALSE(store->HasMark(QLatin1String(ProtectedFileMark)));
 
     QStringList back;
@@ -314,7 +323,7 @@ TEST_F(ProtectedFileTest, FilesWithoutEndBlockReadUntilTheFirstWrite)
 
     // Now the old forms, the stripped new file among them, are damage.
     const QByteArray stripped = FileBytes(path).chopped(304);
-    for (const QByteArray& old : {legacy, stripped, JoinLinesCRLF(lines)}) {
+    for (const QByteArray& old : {legacy, stripped, CRLFBytes(lines)}) {
         ASSERT_TRUE(WriteFileAtomic(path, old));
         EXPECT_EQ(ReadProtectedFile(path, back, &again), tProtectedRead::Damaged);
     }
@@ -333,7 +342,7 @@ TEST_F(ProtectedFileTest, ADamagedStorageVouchesForNothing)
     ASSERT_EQ(damaged.Reload(), tKeyStorage::Damaged);
     QStringList back;
     EXPECT_EQ(ReadProtectedFile(path, back, &damaged), tProtectedRead::Damaged);
-    ASSERT_TRUE(WriteFileAtomic(Path("plain.cfg"), JoinLinesCRLF(lines)));
+    ASSERT_TRUE(WriteFileAtomic(Path("plain.cfg"), CRLFBytes(lines)));
     EXPECT_EQ(ReadProtectedFile(Path("plain.cfg"), back, &damaged), tProtectedRead::Damaged);
     const QByteArray before = FileBytes(path);
     EXPECT_EQ(WriteProtectedFile(path, lines, &damaged), tProtectedWrite::NoKey);

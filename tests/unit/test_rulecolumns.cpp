@@ -73,7 +73,8 @@ TEST(RuleColumns, EveryListRoundTripsItsLines)
         {{" rule 3 10.5.0.0/24 \"net\" Inactive",
           {"10.5.0.0/24", "net", "inactive"},
           " rule 0 10.5.0.0/24 \"net\" inactive"},
-         {" rule 0 A-B \"tab\there\"", {"a-b", "tab\there", ""}, " rule 0 a-b \"tab here\" "}});
+         // A tab read from quotes is kept as it is; the check of the whole text refuses it.
+         {" rule 0 A-B \"tab\there\"", {"a-b", "tab\there", ""}, " rule 0 a-b \"tab\there\" "}});
 
     // Port forwarding: addresses, ports and the protocol held in upper case and written in lower
     // case; "ANY" in any spelling; a quoted address keeps its place; the condition as written.
@@ -84,8 +85,13 @@ TEST(RuleColumns, EveryListRoundTripsItsLines)
           " rule 0 any 1024 8080 tcp 192.168.0.5 80 \"fwd\" active DI2-Low"},
          {" rule 9 \"a b\" \"\" ANY udp stra\xc3\x9f"
           "e \"\" \"\" INACTIVE",
-          {"A B", "", "ANY", "UDP", "STRASSE", "", "", "", "inactive"},
-          " rule 0 \"a b\" \"\" any udp strasse \"\" \"\" inactive "}});
+          // "ß" has no capital within Latin-1 and stays as it is.
+          {"A B", "", "ANY", "UDP",
+           "STRA\xc3\x9f"
+           "E",
+           "", "", "", "inactive"},
+          " rule 0 \"a b\" \"\" any udp stra\xc3\x9f"
+          "e \"\" \"\" inactive "}});
     CheckRoundTrip<tDNATLAN2WAN>(
         "nat-dnat-lanwan", DNATLAN2WANColumns(),
         {{" rule 0 192.168.0.7 any 3389 tcp 10.0.0.9 3390 \"rdp\" active",

@@ -24,7 +24,8 @@ TEST(RuleLine, KeepsEveryFieldAtItsPlaceWhenReadBack)
         {"", "b", "c", "d", "e", " rule 7 \"\" b \"c\" d e"},   // an empty field before others
         {"a", "", "c", "", "e", " rule 7 a \"\" \"c\" \"\" e"}, // ... anywhere
         {"a b", "\"q", "say \"x\"", "d", "e f", " rule 7 \"a b\" \"\"\"q\" \"say \"\"x\"\"\" d \"e f\""},
-        {"a\tb", "b\nc", "x\ry", "d", "e", " rule 7 \"a b\" \"b c\" \"x y\" d e"}, // no line breaks
+        // Control characters are kept (never made spaces); the check of the text refuses them.
+        {"a\tb", "b\nc", "x\ry", "d", "e", " rule 7 \"a\tb\" \"b\nc\" \"x\ry\" d e"},
         {"a\"b", "b", "c", "d", "e", " rule 7 a\"b b \"c\" d e"}, // a quote inside a bare token is plain
     };
     for (const auto& c : cases) {
@@ -32,11 +33,11 @@ TEST(RuleLine, KeepsEveryFieldAtItsPlaceWhenReadBack)
                                       {{S(c.f0)}, {S(c.f1)}, {S(c.comment), true}, {S(c.f3)}, {S(c.f4)}});
         EXPECT_EQ(line, S(c.line)) << c.line;
         const QStringList t = TokenizeLine(line);
-        const QStringList expected = {OneLineValue(S(c.f0)), OneLineValue(S(c.f1)),
-                                      OneLineValue(S(c.comment)), OneLineValue(S(c.f3)),
-                                      OneLineValue(S(c.f4))};
+        const QStringList expected = {S(c.f0), S(c.f1), S(c.comment), S(c.f3), S(c.f4)};
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(RuleToken(t, k), expected.at(k)) << c.line << " field " << k;
+        EXPECT_EQ(CheckConfigText({line}) == tConfigTextResult::Ok, !S(c.line).contains(QLatin1Char('\t')))
+            << c.line;
     }
 }
 

@@ -167,9 +167,14 @@ TEST(ServicesConfig, BadInputNeverCrashes)
             text << line;
         }
         const tSetSystem s = ReadSystem(text);
-        const QStringList out = WrittenSystem(s);
+        QStringList out;
+        // A value read from quotes may hold a control character: the text is then refused whole,
+        // never written with another character. Whatever is written keeps every value on its line.
+        if (WriteSettingsToList(s, out) == tConfigTextResult::Unencodable) {
+            EXPECT_TRUE(out.isEmpty());
+            continue;
+        }
         EXPECT_FALSE(out.isEmpty());
-        // Whatever was read is written so that every value stays on its own line.
         for (const QString& line : out)
             EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
     }

@@ -124,13 +124,45 @@ TEST(ConfigWrite, QuotedValuesReadBackWholeAndStayOnOneLine)
         {S("Automation Firewall"), S("\"Automation Firewall\"")},
         {S(""), S("\"\"")},
         {S("a\"b"), S("\"a\"\"b\"")},
-        {S("two\r\nlines\n!"), S("\"two  lines !\"")},
+        {S(" lead and trail "), S("\" lead and trail \"")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuoteValue(c.value), c.written);
-        EXPECT_EQ(GetToken(S("x ") + QuoteValue(c.value), 1), OneLineValue(c.value));
+        EXPECT_EQ(GetToken(S("x ") + QuoteValue(c.value), 1), c.value);
     }
+    // A line end is written as it is, never as another character: the check of the written text
+    // refuses it, so it can neither start a line of its own nor come back as a space.
+    const QString broken = S("name ") + QuoteValue(S("two\r\nlines\n!"));
+    EXPECT_EQ(broken, S("name \"two\r\nlines\n!\""));
+    tConfigTextFault fault;
+    EXPECT_EQ(CheckConfigText({S("!"), broken}, &fault), tConfigTextResult::Unencodable);
+    EXPECT_EQ(fault.Line, 1);
+    EXPECT_EQ(fault.Pos, 9);
     EXPECT_EQ(OneLineValue(S("off\nmode gateway")), S("off mode gateway"));
+}
+
+TEST(ConfigWrite, PositionalValuesKeepTheirPlace)
+{
+    // Each value reads back in its place: an empty one before a filled one, a blank, a leading
+    // quote are quoted; a trailing empty one stays empty as before, so existing lines are unchanged.
+    struct
+    {
+        std::initializer_list<QString> values;
+        const char* written;
+    } cases[] = {
+        {{S("pool.ntp.org"), S("2"), S("3"), S("active")}, "ntp peer pool.ntp.org 2 3 active"},
+        {{S(""), S("5"), S(""), S("active")}, "ntp peer \"\" 5 \"\" active"},
+        {{S("my server"), S("\"x"), S("a\"b"), S("active")}, "ntp peer \"my server\" \"\"\"x\" a\"b active"},
+        {{S("1"), S(""), S("")}, "ntp peer 1  "},
+    };
+    for (const auto& c : cases) {
+        const QString line = ValuesLine(S("ntp peer"), c.values);
+        EXPECT_EQ(line, S(c.written));
+        const QStringList tokens = TokenizeLine(line);
+        int k = 2;
+        for (const QString& v : c.values)
+            EXPECT_EQ(tokens.value(k++), v) << c.written;
+    }
 }
 
 TEST(EnumSets, BitsFollowTheOrdinals)

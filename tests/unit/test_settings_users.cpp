@@ -100,8 +100,9 @@ TEST(Users, KeyLine)
         {"\nssh-rsa AAAA u@h", " key \"ssh-rsa AAAA u@h\""},
         {"ssh-rsa AAAA u@h\n", " key \"ssh-rsa AAAA u@h\""},
         {"ssh-rsa AAAA u@h\r\n", " key \"ssh-rsa AAAA u@h\""},
-        // Only the first line feed goes; what remains never breaks the line.
-        {"a\nb\nc", " key \"ab c\""},
+        // Only the first line feed goes (the key file's line end); a second one stays, and the
+        // check of the whole text refuses it rather than make it a space.
+        {"a\nb\nc", " key \"ab\nc\""},
         {"say \"x\"", " key \"say \"\"x\"\"\""},
     };
     for (const auto& c : cases) {

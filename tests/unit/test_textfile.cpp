@@ -36,9 +36,11 @@ TEST(TextFile, SingleValueFiles)
     EXPECT_EQ(raw, QByteArray("Plant1")); // no BOM, no line end
     EXPECT_EQ(FileParamRead(path), QStringLiteral("Plant1"));
 
-    // Only the low 8 bits of a character reach the file.
-    FileParamWrite(path, QString(QChar(0x0141)) + QStringLiteral("x"));
-    EXPECT_EQ(FileParamRead(path), QString(QChar(0x41)) + QStringLiteral("x"));
+    // A character beyond Latin-1 is refused, never stored as its low byte ("Ł" as "A").
+    EXPECT_EQ(FileParamWrite(path, QString(QChar(0x0141)) + QStringLiteral("x")), -1);
+    EXPECT_EQ(FileParamRead(path), QStringLiteral("Plant1"));
+    EXPECT_EQ(FileParamWrite(path, QString(QChar(0xD6)) + QStringLiteral("l")), 2);
+    EXPECT_EQ(FileParamRead(path), QString(QChar(0xD6)) + QStringLiteral("l"));
 
     // Reading stops at the first zero byte.
     WriteFileAtomic(path, QByteArray("DE\0junk", 7));
@@ -55,6 +57,45 @@ TEST(TextFile, FailedWriteKeepsPreviousFile)
     QStringList back;
     ReadTextFile(path, back);
     EXPECT_EQ(back, QStringList{QStringLiteral("old")});
+}
+
+TEST(TextFile, CharactersBeyondLatin1AndLineEndsAreRefusedNotChanged)
+{
+    // Each would come back as other text: "Ω" as "©", "中" as "-", U+010A as a line feed that
+    // starts a line of its own, U+0122 as a quote; a line end inside a line as two lines.
+    const QString cases[] = {QStringLiteral("Ω"),
+                             QStringLiteral("中"),
+                             QStringLiteral("Pump") + QChar(0x010A) + QStringLiteral("!") + QChar(0x010A) +
+                                 QStringLiteral("name Hacked"),
+                             QStringLiteral("a") + QChar(0x0122) + QStringLiteral("b"),
+                             QStringLiteral("😀"),
+                             QStringLiteral("two\nlines"),
+                             QStringLiteral("cr\rhere")};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.cfg"));
+    ASSERT_TRUE(WriteTextFile(path, {QStringLiteral("!"), QStringLiteral("name \"old\"")}));
+    QByteArray before;
+    ASSERT_TRUE(ReadFileBytes(path, before));
+    for (const QString& bad : cases) {
+        const QStringList lines{QStringLiteral("!"), QStringLiteral("name \"") + bad + QLatin1Char('"')};
+        QByteArray bytes("x");
+        EXPECT_FALSE(JoinLinesCRLF(lines, bytes)) << bad.toStdString();
+        EXPECT_TRUE(bytes.isEmpty());
+        EXPECT_FALSE(WriteTextFile(path, lines)) << bad.toStdString();
+        QByteArray after;
+        ASSERT_TRUE(ReadFileBytes(path, after));
+        EXPECT_EQ(after, before) << bad.toStdString();
+    }
+    // Every Latin-1 character is one byte of its own code.
+    QString all;
+    for (int u = 0x20; u <= 0xFF; ++u)
+        all += QChar(u);
+    QByteArray bytes;
+    ASSERT_TRUE(ToLatin1Bytes(all, bytes));
+    ASSERT_EQ(bytes.size(), all.size());
+    for (int i = 0; i < bytes.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char>(bytes.at(i)), all.at(i).unicode());
+    EXPECT_FALSE(ToLatin1Bytes(QStringLiteral("Ω"), bytes));
 }
 
 TEST(TextFile, LastLinesReadBackwardsMatchTheWholeFileSplit)

@@ -360,9 +360,12 @@ bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
 {
     if (!Connected || !Drain())
         return false;
+    QByteArray data;
+    if (!ToLatin1Bytes(_line, data))
+        return false;
     m_reply.Begin(_line, _echoed);
     Sync();
-    return WriteRaw(_line.toUtf8());
+    return WriteRaw(data);
 }
 
 int tSSHFunc::Send(const QString& _str)
@@ -371,6 +374,11 @@ int tSSHFunc::Send(const QString& _str)
         return -1;
     const QString line = _str + QLatin1Char('\r');
     const bool masked = NoCommandLog;
+    QByteArray data = masked ? line.toUtf8() : QByteArray();
+    if (!masked && !ToLatin1Bytes(line, data)) {
+        NoCommandLog = false;
+        return -1;
+    }
     // A secret never stays in LastCommand, which callers put into their messages.
     LastCommand = masked ? QStringLiteral("*****") : line;
     TimeOutReceive = false;
@@ -383,7 +391,7 @@ int tSSHFunc::Send(const QString& _str)
     // A password is not echoed; every other line's reply starts with its echo.
     m_reply.Begin(line, !masked);
     Sync();
-    return WriteRaw(line.toUtf8()) ? 1 : -1;
+    return WriteRaw(data) ? 1 : -1;
 }
 
 QString tSSHFunc::LastReplyText() const

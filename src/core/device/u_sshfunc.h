@@ -112,6 +112,9 @@ public:
     int Connect(const QString& _user, const QString& _authmethod, const QString& _host, const QString& _port);
     int DisConnect();
     int Rollback();
+    // Sends _str and CR. The device's text is Latin-1 like the program's files (replies are read
+    // so too); a line holding a character beyond it is not sent at all (-1). Secret input (after
+    // NoCommandLog) goes out as UTF-8, as the SSH login sends the same passwords.
     int Send(const QString& _str);
     QString Receive();
     bool GetPrompt(QString& _serialnum, QString& _version);
@@ -173,5 +176,5 @@ private:
     std::unique_ptr<tSSHTransport> m_transport;
     int m_lastConnect = 0;
     tReplyAssembler m_reply;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QStringDecoder m_decoder{QStringDecoder::Latin1};
 };

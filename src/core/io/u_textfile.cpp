@@ -3,13 +3,19 @@
 #include <QFile>
 #include <algorithm>
 
-QByteArray ToLatin1Bytes(const QString& _text)
+bool ToLatin1Bytes(const QString& _text, QByteArray& _out)
 {
-    QByteArray out;
-    out.resize(_text.size());
-    for (qsizetype i = 0; i < _text.size(); ++i)
-        out[i] = static_cast<char>(_text.at(i).unicode() & 0xFF);
-    return out;
+    _out.resize(_text.size());
+    char* o = _out.data();
+    for (qsizetype i = 0; i < _text.size(); ++i) {
+        const char16_t u = _text.at(i).unicode();
+        if (u > 0xFF) {
+            _out.clear();
+            return false;
+        }
+        o[i] = static_cast<char>(u);
+    }
+    return true;
 }
 
 bool IsConfigTextChar(QChar _c)
@@ -38,7 +44,7 @@ QString DescribeCharAt(const QString& _value, qsizetype _pos)
     }
     const QString code =
         QStringLiteral("U+") + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    // Line and paragraph separators count as printable to Qt but would break the message's line.
+    // A line or paragraph separator would break the message it is named in.
     const QChar::Category cat = QChar::category(cp);
     if (QChar::isPrint(cp) && !QChar::isSurrogate(cp) && cat != QChar::Separator_Line &&
         cat != QChar::Separator_Paragraph)
@@ -46,18 +52,23 @@ QString DescribeCharAt(const QString& _value, qsizetype _pos)
     return code;
 }
 
-QByteArray JoinLinesCRLF(const QStringList& _lines)
+bool JoinLinesCRLF(const QStringList& _lines, QByteArray& _out)
 {
-    QByteArray out;
+    _out.clear();
     qsizetype total = 0;
     for (const QString& l : _lines)
         total += l.size() + 2;
-    out.reserve(total);
+    _out.reserve(total);
+    QByteArray line;
     for (const QString& l : _lines) {
-        out += ToLatin1Bytes(l);
-        out += "\r\n";
+        if (!ToLatin1Bytes(l, line) || line.contains('\r') || line.contains('\n')) {
+            _out.clear();
+            return false;
+        }
+        _out += line;
+        _out += "\r\n";
     }
-    return out;
+    return true;
 }
 
 QStringList SplitLines(const QString& _text)
@@ -171,7 +182,8 @@ bool LooksLikeText(const QStringList& _lines)
 
 bool WriteTextFile(const QString& _path, const QStringList& _lines)
 {
-    return WriteFileAtomic(_path, JoinLinesCRLF(_lines));
+    QByteArray data;
+    return JoinLinesCRLF(_lines, data) && WriteFileAtomic(_path, data);
 }
 
 bool ReadFileBytes(const QString& _path, QByteArray& _data)
@@ -207,6 +219,8 @@ QString FileParamRead(const QString& _fname)
 
 int FileParamWrite(const QString& _fname, const QString& _value)
 {
-    const QByteArray bytes = ToLatin1Bytes(_value);
+    QByteArray bytes;
+    if (!ToLatin1Bytes(_value, bytes))
+        return -1;
     return WriteFileAtomic(_fname, bytes) ? int(bytes.size()) : -1;
 }

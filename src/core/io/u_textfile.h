@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// Every character contributes the low 8 bits of its code unit, as the files have always held.
-QByteArray ToLatin1Bytes(const QString& _text);
+// _text as Latin-1 bytes, one byte per character. False (and _out empty) when a character lies
+// beyond Latin-1: it is never stored as another character.
+bool ToLatin1Bytes(const QString& _text, QByteArray& _out);
 
 // What a configuration value (a name, a comment, an address, any text a user types) can hold:
 // Latin-1 characters that are not control characters (C0, DEL, C1). The files, the lines sent to
@@ -19,8 +20,10 @@ qsizetype FirstNonConfigChar(const QString& _value);
 // quotes; a surrogate pair is named as the one character it makes ("U+1F600 \"😀\"").
 QString DescribeCharAt(const QString& _value, qsizetype _pos);
 
-// Joins the lines with CR LF, also after the last line.
-QByteArray JoinLinesCRLF(const QStringList& _lines);
+// Joins the lines with CR LF, also after the last line. False (and _out empty) when a line holds
+// a character beyond Latin-1 or a CR or LF of its own, which would be read back as other text or
+// as more lines.
+bool JoinLinesCRLF(const QStringList& _lines, QByteArray& _out);
 
 // Splits on CR LF, lone LF and lone CR; a final line end does not add an empty line.
 QStringList SplitLines(const QString& _text);
@@ -33,6 +36,7 @@ bool LooksLikeText(const QStringList& _lines);
 // (tAtomicFile, io/u_atomicfile.h). False when any step failed; the previous file then stays intact
 // (unless only the final folder sync failed).
 bool WriteFileAtomic(const QString& _path, const QByteArray& _data);
+// False, and nothing written, also when JoinLinesCRLF refuses the lines.
 bool WriteTextFile(const QString& _path, const QStringList& _lines);
 
 // false when the file is missing or unreadable; _lines is then left empty.
@@ -64,5 +68,5 @@ tTailReadResult ReadLastLines(const QString& _path, int _maxLines, tTailLines& _
 // Single-value files: the characters one byte each, no BOM and no line end. Reading cuts at the
 // first zero byte; a missing file reads as the empty string.
 QString FileParamRead(const QString& _fname);
-// Returns the number of bytes written, -1 on failure.
+// Returns the number of bytes written, -1 on failure (also for a character beyond Latin-1).
 int FileParamWrite(const QString& _fname, const QString& _value);

@@ -8,6 +8,25 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace {
+// A row of the log file: the file is Latin-1 like every text file of the program. A character
+// beyond it (a device's reply, a name typed elsewhere) is written as '?' rather than as the
+// character its low byte happens to be, which could be a line end or a quote.
+QByteArray LogLineBytes(const QString& _line)
+{
+    QByteArray out;
+    if (ToLatin1Bytes(_line, out))
+        return out;
+    QString safe = _line;
+    for (QChar& c : safe) {
+        if (c.unicode() > 0xFF)
+            c = QLatin1Char('?');
+    }
+    ToLatin1Bytes(safe, out);
+    return out;
+}
+} // namespace
+
 tEventLog::tEventLog(int _fieldCount, QObject* _parent) : QObject(_parent), m_fieldCount(_fieldCount) {}
 
 tEventLog::~tEventLog() = default;
@@ -207,7 +226,7 @@ void tEventLog::Append(const QStringList& _fields)
     while (row.size() < m_fieldCount)
         row << QString();
     m_rows << row;
-    m_lines << ToLatin1Bytes(EncodeRow(row));
+    m_lines << LogLineBytes(EncodeRow(row));
     if (OpenOut()) {
         // One write and a flush per row: the row is in the file when Append returns.
         const QByteArray line = m_lines.last() + "\r\n";

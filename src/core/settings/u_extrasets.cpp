@@ -34,8 +34,8 @@ bool tExtraSets::ReadFromList(int& _count, const QStringList& _list)
 
 void tExtraSets::WriteToList(QStringList& _list) const
 {
-    _list << QStringLiteral("extra-sets") << QStringLiteral(" configured ") + OneLineValue(Configured.value)
-          << QStringLiteral(" serviceaccess ") + OneLineValue(Serviceaccess.value) << QStringLiteral("!");
+    _list << QStringLiteral("extra-sets") << ValuesLine(QStringLiteral(" configured"), {Configured.value})
+          << ValuesLine(QStringLiteral(" serviceaccess"), {Serviceaccess.value}) << QStringLiteral("!");
 }
 
 void tExtraSets::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const

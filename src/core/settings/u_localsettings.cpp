@@ -92,7 +92,7 @@ bool tConnSettings::ReadFromList(int& _count, const QStringList& _list)
         if (val.isEmpty()) // a line without its value keeps what was there
             return;
         if (key == QLatin1String("if2connect"))
-            IF2Connect.value = val.toUpper();
+            IF2Connect.value = Latin1Upper(val);
         else if (key == QLatin1String("user2connect"))
             User2Connect.value = val.toLower();
         else if (key == QLatin1String("remember"))
@@ -110,15 +110,15 @@ bool tConnSettings::ReadFromList(int& _count, const QStringList& _list)
 
 void tConnSettings::WriteToList(QStringList& _list) const
 {
-    _list << QStringLiteral("connectsets") << QStringLiteral(" if2connect ") + OneLineValue(IF2Connect.value)
-          << QStringLiteral(" user2connect ") + OneLineValue(User2Connect.value)
-          << QStringLiteral(" remember ") + OneLineValue(Remember.value)
-          << QStringLiteral(" serialized ") + OneLineValue(Serialized.value)
-          << QStringLiteral(" version ") + OneLineValue(FirmwareVersion.value)
-          << QStringLiteral(" serialnum ") + OneLineValue(Serialnum.value);
+    _list << QStringLiteral("connectsets") << ValuesLine(QStringLiteral(" if2connect"), {IF2Connect.value})
+          << ValuesLine(QStringLiteral(" user2connect"), {User2Connect.value})
+          << ValuesLine(QStringLiteral(" remember"), {Remember.value})
+          << ValuesLine(QStringLiteral(" serialized"), {Serialized.value})
+          << ValuesLine(QStringLiteral(" version"), {FirmwareVersion.value})
+          << ValuesLine(QStringLiteral(" serialnum"), {Serialnum.value});
     // The standard port is left out, so the file stays as every earlier version wrote it.
     if (!Port.value.isEmpty() && Port.value != QLatin1String("22"))
-        _list << QStringLiteral(" port ") + OneLineValue(Port.value);
+        _list << ValuesLine(QStringLiteral(" port"), {Port.value});
     _list << QStringLiteral("!");
 }
 
@@ -159,12 +159,16 @@ void tWizardSettings::WriteToList(QStringList& _list) const
           << QStringLiteral("!");
 }
 
-void SaveLocalSettingsToList(const tLocalSettings& _local, QStringList& _list)
+tConfigTextResult SaveLocalSettingsToList(const tLocalSettings& _local, QStringList& _list)
 {
     _list.clear();
     _list << QStringLiteral("!");
     _local.ConnectSets.WriteToList(_list);
     _local.Wizard.WriteToList(_list);
+    const tConfigTextResult r = CheckConfigText(_list);
+    if (r != tConfigTextResult::Ok)
+        _list.clear();
+    return r;
 }
 
 void ReadLocalSettingsFromList(const QStringList& _list, tLocalSettings& _local)

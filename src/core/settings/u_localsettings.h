@@ -115,6 +115,7 @@ struct tLiveSettings
 };
 
 // The lines of local.cfg: "!", then the connection and the wizard blocks.
-void SaveLocalSettingsToList(const tLocalSettings& _local, QStringList& _list);
+// Unencodable, with _list left empty, as WriteSettingsToList (u_settings_io.h).
+tConfigTextResult SaveLocalSettingsToList(const tLocalSettings& _local, QStringList& _list);
 // Defaults first, then the two blocks as far as the lines hold them; TempSets is left alone.
 void ReadLocalSettingsFromList(const QStringList& _list, tLocalSettings& _local);

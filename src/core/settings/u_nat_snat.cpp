@@ -5,7 +5,7 @@ namespace {
 
 QString SwitchLine(const char* _keyword, const tSNATWL& _value)
 {
-    return QLatin1Char(' ') + QLatin1String(_keyword) + QLatin1Char(' ') + OneLineValue(_value.value);
+    return ValuesLine(QLatin1Char(' ') + QLatin1String(_keyword), {_value.value});
 }
 
 } // namespace

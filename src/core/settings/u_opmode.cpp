@@ -28,7 +28,7 @@ bool tSetSystemOPMode::ReadFromList(int& _count, const QStringList& _list)
 
 void tSetSystemOPMode::WriteToList(QStringList& _list) const
 {
-    AppendItem(_list, QStringLiteral("mode ") + OneLineValue(value));
+    AppendItem(_list, ValuesLine(QStringLiteral("mode"), {value}, true));
 }
 
 void tSetSystemOPMode::WriteChangesToList(QStringList& _list, tSettings* _CompareSets) const

@@ -45,12 +45,12 @@ QString Line(const tPFItem& _r, int _i, bool _withOption, bool _withCondition)
 
 QString ModeLine(const tPFMode& _mode)
 {
-    return QStringLiteral(" mode ") + OneLineValue(_mode.value);
+    return ValuesLine(QStringLiteral(" mode"), {_mode.value});
 }
 
 QString DeclineModeLine(const tPFDeclineMode& _mode)
 {
-    return QStringLiteral(" decline-mode ") + OneLineValue(_mode.value);
+    return ValuesLine(QStringLiteral(" decline-mode"), {_mode.value});
 }
 
 } // namespace

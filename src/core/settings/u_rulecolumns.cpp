@@ -32,13 +32,13 @@ bool IsAscii(QStringView _text)
     return true;
 }
 
-// The full Unicode case change, for text that is not plain ASCII.
+// The case change of text that is not plain ASCII, within Latin-1.
 QString Recased(QString _text, tCellCase _case)
 {
     if (_case == tCellCase::Upper)
-        return std::move(_text).toUpper();
+        return Latin1Upper(_text);
     if (_case == tCellCase::Lower)
-        return std::move(_text).toLower();
+        return Latin1Lower(_text);
     return _text;
 }
 
@@ -444,38 +444,17 @@ QString ReadCell(const tRuleColumnInfo& _column, const tLineTokens& _tokens)
 
 void AppendRuleField(QString& _line, const QString& _text, tCellCase _case, bool _quoted, bool _keepPlace)
 {
-    if (_case != tCellCase::AsWritten && !IsAscii(_text)) {
-        // The full case change may change the length; then every rule below holds for its result.
-        AppendRuleField(_line, Recased(_text, _case), tCellCase::AsWritten, _quoted, _keepPlace);
+    if (_case == tCellCase::AsWritten || _text.isEmpty()) {
+        AppendValueToken(_line, _text, _quoted, _keepPlace);
         return;
     }
-    const qsizetype n = _text.size();
-    const QChar* in = _text.constData();
-    bool quote = _quoted || (n == 0 && _keepPlace) || (n > 0 && in[0] == kQuote);
-    qsizetype quotes = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = in[i].unicode();
-        quote = quote || u <= 32; // a separator, or a control character written as a space
-        quotes += u == '"';
+    if (!IsAscii(_text)) {
+        AppendValueToken(_line, Recased(_text, _case), _quoted, _keepPlace);
+        return;
     }
-    // Written straight into the line's own buffer: one size change per field, not per character.
-    const qsizetype at = _line.size();
-    _line.resize(at + 1 + n + (quote ? 2 + quotes : 0));
-    QChar* out = _line.data() + at;
-    *out++ = QLatin1Char(' ');
-    if (quote)
-        *out++ = kQuote;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = in[i].unicode();
-        if (u < 32) {
-            *out++ = QLatin1Char(' ');
-        } else if (u == '"' && quote) {
-            *out++ = kQuote;
-            *out++ = kQuote;
-        } else {
-            *out++ = QChar(AsciiCase(u, _case));
-        }
-    }
-    if (quote)
-        *out++ = kQuote;
+    QString cased(_text.size(), Qt::Uninitialized);
+    QChar* o = cased.data();
+    for (qsizetype i = 0; i < _text.size(); ++i)
+        o[i] = QChar(AsciiCase(_text.at(i).unicode(), _case));
+    AppendValueToken(_line, cased, _quoted, _keepPlace);
 }

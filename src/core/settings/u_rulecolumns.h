@@ -217,9 +217,9 @@ private:
 // the column's letter case; a missing token gives empty text.
 QString ReadCell(const tRuleColumnInfo& _column, const tLineTokens& _tokens);
 
-// Appends " " and one field of a rule line: in the given letter case, control characters as spaces,
-// between quotes when _quoted, when it holds a separator or starts with a quote, or when it is empty
-// and _keepPlace (a later field is not empty).
+// Appends " " and one field of a rule line in the given letter case, quoted as AppendValueToken
+// (u_settings_core.h) writes a value: when _quoted, when it holds a separator or starts with a quote,
+// or when it is empty and _keepPlace (a later field is not empty).
 void AppendRuleField(QString& _line, const QString& _text, tCellCase _case, bool _quoted, bool _keepPlace);
 
 // ---- a list's table ----------------------------------------------------------------------------

@@ -22,7 +22,7 @@ QString DescriptionLine(const tSetDevice& _d)
 
 QString LevelLine(const char* _keyword, const tSetSystemCFGLevel& _level)
 {
-    return QLatin1String(_keyword) + QLatin1Char(' ') + OneLineValue(_level.value);
+    return ValuesLine(QLatin1String(_keyword), {_level.value}, true);
 }
 
 } // namespace

@@ -8,17 +8,17 @@ namespace {
 // The inner lines, shared by the full and the changes writer.
 QString ActiveLine(const tSetNetLearnVals& _v)
 {
-    return QStringLiteral(" active ") + OneLineValue(_v.enable.value);
+    return ValuesLine(QStringLiteral(" active"), {_v.enable.value});
 }
 
 QString LevelLine(const tSetNetLearnVals& _v)
 {
-    return QStringLiteral(" level ") + OneLineValue(_v.level.value);
+    return ValuesLine(QStringLiteral(" level"), {_v.level.value});
 }
 
 QString ListlimitLine(const tSetNetLearnVals& _v)
 {
-    return QStringLiteral(" listlimit ") + OneLineValue(_v.listlimit.value);
+    return ValuesLine(QStringLiteral(" listlimit"), {_v.listlimit.value});
 }
 
 } // namespace

@@ -35,8 +35,7 @@ bool ReadIPAddressLine(const QStringList& _tokens, tSetNWIPAddress& _ip, tSetNWI
 
 QString IPAddressLine(const tSetNWIPAddress& _ip, const tSetNWIPAddress& _mask)
 {
-    return QStringLiteral(" ip address ") + OneLineValue(_ip.value) + QLatin1Char(' ') +
-           OneLineValue(_mask.value);
+    return ValuesLine(QStringLiteral(" ip address"), {_ip.value, _mask.value});
 }
 
 // ---- LAN ------------------------------------------------------------------------------------
@@ -49,8 +48,8 @@ int LANCount(const tSetNWLAN& _lan)
 void WriteLANBlock(const tSetNWIF& _f, int _n, QStringList& _list)
 {
     _list << QStringLiteral("interface ethernet ") + QString::number(_n)
-          << QStringLiteral(" hw-interface ") + OneLineValue(_f.HWIF[0].value) + QLatin1Char(' ') +
-                 OneLineValue(_f.HWIF[1].value) + QLatin1Char(' ') + OneLineValue(_f.HWIF[2].value)
+          << ValuesLine(QStringLiteral(" hw-interface"),
+                        {_f.HWIF[0].value, _f.HWIF[1].value, _f.HWIF[2].value})
           << IPAddressLine(_f.IP, _f.MASK) << QStringLiteral("!");
 }
 
@@ -98,12 +97,12 @@ void WriteAddressBlockChanges(const char* _kind, const tSetNWIPAddress& _ip, con
 
 QString GatewayLine(const tSetNWGlobal& _g)
 {
-    return QStringLiteral("ip default-gateway ") + OneLineValue(_g.Gateway.value);
+    return ValuesLine(QStringLiteral("ip default-gateway"), {_g.Gateway.value}, true);
 }
 
 QString NameServerLine(const tSetNWGlobal& _g)
 {
-    return QStringLiteral("ip name-server ") + OneLineValue(_g.DNS.value);
+    return ValuesLine(QStringLiteral("ip name-server"), {_g.DNS.value}, true);
 }
 
 // The first line of a kind wins; every line of the kind is counted.

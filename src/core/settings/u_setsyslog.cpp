@@ -8,18 +8,17 @@ namespace {
 // The inner lines, shared by the full and the changes writer.
 QString ActiveLine(const tSetSyslogVals& _v)
 {
-    return QStringLiteral(" active ") + OneLineValue(_v.enable.value);
+    return ValuesLine(QStringLiteral(" active"), {_v.enable.value});
 }
 
 QString LevelLine(const tSetSyslogVals& _v)
 {
-    return QStringLiteral(" level ") + OneLineValue(_v.level.value);
+    return ValuesLine(QStringLiteral(" level"), {_v.level.value});
 }
 
 QString ServerLine(const tSetSyslogVals& _v)
 {
-    return QStringLiteral(" server ") + OneLineValue(_v.server.value) + QLatin1Char(' ') +
-           OneLineValue(_v.port.value) + QLatin1Char(' ') + OneLineValue(_v.protocol.value);
+    return ValuesLine(QStringLiteral(" server"), {_v.server.value, _v.port.value, _v.protocol.value});
 }
 
 } // namespace
@@ -87,7 +86,7 @@ bool tSetSyslog::ReadFromList(int& _count, const QStringList& _list)
         } else if (key == QLatin1String("server")) {
             values.server.value = _tokens.value(1).toLower();
             values.port.value = _tokens.value(2).toLower();
-            values.protocol.value = _tokens.value(3).toUpper();
+            values.protocol.value = Latin1Upper(_tokens.value(3));
         }
     });
 }

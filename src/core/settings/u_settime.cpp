@@ -8,9 +8,8 @@ namespace {
 // The lines, shared by the full and the changes writer.
 QString NTPLine(const tSetNTPVals& _n)
 {
-    return QStringLiteral("ntp peer ") + OneLineValue(_n.server.value) + QLatin1Char(' ') +
-           OneLineValue(_n.interval.value) + QLatin1Char(' ') + OneLineValue(_n.retry.value) +
-           QLatin1Char(' ') + OneLineValue(_n.enable.value);
+    return ValuesLine(QStringLiteral("ntp peer"),
+                      {_n.server.value, _n.interval.value, _n.retry.value, _n.enable.value}, true);
 }
 
 QString ZoneLine(const tSetTimeVals& _t)

@@ -1,5 +1,7 @@
 #include "settings/u_settings_core.h"
 
+#include "io/u_textfile.h"
+
 namespace {
 
 inline bool IsSeparator(QChar _c)
@@ -89,6 +91,31 @@ int TextToInt(const QString& _text, int _default)
     return ok ? v : _default;
 }
 
+namespace {
+QString Latin1Cased(QString _text, bool _upper)
+{
+    for (qsizetype i = 0; i < _text.size(); ++i) {
+        const QChar c = _text.at(i);
+        if (c.unicode() > 0xFF)
+            continue;
+        const QChar to = _upper ? c.toUpper() : c.toLower();
+        if (to != c && to.unicode() <= 0xFF)
+            _text[i] = to;
+    }
+    return _text;
+}
+} // namespace
+
+QString Latin1Upper(const QString& _text)
+{
+    return Latin1Cased(_text, true);
+}
+
+QString Latin1Lower(const QString& _text)
+{
+    return Latin1Cased(_text, false);
+}
+
 QString OneLineValue(const QString& _value)
 {
     QString out = _value;
@@ -101,12 +128,68 @@ QString OneLineValue(const QString& _value)
 
 QString QuoteValue(const QString& _value)
 {
-    QString inner = OneLineValue(_value);
-    inner.replace(kQuote, QStringLiteral("\"\""));
-    return kQuote + inner + kQuote;
+    QString line;
+    AppendValueToken(line, _value, true, false);
+    return line.mid(1);
+}
+
+void AppendValueToken(QString& _line, const QString& _text, bool _quoted, bool _keepPlace)
+{
+    const qsizetype n = _text.size();
+    const QChar* in = _text.constData();
+    bool quote = _quoted || (n == 0 && _keepPlace) || (n > 0 && in[0] == kQuote);
+    qsizetype quotes = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i].unicode();
+        quote = quote || IsSeparator(in[i]);
+        quotes += u == '"';
+    }
+    // Written straight into the line's own buffer: one size change per value, not per character.
+    const qsizetype at = _line.size();
+    _line.resize(at + 1 + n + (quote ? 2 + quotes : 0));
+    QChar* out = _line.data() + at;
+    *out++ = QLatin1Char(' ');
+    if (quote)
+        *out++ = kQuote;
+    for (qsizetype i = 0; i < n; ++i) {
+        *out++ = in[i];
+        if (in[i] == kQuote && quote)
+            *out++ = kQuote;
+    }
+    if (quote)
+        *out++ = kQuote;
+}
+
+QString ValuesLine(const QString& _head, std::initializer_list<QString> _values, bool _keepLast)
+{
+    qsizetype lastFilled = _keepLast ? qsizetype(_values.size()) : -1;
+    qsizetype k = 0;
+    for (const QString& v : _values) {
+        if (!v.isEmpty())
+            lastFilled = k;
+        ++k;
+    }
+    QString line = _head;
+    k = 0;
+    for (const QString& v : _values)
+        AppendValueToken(line, v, false, k++ < lastFilled);
+    return line;
 }
 
 void AppendItem(QStringList& _list, const QString& _line)
 {
     _list << _line << QStringLiteral("!");
+}
+
+tConfigTextResult CheckConfigText(const QStringList& _lines, tConfigTextFault* _fault)
+{
+    for (int i = 0; i < _lines.size(); ++i) {
+        const qsizetype pos = FirstNonConfigChar(_lines.at(i));
+        if (pos >= 0) {
+            if (_fault)
+                *_fault = {i, pos};
+            return tConfigTextResult::Unencodable;
+        }
+    }
+    return tConfigTextResult::Ok;
 }

@@ -141,13 +141,47 @@ template <typename F> void ForEachConfigLine(const QStringList& _list, F&& _offe
 // A whole number read from the text; _default when the text is not one (or does not fit an int).
 int TextToInt(const QString& _text, int _default);
 
+// _text in upper or lower case, one character for one and within Latin-1: a character whose other
+// case lies beyond it ("µ", "ÿ" and "ß" have no capital there) stays as it is, so a value read or
+// written in a letter case never turns into a character the text cannot hold.
+QString Latin1Upper(const QString& _text);
+QString Latin1Lower(const QString& _text);
+
 // ---- writing -------------------------------------------------------------------------------
 
-// A value that must stay on one line: every character below 32 becomes a space, so no value can
-// start a line of its own when the text is sent to the device.
+// Values are written as they are: a character the configuration text cannot hold (beyond Latin-1,
+// or a control character such as a line end) is never turned into another one. CheckConfigText
+// finds it in the written lines, and the writers' callers refuse the whole text.
+
+// A value with every character below 32 as a space. Only for texts the device produced (the
+// diagnostics), never for what a user typed.
 QString OneLineValue(const QString& _value);
 // A value between double quotes; quotes inside are doubled so the value reads back whole.
 QString QuoteValue(const QString& _value);
+// Appends " " and _text as one token: between quotes when _quoted, when it holds a separator
+// (a character 1..32) or starts with a quote, or when it is empty and _keepPlace (a later value
+// of the line is not empty, so an empty one must keep its place); quotes inside are then doubled.
+void AppendValueToken(QString& _line, const QString& _text, bool _quoted, bool _keepPlace);
+// _head and then each value as AppendValueToken writes it, so that each reads back in its place.
+// A trailing empty value is written empty, as an inner line of a block reads it back anyway; with
+// _keepLast it is written "" too, for a single-line item, which is ignored without its value.
+QString ValuesLine(const QString& _head, std::initializer_list<QString> _values, bool _keepLast = false);
 
 // Appends a single-line item and its "!".
 void AppendItem(QStringList& _list, const QString& _line);
+
+// Whether written lines can be stored and sent.
+enum class tConfigTextResult
+{
+    Ok,
+    Unencodable // a line holds a character no configuration text can hold (see IsConfigTextChar)
+};
+// Where CheckConfigText found the first character it refuses.
+struct tConfigTextFault
+{
+    int Line = -1;
+    qsizetype Pos = -1;
+};
+// Every character of every line must be one a configuration value can hold (io/u_textfile.h): the
+// text is then exactly what the Latin-1 file and the device receive, and no value can end a line.
+tConfigTextResult CheckConfigText(const QStringList& _lines, tConfigTextFault* _fault = nullptr);

@@ -1,5 +1,7 @@
 #include "settings/u_settings_io.h"
 
+#include "io/u_textfile.h"
+
 void SetDefaultDeviceAreas(tSetSystem& _system)
 {
     for (const tChangeArea& a : ChangeAreas())
@@ -24,14 +26,30 @@ void ReadSettingsFromList(const QStringList& _list, tSettings& _settings)
     ReadSettingsFromList(_list, _settings.System);
 }
 
-void WriteSettingsToList(const tSetSystem& _system, QStringList& _list)
+tConfigTextResult WriteSettingsToList(const tSetSystem& _system, QStringList& _list, tConfigTextFault* _fault)
 {
     _list.clear();
     for (const tChangeArea& a : ChangeAreas())
         a.WriteToList(_system, _list);
+    const tConfigTextResult r = CheckConfigText(_list, _fault);
+    if (r != tConfigTextResult::Ok)
+        _list.clear();
+    return r;
 }
 
-void WriteSettingsToList(tSettings& _settings, QStringList& _list)
+tConfigTextResult WriteSettingsToList(tSettings& _settings, QStringList& _list, tConfigTextFault* _fault)
 {
-    WriteSettingsToList(_settings.System, _list);
+    return WriteSettingsToList(_settings.System, _list, _fault);
+}
+
+QString DescribeUnencodable(const tSetSystem& _system)
+{
+    QStringList lines;
+    for (const tChangeArea& a : ChangeAreas())
+        a.WriteToList(_system, lines);
+    _system.LocalSettings.ConnectSets.WriteToList(lines);
+    tConfigTextFault fault;
+    if (CheckConfigText(lines, &fault) == tConfigTextResult::Ok)
+        return QString();
+    return DescribeCharAt(lines.at(fault.Line), fault.Pos);
 }

@@ -13,6 +13,15 @@ void SetDefaultDeviceAreas(tSetSystem& _system);
 void ReadSettingsFromList(const QStringList& _list, tSetSystem& _system);
 void ReadSettingsFromList(const QStringList& _list, tSettings& _settings);
 
-// Clears _list and appends every area's full text in table order.
-void WriteSettingsToList(const tSetSystem& _system, QStringList& _list);
-void WriteSettingsToList(tSettings& _settings, QStringList& _list);
+// Clears _list and appends every area's full text in table order. Unencodable, with _list left
+// empty, when a value holds a character the text cannot hold (CheckConfigText): such a
+// configuration is never stored, exported or shown with another character in its place.
+tConfigTextResult WriteSettingsToList(const tSetSystem& _system, QStringList& _list,
+                                      tConfigTextFault* _fault = nullptr);
+tConfigTextResult WriteSettingsToList(tSettings& _settings, QStringList& _list,
+                                      tConfigTextFault* _fault = nullptr);
+
+// For a message after Unencodable: the first character of the configuration (device areas, then
+// the local settings) that the text cannot hold, as DescribeCharAt names it ("U+010A \"Ċ\"");
+// empty when every value can be written.
+QString DescribeUnencodable(const tSetSystem& _system);

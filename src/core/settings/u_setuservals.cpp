@@ -65,9 +65,9 @@ bool tSetUser::ReadFromList(int& _count, const QStringList& _list)
 void tSetUser::WriteToList(QStringList& _list) const
 {
     const QString k = tSetUserKey::WithoutFirstLineFeed(key.value);
-    _list << QStringLiteral("auth ") + OneLineValue(name.value)
-          << QStringLiteral(" method ") + OneLineValue(authmethod.value)
-          << QStringLiteral(" active ") + OneLineValue(enabled.value)
+    _list << ValuesLine(QStringLiteral("auth"), {name.value})
+          << ValuesLine(QStringLiteral(" method"), {authmethod.value})
+          << ValuesLine(QStringLiteral(" active"), {enabled.value})
           << (k.isEmpty() ? QStringLiteral(" no key") : QStringLiteral(" key ") + QuoteValue(k))
           << QStringLiteral("!");
 }

@@ -58,12 +58,24 @@ void NoteFailure(const tSentLine& _sent, const QString& _line, tSendReport& _rep
     _report.Response = _sent.Response;
 }
 
+// Every line must reach the device exactly as written: no line end of its own, nothing beyond the
+// one encoding of files and device lines. Otherwise nothing is sent.
+bool AllSendable(const QStringList& _lines, tSendReport& _report)
+{
+    tConfigTextFault fault;
+    if (CheckConfigText(_lines, &fault) == tConfigTextResult::Ok)
+        return true;
+    _report.Unencodable = true;
+    _report.FailedCommand = _lines.at(fault.Line);
+    return false;
+}
+
 } // namespace
 
 tSendReport SendConfigLines(ISettingsSender* _onl, const QStringList& _lines, const tSendHooks& _hooks)
 {
     tSendReport report;
-    if (!_onl || !_onl->IsConnected())
+    if (!_onl || !_onl->IsConnected() || !AllSendable(_lines, report))
         return report;
     const int n = static_cast<int>(_lines.size());
     const tProgressScope progress(_hooks, n);
@@ -127,7 +139,11 @@ int WriteOnline(const tChangeArea& _area, tSetSystem& _system, ISettingsSender* 
     QStringList lines;
     BuildAreaLines(_area, _system, _OnlSets, lines);
     tSendReport report;
-    if (lines.size() >= 2 && _onl && _onl->IsConnected()) {
+    if (!AllSendable(lines, report)) {
+        // The area keeps its difference: the device's copy claims nothing that was not sent.
+        if (before)
+            before->Restore(_OnlSets->System);
+    } else if (lines.size() >= 2 && _onl && _onl->IsConnected()) {
         report = SendConfigLines(_onl, lines, SessionSendHooks(_onl, _cancel));
         // Not finished: the device holds at most part of the lines (nothing for -1), so its copy
         // must not claim them.

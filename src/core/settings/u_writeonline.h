@@ -41,6 +41,9 @@ struct tSendReport
     // when nothing was sent.
     int FirstUnconfirmed = 0;
     bool Cancelled = false;
+    // Nothing was sent because a line holds a character the configuration text cannot hold
+    // (CheckConfigText); FailedCommand is that line.
+    bool Unencodable = false;
     // The line that was rejected or not answered (without its CR; "config" when that failed), the
     // device's error text for it (empty when no reply came) and its other output lines.
     QString FailedCommand;
@@ -49,8 +52,9 @@ struct tSendReport
 };
 
 // The loop: Rollback, "config", then every line except a lone blank, each waiting for its reply.
-// 1 all accepted; -1 not connected, no prompt or "config" refused (nothing sent); -2 stopped after
-// a rejected or unanswered line or a cancel before the last line.
+// 1 all accepted; -1 not connected, no prompt or "config" refused, or a line that cannot be sent as
+// it is (Unencodable; nothing sent); -2 stopped after a rejected or unanswered line or a cancel
+// before the last line.
 tSendReport SendConfigLines(ISettingsSender* _onl, const QStringList& _lines, const tSendHooks& _hooks);
 
 // The session's progress hooks (Show with the keys "SSH.Uploading" / "SSH.DataSets") and _cancel.
@@ -58,7 +62,8 @@ tSendHooks SessionSendHooks(ISettingsSender* _onl, const tCancelCheck& _cancel);
 
 // An area's online write. With _OnlSets (the device's copy) the area's changes against it, which
 // bring the copy up to date; without, the area's complete lines. -1 when fewer than two lines come
-// out or the session is not connected (offline the copy stays updated, as an apply intends); then
+// out or the session is not connected (offline the copy stays updated, as an apply intends), and
+// also when a line cannot be sent as it is (Unencodable: the copy is put back, online or not); then
 // the sending loop. When the loop did not finish (-1 or -2), the area of the device's copy is put
 // back as it was before, so it claims nothing the device may not hold. _report receives the details.
 int WriteOnline(const tChangeArea& _area, tSetSystem& _system, ISettingsSender* _onl, tSettings* _OnlSets,

@@ -110,6 +110,8 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx, bool _ove
         return tSaveProjectResult::Locked;
     if (r == cSaveChangedOnDisk)
         return tSaveProjectResult::ChangedOnDisk;
+    if (r == cSaveUnencodable)
+        return tSaveProjectResult::Unencodable;
     if (r != 1)
         return tSaveProjectResult::WriteFailed;
     // The user chose to keep what is in memory: from now on it is the project's configuration.

@@ -38,6 +38,9 @@ constexpr int cSaveLocked = -3;
 // SaveSettingsToFile's result when settings.cfg of the opened project was changed by another program
 // (kxctl, a second kxmanager) since this one read or wrote it: nothing written.
 constexpr int cSaveChangedOnDisk = -4;
+// A value holds a character the configuration text cannot hold (settings/u_settings_core.h,
+// CheckConfigText): nothing written, the files stay as they were.
+constexpr int cSaveUnencodable = -5;
 
 // The folder inside a project folder that keeps the held user storages on disk too (one folder per
 // user with the storage's files, or "<user>.absent"), so that a crash or a close without saving
@@ -197,7 +200,9 @@ public:
         WriteFailed = -2,   // the previous files stay intact, ConfigDamaged stays set
         NoSettingsKey = -3, // the settings key storage cannot be used; nothing written, no plain text
         Locked = -4,        // another program holds the project's write lock; nothing written
-        ChangedOnDisk = -5  // another program changed the files since they were read; nothing written
+        ChangedOnDisk = -5, // another program changed the files since they were read; nothing written
+        Unencodable = -6    // a value holds a character the configuration text cannot hold;
+                            // nothing written
     };
     // _overwrite: the user has decided that this program's configuration replaces files another
     // program changed (ChangedOnDisk is not checked).
@@ -213,13 +218,15 @@ public:
     // text. cSaveLocked (-3): another program holds the project's write lock (u_projectlock.h).
     // cSaveChangedOnDisk (-4): _settings are the opened project's own and its settings.cfg is no
     // longer the one of its DiskStamp (which a successful save brings up to date).
-    // With -1 to -4 settings.cfg and local.cfg stay as they were, byte for byte.
+    // cSaveUnencodable (-5): a value cannot be written as configuration text.
+    // With -1 to -5 settings.cfg and local.cfg stay as they were, byte for byte.
     int SaveSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
-    // local.cfg alone: 1 saved; -1 not written; cSaveLocked as above.
+    // local.cfg alone: 1 saved; -1 not written; cSaveLocked and cSaveUnencodable as above.
     int SaveLocalSettingsToFile(const QString& _mainpath, const QString& _name, tSettings& _settings);
     // The configuration text: every area in full, or with _changesOnly the upload lines of the
     // differing areas the session's user may write, against the device's copy _compare (which is
-    // brought up to date; see settings/u_changes.h). The users' keys are refreshed first.
+    // brought up to date; see settings/u_changes.h). The users' keys are refreshed first. 1 written;
+    // cSaveUnencodable (and _list empty) when a value cannot be written as configuration text.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
     // The line building of UpLoadSettingsToDevice (project/u_upload.h) for project _idx: the users' keys

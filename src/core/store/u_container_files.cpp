@@ -65,11 +65,13 @@ int TfrmContainer::SaveSettingsToList(const QString& _mainpath, const QString& _
                                       tSettings* _compare, tSettings& _settings, bool _changesOnly)
 {
     RefreshUserKeys(_mainpath, _name, _settings);
-    if (_changesOnly)
-        WriteChangesOnlyToList(_settings, _compare, _list);
-    else
-        WriteSettingsToList(_settings, _list);
-    return 1;
+    if (!_changesOnly)
+        return WriteSettingsToList(_settings, _list) == tConfigTextResult::Ok ? 1 : cSaveUnencodable;
+    WriteChangesOnlyToList(_settings, _compare, _list);
+    if (CheckConfigText(_list) == tConfigTextResult::Ok)
+        return 1;
+    _list.clear();
+    return cSaveUnencodable;
 }
 
 int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings,
@@ -114,8 +116,13 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
     tKeyStorage* store = StorageForWrite(_mainpath, _name, _settings.SettingsStore, refused);
     if (refused)
         return -2;
+    // Both texts are built before either file is touched: a value that cannot be written leaves
+    // both files as they were.
     QStringList lines;
-    SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
+    QStringList local;
+    if (SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false) != 1 ||
+        SaveLocalSettingsToList(_settings.System.LocalSettings, local) != tConfigTextResult::Ok)
+        return cSaveUnencodable;
     // Storages held for unsaved edits learn which settings.cfg completes this save before it is
     // replaced, so a crash before they are dropped cannot undo the save at the next opening.
     const auto markHeld = [this, idx](const QByteArray& _file) {
@@ -131,8 +138,6 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
     case tProtectedWrite::Failed:
         return -1;
     }
-    QStringList local;
-    SaveLocalSettingsToList(_settings.System.LocalSettings, local);
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
         return -1;
     if (record)
@@ -152,7 +157,8 @@ int TfrmContainer::SaveLocalSettingsToFile(const QString& _mainpath, const QStri
     if (LockedElsewhere(lock, _mainpath, _name))
         return cSaveLocked;
     QStringList local;
-    SaveLocalSettingsToList(_settings.System.LocalSettings, local);
+    if (SaveLocalSettingsToList(_settings.System.LocalSettings, local) != tConfigTextResult::Ok)
+        return cSaveUnencodable;
     if (!WriteTextFile(ProjectFile(_mainpath, _name, QStringLiteral("local.cfg")), local))
         return -1;
     _settings.System.LocalSettings.Wizard.Status.Changed = false;

@@ -313,7 +313,8 @@ int TfrmContainer::ExportConfig(const QString& _mainpath, const QString& _name, 
                                 const QString& _exportfile)
 {
     QStringList lines;
-    SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false);
+    if (SaveSettingsToList(_mainpath, _name, lines, nullptr, _settings, false) != 1)
+        return ecfgUnencodable;
     return WriteTextFile(_exportfile, lines) ? ecfgExported : ecfgWriteFailed;
 }
 
@@ -337,6 +338,9 @@ int TfrmContainer::ImportConfig(const QString& _mainpath, const QString& _name, 
     if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked)
         return icfgNotAConfig;
 
+    // A file the project cannot store (a value holding a tab or a C1 control byte between quotes)
+    // leaves the project as it was, in memory too; its text is never stored changed.
+    const tSetSystem before = _settings.System;
     if (user == QLatin1String("admin")) {
         // Users, their authentication methods and keys never come from an imported file.
         const tSetUserVals users = _settings.System.Users;
@@ -352,7 +356,10 @@ int TfrmContainer::ImportConfig(const QString& _mainpath, const QString& _name, 
             if (UserMayWriteArea(user, area))
                 area.CopyArea(imported.System, _settings.System);
     }
-    if (SaveSettingsToFile(_mainpath, _name, _settings) != 1)
+    const int saved = SaveSettingsToFile(_mainpath, _name, _settings);
+    if (saved == cSaveUnencodable)
+        _settings.System = before;
+    if (saved != 1)
         return icfgSaveFailed;
     // Every area replaced: the defaults taken for an unreadable configuration are gone. After the
     // operator's import the areas he may not change still hold them.

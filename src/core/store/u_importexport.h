@@ -39,6 +39,7 @@ enum tExportConfigResult : int
 {
     ecfgExported = 1,
     ecfgWriteFailed = -1, // the file cannot be written (an existing file stays intact)
+    ecfgUnencodable = -2, // a value cannot be written as configuration text: nothing written
 };
 
 // ImportConfig(_mainpath, _name, _settings, _importfile)
@@ -48,7 +49,8 @@ enum tImportConfigResult : int
     icfgFileMissing = -1, // the chosen file does not exist: end silently
     icfgNotAConfig = -2,  // binary content: neither plain text nor a protected file of this
                           // project (e.g. a protected file of another project); nothing changed
-    icfgSaveFailed = -3,  // the imported configuration could not be saved to the project
+    icfgSaveFailed = -3,  // the imported configuration could not be saved to the project (when a
+                          // value cannot be written as text, the project is left as it was)
     icfgNotPermitted = -4 // the project's user may not change the configuration (only "admin" and
                           // "operator" may; see ImportConfig); nothing changed
 };

@@ -169,7 +169,9 @@ QStringList TextLines(QByteArray _plain)
 tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
                                    int _threads, const tBeforeProtectedWrite& _before)
 {
-    const QByteArray plain = JoinLinesCRLF(_lines);
+    QByteArray plain;
+    if (!JoinLinesCRLF(_lines, plain))
+        return tProtectedWrite::Failed;
     if (!_store || _store->Path().isEmpty())
         return (!_before || _before(plain)) && WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain
                                                                              : tProtectedWrite::Failed;

@@ -23,7 +23,8 @@ enum class tProtectedWrite
     Plain,     // no storage given (null, or without a folder): written as plain text
     NoKey,     // the storage's first key cannot be used (none, locked, storage missing or damaged):
                // nothing written, the previous file is intact
-    Failed,    // encrypting, signing or writing failed; the previous file is intact
+    Failed,    // encrypting, signing or writing failed, or a line is no Latin-1 text line; the
+               // previous file is intact
 };
 
 // The file's bytes, handed over before they replace the file; false stops the write (Failed).

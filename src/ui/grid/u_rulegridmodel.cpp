@@ -104,10 +104,10 @@ QString TRuleGridModel::DefaultText(int _column) const
 {
     const tRuleColumnInfo& info = Info(_column);
     // Address, MAC and port cells stay empty and show "ANY"; Apply stores it.
-    if (info.Editor != tCellEditor::Text && info.Editor != tCellEditor::List)
+    // A comment column stays empty and only shows its caption: the caption is in the interface's
+    // language, and stored data must not depend on it.
+    if ((info.Editor != tCellEditor::Text && info.Editor != tCellEditor::List) || info.EmptyShowsHeader)
         return QString();
-    if (info.EmptyShowsHeader)
-        return ColumnHeader(info);
     return info.EmptyShows ? QString::fromLatin1(info.EmptyShows) : QString();
 }
 

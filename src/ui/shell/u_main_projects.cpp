@@ -4,6 +4,7 @@
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_newcontainer.h"
 #include "settings/u_compare.h"
+#include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
@@ -176,6 +177,15 @@ void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectR
         break;
     case TfrmContainer::tSaveProjectResult::ChangedOnDisk:
         return; // the question about the other program's change said it already
+    case TfrmContainer::tSaveProjectResult::Unencodable: {
+        const int idx = m_store->GetContainerIdxByName(_name);
+        const QString which =
+            idx >= 0 ? DescribeUnencodable(m_store->Container.at(idx)->Settings.System) : QString();
+        //% "The Project %1 was not saved: a value holds a character the configuration cannot store (%2).
+        // The files on disk are unchanged."
+        text = qtTrId("frmMain.IDS_451").arg(_name, which);
+        break;
+    }
     default:
         //% "The Project %1 could not be saved. The files on disk are unchanged."
         text = qtTrId("frmMain.IDS_59").arg(_name);

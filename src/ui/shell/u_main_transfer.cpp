@@ -1,5 +1,6 @@
 // TfrmMain: export and import of whole projects (.kxp) and of configurations (.cfg).
 #include "dialogs/u_dlg_message.h"
+#include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "store/u_container.h"
@@ -107,7 +108,12 @@ void TfrmMain::mItm_Export_ConfigfileClick()
     // Online with edits going to the device, the device's configuration is the one that counts.
     const tLiveSettings& live = c.Settings.System.LiveSettings;
     tSettings& settings = live.connected && live.changemode.Contains(conline) ? c.OnlineSettings : c.Settings;
-    if (m_store->ExportConfig(Folders.Projects, c.Name, settings, file) != ecfgExported)
+    const int r = m_store->ExportConfig(Folders.Projects, c.Name, settings, file);
+    if (r == ecfgUnencodable)
+        //% "The configuration was not exported: a value holds a character the configuration cannot
+        // store (%1)."
+        ShowError(qtTrId("frmMain.IDS_452").arg(DescribeUnencodable(settings.System)));
+    else if (r != ecfgExported)
         ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
 }
 

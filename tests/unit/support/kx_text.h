@@ -1,7 +1,11 @@
 #pragma once
-// Short spellings for text in tests: S("…") is a QString from UTF-8, L({…}) a list of lines.
+// Short spellings for text in tests: S("…") is a QString from UTF-8, L({…}) a list of lines,
+// CRLFBytes(lines) a text file's bytes.
 // Failures print lines, not bytes.
 
+#include "io/u_textfile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -17,6 +21,14 @@ inline QStringList L(std::initializer_list<const char*> _lines)
     QStringList out;
     for (const char* l : _lines)
         out << S(l);
+    return out;
+}
+
+// The bytes of a text file holding _lines; empty when no text file can hold them.
+inline QByteArray CRLFBytes(const QStringList& _lines)
+{
+    QByteArray out;
+    JoinLinesCRLF(_lines, out);
     return out;
 }
 
