@@ -179,8 +179,30 @@ TEST(Session, RollbackLeavesConfigurationSubModes)
         EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX(config-interface-ethernet-1)# "));
         EXPECT_EQ(s.ssh.Rollback(), 1);
         EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+        // Only the slow device outlasts the wait for Ctrl-C.
+        EXPECT_EQ(s.ssh.WaitsTimedOut > 0, qstrcmp(delay, "0") != 0);
         EXPECT_TRUE(s.Command(QStringLiteral("show cpu"))) << s.log.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+    }
+}
+
+// Writing the flash from deep in the configuration: Ctrl-C, each "exit" and "write" end their
+// waits with the prompt, never by the wait's time, also when the reply comes a byte at a time.
+TEST(Session, FlashWriteFromASubModeEndsEveryWaitOnThePrompt)
+{
+    for (const QStringList& args :
+         {QStringList{}, QStringList{QStringLiteral("--chunk"), QStringLiteral("1")}}) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        DeviceProcess dev;
+        ASSERT_TRUE(dev.Start({QStringLiteral("usb")}, args));
+        Session s;
+        ASSERT_EQ(s.Login(dev), cConnectOK);
+        ASSERT_TRUE(s.Command(QStringLiteral("config")));
+        ASSERT_TRUE(s.Command(QStringLiteral("interface ethernet 1")));
+        EXPECT_TRUE(s.ssh.CMDWrite()) << s.log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(s.ssh.LastResponse.contains(QStringLiteral("Configuration saved")));
+        EXPECT_EQ(s.ssh.PromptLine, QStringLiteral("zqKORVEX# "));
+        EXPECT_EQ(s.ssh.WaitsTimedOut, 0) << s.log.join(QLatin1Char('\n')).toStdString();
     }
 }
 

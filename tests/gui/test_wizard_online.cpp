@@ -434,6 +434,59 @@ TEST_F(WizardOnline, TheLearningPagesQuestionsDecideTheMode)
     ASSERT_TRUE(StartDevice(s_startup));
 }
 
+// The learning page asks and learns as it is entered; the toolbar's upload shows the page again
+// without asking again or learning anew, whatever the answer was.
+TEST_F(WizardOnline, AnUploadOnTheLearningPageAsksNothingAgain)
+{
+    const struct
+    {
+        const char* Name;
+        int Reconfigure; // the answer on entering the page
+        int Learned;
+    } cases[] = {
+        {"reconfiguring declined", mrNo, 0},
+        {"learned again", mrYes, 2},
+    };
+    const QString reconfigure = S("The Device is already configured.");
+    const QString proposal = S("The Device recognized");
+    const auto learningQuestions = [&] {
+        int n = 0;
+        for (const QString& m : Messages())
+            n += m.startsWith(reconfigure) || m.startsWith(proposal);
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(StartDevice(s_startup));
+        Wz().OnlineConfigured = true;
+        ShowWizardOn(100);
+        AnswerLogin();
+        TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(c.Reconfigure);
+        TfrmMessage::QueueAnswer(mrYes); // keep the proposed mode
+        Next()->click();
+        TfrmMessage::ClearQueue();
+        ASSERT_EQ(Wz().WizardPage, 110) << Shown();
+        ASSERT_TRUE(Messages().first().startsWith(reconfigure)) << Shown();
+        auto* page = qobject_cast<Tfrm_OpenNetlist*>(w->HostedView());
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->LearnedResult(), c.Learned);
+
+        // Upload? yes; every later question no (the flash among them).
+        TfrmMessage::ClearCalls();
+        for (int a : {mrYes, mrNo, mrNo, mrNo, mrOk})
+            TfrmMessage::QueueAnswer(a);
+        Ctl<QAction>(w.get(), "tbtnUpload")->trigger();
+        TfrmMessage::ClearQueue();
+        ASSERT_FALSE(Messages().isEmpty());
+        EXPECT_EQ(learningQuestions(), 0) << Shown();
+        EXPECT_EQ(w->HostedView(), page);
+        EXPECT_EQ(page->LearnedResult(), c.Learned);
+        Leave();
+    }
+    ASSERT_TRUE(StartDevice(s_startup));
+}
+
 TEST_F(WizardOnline, TheWholeOfflinePathUploadsAtTheEnd)
 {
     const QByteArray before = DeviceStartup();

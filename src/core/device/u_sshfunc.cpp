@@ -137,6 +137,7 @@ bool tSSHFunc::WaitReply(int _ms)
     while (Connected && !m_reply.IsComplete()) {
         if (deadline.hasExpired()) {
             TimeOutReceive = true;
+            ++WaitsTimedOut;
             break;
         }
         PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
@@ -210,6 +211,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     ConnectedDeviceVersion.clear();
     NoCommandLog = false;
     m_lastConnect = 0;
+    WaitsTimedOut = 0;
     if (Connected)
         DisConnect();
     Lost = false;

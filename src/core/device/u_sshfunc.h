@@ -69,6 +69,9 @@ public:
     QStringList LastResponse;
     bool LastReturnValid = false;
     bool TimeOutReceive = false;
+    // Waits for a reply (Rollback's and Receive's) that ended by their time rather than by the
+    // prompt, since the connection was made: a device that answers ends every wait at once.
+    int WaitsTimedOut = 0;
     QString LastConnectError;
     int ReceiveTimeout = 10000;
     int ConnectTimeoutSec = 5; // the TCP and SSH handshake of Connect

@@ -413,6 +413,8 @@ private:
     TfrmPlaceholder* m_placeholder = nullptr;
     QWidget* m_viewKeeper = nullptr;
     QWidget* m_hosted = nullptr;
+    // ShowCurrentPageAgain runs: the hosted page is redrawn, not entered.
+    bool m_showingAgain = false;
     TViewRegistry* m_views = nullptr;
     // The projects whose node is unlocked, with the user they were opened with.
     QHash<QString, QString> m_openUsers;

@@ -66,8 +66,12 @@ tProjectSession* TfrmMain::SessionForOperation(int _idx)
 void TfrmMain::ShowCurrentPageAgain()
 {
     const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (idx >= 0 && vSelectedMenu >= 0)
-        ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+    if (idx < 0 || vSelectedMenu < 0)
+        return;
+    // A redraw: the page shown does not repeat what it does on being entered.
+    m_showingAgain = true;
+    ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+    m_showingAgain = false;
 }
 
 // ---- upload ------------------------------------------------------------------------------------

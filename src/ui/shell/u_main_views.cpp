@@ -32,6 +32,8 @@ bool TfrmMain::ShowView(const tPageDef& _page)
         cv_cancel = nullptr;
         return false;
     }
+    if (m_showingAgain && view == m_hosted)
+        view->ShowAgainNext();
     HostView(view);
     return view->ShowContent(ContentArea(), _page.Mode < 0 ? 0 : _page.Mode, vSelectedContainerIndex,
                              SettingsChangedCallback(), cv_apply, cv_cancel);

@@ -224,6 +224,12 @@ void Tfrm_OpenNetlist::SetVariables()
 void Tfrm_OpenNetlist::SetUpModel()
 {
     const QString folder = ProjectFolder();
+    // The Quick Setup step learns (and asks) once, as it is entered; a redraw (after an upload, say)
+    // shows the project as it is and keeps the step's result.
+    if (Displaymode == 0 && ShownAgain()) {
+        LoadForDisplay(m_model, folder, System().Packetfilter);
+        return;
+    }
     m_learnedResult = 0;
     if (Displaymode != 0) {
         LoadForDisplay(m_model, folder, System().Packetfilter);

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 // Below this the view keeps its design size and scrolls; from here on it fills the area.
@@ -161,6 +162,9 @@ void TfrmViewBase::Refill()
 bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB_settings_changed _cb,
                                TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel)
 {
+    // A redraw holds for this call only, and only for the project and mode shown.
+    const bool again =
+        std::exchange(m_showAgain, false) && _idx == ContainerIDX && _displaymode == Displaymode;
     if (_idx < 0 || _idx >= m_store->Container.size())
         return false;
     // A half-edited cell must not be stored into the project now being shown.
@@ -174,7 +178,9 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB
     changed = std::move(_cb);
     ContainerIDX = _idx;
     Displaymode = _displaymode;
+    m_showAgain = again;
     Refill();
+    m_showAgain = false;
     // A disabled panel still shows every value.
     if (pnlMain)
         pnlMain->setEnabled(MayEdit());

@@ -70,6 +70,10 @@ public:
     {
         return ShowContent(_parent, 0, _idx, std::move(_cb), _apply, _cancel);
     }
+    // The host is about to show again the page it shows now (after an upload or download, say):
+    // the next ShowContent, for the same project and mode, redraws the page rather than entering
+    // it. What a page does once on entering (a question, learning) is not repeated.
+    void ShowAgainNext() { m_showAgain = true; }
 
     // Fills the controls from the working copy, taking the snapshot of every area whose Changed
     // flag is clear first. Called with blockchange set.
@@ -193,6 +197,8 @@ protected:
     // part), which holds what the device took, earlier accepted edits included. The flags stay,
     // ApplyChanges cleared; Changed cleared when the area is back at its snapshot.
     void RestoreFromDevice(const QString& _area);
+    // The ShowContent running now redraws the page shown (see ShowAgainNext).
+    bool ShownAgain() const { return m_showAgain; }
     // Refills the controls with blockchange set.
     void Refill();
     void Report(tActionChanges _actions, const QString& _text);
@@ -211,6 +217,7 @@ private:
     TfrmContainer* m_store;
     tSessionLookup m_sessions;
     bool m_applyQueued = false;
+    bool m_showAgain = false;
     struct tTyped
     {
         QLineEdit* Edit;
