@@ -90,10 +90,12 @@ int Run(const std::vector<std::string>& _args)
             return 1;
         QByteArray block;
         for (qint64 i = 0; f.size() + block.size() < megabytes * 1024 * 1024; ++i) {
-            block += ToLatin1Bytes(tEventLog::EncodeRow(
-                         {QStringLiteral("01.02.2026/10:00"), QStringLiteral("operator"),
-                          QStringLiteral("Plant 4"), QStringLiteral("changed rule %1 of wan2lan").arg(i)})) +
-                     "\r\n";
+            QByteArray row;
+            ToLatin1Bytes(tEventLog::EncodeRow({QStringLiteral("01.02.2026/10:00"),
+                                                QStringLiteral("operator"), QStringLiteral("Plant 4"),
+                                                QStringLiteral("changed rule %1 of wan2lan").arg(i)}),
+                          row);
+            block += row + "\r\n";
             if (block.size() > 1024 * 1024) {
                 f.write(block);
                 block.clear();
