@@ -167,6 +167,27 @@ TEST(NetlistParse, FieldsAndNormalForms)
     EXPECT_EQ(e.Protocol, QStringLiteral("UDP"));
 }
 
+// A zero character separates like a blank, in the general split (quotes) as in the fast one; the
+// general split used to loop for ever on it.
+TEST(NetlistParse, ZeroCharacterSeparatesFields)
+{
+    const QString zero(QChar(0));
+    EXPECT_EQ(
+        SplitDelimitedText(QStringLiteral("a") + zero + QStringLiteral("b|\"c\"") + zero, QLatin1Char('|')),
+        (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(
+        SplitDelimitedText(zero + QStringLiteral("\"x") + zero + QStringLiteral("y\""), QLatin1Char('|')),
+        QStringList{QStringLiteral("x") + zero + QStringLiteral("y")});
+    // A line of the list with a zero character at its end reads as without it, both ways.
+    const QString line = QStringLiteral("1|a|1.2.3.4|1|b|5.6.7.8|2|6|3|4") + zero;
+    tNetlist quoted, plain;
+    EXPECT_TRUE(
+        ParseNetlistLine(QStringLiteral("\"1\"") + line.mid(1), QLatin1Char('|'), false, QString(), quoted));
+    EXPECT_TRUE(ParseNetlistLine(line, QLatin1Char('|'), false, QString(), plain));
+    EXPECT_EQ(quoted.Frames, 4);
+    EXPECT_EQ(plain.Frames, 4);
+}
+
 TEST(NetlistLoad, ConnectionFileRules)
 {
     struct tCase

@@ -7,9 +7,11 @@
 #include <algorithm>
 
 namespace {
+// A zero character counts as one too: as a field character it ended no field and the split
+// never moved on (a list file or reply with a zero byte hung the program).
 bool IsBlank(QChar _c)
 {
-    return _c.unicode() >= 1 && _c.unicode() <= 32;
+    return _c.unicode() <= 32;
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 // Delimited-text splitting: _delimiter and, outside double quotes, every character with a code
-// from 1 to 32 separate fields; a quoted field loses its quotes (a doubled quote inside stands
+// from 0 to 32 separate fields; a quoted field loses its quotes (a doubled quote inside stands
 // for one). Leading and trailing blanks and control characters are ignored.
 QStringList SplitDelimitedText(const QString& _line, QChar _delimiter);
 

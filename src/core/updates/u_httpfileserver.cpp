@@ -120,6 +120,20 @@ tHttpAnswer AnswerHttpRequest(const QString& _updatesFolder, const QByteArray& _
     return a;
 }
 
+tHttpAnswer AnswerHttpHead(const QString& _updatesFolder, const QByteArray& _head)
+{
+    const QList<QByteArray> line = _head.left(_head.indexOf("\r\n")).split(' ');
+    tHttpAnswer a;
+    if (line.size() != 3 || !line[2].startsWith("HTTP/")) {
+        a.Status = 400;
+        a.Body = Error404Page;
+    } else {
+        a = AnswerHttpRequest(_updatesFolder, line[0], line[1]);
+    }
+    a.HeadOnly = line.value(0) == "HEAD";
+    return a;
+}
+
 QList<quint16> tHttpFileServer::DefaultPorts()
 {
     return {443, 22, 8443, 0};
@@ -183,14 +197,7 @@ void tHttpFileServer::run()
         const qsizetype end = _c.In.indexOf("\r\n\r\n");
         if (end < 0)
             return true;
-        const QList<QByteArray> line = _c.In.left(_c.In.indexOf("\r\n")).split(' ');
-        tHttpAnswer a;
-        if (line.size() != 3 || !line[2].startsWith("HTTP/")) {
-            a.Status = 400;
-            a.Body = Error404Page;
-        } else {
-            a = AnswerHttpRequest(m_updates, line[0], line[1]);
-        }
+        tHttpAnswer a = AnswerHttpHead(m_updates, _c.In.left(end));
         off_t length = a.Body.size();
         if (!a.File.isEmpty()) {
             _c.FileFd = ::open(QFile::encodeName(a.File).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -208,7 +215,7 @@ void tHttpFileServer::run()
             } else {
                 length = st.st_size;
                 _c.Remaining = st.st_size;
-                if (line[0] == "HEAD") {
+                if (a.HeadOnly) {
                     ::close(_c.FileFd);
                     _c.FileFd = -1;
                     _c.Remaining = 0;
@@ -219,7 +226,7 @@ void tHttpFileServer::run()
                  "\r\nContent-Type: " + a.ContentType +
                  "\r\nContent-Length: " + QByteArray::number(qint64(length)) +
                  "\r\nConnection: close\r\nServer: kxmanager\r\n\r\n";
-        if (line.value(0) != "HEAD")
+        if (!a.HeadOnly)
             _c.Out += a.Body;
         _c.Answered = true;
         return true;

@@ -63,8 +63,12 @@ struct tHttpAnswer
 {
     int Status = 404;
     QByteArray ContentType = "text/html";
-    QByteArray Body; // the page, when no file is served
-    QString File;    // the file to stream, when Status is 200 and Body is empty
+    QByteArray Body;       // the page, when no file is served
+    QString File;          // the file to stream, when Status is 200 and Body is empty
+    bool HeadOnly = false; // a HEAD request: the head without the body or file
 };
 tHttpAnswer AnswerHttpRequest(const QString& _updatesFolder, const QByteArray& _method,
                               const QByteArray& _target);
+// The answer to a request head (up to the empty line): 400 unless its first line is
+// "<method> <target> HTTP/...".
+tHttpAnswer AnswerHttpHead(const QString& _updatesFolder, const QByteArray& _head);
