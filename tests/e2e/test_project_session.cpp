@@ -863,6 +863,7 @@ TEST_F(ProjectSession, RestoringTheSavedStateWritesTheFlashOnlyWhenAsked)
         EXPECT_EQ(SettingsFile(), files);
         EXPECT_TRUE(session->DifferingAreas().isEmpty());
     }
+}
 
 // A reset the device took, followed by a reboot it did not confirm (the connection drops on the
 // second line, "reboot"), is told as the reboot's failure, not as the reset's.
