@@ -229,14 +229,14 @@ TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
         {"syslog port 0",
          [this] {
              Show<TfrmSyslog>();
-             C<QLineEdit>("edtPort")->setText(S("0"));
+             TypeText(C<QLineEdit>("edtPort"), S("0"));
          },
          [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
          "Port must be a whole number from 1 to 65535."},
         {"syslog port above 65535",
          [this] {
              Show<TfrmSyslog>();
-             C<QLineEdit>("edtPort")->setText(S("70000"));
+             TypeText(C<QLineEdit>("edtPort"), S("70000"));
          },
          [this] { return System().Syslog.values.port.value; }, "514", "edtPort",
          "Port must be a whole number from 1 to 65535."},
@@ -258,7 +258,7 @@ TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
         {"NTP server with a blank",
          [this] {
              Show<TfrmTime>();
-             C<QLineEdit>("edtServer")->setText(S("pool ntp.org"));
+             TypeText(C<QLineEdit>("edtServer"), S("pool ntp.org"));
          },
          [this] { return System().Time.NTP.server.value; }, "pool.ntp.org", "edtServer",
          "Server is not a host name or an address: it holds a blank or a character the configuration cannot "
@@ -266,7 +266,7 @@ TEST_F(SystemViews, ServicePagesRefuseWhatTheDeviceCannotUse)
         {"list limit beyond its range",
          [this] {
              Show<TfrmNetlist>();
-             C<QLineEdit>("edtListlimit")->setText(S("9999999"));
+             TypeText(C<QLineEdit>("edtListlimit"), S("9999999"));
          },
          [this] { return System().NetCap.values.listlimit.value; }, "100", "edtListlimit",
          "Listlimit must be a whole number from 1 to 100000."},
@@ -324,6 +324,8 @@ TEST_F(SystemViews, TextFieldsRefuseCharactersTheConfigurationCannotHold)
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
             QCoreApplication::sendEvent(field, &press);
         }
+        // A text field writes when its editing ends.
+        Q_EMIT field->editingFinished();
         Settle();
         TfrmMessage::ClearQueue();
         EXPECT_EQ(field->text(), S("Halle8"));
