@@ -269,13 +269,15 @@ TEST_F(SystemViewsOnline, ARefusedWriteKeepsTheEditTheDeviceTookBefore)
     EXPECT_TRUE(Session().DifferingAreas().isEmpty())
         << Session().DifferingAreas().join(S(",")).toStdString();
 
-    // The next apply does not take the accepted level back on the device.
+    // The next apply does not take the accepted level back on the device. (The protocol again:
+    // switching syslog on would be refused by the page's check while the server is 0.0.0.0.)
     TfrmMessage::ClearCalls();
-    Ctl<QCheckBox>(v, "cbxEnable")->toggle();
+    protocol->setCurrentIndex(protocol->currentIndex() == 0 ? 1 : 0);
     EXPECT_TRUE(Messages().isEmpty()) << Shown();
     ASSERT_TRUE(ReadRunning(running));
     EXPECT_EQ(running.System.Syslog.values.level.value, taken);
-    EXPECT_EQ(running.System.Syslog.values.protocol.value, old.protocol.value);
+    EXPECT_EQ(running.System.Syslog.values.protocol.value, now.protocol.value);
+    EXPECT_NE(now.protocol.value, old.protocol.value);
 }
 
 TEST_F(SystemViewsOnline, OtherSyslogEditsLeaveTheServerAddressWaitingForItsButton)
