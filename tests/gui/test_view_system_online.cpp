@@ -312,10 +312,16 @@ TEST_F(SystemViewsOnline, OtherSyslogEditsLeaveTheServerAddressWaitingForItsButt
     };
     server->SetIPAddress(S("127.0.0.9"));
     ASSERT_FALSE(applyServer->isHidden());
+    // Switching syslog on with the stored server 0.0.0.0 is refused by the page's check: the waiting
+    // address is not taken to make it pass.
+    const bool enableRefused = old == S("0.0.0.0");
     for (const auto& e : edits) {
         TfrmMessage::ClearCalls();
+        TfrmMessage::QueueAnswer(mrOk);
         e.Edit();
-        EXPECT_TRUE(Messages().isEmpty()) << e.What << ": " << Shown();
+        TfrmMessage::ClearQueue();
+        const bool refused = enableRefused && QLatin1String(e.What) == QLatin1String("enable");
+        EXPECT_EQ(Messages().size(), refused ? 1 : 0) << e.What << ": " << Shown();
         EXPECT_EQ(Project().Settings.System.Syslog.values.server.value, old) << e.What;
         tSettings running;
         ASSERT_TRUE(ReadRunning(running));
