@@ -11,16 +11,6 @@ namespace {
 
 constexpr uint32_t kSeeds = 40;
 
-std::string Case(uint32_t _seed, const tTextField& _f, const QString& _v)
-{
-    QString shown;
-    for (QChar c : _v)
-        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F
-                     ? QString(c)
-                     : QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    return "seed " + std::to_string(_seed) + " " + _f.Name + " [" + shown.toStdString() + "]";
-}
-
 QStringList RuleCounts(const tSetSystem& _s)
 {
     return {QString::number(_s.NAT.SimpleNAT.RuleCount()),

@@ -28,6 +28,18 @@ struct tTextField
     bool AsTyped = true;
 };
 
+// A failing case for the message: its seed, the field and the value with every character outside
+// printable ASCII written as its code.
+inline std::string Case(uint32_t _seed, const tTextField& _f, const QString& _v)
+{
+    QString shown;
+    for (QChar c : _v)
+        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F
+                     ? QString(c)
+                     : QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return "seed " + std::to_string(_seed) + " " + _f.Name + " [" + shown.toStdString() + "]";
+}
+
 namespace textfields_detail {
 
 inline QString Cased(const QString& _v, tCellCase _case)
