@@ -164,3 +164,39 @@ TEST_F(AccessViewOnline, ARefusedBlockIsToldRestoresTheOperatorAndLogsNothing)
     ASSERT_TRUE(ReadRunning(running));
     EXPECT_EQ(running.System.Users.values.operator_.enabled.value, S("off"));
 }
+
+TEST_F(AccessViewOnline, ARefusedBlockKeepsTheStorageOfAnAccountTheDeviceTookBefore)
+{
+    // The viewer's block (five lines) goes through; the operator's first line is refused.
+    s_dev->Kill();
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S("7")}));
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    TfrmAccess* v = ShowAccess();
+    ASSERT_TRUE(v);
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
+    AnswerNewPassword(v->frmDLGNewPassword, S("viewpass1"));
+    Ctl<QCheckBox>(v, "cbxEnableViewer")->setChecked(true);
+    ASSERT_TRUE(Logged(S("User Access changed for viewer"))) << Shown();
+    ASSERT_TRUE(QDir(ProjectFolder() + S("/viewer")).exists());
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrYes);
+    TfrmMessage::QueueAnswer(mrOk);
+    AnswerNewPassword(v->frmDLGNewPassword, S("operpass1"));
+    Ctl<QCheckBox>(v, "cbxEnableOperator")->setChecked(true);
+    ASSERT_EQ(Messages().size(), 2) << Shown();
+    EXPECT_TRUE(Messages().last().contains(S("line rejected"))) << Messages().last().toStdString();
+
+    EXPECT_FALSE(QDir(ProjectFolder() + S("/operator")).exists()) << "the refused account's storage stays";
+    EXPECT_TRUE(QDir(ProjectFolder() + S("/viewer")).exists())
+        << "the storage of the account the device took went back with the refused one";
+    tSettings running;
+    ASSERT_TRUE(ReadRunning(running));
+    EXPECT_EQ(running.System.Users.values.viewer.enabled.value, S("on"));
+    EXPECT_EQ(running.System.Users.values.operator_.enabled.value, S("off"));
+    EXPECT_EQ(Project().Settings.System.Users.values.viewer.enabled.value, S("on"));
+    EXPECT_EQ(running.System.Users.values.viewer.key.value,
+              tSetUserKey::WithoutFirstLineFeed(Project().Settings.System.Users.values.viewer.key.value));
+}

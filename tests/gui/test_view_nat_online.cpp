@@ -8,6 +8,7 @@
 #include "net/u_iptools.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "settings/u_change_areas.h"
 #include "settings/u_rulecolumns.h"
 #include "settings/u_simplenat_filter.h"
 #include "shell/u_main.h"
@@ -92,6 +93,10 @@ public:
         return GetParam().Value(running.System);
     }
 };
+
+// The first line of the companion filter write: after the mapping's block (four lines) and the
+// "exit" that leaves it.
+constexpr const char* kFirstCompanionLine = "6";
 
 bool AnyContains(const QStringList& _list, const QString& _part)
 {
@@ -266,4 +271,48 @@ TEST_F(NatViewsOnline, LeavingNetworkNatWithAnInvalidAddressIsRefused)
     EXPECT_TRUE(w->Tree()->OnBeforeSelect(dnat));
     EXPECT_TRUE(TfrmMessage::Calls().isEmpty()) << Shown();
     EXPECT_EQ(w->vSelectedMenu, 1034);
+}
+
+// The mappings go through, their companion rules in the filter are refused: the filter is what the
+// device holds, not what the project held before the apply.
+TEST_F(NatViewsOnline, ARefusedCompanionFilterLeavesTheFilterAsTheDeviceHoldsIt)
+{
+    s_dev->Kill();
+    ASSERT_TRUE(s_dev->Start({S("usb")}, {S("--reject-line"), S(kFirstCompanionLine)}));
+    GoOnline();
+    ASSERT_TRUE(Session().IsConnected()) << Shown();
+    QTreeWidgetItem* node = w->Tree()->FindByKey(S("p1Simple-NAT "));
+    ASSERT_TRUE(node && w->Tree()->OnBeforeSelect(node));
+    w->Tree()->setCurrentItem(node);
+    auto* v = static_cast<TfrmNAT_SimpleNAT*>(w->Views()->View(S("TfrmNAT_SimpleNAT")));
+    ASSERT_EQ(w->HostedView(), v);
+    // A filter state the device never got (an edit it refused earlier was kept in the project).
+    tPFWAN2LAN& filter = System().Packetfilter.WAN2LAN;
+    filter.DeclineMode.value =
+        tPFDeclineMode::GetFromIndex(1 - tPFDeclineMode::GetFromString(filter.DeclineMode.value));
+
+    TfrmMessage::ClearCalls();
+    TfrmMessage::QueueAnswer(mrOk);
+    // One write: the mapping is added, not switched on afterwards.
+    TRuleGridModel* m = v->Grid()->GridModel();
+    const int row = m->NewRow();
+    for (const auto& [column, text] :
+         QList<QPair<int, QString>>{{1, WANHost(5)}, {2, LANHost(20)}, {3, S("PLC")}})
+        m->setData(m->index(row, column), NormaliseCell(m->Info(column), text));
+    v->Grid()->AddRule();
+    TfrmMessage::ClearQueue();
+    ASSERT_EQ(Messages().size(), 1) << Shown();
+    EXPECT_TRUE(Messages().first().contains(S(">>filter-wanlan"))) << Messages().first().toStdString();
+    EXPECT_TRUE(Messages().first().contains(S("line rejected"))) << Messages().first().toStdString();
+
+    tSettings running;
+    ASSERT_TRUE(ReadRunning(running));
+    ASSERT_EQ(running.System.NAT.SimpleNAT.List.size(), 1) << "the mapping went through";
+    const tChangeArea* area = FindChangeArea(S("Packetfilter.WAN2LAN"));
+    ASSERT_TRUE(area);
+    QStringList project;
+    QStringList device;
+    area->WriteToList(System(), project);
+    area->WriteToList(running.System, device);
+    EXPECT_EQ(project, device);
 }

@@ -289,7 +289,8 @@ public:
         WriteFailed, // a storage could not be written back; it stays held (the others are back)
         NoProject
     };
-    tRestoreStoragesResult RestoreHeldUserStorages(int _idx);
+    // _only: just these users' storages (the others stay held); empty: every held one.
+    tRestoreStoragesResult RestoreHeldUserStorages(int _idx, const QStringList& _only = {});
     // Whether user _user's storage of project _idx is held.
     bool IsUserStorageHeld(int _idx, const QString& _user) const;
     // What is on disk is the project's from now on (.held goes too when it is this process's).

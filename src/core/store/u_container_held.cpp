@@ -246,7 +246,8 @@ TfrmContainer::tHoldStorageResult TfrmContainer::HoldUserStorage(int _idx, const
     return tHoldStorageResult::Held;
 }
 
-TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int _idx)
+TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int _idx,
+                                                                             const QStringList& _only)
 {
     if (_idx < 0 || _idx >= Container.size())
         return tRestoreStoragesResult::NoProject;
@@ -256,6 +257,8 @@ TfrmContainer::tRestoreStoragesResult TfrmContainer::RestoreHeldUserStorages(int
     const QString root = HeldRoot(*this, c.Name);
     bool all = true;
     for (const QString& user : c.HeldUserStorages.keys()) {
+        if (!_only.isEmpty() && !_only.contains(user))
+            continue;
         const tHeldUserStorage& held = c.HeldUserStorages[user];
         const QString folder = UserFolder(*this, c.Name, user);
         if (!WriteFolder(folder, held)) {

@@ -214,9 +214,10 @@ void TfrmAccess::UndoMethodClick(tAccount& _a)
     UpdateRadioBoxes();
 }
 
-void TfrmAccess::RestoreStorages()
+void TfrmAccess::RestoreStorages(const QStringList& _only)
 {
-    if (Store()->RestoreHeldUserStorages(ContainerIDX) == TfrmContainer::tRestoreStoragesResult::WriteFailed)
+    if (Store()->RestoreHeldUserStorages(ContainerIDX, _only) ==
+        TfrmContainer::tRestoreStoragesResult::WriteFailed)
         //% "The key storages of the users could not be put back completely."
         ShowError(qtTrId("frmAccess.IDS_43"));
 }
@@ -699,9 +700,9 @@ void TfrmAccess::ApplyPending()
         Report(tActionChanges{capplyed}, qtTrId("frmAccess.IDS_1") + d.A.User);
     }
     if (!refused.isEmpty()) {
-        // The project never keeps what the device refused, neither the settings nor the storages;
-        // an account the device took before stays as the device holds it.
-        RestoreStorages();
+        // The project never keeps what the device refused, neither the settings nor the storage;
+        // an account the device took before stays as the device holds it, storage and all.
+        RestoreStorages({refused});
         RestoreFromDevice(kUsers + QLatin1Char('.') + refused);
         Refill();
     } else if (!pw4.isEmpty()) {

@@ -111,7 +111,8 @@ private:
     bool HoldStorage(const QString& _user);
     // The account's method radio group back to the method the settings hold (the click undone).
     void UndoMethodClick(tAccount& _a);
-    void RestoreStorages();
+    // _only: just these users' storages; empty: every held one.
+    void RestoreStorages(const QStringList& _only = {});
     // The account's block as it goes to the device; false when the device refused it.
     bool SendAccount(const QString& _user);
     void ShowError(const QString& _text) const;

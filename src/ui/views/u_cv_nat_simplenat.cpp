@@ -151,7 +151,8 @@ void TfrmNAT_SimpleNAT::WriteMappings()
         //% "Settings changed in Packet Filter: WAN > LAN"
         Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_1"));
     } else {
-        s.Packetfilter.WAN2LAN = filterBefore;
+        // The mappings stay (the device took them); the filter is what the device holds.
+        RestoreFromDevice(kFilter);
     }
     s.Packetfilter.WAN2LAN.Status.ApplyChanges = false;
 }
