@@ -12,9 +12,16 @@ const char kGarbage[] = "\x01\xfe\xff\x1b[?25h\x80 ~~ \xc3(\x02\r\n";
 
 QString PromptHost(const QString& _name)
 {
-    // Only plain characters, so a configured name cannot fake a mode in the prompt.
-    QString host = _name;
-    host.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")));
+    // Only plain characters, so a configured name cannot fake a mode in the prompt. A loop, not a
+    // pattern: this runs for every prompt, and compiling one each time was most of the prompt's cost.
+    QString host;
+    host.reserve(_name.size());
+    for (const QChar c : _name) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' ||
+            u == '_' || u == '-')
+            host += c;
+    }
     return host.isEmpty() ? QStringLiteral("zqKORVEX") : host;
 }
 } // namespace
