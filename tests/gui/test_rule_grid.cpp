@@ -682,6 +682,31 @@ TEST_F(RuleGrid, ColumnWidths)
     EXPECT_EQ(grid->columnWidth(kComment), TRuleGrid::kMinimumWidth);
 }
 
+// Columns shown by what they are: at the column table's width, the others untouched.
+TEST_F(RuleGrid, ColumnsShownByKindTakeTheTableWidth)
+{
+    LoadNat({});
+    const auto isAddress = [](const tRuleColumnInfo& _c) {
+        return _c.Editor == tCellEditor::IPv4;
+    };
+    grid->ShowColumns(isAddress, false);
+    EXPECT_TRUE(grid->isColumnHidden(kWAN));
+    EXPECT_TRUE(grid->isColumnHidden(kLAN));
+    EXPECT_FALSE(grid->isColumnHidden(kComment));
+    grid->SetColumnWidth(kWAN, 60);
+    grid->ShowColumns(isAddress, true);
+    EXPECT_EQ(grid->columnWidth(kWAN), 130);
+    EXPECT_EQ(grid->columnWidth(kLAN), 130);
+    // The condition is a device feature: hidden while not offered, then at its table width.
+    grid->ShowFeature(tRuleFeature::Condition, false);
+    EXPECT_TRUE(grid->isColumnHidden(kCondition));
+    EXPECT_FALSE(grid->isColumnHidden(kWAN));
+    grid->ShowFeature(tRuleFeature::Condition, true);
+    EXPECT_FALSE(grid->isColumnHidden(kCondition));
+    EXPECT_EQ(grid->columnWidth(kCondition), 80);
+    EXPECT_EQ(grid->columnWidth(kComment), 200);
+}
+
 // After a language switch every header shows its whole caption and the last column can still be
 // scrolled fully into sight, also when the grid was scrolled to its end before the switch.
 TEST_F(RuleGrid, LanguageSwitchKeepsEveryColumnReachable)

@@ -52,7 +52,7 @@ const char* const kGateway = QT_TRID_NOOP("frmRules.IDS_22");
 //% "virtual IP Network"
 const char* const kVirtualNetwork = QT_TRID_NOOP("frmRules.IDS_23");
 
-// A column description built step by step: Col(caption, token).Address(...).Width(...).
+// A column description built step by step: Col(caption, token).Address(...).Wide(...).
 struct tCol : tRuleColumnInfo
 {
     tCol(const char* _headerId, int _token)
@@ -79,6 +79,12 @@ struct tCol : tRuleColumnInfo
         Check = tCellCheck::MAC;
         Editor = tCellEditor::MAC;
         Width = 170;
+        return *this;
+    }
+    // The grid's default width of the column.
+    tCol& Wide(int _width)
+    {
+        Width = _width;
         return *this;
     }
     tCol& PortCheck(tCellCheck _check)
@@ -163,16 +169,19 @@ tRuleTable<Item> DNATTable(tNetSide _srcSide, const char* _ip2, tNetSide _ip2Sid
                            const char* _port2)
 {
     // rule {i} {SrcIP} {SrcPort} {Port1} {Protocol} {IP2} {Port2} "{Comment}" {Active} {Condition}
+    // Ports, protocol and comment narrower than elsewhere: so all eleven columns fit a usual window.
+    constexpr int kNarrow = 70;
     return tRuleTable<Item>(
         QLatin1String("rule"),
         {Column<&Item::SrcIP>(
              tCol(kSourceIP, 0).Cases(kUp, kLow).Address(tCellCheck::IPv4, _srcSide).AnyValue()),
-         Column<&Item::SrcPort>(tCol(kSourcePort, 1).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue()),
-         Column<Port1>(tCol(_port1, 2).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue()),
-         Column<&Item::Protocol>(ProtocolCol(3)),
+         Column<&Item::SrcPort>(
+             tCol(kSourcePort, 1).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue().Wide(kNarrow)),
+         Column<Port1>(tCol(_port1, 2).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue().Wide(kNarrow)),
+         Column<&Item::Protocol>(ProtocolCol(3).Wide(kNarrow)),
          Column<IP2>(tCol(_ip2, 4).Cases(kUp, kLow).Address(tCellCheck::IPv4, _ip2Side).AnyValue()),
-         Column<Port2>(tCol(_port2, 5).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue()),
-         Column<&Item::Comment>(CommentCol(6)), Column<&Item::Condition>(ConditionCol(8, "NONE")),
+         Column<Port2>(tCol(_port2, 5).Cases(kUp, kLow).PortCheck(tCellCheck::Port).AnyValue().Wide(kNarrow)),
+         Column<&Item::Comment>(CommentCol(6).Wide(110)), Column<&Item::Condition>(ConditionCol(8, "NONE")),
          Column<&Item::Active>(ActiveCol(7, kLow))});
 }
 

@@ -72,6 +72,18 @@ void TRuleGrid::SetColumnWidth(int _column, int _width)
         setColumnWidth(_column, std::max(_width, kMinimumWidth));
 }
 
+void TRuleGrid::ShowColumns(const std::function<bool(const tRuleColumnInfo&)>& _which, bool _shown)
+{
+    for (int c = 1; c <= gridModel->FieldCount(); ++c)
+        if (_which(gridModel->Info(c)))
+            SetColumnWidth(c, _shown ? gridModel->Info(c).Width : 0);
+}
+
+void TRuleGrid::ShowFeature(tRuleFeature _feature, bool _offered)
+{
+    ShowColumns([_feature](const tRuleColumnInfo& _info) { return _info.Feature == _feature; }, _offered);
+}
+
 int TRuleGrid::ButtonColumnWidth() const
 {
     // At least what the style asks for the caption (margins included), in whichever language.

@@ -47,6 +47,12 @@ public:
     }
     // Width of grid column _column; 0 hides it, any other width is at least the minimum of 50.
     void SetColumnWidth(int _column, int _width);
+    // Every rule column whose description _which picks: shown at its column table's width, or
+    // hidden. Views choose columns by what they are (MAC, address, port, a device feature), never
+    // by number or width.
+    void ShowColumns(const std::function<bool(const tRuleColumnInfo&)>& _which, bool _shown);
+    // The columns that stand in the line only with _feature: shown while the device offers it.
+    void ShowFeature(tRuleFeature _feature, bool _offered);
     // Cancels a cell edit in progress without taking its text.
     void CancelEditing();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }

@@ -421,8 +421,8 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
 {
     if (_idx < 0 || _idx >= m_store->Container.size())
         return;
-    // The factory-reset user only ever sees the device overview.
-    if (ProjectUser(_idx) == QLatin1String("factoryreset"))
+    // A page the user may not open shows the device overview (the factory-reset user sees no other).
+    if (!PageOpenTo(_menuidx, ProjectUser(_idx)))
         _menuidx = 0;
     SetContentVisible(true);
     vSelectedMenu = _menuidx;
@@ -450,15 +450,15 @@ void TfrmMain::ShowPage(int _menuidx)
         DetachView();
         return;
     }
-    ShowPageOf(*page);
+    ShowPageOf(QString::fromLatin1(page->View.Class), page->Mode, page->CaptionId);
 }
 
-void TfrmMain::ShowPageOf(const tPageDef& _page)
+void TfrmMain::ShowPageOf(const QString& _view, int _mode, const char* _captionId)
 {
-    if (ShowView(_page))
+    if (ShowView(_view, _mode))
         return;
     // Views take their place here as they are built; until then the page shows its name.
-    m_placeholder->SetPage(QString::fromLatin1(_page.CaptionId));
-    m_placeholder->setProperty("view", QString::fromLatin1(_page.View));
+    m_placeholder->SetPage(QString::fromLatin1(_captionId));
+    m_placeholder->setProperty("view", _view);
     HostView(m_placeholder);
 }

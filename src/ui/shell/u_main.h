@@ -40,7 +40,6 @@ class TProjectTree;
 class TViewRegistry;
 class tWizardHost;
 class tProjectSession;
-struct tPageDef;
 enum class tGoOnlineResult;
 enum class tGoOfflineResult;
 enum class tUploadResult;
@@ -310,10 +309,11 @@ private:
     // Locks and collapses the project node of the focused node (Close and Delete).
     void LockFocusedProject();
     void ShowPage(int _menuidx);
-    // The page's view, or the placeholder while that view is not built.
-    void ShowPageOf(const tPageDef& _page);
-    // The page's view bound to the selected project; false when the view is not built yet.
-    bool ShowView(const tPageDef& _page);
+    // The view of class _view in display mode _mode (below 0: none, shown as 0), or the placeholder
+    // with the page's caption while that view is not built.
+    void ShowPageOf(const QString& _view, int _mode, const char* _captionId);
+    // That view bound to the selected project; false when the view is not built yet.
+    bool ShowView(const QString& _view, int _mode);
     // ---- u_main_wizard.cpp
     // The Quick Setup page of the selected project, or the information and the device overview for
     // whoever may not run it.

@@ -9,6 +9,7 @@
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_main_messages.h"
+#include "shell/u_pages.h"
 #include "shell/u_projectsessions.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
@@ -31,114 +32,6 @@ const QString kFactoryReset = QStringLiteral("factoryreset");
 const QColor kColorOffline = QColor::fromRgba(0xFF808080);
 const QColor kColorOnline = QColor::fromRgba(0xFF00FF7F);     // edits go to both copies
 const QColor kColorOnlineOnly = QColor::fromRgba(0xFFFF8C00); // edits go to the device only
-
-QStringList NatAreas()
-{
-    return {QStringLiteral("NAT.SNAT"), QStringLiteral("NAT.SimpleNAT"), QStringLiteral("NAT.NetworkNAT"),
-            QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
-}
-
-QStringList FilterAreas()
-{
-    return {QStringLiteral("Packetfilter.WAN2LAN"), QStringLiteral("Packetfilter.LAN2WAN")};
-}
-
-// When a page node is disabled.
-enum class tNodeRule
-{
-    Never,
-    Bridge,      // the NAT pages and the routes mean nothing to a transparent bridge
-    FactoryReset // that user only ever sees the device overview
-};
-
-struct tNodeStatus
-{
-    const char* Suffix;
-    QStringList Areas;
-    bool Wizard; // Changed of the wizard settings instead of areas
-    tNodeRule Rule;
-};
-
-const QList<tNodeStatus>& NodeStatusTable()
-{
-    static const QList<tNodeStatus> table = [] {
-        QStringList settings;
-        // Every area of a settings page; the extra settings belong to the device overview only.
-        for (const tChangeArea& a : ChangeAreas())
-            if (a.Name != QLatin1String("ExtraSets"))
-                settings << a.Name;
-        const QStringList dnat = {QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
-        return QList<tNodeStatus>{
-            {"Operationmode", {QStringLiteral("Mode")}, false, tNodeRule::Never},
-            {"Interfaces", {QStringLiteral("Network")}, false, tNodeRule::Never},
-            {"System", {QStringLiteral("Device"), QStringLiteral("ExtraSets")}, false, tNodeRule::Never},
-            {"Access", {QStringLiteral("Users")}, false, tNodeRule::Never},
-            {"Time", {QStringLiteral("Time")}, false, tNodeRule::Never},
-            {"Syslog", {QStringLiteral("Syslog")}, false, tNodeRule::Never},
-            {"NetCap", {QStringLiteral("NetCap")}, false, tNodeRule::Never},
-            {"SNAT", {QStringLiteral("NAT.SNAT")}, false, tNodeRule::Bridge},
-            {"Simple-NAT ", {QStringLiteral("NAT.SimpleNAT")}, false, tNodeRule::Bridge},
-            {"Network-NAT", {QStringLiteral("NAT.NetworkNAT")}, false, tNodeRule::Bridge},
-            {"DNAT", dnat, false, tNodeRule::Bridge},
-            {"NAT", NatAreas(), false, tNodeRule::Bridge},
-            {"Filtermode", FilterAreas(), false, tNodeRule::Never},
-            {"Rules", FilterAreas(), false, tNodeRule::Never},
-            {"Packetfilter", FilterAreas(), false, tNodeRule::Never},
-            {"Routes", {QStringLiteral("Staticroutes")}, false, tNodeRule::Bridge},
-            {"Settings", settings, false, tNodeRule::FactoryReset},
-            {"Quick Setup", {}, true, tNodeRule::Never},
-            {"Start", {}, true, tNodeRule::FactoryReset},
-            {"Diagnosis", {}, false, tNodeRule::FactoryReset},
-            {"Loggings", {}, false, tNodeRule::FactoryReset},
-        };
-    }();
-    return table;
-}
-
-const tNodeStatus* FindNodeStatus(const QString& _suffix)
-{
-    for (const tNodeStatus& n : NodeStatusTable())
-        if (QLatin1String(n.Suffix) == _suffix)
-            return &n;
-    return nullptr;
-}
-
-// The areas whose edits the undo button of a page takes back, by menu id.
-QStringList PageAreas(int _menuid)
-{
-    switch (_menuid) {
-    case 0:
-        return {QStringLiteral("Device"), QStringLiteral("ExtraSets")};
-    case 101:
-        return {QStringLiteral("Mode")};
-    case 102:
-        return {QStringLiteral("Network")};
-    case 104:
-    case 1041:
-    case 1042:
-        return FilterAreas();
-    case 105:
-        return {QStringLiteral("Staticroutes")};
-    case 1031:
-        return {QStringLiteral("NAT.SNAT")};
-    case 1032:
-        return {QStringLiteral("NAT.SimpleNAT")};
-    case 1033:
-        return {QStringLiteral("NAT.NetworkNAT")};
-    case 1034:
-        return {QStringLiteral("NAT.DNAT.WAN2LAN"), QStringLiteral("NAT.DNAT.LAN2WAN")};
-    case 1061:
-        return {QStringLiteral("Users")};
-    case 1062:
-        return {QStringLiteral("Time")};
-    case 1064:
-        return {QStringLiteral("Syslog")};
-    case 1065:
-        return {QStringLiteral("NetCap")};
-    default:
-        return {};
-    }
-}
 
 // Whether any of the areas has the flag set.
 bool AnyFlag(const tSetSystem& _s, const QStringList& _areas, bool tStatusSettings::*_flag)
@@ -480,7 +373,8 @@ void TfrmMain::UpdateCommandEnabling()
     if (!selected) {
         set({"tbtnDeleteLastDeviceSettings"}, false);
     } else if (vSelectedMenu >= 0) {
-        const QStringList areas = PageAreas(vSelectedMenu);
+        const tPageDef* page = FindPage(vSelectedMenu);
+        const QStringList areas = page ? page->Areas : QStringList();
         if (!areas.isEmpty())
             set({"tbtnDeleteLastDeviceSettings"},
                 AnyFlag(m_store->Container.at(idx)->Settings.System, areas, &tStatusSettings::Changed));
@@ -514,17 +408,18 @@ void TfrmMain::UpdateNodeStatus()
         const tSetSystem& s = settings.System;
         const bool connected = m_sessions->IsConnected(vSelectedContainer);
         const bool bridge = s.Mode.value == QLatin1String("bridge");
-        const bool factoryReset = ProjectUser(idx) == kFactoryReset;
+        const QString user = ProjectUser(idx);
+        const bool factoryReset = user == kFactoryReset;
         // Tree order: a parent is set before its children, which follow its disabled state.
-        for (const tTreeNodeDef& d : TProjectTree::NodeTable()) {
-            const tNodeStatus* n = FindNodeStatus(QString::fromLatin1(d.KeySuffix));
+        for (const tPageDef& d : Pages()) {
             QTreeWidgetItem* node =
-                n ? tree->FindByKey(vSelectedContainer + QLatin1String(n->Suffix)) : nullptr;
+                d.Level > 0 ? tree->FindByKey(vSelectedContainer + QLatin1String(d.Key)) : nullptr;
             if (!node)
                 continue;
-            const bool changed = n->Wizard ? s.LocalSettings.Wizard.Status.Changed
-                                           : AnyFlag(s, n->Areas, &tStatusSettings::Changed);
-            const bool differ = !n->Wizard && AnyFlag(s, n->Areas, &tStatusSettings::Differ);
+            const bool wizard = d.MarkKind == tPageMarks::Wizard;
+            const bool changed = wizard ? s.LocalSettings.Wizard.Status.Changed
+                                        : AnyFlag(s, d.Marks, &tStatusSettings::Changed);
+            const bool differ = !wizard && AnyFlag(s, d.Marks, &tStatusSettings::Differ);
             QString icon = QStringLiteral("bmpItem_ok");
             if (changed)
                 icon = QStringLiteral("bmpItem_attention");
@@ -533,8 +428,8 @@ void TfrmMain::UpdateNodeStatus()
             else if (connected)
                 icon = QStringLiteral("bmpItem_watch");
             tree->SetStatusIcon(node, icon);
-            const bool disabled = (n->Rule == tNodeRule::Bridge && bridge) ||
-                                  (n->Rule == tNodeRule::FactoryReset && factoryReset);
+            const bool disabled =
+                !PageOpenTo(d.MenuId, user) || (d.Enabling == tPageEnabling::NotBridge && bridge);
             node->setDisabled(disabled);
             if (disabled && factoryReset && (d.MenuId == 100 || d.MenuId == 1))
                 tree->CollapseAll(node);

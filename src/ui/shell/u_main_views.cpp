@@ -18,14 +18,14 @@ TViewRegistry* TfrmMain::Views()
             [self](const QString& _name) -> tProjectSession* {
                 return self ? self->Session(_name) : nullptr;
             },
-            m_viewKeeper);
+            m_viewKeeper, PageViewMakers());
     }
     return m_views;
 }
 
-bool TfrmMain::ShowView(const tPageDef& _page)
+bool TfrmMain::ShowView(const QString& _view, int _mode)
 {
-    TfrmViewBase* view = Views()->View(QString::fromLatin1(_page.View));
+    TfrmViewBase* view = Views()->View(_view);
     if (!view) {
         // The placeholder takes nothing: no apply or cancel of the page shown before stays bound.
         cv_apply = nullptr;
@@ -35,7 +35,7 @@ bool TfrmMain::ShowView(const tPageDef& _page)
     if (m_showingAgain && view == m_hosted)
         view->ShowAgainNext();
     HostView(view);
-    return view->ShowContent(ContentArea(), _page.Mode < 0 ? 0 : _page.Mode, vSelectedContainerIndex,
+    return view->ShowContent(ContentArea(), _mode < 0 ? 0 : _mode, vSelectedContainerIndex,
                              SettingsChangedCallback(), cv_apply, cv_cancel);
 }
 

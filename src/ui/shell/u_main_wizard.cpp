@@ -99,7 +99,7 @@ void TfrmMain::ShowWizard()
     if (QLatin1String(page->View) == kTransferView)
         if (auto* transfer = qobject_cast<TfrmWZ_Transfer*>(Views()->View(kTransferView)))
             transfer->SetHost(WizardHost());
-    ShowPageOf(tPageDef{2, page->View, QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard"), page->Mode});
+    ShowPageOf(QString::fromLatin1(page->View), page->Mode, FindPage(2)->CaptionId);
 }
 
 void TfrmMain::UpdateWizardButtons()

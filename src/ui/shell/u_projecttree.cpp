@@ -1,5 +1,6 @@
 #include "shell/u_projecttree.h"
 
+#include "shell/u_pages.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_translate.h"
 
@@ -7,40 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-const QList<tTreeNodeDef>& TProjectTree::NodeTable()
-{
-    static const QList<tTreeNodeDef> table = {
-        {1, "", QT_TRID_NOOP("frmMain.strcMenuL1Start"), "Start", 1, "bmpItem_Grid"},
-        {2, "Start", QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard"), "Quick Setup", 2, "bmpItem_FastRunner"},
-        {1, "", QT_TRID_NOOP("frmMain.strcMenuL2Settings"), "Settings", 100, "bmpItem_Settings"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_1Operationmode"), "Operationmode", 101,
-         "bmpItem_opmode"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_2Interfaces"), "Interfaces", 102,
-         "bmpItem_Interface"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_3NAT"), "NAT", 103, "bmpItem_tab"},
-        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_1SNAT"), "SNAT", 1031, "bmpItem_SNAT"},
-        // The key of this node has always ended with a blank; other code looks it up that way.
-        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_2SimpleNAT"), "Simple-NAT ", 1032, "bmpItem_Simplenat"},
-        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_3NetNAT"), "Network-NAT", 1033, "bmpItem_netnat"},
-        {3, "NAT", QT_TRID_NOOP("frmMain.strcMenuL2_3_4DNAT"), "DNAT", 1034, "bmpItem_dnat"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_4Packetfilter"), "Packetfilter", 104,
-         "bmpItem_firewall"},
-        {3, "Packetfilter", QT_TRID_NOOP("frmMain.strcMenuL2_4_1PacketfilterSettings"), "Filtermode", 1041,
-         "bmpItem_horzontaladjust"},
-        {3, "Packetfilter", QT_TRID_NOOP("frmMain.strcMenuL2_4_2PacketfilterRules"), "Rules", 1042,
-         "bmpItem_Rules"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_5Routes"), "Routes", 105, "bmpItem_network"},
-        {2, "Settings", QT_TRID_NOOP("frmMain.strcMenuL2_6System"), "System", 106, "bmpItem_horzontaladjust"},
-        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_1Access"), "Access", 1061, "bmpItem_access"},
-        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_2Time"), "Time", 1062, "bmpItem_time"},
-        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_4Syslog"), "Syslog", 1064, "bmpItem_syslog"},
-        {3, "System", QT_TRID_NOOP("frmMain.strcMenuL2_6_5NetCap"), "NetCap", 1065, "bmpItem_NetCap"},
-        {1, "", QT_TRID_NOOP("frmMain.strcMenuL3_Diagnosis"), "Diagnosis", 200, "bmpItem_support"},
-        {2, "Diagnosis", QT_TRID_NOOP("frmMain.strcMenuL3_1Logging"), "Loggings", 201, "bmpItem_syslog"},
-    };
-    return table;
-}
 
 TProjectTree::TProjectTree(QWidget* _parent) : QTreeWidget(_parent)
 {
@@ -105,10 +72,12 @@ void TProjectTree::LoadProjects(const QStringList& _names, const QStringList& _i
         // The project's name spans the status column too.
         project->setFirstColumnSpanned(true);
         QHash<QString, QTreeWidgetItem*> bySuffix;
-        for (const tTreeNodeDef& d : NodeTable()) {
-            const QString suffix = QString::fromLatin1(d.KeySuffix);
-            QTreeWidgetItem* parent =
-                d.Level == 1 ? project : bySuffix.value(QString::fromLatin1(d.ParentSuffix));
+        for (const tPageDef& d : Pages()) {
+            // The project node's own page has no node of its own.
+            if (d.Level == 0)
+                continue;
+            const QString suffix = QString::fromLatin1(d.Key);
+            QTreeWidgetItem* parent = d.Level == 1 ? project : bySuffix.value(QString::fromLatin1(d.Parent));
             bySuffix.insert(suffix, AddNode(parent, qtTrId(d.CaptionId), QString::fromLatin1(d.CaptionId),
                                             name, name + suffix, d.MenuId, QString::fromLatin1(d.Icon)));
         }

@@ -1,25 +1,14 @@
 #pragma once
-// The project tree of the main window: one locked project node per project with its fixed page
-// nodes below. Every node carries its menu id, the project name and a lookup key (project name +
-// key suffix; the project node's key is the bare name). Moves the user makes with mouse or
-// keyboard ask OnBeforeSelect / OnBeforeExpand first and are dropped when refused; moves made in
+// The project tree of the main window: one locked project node per project with its page nodes
+// below, as the page table (u_pages.h) places them. Every node carries its menu id, the project name and a
+// lookup key (project name + key suffix; the project node's key is the bare name). Moves the user makes with
+// mouse or keyboard ask OnBeforeSelect / OnBeforeExpand first and are dropped when refused; moves made in
 // code (setCurrentItem, expandItem) do not ask.
 
 #include <QColor>
 #include <QHash>
 #include <QTreeWidget>
 #include <functional>
-
-// One page node below a project.
-struct tTreeNodeDef
-{
-    int Level;                // 1..3
-    const char* ParentSuffix; // key suffix of the parent; nullptr for the project node
-    const char* CaptionId;    // text id of the caption
-    const char* KeySuffix;
-    int MenuId;
-    const char* Icon;
-};
 
 class TProjectTree : public QTreeWidget
 {
@@ -35,9 +24,6 @@ public:
         roleStatusIcon,
         roleIncomplete, // on project nodes: the project folder is not whole (labelled "damaged")
     };
-
-    // The page nodes of every project, in tree order.
-    static const QList<tTreeNodeDef>& NodeTable();
 
     explicit TProjectTree(QWidget* _parent = nullptr);
 

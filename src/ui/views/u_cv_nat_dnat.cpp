@@ -14,25 +14,22 @@
 namespace {
 const QString kWANLAN = QStringLiteral("NAT.DNAT.WAN2LAN");
 const QString kLANWAN = QStringLiteral("NAT.DNAT.LAN2WAN");
-constexpr int kConditionColumn = 8;
 
 using tWANLANSource = tRuleGridSource<tDNATWAN2LAN, tDNATItemWAN2LAN>;
 using tLANWANSource = tRuleGridSource<tDNATLAN2WAN, tDNATItemLAN2WAN>;
 } // namespace
 
 TfrmNAT_DNAT::TfrmNAT_DNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
-    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_DNAT>())
+    : TfrmRulePage(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_DNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_DNAT"));
     SetUpForm(*ui, "frmNAT_DNAT.Caption");
     RetranslateTexts(this);
-    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
-        g->SetOnline([this] { return IsOnline(); });
-        // The Delete key empties the addresses and the ports; they show "ANY" again.
+    AddRuleGrid(ui->tgrdRulesWANLAN, kWANLAN);
+    AddRuleGrid(ui->tgrdRulesLANWAN, kLANWAN);
+    // The Delete key empties the addresses and the ports; they show "ANY" again.
+    for (TRuleGrid* g : RuleGrids())
         g->SetDeleteKeyColumns({1, 2, 3, 6});
-    }
-    connect(ui->tgrdRulesWANLAN, &TRuleGrid::Changed, this, &TfrmNAT_DNAT::SettingsChanged_WANLAN);
-    connect(ui->tgrdRulesLANWAN, &TRuleGrid::Changed, this, &TfrmNAT_DNAT::SettingsChanged_LANWAN);
 }
 
 TfrmNAT_DNAT::~TfrmNAT_DNAT() = default;
@@ -57,43 +54,19 @@ QStringList TfrmNAT_DNAT::Areas() const
     return {kWANLAN, kLANWAN};
 }
 
-void TfrmNAT_DNAT::LeavePage()
-{
-    ui->tgrdRulesWANLAN->CancelEditing();
-    ui->tgrdRulesLANWAN->CancelEditing();
-}
-
-void TfrmNAT_DNAT::FormCreate()
-{
-    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN}) {
-        g->SetColumnWidth(1, 130);
-        g->SetColumnWidth(5, 130);
-        // Ports and protocol need little room; so all eleven columns fit a usual window.
-        for (int c : {2, 3, 4, 6})
-            g->SetColumnWidth(c, 70);
-        g->SetColumnWidth(7, 110);
-    }
-}
-
 void TfrmNAT_DNAT::FillControls()
 {
     tSetSystem& s = System();
     const tSetNetwork& n = s.Network;
-    tRuleGridNetworks nets;
-    nets.WANIP = n.WAN.IP.value;
-    nets.WANMask = n.WAN.MASK.value;
-    nets.LANIP = n.LAN.IntF[0].IP.value;
-    nets.LANMask = n.LAN.IntF[0].MASK.value;
+    tRuleGridNetworks nets = InterfaceNetworks(s);
     if (s.Mode.value == QLatin1String("bridge")) {
         // One network on both sides: the editors open there, the check stays by interface.
         nets.StartWANIP = nets.StartLANIP = n.Bridge.IP.value;
         nets.StartWANMask = nets.StartLANMask = n.Bridge.MASK.value;
     }
-    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
-        g->SetNetworks(nets);
+    SetGridNetworks(nets);
     ui->tgrdRulesWANLAN->Load(tWANLANSource(s.NAT.DNAT.WAN2LAN, DNATWAN2LANColumns()));
     ui->tgrdRulesLANWAN->Load(tLANWANSource(s.NAT.DNAT.LAN2WAN, DNATLAN2WANColumns()));
-    FormCreate();
     DisplayConditionColumnChange();
     UpdateIPPicture();
 }
@@ -112,8 +85,7 @@ void TfrmNAT_DNAT::DisplayConditionColumnChange()
     const bool offered = Store()
                              ->Container.at(ContainerIDX)
                              ->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
-    for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
-        g->SetColumnWidth(kConditionColumn, offered ? 80 : 0);
+    ShowFeatureColumns(tRuleFeature::Condition, offered);
     System().NAT.DNAT.WAN2LAN.Condition = offered;
     System().NAT.DNAT.LAN2WAN.Condition = offered;
 }

@@ -4,7 +4,7 @@
 // changed, applied, written and discarded on its own. The picture shows the first three WAN to LAN
 // forwards (or examples for the usual service ports).
 
-#include "views/u_viewbase.h"
+#include "views/u_rulepage.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TfrmNAT_DNAT;
 class TRuleGrid;
 class TNatPicture;
 
-class TfrmNAT_DNAT : public TfrmViewBase
+class TfrmNAT_DNAT : public TfrmRulePage
 {
     Q_OBJECT
 public:
@@ -24,7 +24,6 @@ public:
     void SettingsChanged_WANLAN();
     void SettingsChanged_LANWAN();
     void ApplyPending() override;
-    void LeavePage() override;
     bool Write2Device_WANLAN();
     bool Write2Device_LANWAN();
 
@@ -43,7 +42,6 @@ protected:
     void AfterShow() override;
 
 private:
-    void FormCreate();
     // One direction's Apply; false when the device refused it.
     bool ApplyDirection(const QString& _area);
 

@@ -15,17 +15,15 @@
 namespace {
 const QString kSimpleNAT = QStringLiteral("NAT.SimpleNAT");
 const QString kFilter = QStringLiteral("Packetfilter.WAN2LAN");
-constexpr int kConditionColumn = 4;
 } // namespace
 
 TfrmNAT_SimpleNAT::TfrmNAT_SimpleNAT(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
-    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_SimpleNAT>())
+    : TfrmRulePage(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmNAT_SimpleNAT>())
 {
     setObjectName(QStringLiteral("frmNAT_SimpleNAT"));
     SetUpForm(*ui, "frmNAT_SimpleNAT.Caption");
     RetranslateTexts(this);
-    ui->tgrdRules->SetOnline([this] { return IsOnline(); });
-    connect(ui->tgrdRules, &TRuleGrid::Changed, this, [this] { SettingsChanged(); });
+    AddRuleGrid(ui->tgrdRules);
 }
 
 TfrmNAT_SimpleNAT::~TfrmNAT_SimpleNAT() = default;
@@ -45,29 +43,11 @@ QStringList TfrmNAT_SimpleNAT::Areas() const
     return {kSimpleNAT};
 }
 
-void TfrmNAT_SimpleNAT::LeavePage()
-{
-    ui->tgrdRules->CancelEditing();
-}
-
-void TfrmNAT_SimpleNAT::FormCreate()
-{
-    ui->tgrdRules->SetColumnWidth(1, 130);
-    ui->tgrdRules->SetColumnWidth(2, 130);
-}
-
 void TfrmNAT_SimpleNAT::FillControls()
 {
     tSetSystem& s = System();
-    const tSetNetwork& n = s.Network;
-    tRuleGridNetworks nets;
-    nets.WANIP = n.WAN.IP.value;
-    nets.WANMask = n.WAN.MASK.value;
-    nets.LANIP = n.LAN.IntF[0].IP.value;
-    nets.LANMask = n.LAN.IntF[0].MASK.value;
-    ui->tgrdRules->SetNetworks(nets);
+    SetGridNetworks(InterfaceNetworks(s));
     ui->tgrdRules->Load(tRuleGridSource<tSimpleNAT, tSimpleNATItem>(s.NAT.SimpleNAT, SimpleNATColumns()));
-    FormCreate();
     DisplayOptionsColumnChange();
     UpdateIPPicture();
 }
@@ -77,7 +57,7 @@ void TfrmNAT_SimpleNAT::DisplayOptionsColumnChange()
     const bool offered = Store()
                              ->Container.at(ContainerIDX)
                              ->Diag.System.Options.SimpleNAT.Value.contains(QLatin1String("di-condition"));
-    ui->tgrdRules->SetColumnWidth(kConditionColumn, offered ? 80 : 0);
+    ShowFeatureColumns(tRuleFeature::Condition, offered);
     System().NAT.SimpleNAT.Condition = offered;
 }
 

@@ -4,7 +4,7 @@
 // the WAN-to-LAN packet filter in step (u_simplenat_filter.h), and writes the filter as well when
 // they changed.
 
-#include "views/u_viewbase.h"
+#include "views/u_rulepage.h"
 
 #include <QString>
 #include <array>
@@ -21,7 +21,7 @@ class TNatPicture;
 // else examples next to the device's WAN and LAN addresses.
 std::array<std::pair<QString, QString>, 3> SimpleNATPictureMappings(const tSetSystem& _system);
 
-class TfrmNAT_SimpleNAT : public TfrmViewBase
+class TfrmNAT_SimpleNAT : public TfrmRulePage
 {
     Q_OBJECT
 public:
@@ -30,7 +30,6 @@ public:
 
     void ApplyPending() override;
     void SettingsUnChanged() override;
-    void LeavePage() override;
 
     // The Condition column shows only when the device offers conditions on its mappings.
     void DisplayOptionsColumnChange();
@@ -45,7 +44,6 @@ protected:
     QString DiscardLine(const QString& _area) const override;
 
 private:
-    void FormCreate();
     // The stored mappings written, with their filter companions kept in step; a refused write puts
     // both back.
     void WriteMappings();

@@ -19,11 +19,6 @@
 #include <QTabWidget>
 
 namespace {
-constexpr int kMACWidth = 170;
-constexpr int kIPWidth = 130;
-constexpr int kPortWidth = 80;
-constexpr int kFeatureWidth = 80;
-
 const tRuleTable<tPFItem>& Table(int _dir)
 {
     return _dir == TfrmPacketfilterBase::WANLAN ? PFWAN2LANColumns() : PFLAN2WANColumns();
@@ -32,6 +27,22 @@ const tRuleTable<tPFItem>& Table(int _dir)
 bool IsAnyMAC(const QString& _mac)
 {
     return _mac.isEmpty() || _mac.compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0;
+}
+
+// The column kinds the display boxes show and hide: MAC addresses, IP addresses, ports.
+bool IsMACColumn(const tRuleColumnInfo& _c)
+{
+    return _c.Editor == tCellEditor::MAC;
+}
+
+bool IsIPColumn(const tRuleColumnInfo& _c)
+{
+    return _c.Editor == tCellEditor::IPv4;
+}
+
+bool IsPortColumn(const tRuleColumnInfo& _c)
+{
+    return _c.Check == tCellCheck::Port || _c.Check == tCellCheck::PortRange;
 }
 } // namespace
 
@@ -48,9 +59,7 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
     RetranslateTexts(this);
 
     for (int dir : {WANLAN, LANWAN}) {
-        TRuleGrid* grid = Grid(dir);
-        grid->SetOnline([this] { return IsOnline(); });
-        connect(grid, &TRuleGrid::Changed, this, [this, dir] { AreaChanged(AreaOf(dir)); });
+        AddRuleGrid(Grid(dir), AreaOf(dir));
         for (int b = 0; b < 3; ++b)
             connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
     }
@@ -73,12 +82,6 @@ QCheckBox* TfrmPacketfilter::Box(int _dir, int _which) const
                                          ui->cbxWANLAN_DisplayPorts}[size_t(_which)];
     return std::array<QCheckBox*, 3>{ui->cbxLANWAN_DisplayMAC, ui->cbxLANWAN_DisplayIP,
                                      ui->cbxLANWAN_DisplayPorts}[size_t(_which)];
-}
-
-void TfrmPacketfilter::LeavePage()
-{
-    for (int dir : {WANLAN, LANWAN})
-        Grid(dir)->CancelEditing();
 }
 
 void TfrmPacketfilter::AfterShow()
@@ -111,20 +114,14 @@ void TfrmPacketfilter::Retranslate()
 void TfrmPacketfilter::UpdateNetworks()
 {
     const tSetNetwork& n = System().Network;
-    tRuleGridNetworks nets;
+    tRuleGridNetworks nets = InterfaceNetworks(System());
     if (System().Mode.value == QLatin1String("bridge")) {
         // One network on both sides; any address is accepted.
         nets.WANIP = nets.LANIP = n.Bridge.IP.value;
         nets.WANMask = nets.LANMask = n.Bridge.MASK.value;
         nets.AllAddressesValid = true;
-    } else {
-        nets.WANIP = n.WAN.IP.value;
-        nets.WANMask = n.WAN.MASK.value;
-        nets.LANIP = n.LAN.IntF[0].IP.value;
-        nets.LANMask = n.LAN.IntF[0].MASK.value;
     }
-    for (int dir : {WANLAN, LANWAN})
-        Grid(dir)->SetNetworks(nets);
+    SetGridNetworks(nets);
 }
 
 void TfrmPacketfilter::FillControls()
@@ -148,15 +145,9 @@ void TfrmPacketfilter::FillControls()
 void TfrmPacketfilter::ApplyDisplayBoxes(int _dir)
 {
     TRuleGrid* grid = Grid(_dir);
-    const bool mac = Box(_dir, 0)->isChecked();
-    const bool ip = Box(_dir, 1)->isChecked();
-    const bool port = Box(_dir, 2)->isChecked();
-    grid->SetColumnWidth(colSrcMAC, mac ? kMACWidth : 0);
-    grid->SetColumnWidth(colDstMAC, mac ? kMACWidth : 0);
-    grid->SetColumnWidth(colSrcIP, ip ? kIPWidth : 0);
-    grid->SetColumnWidth(colDstIP, ip ? kIPWidth : 0);
-    grid->SetColumnWidth(colSrcPort, port ? kPortWidth : 0);
-    grid->SetColumnWidth(colDstPort, port ? kPortWidth : 0);
+    grid->ShowColumns(IsMACColumn, Box(_dir, 0)->isChecked());
+    grid->ShowColumns(IsIPColumn, Box(_dir, 1)->isChecked());
+    grid->ShowColumns(IsPortColumn, Box(_dir, 2)->isChecked());
 }
 
 void TfrmPacketfilter::DisplayOptionsColumnChange()
@@ -164,9 +155,9 @@ void TfrmPacketfilter::DisplayOptionsColumnChange()
     const QString& words = Store()->Container.at(ContainerIDX)->Diag.System.Options.Paketfilter.Value;
     const bool options = words.contains(QLatin1String("ftp-helper"));
     const bool condition = words.contains(QLatin1String("di-condition"));
+    ShowFeatureColumns(tRuleFeature::Option, options);
+    ShowFeatureColumns(tRuleFeature::Condition, condition);
     for (int dir : {WANLAN, LANWAN}) {
-        Grid(dir)->SetColumnWidth(colOptions, options ? kFeatureWidth : 0);
-        Grid(dir)->SetColumnWidth(colCondition, condition ? kFeatureWidth : 0);
         Rules(dir).PFOptions = options;
         Rules(dir).PFCondition = condition;
     }

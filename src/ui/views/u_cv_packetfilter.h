@@ -24,7 +24,6 @@ public:
 
     // Discard: both directions back from the snapshot and written.
     void SettingsUnChanged() override { DiscardDirections(false); }
-    void LeavePage() override;
 
     // Shows the Options and Condition columns by the device's packet filter option words and tells
     // the writers whether to emit options and conditions.
@@ -41,7 +40,8 @@ public:
     // The mode and addresses the last reading of traffic proposed.
     const tLearned& LastProposal() const { return m_proposal; }
 
-    // The grid columns of the packet filter table.
+    // The grid columns of the packet filter table, in its order (settings/u_ruletables.cpp); the view
+    // itself shows and hides columns by what they hold.
     enum tColumn
     {
         colSrcMAC = 1,

@@ -4,11 +4,11 @@
 // discarded on its own, with its own log line. A direction the device refuses goes back to its
 // snapshot and is not logged, as in every other view.
 
-#include "views/u_viewbase.h"
+#include "views/u_rulepage.h"
 
 struct tPFRules;
 
-class TfrmPacketfilterBase : public TfrmViewBase
+class TfrmPacketfilterBase : public TfrmRulePage
 {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
         LANWAN = 1
     };
 
-    using TfrmViewBase::TfrmViewBase;
+    using TfrmRulePage::TfrmRulePage;
 
     // The user edited one direction: its Changed and ApplyChanges set, cchanged reported.
     void SettingsChanged_WANLAN() { AreaChanged(AreaOf(WANLAN)); }

@@ -21,7 +21,7 @@ QString Plus(const QString& _ip, int _offset)
 } // namespace
 
 TfrmStaticroutes::TfrmStaticroutes(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent)
-    : TfrmViewBase(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmStaticroutes>())
+    : TfrmRulePage(_store, std::move(_sessions), _parent), ui(std::make_unique<Ui::TfrmStaticroutes>())
 {
     setObjectName(QStringLiteral("frmStaticroutes"));
     SetUpForm(*ui, "frmStaticroutes.Caption");
@@ -39,11 +39,9 @@ TfrmStaticroutes::TfrmStaticroutes(TfrmContainer* _store, tSessionLookup _sessio
     pic->AddLabel(QStringLiteral("lblLAN3"), {730, 80});
     pic->AddLabel(QStringLiteral("lblLAN4"), {730, 170});
 
-    TRuleGrid* grid = ui->tgrdRules;
-    grid->SetOnline([this] { return IsOnline(); });
+    AddRuleGrid(ui->tgrdRules);
     // No cell of a route stands for "any": the Delete key empties nothing here.
-    grid->SetDeleteKeyColumns({});
-    connect(grid, &TRuleGrid::Changed, this, [this] { SettingsChanged(); });
+    ui->tgrdRules->SetDeleteKeyColumns({});
 }
 
 TfrmStaticroutes::~TfrmStaticroutes() = default;
@@ -63,23 +61,10 @@ QStringList TfrmStaticroutes::Areas() const
     return {kArea};
 }
 
-void TfrmStaticroutes::LeavePage()
-{
-    ui->tgrdRules->CancelEditing();
-}
-
 void TfrmStaticroutes::FillControls()
 {
-    const tSetNetwork& n = System().Network;
-    tRuleGridNetworks nets;
-    nets.WANIP = n.WAN.IP.value;
-    nets.WANMask = n.WAN.MASK.value;
-    nets.LANIP = n.LAN.IntF[0].IP.value;
-    nets.LANMask = n.LAN.IntF[0].MASK.value;
-    ui->tgrdRules->SetNetworks(nets);
+    SetGridNetworks(InterfaceNetworks(System()));
     ui->tgrdRules->Load(tRuleGridSource<tSR, tSRItem>(System().Staticroutes, SRColumns()));
-    for (int c = 1; c <= 3; ++c)
-        ui->tgrdRules->SetColumnWidth(c, 130);
     UpdateIPPicture();
 }
 

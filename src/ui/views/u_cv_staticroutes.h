@@ -3,7 +3,7 @@
 // in the WAN network, edited in a rule grid; a picture shows the first route with the addresses of
 // the interfaces around it.
 
-#include "views/u_viewbase.h"
+#include "views/u_rulepage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class TfrmStaticroutes;
 class TRuleGrid;
 class TLabeledPicture;
 
-class TfrmStaticroutes : public TfrmViewBase
+class TfrmStaticroutes : public TfrmRulePage
 {
     Q_OBJECT
 public:
@@ -21,7 +21,6 @@ public:
     ~TfrmStaticroutes() override;
 
     void ApplyPending() override;
-    void LeavePage() override;
     // The picture's addresses from the interfaces and the first route.
     void UpdateIPPicture();
 

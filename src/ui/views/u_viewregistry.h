@@ -1,7 +1,7 @@
 #pragma once
 // The configuration views of the main window by class name, one instance each for the whole run,
-// made the first time their page is shown. A page whose view does not exist yet has none here (the
-// main window then shows its placeholder).
+// made the first time their page is shown. The makers come from the page table (shell/u_pages.h);
+// a class without one has no view here (the main window then shows its placeholder).
 
 #include "views/u_viewbase.h"
 
@@ -17,8 +17,11 @@ class TViewRegistry : public QObject
 {
     Q_OBJECT
 public:
-    // _keeper: the parent of the views while they are not shown.
-    TViewRegistry(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _keeper);
+    using tMaker = std::function<TfrmViewBase*(TfrmContainer*, TfrmViewBase::tSessionLookup, QWidget*)>;
+
+    // _keeper: the parent of the views while they are not shown; _makers: how each class is made.
+    TViewRegistry(TfrmContainer* _store, TfrmViewBase::tSessionLookup _sessions, QWidget* _keeper,
+                  QHash<QString, tMaker> _makers);
 
     // The view of class _className ("TfrmNetwork"); null when that view is not built yet.
     TfrmViewBase* View(const QString& _className);
@@ -31,17 +34,23 @@ public:
     bool DiagnosticRefreshRunning() const;
     // Stops the polling of both diagnostic pages (leaving a page or a project).
     void StopDiagnosticTimers();
-    // Whether a view of that class exists in the program.
-    static bool Exists(const QString& _className);
+    // The registry's key of a view class.
+    template <class tView> static QString ClassOf()
+    {
+        return QString::fromLatin1(tView::staticMetaObject.className());
+    }
 
-    using tMaker = std::function<TfrmViewBase*(TfrmContainer*, TfrmViewBase::tSessionLookup, QWidget*)>;
     // Tests only: registries made from now on make the views of _className with _maker (a stand-in
     // for a page built elsewhere); an empty maker removes the stand-in.
     static void SetTestMaker(const QString& _className, tMaker _maker);
 
 private:
+    // The maker of _className: a test's stand-in first.
+    const tMaker* FindMaker(const QString& _className) const;
+
     TfrmContainer* m_store;
     TfrmViewBase::tSessionLookup m_sessions;
     QPointer<QWidget> m_keeper;
+    QHash<QString, tMaker> m_makers;
     QHash<QString, QPointer<TfrmViewBase>> m_views;
 };
