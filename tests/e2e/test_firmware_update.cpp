@@ -178,7 +178,6 @@ TEST_F(FirmwareUpdate, DeviceFetchesInstallsAndRebootsIntoTheNewVersion)
         EXPECT_EQ(DeviceVersion(), QStringLiteral("1.%1.0").arg(version));
         ++version;
     }
-    ::close(taken);
 }
 
 TEST_F(FirmwareUpdate, RefusedUpdatesSendNothing)
