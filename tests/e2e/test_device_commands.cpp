@@ -1,9 +1,9 @@
 // Device commands against kxdevice: every command and the file it writes, the confirmations,
 // the learned-traffic lists and their merging.
+#include "../support/kx_device_process.h"
 #include "device/u_sshfunc.h"
 #include "device/u_sshtransport.h"
 #include "io/u_textfile.h"
-#include "support/kx_device_process.h"
 
 #include <QDir>
 #include <QFileInfo>

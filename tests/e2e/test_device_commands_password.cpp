@@ -1,8 +1,8 @@
 // The password dialogues against kxdevice.
+#include "../support/kx_device_process.h"
 #include "device/u_sshfunc.h"
 #include "project/u_sshsender.h"
 #include "settings/u_pwdialogs.h"
-#include "support/kx_device_process.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // tftp-hpa over TFTP (block sizes, window size, a file beyond the 16-bit block numbers); names
 // outside the updates folder and write requests refused; and kxdevice's update command fetching
 // from both servers.
-#include "support/kx_device_process.h"
+#include "../support/kx_device_process.h"
 #include "support/kx_fileserver_tools.h"
 #include "updates/u_httpfileserver.h"
 #include "updates/u_tftpfileserver.h"

@@ -78,14 +78,7 @@ protected:
         r.TftpPort = 0; // port 69 needs a privilege the tests do not have
         return r;
     }
-    QStringList Sent() const
-    {
-        QStringList out;
-        for (const QString& l : log)
-            if (l.startsWith(QLatin1String("Send: ")))
-                out << l.mid(6).chopped(1);
-        return out;
-    }
+    QStringList Sent() const { return kxtest::SentLines(log); }
     bool SentUpdateLine() const
     {
         for (const QString& l : Sent())
@@ -122,15 +115,9 @@ protected:
 TEST_F(FirmwareUpdate, DeviceFetchesInstallsAndRebootsIntoTheNewVersion)
 {
     // A listening socket makes the first port of the list a taken one.
-    const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(taken, 1), 0);
-    ::getsockname(taken, reinterpret_cast<sockaddr*>(&a), &len);
-    const quint16 takenPort = ntohs(a.sin_port);
+    const kxtest::tListeningPort taken(1);
+    ASSERT_GE(taken.Fd, 0);
+    const quint16 takenPort = quint16(taken.Port);
 
     struct tCase
     {
@@ -191,7 +178,6 @@ TEST_F(FirmwareUpdate, DeviceFetchesInstallsAndRebootsIntoTheNewVersion)
         EXPECT_EQ(DeviceVersion(), QStringLiteral("1.%1.0").arg(version));
         ++version;
     }
-    ::close(taken);
 }
 
 TEST_F(FirmwareUpdate, RefusedUpdatesSendNothing)

@@ -1,8 +1,8 @@
 // Interoperability: OpenSSH's sshd on loopback runs "kxdevice --stdio" as its ForceCommand,
 // and the session logs in with a key. Skipped where sshd is not installed.
+#include "../support/kx_device_process.h"
 #include "crypto/u_rsakey.h"
 #include "device/u_sshfunc.h"
-#include "support/kx_device_process.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // kxctl against kxdevice over SSH: usage errors, every command once, a rejected line, a wrong
 // password, the device's own password, a changed host key, the project lock, and projects made by
 // kxctl opened through the store (and the other way round).
-#include "../unit/support/kx_files.h"
-#include "../unit/support/kx_full_disk.h"
+#include "../support/kx_files.h"
+#include "../support/kx_full_disk.h"
+#include "../support/kx_kxctl.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_keystorage.h"
 #include "store/u_projectlock.h"
 #include "support/kx_fileserver_tools.h"
-#include "support/kx_kxctl.h"
 #include "support/kx_write_online.h"
 
 #include <QCoreApplication>

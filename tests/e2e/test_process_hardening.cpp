@@ -2,8 +2,8 @@
 // unlocked keys in memory and never write a core file (their core size limits are 0, soft and hard,
 // from the start of main); kxdevice's private host key is the owner's alone (0600) whatever the
 // umask, also when an earlier version left it readable by everyone.
-#include "support/kx_device_process.h"
-#include "support/kx_kxctl.h"
+#include "../support/kx_device_process.h"
+#include "../support/kx_kxctl.h"
 
 #include <QFile>
 #include <QProcess>

@@ -16,7 +16,9 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -89,18 +91,9 @@ class ClosingServer
 public:
     ClosingServer()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
-        m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] {
             for (;;) {
-                const int c = ::accept(m_fd, nullptr, nullptr);
+                const int c = ::accept(m_listen.Fd, nullptr, nullptr);
                 if (c < 0 || m_stop)
                     break;
                 ++m_accepted;
@@ -111,16 +104,14 @@ public:
     ~ClosingServer()
     {
         m_stop = true;
-        ::shutdown(m_fd, SHUT_RDWR);
-        ::close(m_fd);
+        ::shutdown(m_listen.Fd, SHUT_RDWR);
         m_thread.join();
     }
-    int Port() const { return m_port; }
+    int Port() const { return m_listen.Port; }
     int Accepted() const { return m_accepted; }
 
 private:
-    int m_fd = -1;
-    int m_port = 0;
+    kxtest::tListeningPort m_listen;
     std::atomic<int> m_accepted{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -161,10 +152,7 @@ protected:
     {
         // Every test starts from the same startup configuration (some write the flash). The device
         // of the test before goes first: it writes running.cfg when a session of it ends.
-        s_dev->Kill();
-        QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
-        ASSERT_TRUE(WriteFileAtomic(s_dev->DataDir() + QStringLiteral("/startup.cfg"), s_startup));
-        ASSERT_TRUE(s_dev->Start());
+        ASSERT_TRUE(s_dev->RestartFrom(s_startup));
         ASSERT_TRUE(m_projects.isValid());
         store.SetProgressSink(&sink);
         c = AddDeviceProject(
@@ -205,14 +193,7 @@ protected:
     }
     QByteArray Startup() const { return Bytes(s_dev->DataDir() + QStringLiteral("/startup.cfg")); }
     QByteArray SettingsFile() const { return Bytes(m_projects.filePath(QStringLiteral("p1/settings.cfg"))); }
-    QStringList SentLines() const
-    {
-        QStringList out;
-        for (const QString& l : log)
-            if (l.startsWith(QLatin1String("Send: ")))
-                out << l.mid(6).chopped(1);
-        return out;
-    }
+    QStringList SentLines() const { return kxtest::SentLines(log); }
     void EditProject()
     {
         tSetSystem& s = c->Settings.System;

@@ -1,9 +1,9 @@
 // The SSH command-line session against kxdevice on 127.0.0.1.
+#include "../support/kx_device_process.h"
 #include "crypto/u_rsakey.h"
 #include "device/u_sshfunc.h"
 #include "project/u_logincredentials.h"
 #include "store/u_keystorage.h"
-#include "support/kx_device_process.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The connection's event-log rows against kxdevice on 127.0.0.1: their language and their length.
+#include "../support/kx_device_process.h"
 #include "device/u_sshfunc.h"
 #include "device/u_sshtexts.h"
 #include "i18n/u_language.h"
-#include "support/kx_device_process.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 // (tests/e2e/support/update_server.py): both queries with their parameters, a redirect, an
 // untrusted certificate, the check at connect, and downloads that finish, fail a checksum, meet a
 // missing file or are cancelled.
-#include "support/kx_device_process.h"
+#include "../support/kx_device_process.h"
+#include "../support/kx_update_server.h"
 #include "support/kx_fileserver_tools.h"
-#include "support/kx_update_server.h"
 #include "updates/u_download.h"
 #include "updates/u_fwversion.h"
 #include "updates/u_updateserver.h"

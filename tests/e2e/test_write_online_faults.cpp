@@ -46,7 +46,8 @@ struct Fault
     int DelayMs = 0; // every reply of the device comes this late
 };
 
-class WriteOnlineFault : public ::testing::TestWithParam<Fault>
+// One device per suite and its factory case, read once.
+template <typename Base> class tFactoryDevice : public Base
 {
 protected:
     static void SetUpTestSuite()
@@ -61,19 +62,17 @@ protected:
         s_factory.reset();
         s_dev.reset();
     }
-    // The device again from its startup configuration, with one fault.
-    static bool Restart(const QStringList& _fault)
-    {
-        s_dev->Kill(); // the old device writes running.cfg when a session ends
-        QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
-        return s_dev->Start({QStringLiteral("usb")}, _fault);
-    }
 
-    static std::unique_ptr<DeviceProcess> s_dev;
-    static std::unique_ptr<FactoryCase> s_factory;
+    inline static std::unique_ptr<DeviceProcess> s_dev;
+    inline static std::unique_ptr<FactoryCase> s_factory;
 };
-std::unique_ptr<DeviceProcess> WriteOnlineFault::s_dev;
-std::unique_ptr<FactoryCase> WriteOnlineFault::s_factory;
+
+class WriteOnlineFault : public tFactoryDevice<::testing::TestWithParam<Fault>>
+{
+protected:
+    // The device again from its startup configuration, with one fault.
+    static bool Restart(const QStringList& _fault) { return s_dev->Restart(_fault); }
+};
 
 TEST_P(WriteOnlineFault, StopsTheWriteAndPutsTheCopyBack)
 {
@@ -124,26 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteOnlineFault,
                                            Fault{"DropFirst", true, 0}, Fault{"DropLast", true, -1}),
                          [](const ::testing::TestParamInfo<Fault>& _info) { return _info.param.Name; });
 
-class WriteOnlineNothingSent : public ::testing::Test
+class WriteOnlineNothingSent : public tFactoryDevice<::testing::Test>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_dev = std::make_unique<DeviceProcess>();
-        s_factory = std::make_unique<FactoryCase>();
-        ASSERT_TRUE(s_dev->Start());
-        ASSERT_TRUE(s_factory->Read(*s_dev));
-    }
-    static void TearDownTestSuite()
-    {
-        s_factory.reset();
-        s_dev.reset();
-    }
-    static std::unique_ptr<DeviceProcess> s_dev;
-    static std::unique_ptr<FactoryCase> s_factory;
 };
-std::unique_ptr<DeviceProcess> WriteOnlineNothingSent::s_dev;
-std::unique_ptr<FactoryCase> WriteOnlineNothingSent::s_factory;
 
 TEST_F(WriteOnlineNothingSent, NoChangeSendsNothing)
 {

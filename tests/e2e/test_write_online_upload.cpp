@@ -58,9 +58,7 @@ protected:
     // The device again from its startup configuration, with _options; a session logged in.
     void Restart(const QStringList& _options)
     {
-        s_dev->Kill(); // the old device writes running.cfg when a session ends
-        QFile::remove(s_dev->DataDir() + QStringLiteral("/running.cfg"));
-        ASSERT_TRUE(s_dev->Start({QStringLiteral("usb")}, _options));
+        ASSERT_TRUE(s_dev->Restart(_options));
         ASSERT_EQ(session.Login(*s_dev), cConnectOK);
     }
 

@@ -1,11 +1,11 @@
 // The connect dialog over injected adapter lists: which interfaces it offers and preselects, how
 // it judges the computer's adapters, what Connect and Cancel store, and the remembered choice.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "i18n/u_language.h"
 #include "settings/u_settings.h"
 #include "settings/u_settings_io.h"
-#include "support/kx_gui_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>

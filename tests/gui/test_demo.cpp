@@ -3,7 +3,8 @@
 // changed in the project reaches the device's running configuration; a second start reuses the
 // project and moves to another port when the old one is taken; kxdevice ends with the program,
 // also when the program is killed.
-#include "../e2e/support/kx_device_process.h"
+#include "../support/kx_device_process.h"
+#include "../support/kx_gui_support.h"
 #include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_onoffline_differ.h"
@@ -13,7 +14,6 @@
 #include "shell/u_main.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
-#include "support/kx_gui_support.h"
 #include "u_demo.h"
 #include "u_demohint.h"
 
@@ -190,8 +190,7 @@ TEST_F(Demo, GoesOnlineWithThePasswordOnlyAndAChangedRuleReachesTheDevice)
     TfrmMessage::QueueAnswer(mrOk);
     Ctl<QAction>(&w, "tbtnDisConnect")->trigger();
     EXPECT_FALSE(session.IsConnected());
-    TfrmMessage::ClearQueue();
-    TfrmMessage::ClearCalls();
+    ForgetMessages();
 
     // Online again, the device's settings taken as they are; then one rule changed in code and
     // uploaded through the session.

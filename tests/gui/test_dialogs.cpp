@@ -1,10 +1,10 @@
 // The message dialog, the progress window and the file-dialog helper, with and without their
 // test seams.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_progress.h"
 #include "i18n/u_language.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "widgets/u_filedialog.h"
 
 #include <QApplication>

@@ -2,6 +2,9 @@
 // memory): which choices each project user can press, what each button returns, that the dialog
 // itself changes neither copy, the differing areas with the unified diff of the selected one, and
 // the German texts.
+#include "../support/kx_gui_support.h"
+#include "../support/kx_settings.h"
+#include "../support/kx_stored_project.h"
 #include "dialogs/u_dlg_onoffline_differ.h"
 #include "i18n/u_language.h"
 #include "io/u_textfile.h"
@@ -9,7 +12,6 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -52,18 +54,7 @@ void WhenAsked(std::function<void(TfrmDLGDifferSettings*)> _steps)
 
 tPFItem PFRule(const char* _dstPort, const char* _comment)
 {
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S("ANY");
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S("192.168.1.10");
-    r.DstPort.value = S(_dstPort);
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S("ACCEPT");
-    r.Comment.value = S(_comment);
-    r.Active.value = S("active");
-    return r;
+    return kxtest::TcpRule(S("ANY"), S("192.168.1.10"), S(_dstPort), S(_comment));
 }
 
 tSimpleNATItem NATRule(const char* _wan, const char* _lan)
@@ -85,10 +76,8 @@ protected:
         TfrmDLGDifferSettings::ClearQueue();
         TfrmDLGDifferSettings::ClearCalls();
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(S("p1"))));
-        ASSERT_EQ(FileParamWrite(m_dir.filePath(S("p1/name.cnt")), S("p1")), 2);
-        store.LoadContainers(m_dir.path(), nullptr);
-        c = store.Container.at(store.GetContainerIdxByName(S("p1")));
+        c = kxtest::AddStoredProject(store, m_dir.path(), S("p1"));
+        ASSERT_TRUE(c);
         tSetSystem& s = c->Settings.System;
         SetDefaultDeviceAreas(s);
         s.Packetfilter.WAN2LAN.AppendRule(PFRule("80", "web"));

@@ -3,8 +3,9 @@
 // in "kxctl show"; while kxctl holds the project's write lock (a diff against a slow kxdevice), the
 // main window's save is refused with its message and the files stay as they were, and the save
 // goes through once kxctl has finished.
-#include "../e2e/support/kx_device_process.h"
-#include "../e2e/support/kx_kxctl.h"
+#include "../support/kx_device_process.h"
+#include "../support/kx_gui_support.h"
+#include "../support/kx_kxctl.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "io/u_textfile.h"
@@ -13,7 +14,6 @@
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "store/u_projectlock.h"
-#include "support/kx_gui_support.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -148,8 +148,7 @@ TEST_F(KxctlInterop, AProjectChangedByKxctlOpensInKxmanagerAndTheOtherWayRound)
     EXPECT_EQ(description->text(), S("set by kxctl"));
 
     description->setText(S("set in kxmanager"));
-    for (int i = 0; i < 5; ++i)
-        TfrmMessage::QueueAnswer(mrNo); // no question is expected; none may write the device
+    QueueAnswers(mrNo, 5); // no question is expected; none may write the device
     Save();
     TfrmMessage::ClearQueue();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(S(" | ")).toStdString();

@@ -1,13 +1,13 @@
 // The main window's change status against kxdevice on the loopback address: which commands each
 // project user may use with and without a connection, the disabled and status-marked page nodes,
 // and the change report (apply at once, save with and without writing the device's flash, exit).
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 
 #include <QAction>

@@ -4,12 +4,12 @@
 // diagnostic page refuses the update before anything is asked. After a login with a newer local
 // image that the update server confirms, the update is offered: No stays online with the device
 // as it is, Yes opens the firmware window.
-#include "../e2e/support/kx_update_server.h"
+#include "../support/kx_gui_support.h"
+#include "../support/kx_update_server.h"
 #include "dialogs/u_dlg_firmware.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_version.h"
 #include "project/u_projectsession.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "updates/u_fwversion.h"
 

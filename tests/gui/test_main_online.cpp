@@ -3,6 +3,7 @@
 // prompt, the difference question, go offline with its flash question and the reload of an
 // online-only session, the messages of the failures, the USB status timer, the activity bar, the
 // USB driver hint, and opening an open project as another user.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
@@ -14,7 +15,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // effect on the project, the device's copy, the device itself and the project's files; the
 // choices of a viewer; the host-key and refused-login messages; and opening an online project as
 // another user.
+#include "../support/kx_gui_support.h"
 #include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_onoffline_differ.h"
@@ -11,7 +12,6 @@
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 
 #include <QDir>

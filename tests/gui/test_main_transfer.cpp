@@ -1,12 +1,12 @@
 // The main window's upload, download and reboot against kxdevice on the loopback address: the
 // confirmation, the login when the project is offline, the messages after, and that the device or
 // the project really changed.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 
 #include <QAction>

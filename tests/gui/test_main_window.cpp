@@ -1,12 +1,12 @@
 // The main window on a temporary program data folder: start-up, project tree, language switch,
 // event-log panel, event-log files, program settings and the stop question.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "i18n/u_language.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 
 #include <QAction>
 #include <QLabel>
@@ -381,8 +381,7 @@ TEST_F(MainWindowTest, FolderThatCannotBeCreatedIsReported)
     // A plain file where the data folder should go: no folder below it can be made.
     data.WriteFile(QStringLiteral("blocker"), "x");
     const QString main = data.Path() + QStringLiteral("/blocker/data");
-    for (int i = 0; i < 6; ++i)
-        TfrmMessage::QueueAnswer(mrOk);
+    QueueAnswers(mrOk, 6);
     TfrmContainer store;
     TfrmMain w(&store, {QStringLiteral("kxmanager"), QStringLiteral("--data-dir"), main});
     w.show();

@@ -1,11 +1,11 @@
 // Extras › Settings and Help › About of the main window on a temporary program data folder.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_about.h"
 #include "dialogs/u_dlg_prg_settings.h"
 #include "i18n/u_language.h"
 #include "program/u_programinfo.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 
 #include <QAction>
 #include <QCheckBox>

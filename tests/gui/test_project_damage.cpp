@@ -3,7 +3,8 @@
 // window, and a configuration import by a user who may not change the configuration. One project
 // "Plant" (admin "adminpass1", factoryreset without password) is made once; every test works on its
 // own copy of the data folder.
-#include "../unit/support/kx_files.h"
+#include "../support/kx_files.h"
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_dlg_progress.h"
@@ -13,7 +14,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "widgets/u_filedialog.h"
 
 #include <QAction>
@@ -119,8 +119,7 @@ protected:
         TFileDialog::ClearCalls();
         projects = data.Path() + S("/projects");
         ASSERT_TRUE(CopyTree(s_made->path(), projects));
-        for (int i = 0; i < 20; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
+        QueueAnswers(mrOk, 20);
     }
     void TearDown() override
     {

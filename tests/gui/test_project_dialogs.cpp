@@ -1,6 +1,7 @@
 // The project dialogs driven through their controls: new and duplicated projects, opening a
 // project, the device password prompt and the new-password dialog. Key generation is slow, so the
 // suite creates two projects once (through the dialog) and every test works with them.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "dialogs/u_dlg_open_project.h"
@@ -9,7 +10,6 @@
 #include "i18n/u_language.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,8 +76,7 @@ protected:
         QDir().mkpath(g->Projects);
         g->Store.LoadContainers(g->Projects, nullptr);
         SetLanguage(S("EN"));
-        for (int i = 0; i < 10; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
+        QueueAnswers(mrOk, 10);
 
         TfrmNewContainer dlg(&g->Store);
         WhenShown(&dlg, [&dlg] {
@@ -114,8 +113,7 @@ protected:
         });
         g->Duplicated = dlg.DuplicateContainer(plant, nullptr);
         g->DupMessages = Messages();
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
     }
     static void TearDownTestSuite()
     {
@@ -124,19 +122,13 @@ protected:
     }
     void SetUp() override
     {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
         // Any message answers OK; a message nobody expected shows up in Calls().
-        for (int i = 0; i < 20; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
+        QueueAnswers(mrOk, 20);
         SetLanguage(S("EN"));
         Settle();
     }
-    void TearDown() override
-    {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
-    }
+    void TearDown() override { ForgetMessages(); }
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 // import of projects and configurations, refused archives, delete. Key generation is slow, so the
 // suite creates two projects once ("Plant" with the admin password "adminpass1" and its copy
 // "Plant1") and every test works with them or with a copy of the data folder.
+#include "../support/kx_files.h"
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_newcontainer.h"
@@ -13,7 +15,6 @@
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "store/u_zip.h"
-#include "support/kx_gui_support.h"
 #include "widgets/u_filedialog.h"
 
 #include <QAction>
@@ -84,18 +85,6 @@ QString PageTitle(TfrmMain& _w)
     return placeholder ? placeholder->text() : _w.HostedView()->windowTitle();
 }
 
-// Every file below _dir, relative, for comparing folders before and after.
-QStringList Snapshot(const QString& _dir)
-{
-    QStringList out;
-    QDirIterator it(_dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(_dir).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
-
 // A main window whose login answers come from the test, bypassing the dialog's own check, so that
 // the store's refusals reach the window.
 class TfrmMainLogin : public TfrmMain
@@ -147,8 +136,7 @@ protected:
         g->Projects = g->Data.Path() + S("/projects");
         SetLanguage(S("EN"));
         TfrmMessage::ClearCalls();
-        for (int i = 0; i < 20; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
+        QueueAnswers(mrOk, 20);
 
         TfrmContainer store;
         TfrmMain w(&store, g->Data.Args());
@@ -187,8 +175,7 @@ protected:
             g->CopyIcon = TProjectTree::IconName(copy);
         g->SelectedAfterDup = w.vSelectedContainer;
         g->SetupMessages = Messages();
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
     }
     static void TearDownTestSuite()
     {
@@ -197,8 +184,7 @@ protected:
     }
     void SetUp() override
     {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
         TFileDialog::ClearQueue();
         TFileDialog::ClearCalls();
         SetLanguage(S("EN"));
@@ -206,16 +192,11 @@ protected:
     }
     void TearDown() override
     {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
         TFileDialog::ClearQueue();
     }
     // Any message is answered with OK unless a test queues otherwise.
-    static void AnswerOk(int _n = 20)
-    {
-        for (int i = 0; i < _n; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
-    }
+    static void AnswerOk(int _n = 20) { QueueAnswers(mrOk, _n); }
 };
 
 } // namespace
@@ -417,8 +398,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     ASSERT_TRUE(WaitFor([&] { return asked && !w.frmNewContainer->isVisible(); }));
     EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
 
-    TfrmMessage::ClearQueue();
-    TfrmMessage::ClearCalls();
+    ForgetMessages();
     AnswerOk();
     TFileDialog::QueueAnswer(archive + S(".kxp"));
     Trigger(&w, "mITImport_Project");
@@ -427,7 +407,8 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     QTreeWidgetItem* plant = w.Tree()->FindByKey(S("Plant"));
     ASSERT_NE(plant, nullptr);
     EXPECT_EQ(TProjectTree::IconName(plant), S("bmpItem_locked"));
-    EXPECT_EQ(Snapshot(other.Path() + S("/projects/Plant")), Snapshot(g->Projects + S("/Plant")));
+    EXPECT_EQ(kxtest::TreeListing(other.Path() + S("/projects/Plant")),
+              kxtest::TreeListing(g->Projects + S("/Plant")));
 
     // The same password opens it, with the same configuration.
     WhenShown(w.frm_OpenProject, [&] { Login(w.frm_OpenProject, S("admin"), S("adminpass1")); });
@@ -477,8 +458,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     EXPECT_EQ(TProjectTree::IconName(w.Tree()->FindByKey(S("Plant"))), S("bmpItem_unlocked"));
 
     // Delete: No keeps everything, Yes removes the folder and rebuilds the tree.
-    TfrmMessage::ClearQueue();
-    TfrmMessage::ClearCalls();
+    ForgetMessages();
     TfrmMessage::QueueAnswer(mrNo);
     Trigger(&w, "tbtnDeleteContainer");
     EXPECT_EQ(Messages(), QStringList{S("Do you really want to delete this Device?")});
@@ -537,7 +517,7 @@ TEST_F(ProjectFlows, RefusedArchivesShowTheirMessageAndLeaveNothing)
     TfrmContainer store;
     TfrmMain w(&store, other.Args());
     w.show();
-    const QStringList before = Snapshot(other.Path());
+    const QStringList before = kxtest::TreeListing(other.Path());
     for (const tCase& c : cases) {
         const QString file = outside + S("/case.kxp");
         if (c.Entries.isEmpty()) {
@@ -547,18 +527,18 @@ TEST_F(ProjectFlows, RefusedArchivesShowTheirMessageAndLeaveNothing)
         } else {
             make(file, c.Entries);
         }
-        const QStringList ready = Snapshot(other.Path());
+        const QStringList ready = kxtest::TreeListing(other.Path());
         TfrmMessage::ClearCalls();
         TFileDialog::QueueAnswer(file);
         Trigger(&w, "mITImport_Project");
         EXPECT_EQ(Messages(), QStringList{corrupted}) << c.What;
-        EXPECT_EQ(Snapshot(other.Path()), ready) << c.What;
+        EXPECT_EQ(kxtest::TreeListing(other.Path()), ready) << c.What;
         EXPECT_FALSE(QFileInfo::exists(other.Path() + S("/evil"))) << c.What;
         EXPECT_FALSE(QFileInfo::exists(other.Path() + S("/projects/evil"))) << c.What;
         for (const QString& f : QDir(outside).entryList(QDir::Files))
             QFile::remove(outside + S("/") + f);
     }
-    EXPECT_EQ(Snapshot(other.Path()), before);
+    EXPECT_EQ(kxtest::TreeListing(other.Path()), before);
     EXPECT_EQ(w.Tree()->topLevelItemCount(), 1);
 
     // A file that does not exist ends silently; Cancel too.

@@ -2,11 +2,11 @@
 // checks and questions, the Delete key, cell colours, defaults written back, the online rule for
 // the Active box, the editors' start addresses, an "ANY" cell opened and left untouched, the Delete
 // key setting a filter address or MAC back to "ANY", column widths, and Apply for every list kind.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "grid/u_rulegriddelegate.h"
 #include "settings/u_ruletables.h"
-#include "support/kx_gui_support.h"
 #include "widgets/u_zqipedit.h"
 
 #include <QBrush>
@@ -908,9 +908,7 @@ void RefusesInvalidCell(TRuleGrid& _grid, const tRuleTable<Item>& _table, int _c
     EXPECT_EQ(TfrmMessage::Calls()[0].Message,
               S("New rule, column \"%1\": \"%2\" %3 Please correct it before adding the line.")
                   .arg(header, S(_bad), S(_why)));
-    TfrmMessage::ClearQueue();
-
-    TfrmMessage::ClearCalls();
+    ForgetMessages();
     m.setData(m.index(0, col), Sample(m.Info(col), 1));
     m.setData(m.index(m.NewRow(), col), Sample(m.Info(col), 2));
     _grid.AddRule();

@@ -1,6 +1,6 @@
 // The traffic history behind the diagnostic page's graphs: rates from successive counter readings,
 // counter resets and missing readings, the span kept, and the graph drawing any history.
-#include "support/kx_gui_support.h"
+#include "../support/kx_gui_support.h"
 #include "widgets/u_trafficgraph.h"
 
 #include <QImage>

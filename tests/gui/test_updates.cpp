@@ -4,15 +4,15 @@
 // after its download finished and matched the checksum, and a firmware download with a wrong
 // checksum is discarded with a message while the older image stays; an image loaded from a file asks
 // before it replaces one of the same name.
-#include "../e2e/support/kx_device_process.h"
-#include "../e2e/support/kx_update_server.h"
+#include "../support/kx_device_process.h"
+#include "../support/kx_gui_support.h"
+#include "../support/kx_update_server.h"
 #include "dialogs/u_dlg_download.h"
 #include "dialogs/u_dlg_firmware.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_version.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // discard (the page's Cancel, and the main window's Discard all and offline reload; byte for byte,
 // opened by the old password), the device-password buttons offline and the texts of a refused
 // device password, deleting and creating accounts, and the screenshots.
-#include "../unit/support/kx_files.h"
+#include "../support/kx_files.h"
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_pages.h"
 #include "support/kx_new_password.h"
 #include "support/kx_offline_view.h"

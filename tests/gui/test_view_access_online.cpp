@@ -2,6 +2,7 @@
 // operator sends the operator's block alone, the admin's device password changed on the page is
 // the one the next login needs (and never appears in the session log), a new password the device
 // finds too short is explained, and a refused block is told, restored and not logged.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
@@ -9,7 +10,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "support/kx_new_password.h"
 #include "views/u_cv_access.h"

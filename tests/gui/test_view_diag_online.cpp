@@ -2,6 +2,7 @@
 // device page shows from "show diag", that both pages poll only while shown and connected, that
 // the message page never slips a command into an upload, and the link mark in German. kxdevice's
 // command log counts what reached the device.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "i18n/u_language.h"
 #include "project/u_container_record.h"
@@ -9,7 +10,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_diag_device.h"
 #include "views/u_diag_messages.h"

@@ -1,13 +1,14 @@
 // The NAT and port forwarding views on a project in memory (offline): the add button's address
 // check, the port cells, bridge mode, the Simple NAT companion rules in the packet filter, the
 // Network NAT address check, the pictures, the change and discard lines, and the screenshots.
+#include "../support/kx_gui_support.h"
+#include "../support/kx_settings.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "settings/u_simplenat_filter.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_nat_dnat.h"
 #include "views/u_cv_nat_networknat.h"
@@ -480,8 +481,7 @@ TEST_F(NatViews, DnatPortsAreStoredNormalisedAndOnlyValidOnesPass)
         System().NAT.DNAT.LAN2WAN.ClearRules();
         auto* v = Show<TfrmNAT_DNAT>();
         TfrmMessage::ClearCalls();
-        for (int i = 0; i < 8; ++i)
-            TfrmMessage::QueueAnswer(mrOk);
+        QueueAnswers(mrOk, 8);
         for (TRuleGrid* grid : {v->GridWANLAN(), v->GridLANWAN()}) {
             Type(grid, 0, 1, S("ANY"));
             grid->AddRule();
@@ -583,16 +583,8 @@ void NatPictures::Run(const QString& _dir)
     vip.Active.value = S("active");
     s.NAT.NetworkNAT.List = {vip};
     s.NAT.NetworkNAT.Count = 1;
-    tDNATItemWAN2LAN f;
-    f.SrcIP.value = S("ANY");
-    f.SrcPort.value = S("ANY");
-    f.WANPort.value = S("8443");
-    f.Protocol.value = S("TCP");
-    f.LANIP.value = S("192.168.0.20");
-    f.LANPort.value = S("443");
-    f.Comment.value = S("web panel");
+    tDNATItemWAN2LAN f = kxtest::PortForward(S("8443"), S("192.168.0.20"), S("443"), S("web panel"));
     f.Condition.value = S("NONE");
-    f.Active.value = S("active");
     s.NAT.DNAT.WAN2LAN.List = {f};
     s.NAT.DNAT.WAN2LAN.Count = 1;
     Backup() = s;

@@ -3,6 +3,7 @@
 // online reach it at once, and a line the device refuses puts the project back at its snapshot,
 // shows the command and the reply and logs no change. The running configuration is read back
 // through a session of its own.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "net/u_iptools.h"
@@ -14,7 +15,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_cv_nat_dnat.h"
 #include "views/u_cv_nat_networknat.h"
@@ -221,8 +221,7 @@ TEST_P(NatViewsOnline, ARefusedWriteRestoresTheSnapshotShowsCommandAndReplyAndLo
     const QString before = GetParam().Value(System());
     const int logged = int(LogLines().size());
     TfrmMessage::ClearCalls();
-    for (int i = 0; i < 4; ++i)
-        TfrmMessage::QueueAnswer(mrOk);
+    QueueAnswers(mrOk, 4);
     (GetParam().OneWrite ? GetParam().OneWrite : GetParam().Edit)(*this);
     TfrmMessage::ClearQueue();
 

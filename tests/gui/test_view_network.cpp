@@ -1,11 +1,11 @@
 // The interfaces view on a project in memory (offline): the address check and its messages, edits
 // stored at once, the snapshot and discard, the re-entry guard of Apply, who may edit, the bridge
 // layout, and the view base's resizing rule.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_network.h"
 #include "widgets/u_fieldcheck.h"

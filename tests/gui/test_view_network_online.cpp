@@ -2,6 +2,7 @@
 // while online, one write per interface, discard written back, a refused write, who may edit while
 // connected, and the guard when the page is left with invalid addresses, which Save and Upload
 // run as well.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
@@ -9,7 +10,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_cv_network.h"
 #include "views/u_cv_opennetlist.h"

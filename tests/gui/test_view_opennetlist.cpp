@@ -3,6 +3,8 @@
 // that follow it, the list tab's "Ignore", who may press the buttons, drag and drop, the filter
 // switches, the wizard's step in both display modes, the packet filter view's "Read Network traffic
 // from Device", and the screenshots with a few hundred generated hosts.
+#include "../support/kx_gui_support.h"
+#include "../support/kx_settings.h"
 #include "dialogs/u_dlg_message.h"
 #include "io/u_textfile.h"
 #include "kx_netlist_gen.h"
@@ -10,7 +12,6 @@
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "support/kx_rule_texts.h"
 #include "views/netmap/u_netlistgrid.h"
@@ -82,18 +83,8 @@ const QStringList& Connections()
 
 tPFItem UserRule(const char* _dst, const char* _active, const char* _option)
 {
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S("ANY");
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S(_dst);
-    r.DstPort.value = S("8080");
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S("ACCEPT");
-    r.Comment.value = S("mine");
+    tPFItem r = kxtest::TcpRule(S("ANY"), S(_dst), S("8080"), S("mine"), S("ACCEPT"), S(_active));
     r.Option.value = S(_option);
-    r.Active.value = S(_active);
     return r;
 }
 

@@ -2,12 +2,13 @@
 // direction and in bridge mode, ports checked by the column table, the optional columns by the
 // device's option words, "MACs" checked by the rules, the policy radios and the decline list stored
 // per direction, a discard in the rules view restoring the policy, and the screenshots.
+#include "../support/kx_gui_support.h"
+#include "../support/kx_settings.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
@@ -36,17 +37,8 @@ QString S(const char* _s)
 
 tPFItem Rule(const char* _srcIP, const char* _dstIP, const char* _srcMAC = "ANY")
 {
-    tPFItem r;
+    tPFItem r = kxtest::TcpRule(S(_srcIP), S(_dstIP), S("80"), S("web"));
     r.SrcMAC.value = S(_srcMAC);
-    r.SrcIP.value = S(_srcIP);
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S(_dstIP);
-    r.DstPort.value = S("80");
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S("ACCEPT");
-    r.Comment.value = S("web");
-    r.Active.value = S("active");
     return r;
 }
 

@@ -3,6 +3,7 @@
 // made online are written at once, and a refused write puts the project back at its snapshot, shows
 // the command with the device's reply and logs no change. kxdevice's running configuration is read
 // back by a session of its own.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "io/u_textfile.h"
@@ -13,7 +14,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"

@@ -1,12 +1,12 @@
 // The static routes view on a project in memory (offline): the gateway check of the add button,
 // network and mask never checked, routes stored at once with their log line, discard, the
 // addresses of the picture, and the screenshots.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_staticroutes.h"
 #include "widgets/u_labeledpicture.h"

@@ -2,10 +2,10 @@
 // mode, device information, the device page and the start page. What each stores for empty or
 // unreadable input, who may edit, the bridge level's note, the device page's variants, and the
 // screenshots in both languages.
+#include "../support/kx_gui_support.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_offline_view.h"
 #include "views/u_cv_deviceinfo.h"
 #include "views/u_cv_devicemain.h"

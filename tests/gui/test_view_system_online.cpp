@@ -5,13 +5,13 @@
 // editing: typed text written when typing pauses (a slow device loses no key), a refused write
 // keeping what the device took before, the waiting server address neither sent by other edits
 // nor dropped without a question when the page is left.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "views/u_viewregistry.h"
 #include "widgets/u_zqipedit.h"

@@ -2,12 +2,12 @@
 // Next and Back lead by page, operation mode, NAT mode and learning result, the buttons below the
 // page, the page kept in local.cfg (also across a restart of the program), the wizard's own pages,
 // and the screenshots of every wizard page.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_pages.h"
 #include "views/u_cv_wz_nat.h"
 #include "views/u_cv_wz_setupmode.h"

@@ -2,6 +2,7 @@
 // failed connect on the learning page, a refused upload on both final pages, both answers to "stay
 // online?", the wizard refused over a LAN connection, unapplied interface values, and the whole
 // online and offline paths from page 1 to the device configured as the project and saved.
+#include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
@@ -13,7 +14,6 @@
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_online.h"
 #include "support/kx_main_pages.h"
 #include "support/kx_rule_texts.h"
@@ -207,8 +207,7 @@ TEST_F(WizardOnline, StayOnlineOrNot)
 {
     for (const int answer : {mrYes, mrNo}) {
         SCOPED_TRACE(answer);
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
         GoOnline();
         ASSERT_TRUE(Session().IsConnected());
         // Something new for the device each time.

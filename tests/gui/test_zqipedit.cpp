@@ -1,7 +1,7 @@
 // The address edit: writing and reading the address in its three modes, its change reports and
 // typing into its fields.
+#include "../support/kx_gui_support.h"
 #include "settings/u_rulecolumns.h"
-#include "support/kx_gui_support.h"
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_zqipedit.h"
 

@@ -2,43 +2,26 @@
 // device simulator's command line, the upload lines are typed into it as the session does, and
 // its running configuration, read back through the program's reader, must then equal the project.
 // A write that stops part-way must leave the device's copy claiming nothing the device lacks.
-#include "cli_engine.h"
-#include "device/u_replyassembler.h"
+#include "../support/kx_settings.h"
+#include "../support/kx_sim_device.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
-#include "sim_state.h"
 #include "test_changes_gen.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
+
+using kxtest::Differing;
 
 std::string Seed(uint32_t _seed)
 {
     return "seed " + std::to_string(_seed);
 }
 
-class ChangesOnDevice : public ::testing::Test
+class ChangesOnDevice : public kxtest::tSimDeviceTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_state = std::make_unique<SimState>(m_dir.path());
-        QString err;
-        ASSERT_TRUE(m_state->Init(err)) << err.toStdString();
-    }
-
-    static tReplyAssembler Send(CliEngine& _e, const QString& _cmd)
-    {
-        tReplyAssembler a;
-        a.Begin(_cmd + QLatin1Char('\r'));
-        a.Feed(QString::fromLatin1(_e.Feed((_cmd + QLatin1Char('\r')).toLatin1())));
-        return a;
-    }
-
     // A generated device (its configuration as the device prints it, and the copy read from that)
     // and a project made from it by edits.
     void MakeCase(uint32_t _seed, const QString& _user)
@@ -94,18 +77,6 @@ protected:
         return s;
     }
 
-    static std::string Differing(const tSetSystem& _a, const tSetSystem& _b)
-    {
-        QStringList names;
-        for (const tChangeArea& area : ChangeAreas()) {
-            if (area.Differs(_a, _b))
-                names << area.Name;
-        }
-        return names.join(QLatin1Char(' ')).toStdString();
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SimState> m_state;
     tSettings m_project;
     tSettings m_device;
 };

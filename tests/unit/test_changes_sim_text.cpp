@@ -2,47 +2,20 @@
 // names its seed and field): they are refused before anything is sent, or, typed into the device
 // simulator's command line in the one encoding of files and device lines (Latin-1), the device's
 // running configuration read back holds the same value and the area equals the project's.
-#include "cli_engine.h"
-#include "device/u_replyassembler.h"
+#include "../support/kx_sim_device.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "settings/u_writeonline.h"
-#include "sim_state.h"
 #include "test_text_fields.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 constexpr uint32_t kSeeds = 6;
 
-class ChangesTextOnDevice : public ::testing::Test
+class ChangesTextOnDevice : public kxtest::tSimDeviceTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_state = std::make_unique<SimState>(m_dir.path());
-        QString err;
-        ASSERT_TRUE(m_state->Init(err)) << err.toStdString();
-    }
-
-    // One exchange as the session makes it: the line in Latin-1, the reply read as Latin-1.
-    static tReplyAssembler Send(CliEngine& _e, const QString& _cmd)
-    {
-        tReplyAssembler a;
-        const QString line = _cmd + QLatin1Char('\r');
-        QByteArray bytes;
-        EXPECT_TRUE(ToLatin1Bytes(line, bytes));
-        a.Begin(line);
-        a.Feed(QString::fromLatin1(_e.Feed(bytes)));
-        return a;
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<SimState> m_state;
 };
 
 TEST_F(ChangesTextOnDevice, EveryTextFieldIsRefusedOrArrivesWhole)

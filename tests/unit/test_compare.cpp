@@ -1,4 +1,5 @@
 // CompareSettings: which fields of each area count as a difference, and the unsaved-edit flags.
+#include "../support/kx_settings.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
@@ -20,15 +21,7 @@ tSetSystem Base()
     s.Network.Global.DNS.iCount = 1;
     s.NAT.SimpleNAT.AppendRule({{S("10.0.0.1")}, {S("192.168.0.1")}, {S("press")}, {S("")}, {S("active")}});
     s.NAT.NetworkNAT.AppendRule({{S("10.1.0.0/24")}, {S("hall")}, {S("active")}});
-    tDNATItemWAN2LAN w;
-    w.SrcIP.value = S("ANY");
-    w.SrcPort.value = S("ANY");
-    w.WANPort.value = S("8080");
-    w.LANIP.value = S("192.168.0.5");
-    w.LANPort.value = S("80");
-    w.Protocol.value = S("TCP");
-    w.Comment.value = S("web");
-    w.Active.value = S("active");
+    const tDNATItemWAN2LAN w = kxtest::PortForward(S("8080"), S("192.168.0.5"), S("80"), S("web"));
     s.NAT.DNAT.WAN2LAN.AppendRule(w);
     tDNATItemLAN2WAN l;
     l.SrcIP.value = S("ANY");
@@ -40,17 +33,7 @@ tSetSystem Base()
     l.Comment.value = S("ssh");
     l.Active.value = S("active");
     s.NAT.DNAT.LAN2WAN.AppendRule(l);
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S("ANY");
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S("192.168.0.10");
-    r.DstPort.value = S("502");
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S("ACCEPT");
-    r.Comment.value = S("modbus");
-    r.Active.value = S("active");
+    const tPFItem r = kxtest::TcpRule(S("ANY"), S("192.168.0.10"), S("502"), S("modbus"));
     s.Packetfilter.WAN2LAN.AppendRule(r);
     s.Packetfilter.LAN2WAN.AppendRule(r);
     s.Staticroutes.AppendRule(

@@ -1,4 +1,5 @@
 // Creating, opening and deleting projects on disk with real key storages.
+#include "../support/kx_files.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -15,17 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList Tree(const QString& root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
-
 QByteArray Bytes(const QString& _path)
 {
     QByteArray b;
@@ -63,7 +53,7 @@ protected:
         ASSERT_EQ(store.AddContainer(s_dir->path(), S("Plant"), S("Line 4"), S("adminpass1"), QString(),
                                      S("operpass12"), QString(), nullptr),
                   1);
-        s_files = Tree(s_dir->path() + S("/Plant"));
+        s_files = kxtest::TreeListing(s_dir->path() + S("/Plant"));
     }
     static void TearDownTestSuite()
     {

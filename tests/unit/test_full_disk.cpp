@@ -3,12 +3,12 @@
 // change, held copies, export and both imports report failure, the files are the same byte for byte
 // and the project opens as before. A password change cut at any step (a failing step, or a crash
 // there) leaves the old or the new password working, never neither.
+#include "../support/kx_files.h"
+#include "../support/kx_full_disk.h"
+#include "../support/kx_plant_project.h"
 #include "io/u_atomicfile.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
-#include "support/kx_files.h"
-#include "support/kx_full_disk.h"
-#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // restoring or saving) leaves <project>/.held behind and the next opening puts the storages back,
 // a save forgets them, and the copies of a program that still runs are left alone. The folder
 // walks (archive export and import, user list, missing parts, deletion) never see .held.
+#include "../support/kx_files.h"
+#include "../support/kx_plant_project.h"
 #include "io/u_atomicfile.h"
 #include "store/u_container.h"
 #include "store/u_zip.h"
-#include "support/kx_files.h"
-#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // Project archives and configuration files: export, import, and the refusal of crafted or broken
 // archives without leaving anything behind.
+#include "../support/kx_files.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
 #include "store/u_zip.h"
-#include "support/kx_files.h"
 #include "support/kx_text.h"
 
 #include <QDir>

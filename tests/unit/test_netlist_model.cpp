@@ -1,6 +1,7 @@
 // The network list model on small hand-made files: line parsing, the proper-crossing test, the
 // reverse and fold rules, merging the WAN/LAN lists, the device-only fallback, the address
 // proposal, rules both ways, and the merge of a downloaded list into its file.
+#include "../support/kx_settings.h"
 #include "device/u_netlists.h"
 #include "io/u_devicetext.h"
 #include "io/u_textfile.h"
@@ -86,18 +87,7 @@ tNetlistModel Loaded(const Folder& _f, const tNetlistFilter& _filter = tNetlistF
 tPFItem Rule(const QString& _srcIP, const QString& _dstIP, const QString& _port, const QString& _filter,
              const QString& _active = QStringLiteral("active"))
 {
-    tPFItem r;
-    r.SrcMAC.value = QStringLiteral("ANY");
-    r.SrcIP.value = _srcIP;
-    r.SrcPort.value = QStringLiteral("ANY");
-    r.DstMAC.value = QStringLiteral("ANY");
-    r.DstIP.value = _dstIP;
-    r.DstPort.value = _port;
-    r.Protocol.value = QStringLiteral("TCP");
-    r.Filter.value = _filter;
-    r.Comment.value = QStringLiteral("mine");
-    r.Active.value = _active;
-    return r;
+    return kxtest::TcpRule(_srcIP, _dstIP, _port, QStringLiteral("mine"), _filter, _active);
 }
 
 QStringList Texts(const tPFRules& _rules)

@@ -1,5 +1,6 @@
 // tProjectSession without a device: the area copies by user, the difference question's rights,
 // a login without an address, and the operations on the copies (compare, apply offline, discard).
+#include "../support/kx_stored_project.h"
 #include "io/u_textfile.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
@@ -111,10 +112,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("p1"))));
-        ASSERT_EQ(FileParamWrite(m_dir.filePath(QStringLiteral("p1/name.cnt")), QStringLiteral("p1")), 2);
-        store.LoadContainers(m_dir.path(), nullptr);
-        c = FindContainer(store, QStringLiteral("p1"));
+        c = kxtest::AddStoredProject(store, m_dir.path(), QStringLiteral("p1"));
+        ASSERT_TRUE(c);
         SetDefaultDeviceAreas(c->Settings.System);
         c->Settings.System.Users.values.admin.authmethod.value = QStringLiteral("pw");
         c->OnlineSettings.System = c->Settings.System;
@@ -200,8 +199,7 @@ TEST_F(ProjectSessionOffline, CompareApplyAndDiscardWorkOnTheCopies)
 
 TEST_F(ProjectSessionOffline, TheSessionFollowsItsProjectByNameAcrossAListReload)
 {
-    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("a0"))));
-    ASSERT_EQ(FileParamWrite(m_dir.filePath(QStringLiteral("a0/name.cnt")), QStringLiteral("a0")), 2);
+    ASSERT_TRUE(kxtest::AddProjectFolder(m_dir.path(), QStringLiteral("a0")));
     tProjectSession session(store, QStringLiteral("p1"), &q);
     store.LoadContainers(m_dir.path(), nullptr);
     const int idx = store.GetContainerIdxByName(QStringLiteral("p1"));

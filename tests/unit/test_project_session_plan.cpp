@@ -1,5 +1,7 @@
 // The session's read-only views of an area (its lines in either copy, the diff between them) and
 // the promise of every planning function: neither copy changes, not even a status flag.
+#include "../support/kx_settings.h"
+#include "../support/kx_stored_project.h"
 #include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
@@ -16,17 +18,7 @@ namespace {
 
 tPFItem Rule(const char* _dstIP, const char* _dstPort, const char* _comment)
 {
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S("ANY");
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S(_dstIP);
-    r.DstPort.value = S(_dstPort);
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S("ACCEPT");
-    r.Comment.value = S(_comment);
-    r.Active.value = S("active");
+    tPFItem r = kxtest::TcpRule(S("ANY"), S(_dstIP), S(_dstPort), S(_comment));
     r.Option.value = S("LOG"); // not written while PFOptions is off; a changes writer clears it
     return r;
 }
@@ -56,10 +48,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(S("p1"))));
-        ASSERT_EQ(FileParamWrite(m_dir.filePath(S("p1/name.cnt")), S("p1")), 2);
-        store.LoadContainers(m_dir.path(), nullptr);
-        c = store.Container.at(store.GetContainerIdxByName(S("p1")));
+        c = kxtest::AddStoredProject(store, m_dir.path(), S("p1"));
+        ASSERT_TRUE(c);
         tSetSystem& s = c->Settings.System;
         SetDefaultDeviceAreas(s);
         s.Packetfilter.WAN2LAN.AppendRule(Rule("192.168.1.10", "80", "web"));

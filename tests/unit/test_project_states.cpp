@@ -1,6 +1,8 @@
 // What the store does with projects that are not as they should be: a name.cnt with a line end, a
 // settings.cfg that cannot be read, a folder left half-made, a creation cancelled part-way, and a
 // configuration import by a user who may not change the configuration.
+#include "../support/kx_files.h"
+#include "../support/kx_plant_project.h"
 #include "device/u_sshfunc.h"
 #include "io/u_textfile.h"
 #include "project/u_sshsender.h"
@@ -9,8 +11,6 @@
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
-#include "support/kx_files.h"
-#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 // (ChangedOnDisk) and the files stay the other's byte for byte, until the user decides to overwrite;
 // the program's own saves, one after another, go through, and so do saves after the other program
 // only read the device. The project's write lock file is the owner's alone.
+#include "../support/kx_plant_project.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_projectlock.h"
-#include "support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 // The packet filter, both directions: converters, reading, full and changes writing.
+#include "../support/kx_settings.h"
 #include "settings/u_settings_io.h"
 #include "support/kx_text.h"
 
@@ -9,18 +10,7 @@ namespace {
 tPFItem Rule(const char* _srcIP, const char* _dstPort, const char* _filter = "ACCEPT",
              const char* _comment = "")
 {
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S(_srcIP);
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = S("192.168.0.10");
-    r.DstPort.value = S(_dstPort);
-    r.Protocol.value = S("TCP");
-    r.Filter.value = S(_filter);
-    r.Comment.value = S(_comment);
-    r.Active.value = S("active");
-    return r;
+    return kxtest::TcpRule(S(_srcIP), S("192.168.0.10"), S(_dstPort), S(_comment), S(_filter));
 }
 
 template <typename Area> QStringList Full(const Area& _area)

@@ -1,6 +1,7 @@
 // Properties over many generated configurations (seeded, so a failure names its seed):
 // full write -> read -> full write gives the same lines; and the changes lines built against a
 // device's copy leave that copy equal to the project in every area the user may write.
+#include "../support/kx_settings.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "test_changes_gen.h"
@@ -25,16 +26,7 @@ tSetSystem Read(const QStringList& _lines)
     return s;
 }
 
-// The names of the areas in which _a differs from _b, for failure messages.
-std::string Differing(const tSetSystem& _a, const tSetSystem& _b)
-{
-    QStringList names;
-    for (const tChangeArea& area : ChangeAreas()) {
-        if (area.Differs(_a, _b))
-            names << area.Name;
-    }
-    return names.join(QLatin1Char(' ')).toStdString();
-}
+using kxtest::Differing;
 
 std::string Seed(uint32_t _seed)
 {

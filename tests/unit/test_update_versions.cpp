@@ -1,7 +1,7 @@
 // Firmware versions and the images in the updates folder: parsing, the newest image by number,
 // the image the device is asked for, loading an image from a file, the window's values and the
 // device's progress lines.
-#include "support/kx_files.h"
+#include "../support/kx_files.h"
 #include "updates/u_fwversion.h"
 
 #include <QDir>

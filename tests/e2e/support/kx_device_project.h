@@ -1,8 +1,10 @@
 #pragma once
 // A project that leads to a kxdevice child process, for the end-to-end tests of the session: the
-// device prepared so that such a project can log in, the project "p1" in a store of its own, and
-// the answers of a person who logs in as the admin and declines everything else.
+// project "p1" in a store of its own, and the answers of a person who logs in as the admin and
+// declines everything else. The device is prepared for it by LeadDeviceToLoopback.
 
+#include "../../support/kx_device_session.h"
+#include "../../support/kx_stored_project.h"
 #include "io/u_textfile.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
@@ -17,28 +19,6 @@
 
 namespace kxtest {
 
-// The device's USB address becomes the loopback address and the admin logs in with the password,
-// so a project whose copy equals the device leads to it; with _flash in its startup configuration
-// too. _base receives the device's running configuration afterwards. Use in ASSERT_NO_FATAL_FAILURE.
-inline void LeadDeviceToLoopback(const DeviceProcess& _dev, tSettings& _base, bool _flash)
-{
-    LoggedSession s;
-    ASSERT_EQ(s.Login(_dev), cConnectOK);
-    tSettings device;
-    ASSERT_TRUE(ReadDevice(s.ssh, device));
-    tSetSystem wanted = device.System;
-    wanted.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-    ASSERT_EQ(WriteOnline(QStringLiteral("Network"), wanted, &s.sender, &device), cWriteOnlineOK);
-    if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
-        wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
-        ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
-    }
-    if (_flash)
-        ASSERT_TRUE(s.ssh.CMDWrite());
-    ASSERT_TRUE(ReadDevice(s.ssh, _base));
-    ASSERT_EQ(_base.System.Network.USB.IP.value, QStringLiteral("127.0.0.1"));
-}
-
 // The project "p1" made in the projects folder _projects and read into _store; its copy (and the
 // snapshot) is _system, and it connects to _dev over USB on the loopback address as the admin with
 // the password. Null when the project could not be made or read.
@@ -46,9 +26,7 @@ inline std::shared_ptr<tContainer> AddDeviceProject(TfrmContainer& _store, const
                                                     const TCB_deviceMessage& _log, const tSetSystem& _system,
                                                     const DeviceProcess& _dev)
 {
-    const QString folder = _projects + QStringLiteral("/p1");
-    if (!QDir().mkpath(folder) ||
-        FileParamWrite(folder + QStringLiteral("/name.cnt"), QStringLiteral("p1")) != 2)
+    if (!AddProjectFolder(_projects, QStringLiteral("p1")))
         return nullptr;
     _store.LoadContainers(_projects, _log);
     std::shared_ptr<tContainer> c = FindContainer(_store, QStringLiteral("p1"));

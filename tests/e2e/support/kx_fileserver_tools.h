@@ -2,6 +2,9 @@
 // Helpers for the file-server tests and the file-server benchmark: shell commands, digests, free
 // UDP ports, quick large files and a raw TFTP request.
 
+#include "../../support/kx_loopback.h"
+#include "../../support/kx_process.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -19,26 +22,6 @@
 #include <vector>
 
 namespace kxtest {
-
-// Runs _cmd with /bin/sh; returns its exit code (-1 when it did not exit) and its standard output.
-inline int Shell(const QString& _cmd, QByteArray* _out = nullptr)
-{
-    FILE* p = ::popen(_cmd.toLocal8Bit().constData(), "r");
-    if (!p)
-        return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = ::fread(buf, 1, sizeof buf, p)) > 0)
-        if (_out)
-            _out->append(buf, qsizetype(n));
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-inline bool HaveProgram(const char* _name)
-{
-    return Shell(QStringLiteral("command -v %1 >/dev/null 2>&1").arg(QLatin1String(_name))) == 0;
-}
 
 inline QByteArray Sha256OfFile(const QString& _path)
 {
@@ -73,21 +56,6 @@ inline bool MakeNumberedFile(const QString& _path, qint64 _size)
     return true;
 }
 
-inline int FreeUdpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-}
-
 // Sends one raw packet to 127.0.0.1:_port and returns the first answer (empty after _waitMs).
 inline QByteArray TftpExchange(int _port, const QByteArray& _packet, int _waitMs = 3000)
 {
@@ -120,29 +88,6 @@ inline QByteArray TftpRequest(int _opcode, const QByteArray& _name, const QByteA
         p.append(o).append('\0');
     return p;
 }
-
-// A listening TCP socket on a loopback port that never accepts: it takes the port away from a
-// server, or plays a device that takes the connection and never says a word.
-struct tListeningPort
-{
-    int Fd = -1;
-    int Port = 0;
-    tListeningPort()
-    {
-        Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(Fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(Fd, 8);
-        ::getsockname(Fd, reinterpret_cast<sockaddr*>(&a), &len);
-        Port = ntohs(a.sin_port);
-    }
-    ~tListeningPort() { ::close(Fd); }
-    tListeningPort(const tListeningPort&) = delete;
-    tListeningPort& operator=(const tListeningPort&) = delete;
-};
 
 // _count TCP connections to 127.0.0.1:_port that send nothing, held by a child process of its own
 // (its descriptors do not count against this process's) until the object goes.

@@ -1,67 +1,18 @@
 #pragma once
-// Shared pieces of the online-write tests against kxdevice: a session that records what it sent,
-// the device's running configuration read through it, and one edit for each of the sixteen areas.
+// Shared pieces of the online-write tests against kxdevice: the lines an area's write sends, and one
+// edit for each of the sixteen areas (the session with the device: support/kx_device_session.h).
 
-#include "device/u_sshfunc.h"
-#include "project/u_sshsender.h"
+#include "../../support/kx_device_session.h"
+#include "../../support/kx_settings.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_changes.h"
 #include "settings/u_settings_io.h"
-#include "support/kx_device_process.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace kxtest {
-
-struct LoggedSession
-{
-    LoggedSession()
-    {
-        ssh.DeviceMessage = [this](const QString&, const QString& _text) {
-            log << _text;
-        };
-    }
-    int Login(const DeviceProcess& _dev, const QString& _user = QStringLiteral("admin"))
-    {
-        ssh.Local_PW = _user; // the factory password of every account is its name
-        return ssh.Connect(_user, QStringLiteral("pw"), QStringLiteral("127.0.0.1"), _dev.PortText());
-    }
-    // The command lines sent since the log was cleared, without their CR.
-    QStringList Sent() const
-    {
-        QStringList out;
-        for (const QString& l : log) {
-            if (l.startsWith(QLatin1String("Send: ")))
-                out << l.mid(6).chopped(1);
-        }
-        return out;
-    }
-    tSSHFunc ssh;
-    tSSHSender sender{&ssh}; // what the sending loop talks to
-    QStringList log;
-};
-
-// "show running-config" through the session into a fresh tSettings.
-inline bool ReadDevice(tSSHFunc& _ssh, tSettings& _out)
-{
-    if (!_ssh.SaveRunningConfigToFile(QString(), QString()))
-        return false;
-    _out = tSettings();
-    ReadSettingsFromList(_ssh.LastResponse, _out.System);
-    return true;
-}
-
-inline std::string Differing(const tSetSystem& _a, const tSetSystem& _b)
-{
-    QStringList names;
-    for (const tChangeArea& area : ChangeAreas()) {
-        if (area.Differs(_a, _b))
-            names << area.Name;
-    }
-    return names.join(QLatin1Char(' ')).toStdString();
-}
 
 // The lines an area's online write sends, built on copies.
 inline QStringList AreaLines(const tChangeArea& _area, const tSetSystem& _project, const tSettings& _device)
@@ -85,22 +36,6 @@ template <typename List, typename Item> void EditRules(List& _list, const Item& 
         _list.AppendRule(_fresh);
     else
         Toggle(_list.List[0].Active.value, "active", "inactive");
-}
-
-inline tPFItem FilterRule(const QString& _dst)
-{
-    tPFItem r;
-    r.SrcMAC.value = QStringLiteral("ANY");
-    r.SrcIP.value = QStringLiteral("ANY");
-    r.SrcPort.value = QStringLiteral("ANY");
-    r.DstMAC.value = QStringLiteral("ANY");
-    r.DstIP.value = _dst;
-    r.DstPort.value = QStringLiteral("443");
-    r.Filter.value = QStringLiteral("ACCEPT");
-    r.Protocol.value = QStringLiteral("TCP");
-    r.Comment.value = QStringLiteral("https");
-    r.Active.value = QStringLiteral("active");
-    return r;
 }
 
 struct AreaEdit
@@ -170,16 +105,9 @@ inline const std::vector<AreaEdit>& AreaEdits()
          }},
         {"NAT.DNAT.WAN2LAN",
          [](tSetSystem& _s) {
-             tDNATItemWAN2LAN r;
-             r.SrcIP.value = QStringLiteral("ANY");
-             r.SrcPort.value = QStringLiteral("ANY");
-             r.WANPort.value = QStringLiteral("8080");
-             r.LANIP.value = QStringLiteral("192.168.1.20");
-             r.LANPort.value = QStringLiteral("80");
-             r.Protocol.value = QStringLiteral("TCP");
-             r.Comment.value = QStringLiteral("web");
-             r.Active.value = QStringLiteral("active");
-             EditRules(_s.NAT.DNAT.WAN2LAN, r);
+             EditRules(_s.NAT.DNAT.WAN2LAN,
+                       PortForward(QStringLiteral("8080"), QStringLiteral("192.168.1.20"),
+                                   QStringLiteral("80"), QStringLiteral("web")));
          }},
         {"NAT.DNAT.LAN2WAN",
          [](tSetSystem& _s) {

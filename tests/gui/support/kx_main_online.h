@@ -3,7 +3,9 @@
 // ("lo"), shared by the tests of going online: one device per test program, started again from
 // the same startup configuration for every test, and a project "p1" opened as admin whose copy
 // starts equal to the device's.
-#include "../e2e/support/kx_device_process.h"
+#include "../../support/kx_device_session.h"
+#include "../../support/kx_gui_support.h"
+#include "../../support/kx_settings.h"
 #include "device/u_sshfunc.h"
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
@@ -16,7 +18,6 @@
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "support/kx_main_pages.h"
 #include "views/u_viewbase.h"
 
@@ -32,22 +33,6 @@ namespace kxtest {
 inline QString S(const char* _utf8)
 {
     return QString::fromUtf8(_utf8);
-}
-
-// The device's running configuration through a session of its own.
-inline bool ReadDevice(tSSHFunc& _ssh, tSettings& _out)
-{
-    if (!_ssh.SaveRunningConfigToFile(QString(), QString()))
-        return false;
-    _out = tSettings();
-    ReadSettingsFromList(_ssh.LastResponse, _out.System);
-    return true;
-}
-
-inline int Login(tSSHFunc& _ssh, const DeviceProcess& _dev)
-{
-    _ssh.Local_PW = S("admin"); // the factory password of every account is its name
-    return _ssh.Connect(S("admin"), S("pw"), S("127.0.0.1"), _dev.PortText());
 }
 
 // A main window whose open-project step fills the project as the store would after reading it:
@@ -111,42 +96,30 @@ protected:
         ASSERT_TRUE(s_dev->Start());
         // The device's USB address becomes the loopback address and the admin logs in with the
         // password, in its startup configuration too.
-        tSSHFunc ssh;
-        tSSHSender sender{&ssh}; // what the online writes talk to
-        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
         tSettings device;
-        ASSERT_TRUE(ReadDevice(ssh, device));
-        tSetSystem wanted = device.System;
-        wanted.Network.USB.IP.value = S("127.0.0.1");
-        ASSERT_EQ(WriteOnline(S("Network"), wanted, &sender, &device), cWriteOnlineOK);
-        if (wanted.Users.values.admin.authmethod.value != QLatin1String("pw")) {
-            wanted.Users.values.admin.authmethod.value = S("pw");
-            ASSERT_EQ(WriteOnline(S("Users"), wanted, &sender, &device), cWriteOnlineOK);
-        }
-        ASSERT_TRUE(ssh.CMDWrite());
-        ASSERT_TRUE(ReadDevice(ssh, device));
-        ssh.DisConnect();
-        *s_base = device.System;
-        QFile startup(s_dev->DataDir() + S("/startup.cfg"));
-        ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
-        s_startup = startup.readAll();
+        ASSERT_NO_FATAL_FAILURE(LeadDeviceToLoopback(*s_dev, device, true));
+        ASSERT_NO_FATAL_FAILURE(KeepAsStartup(device));
     }
     // The device starts in gateway mode from now on (the LAN interface, NAT and routes exist
     // there): for suites whose views need it, after this class's SetUpTestSuite.
     static void SwitchDeviceToGatewayMode()
     {
-        tSSHFunc ssh;
-        tSSHSender sender{&ssh};
-        ASSERT_EQ(Login(ssh, *s_dev), cConnectOK);
+        LoggedSession s;
+        ASSERT_EQ(s.Login(*s_dev), cConnectOK);
         tSettings device;
-        ASSERT_TRUE(ReadDevice(ssh, device));
+        ASSERT_TRUE(ReadDevice(s.ssh, device));
         tSetSystem wanted = device.System;
         wanted.Mode.value = S("gateway");
-        ASSERT_EQ(WriteOnline(S("Mode"), wanted, &sender, &device), cWriteOnlineOK);
-        ASSERT_TRUE(ssh.CMDWrite());
-        ASSERT_TRUE(ReadDevice(ssh, device));
-        ssh.DisConnect();
-        *s_base = device.System;
+        ASSERT_EQ(WriteOnline(S("Mode"), wanted, &s.sender, &device), cWriteOnlineOK);
+        ASSERT_TRUE(s.ssh.CMDWrite());
+        ASSERT_TRUE(ReadDevice(s.ssh, device));
+        s.ssh.DisConnect();
+        ASSERT_NO_FATAL_FAILURE(KeepAsStartup(device));
+    }
+    // The device's configuration _device (written to its flash) is every test's start.
+    static void KeepAsStartup(const tSettings& _device)
+    {
+        *s_base = _device.System;
         QFile startup(s_dev->DataDir() + S("/startup.cfg"));
         ASSERT_TRUE(startup.open(QIODevice::ReadOnly));
         s_startup = startup.readAll();
@@ -179,12 +152,7 @@ protected:
     }
 
     // The device started afresh from _startup (some tests write the flash or seed another one).
-    static bool StartDevice(const QByteArray& _startup)
-    {
-        s_dev->Kill(); // the old device writes running.cfg when a session ends
-        QFile::remove(s_dev->DataDir() + S("/running.cfg"));
-        return WriteFileAtomic(s_dev->DataDir() + S("/startup.cfg"), _startup) && s_dev->Start();
-    }
+    static bool StartDevice(const QByteArray& _startup) { return s_dev->RestartFrom(_startup); }
     static QByteArray DeviceStartup()
     {
         QFile f(s_dev->DataDir() + S("/startup.cfg"));
@@ -274,21 +242,5 @@ protected:
         tMainOnlineTest<Window>::SwitchDeviceToGatewayMode();
     }
 };
-
-inline tPFItem FilterRule(const QString& _dst)
-{
-    tPFItem r;
-    r.SrcMAC.value = S("ANY");
-    r.SrcIP.value = S("ANY");
-    r.SrcPort.value = S("ANY");
-    r.DstMAC.value = S("ANY");
-    r.DstIP.value = _dst;
-    r.DstPort.value = S("443");
-    r.Filter.value = S("ACCEPT");
-    r.Protocol.value = S("TCP");
-    r.Comment.value = S("https");
-    r.Active.value = S("active");
-    return r;
-}
 
 } // namespace kxtest

@@ -2,8 +2,8 @@
 // Answers the new-password dialog once it is up: the password twice (and the old one where the
 // dialog asks for it), then OK.
 
+#include "../../support/kx_gui_support.h"
 #include "dialogs/u_dlg_new_password.h"
-#include "support/kx_gui_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #pragma once
 // A view shown offline as the main window shows it, on a project in memory: the store with the
 // project "p1", the host widget, the view's apply and cancel, and every report the view sends.
+#include "../../support/kx_gui_support.h"
 #include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
 #include "views/u_viewbase.h"
 
 #include <functional>

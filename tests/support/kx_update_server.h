@@ -4,7 +4,7 @@
 // environment (KX_UPDATE_URL, KX_UPDATE_CA) pointing the program at it while the object lives.
 #include "io/u_textfile.h"
 #include "kx_device_process.h"
-#include "kx_fileserver_tools.h"
+#include "kx_process.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 
 namespace kxtest {
 

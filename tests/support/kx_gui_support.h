@@ -70,38 +70,17 @@ private:
 // The folder for the documentation's pictures, named by KX_SCREENSHOT_DIR (docs/screenshots when
 // refreshing them); empty when unset, and a screenshot test then skips, so a plain test run never
 // rewrites files in the source tree.
-inline QString ScreenshotDir()
-{
-    return qEnvironmentVariable("KX_SCREENSHOT_DIR");
-}
+QString ScreenshotDir();
 
 // Paints _w as the documentation's picture _file shows it, and writes the picture into _dir unless
 // _dir is empty; the painting runs either way.
-inline void Picture(QWidget* _w, const QString& _dir, const QString& _file)
-{
-    const QPixmap shot = _w->grab();
-    EXPECT_FALSE(shot.isNull()) << _file.toStdString();
-    if (_dir.isEmpty())
-        return;
-    const QString path = _dir + QLatin1Char('/') + _file;
-    EXPECT_TRUE(shot.save(path)) << path.toStdString();
-}
+void Picture(QWidget* _w, const QString& _dir, const QString& _file);
 
 // Runs pending events until _done holds or _ms (five seconds) passed; returns _done().
-inline bool WaitFor(const std::function<bool()>& _done, int _ms = 5000)
-{
-    QDeadlineTimer deadline(_ms);
-    while (!_done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return _done();
-}
+bool WaitFor(const std::function<bool()>& _done, int _ms = 5000);
 
 // Lets posted events (language change, layout) run once.
-inline void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
+void Settle();
 
 // The child control _name of _w; a missing one fails the test.
 template <typename T> T* Ctl(QWidget* _w, const char* _name)
@@ -114,36 +93,11 @@ template <typename T> T* Ctl(QWidget* _w, const char* _name)
 
 // _text put into the text field _edit and its editing ended (as Enter or leaving the field does):
 // a view writes a text field then, not per keystroke.
-inline void TypeText(QLineEdit* _edit, const QString& _text)
-{
-    _edit->setText(_text);
-    Q_EMIT _edit->editingFinished();
-}
+void TypeText(QLineEdit* _edit, const QString& _text);
 
 // Runs _steps once the modal _dlg is up; a dialog still open afterwards is cancelled, so no test
 // can hang on it.
-inline void WhenShown(QDialog* _dlg, std::function<void()> _steps)
-{
-    QPointer<QDialog> dlg(_dlg);
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto left = std::make_shared<int>(2000);
-    QObject::connect(poll, &QTimer::timeout, [poll, dlg, _steps, left] {
-        if (!dlg || --*left < 0) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        if (!dlg->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        _steps();
-        if (dlg && dlg->isVisible())
-            dlg->reject();
-    });
-    poll->start();
-}
+void WhenShown(QDialog* _dlg, std::function<void()> _steps);
 
 // The same for a dialog of type T that a static function makes and shows itself: _steps runs on it
 // once it is the modal window.
@@ -171,20 +125,17 @@ template <typename T> void WhenModalShown(std::function<void(T*)> _steps)
     poll->start();
 }
 
+// No queued message-box answers and no recorded message boxes.
+void ForgetMessages();
+
+// _count message boxes answered with _answer (mrOk, say) through the test seam.
+void QueueAnswers(int _answer, int _count);
+
 // The texts of the message boxes shown through the test seam since its calls were last cleared.
-inline QStringList Messages()
-{
-    QStringList out;
-    for (const TfrmMessage::tCall& c : TfrmMessage::Calls())
-        out << c.Message;
-    return out;
-}
+QStringList Messages();
 
 // The same joined, for a failing test's output.
-inline std::string Shown()
-{
-    return Messages().join(QStringLiteral(" | ")).toStdString();
-}
+std::string Shown();
 
 // Every GUI test starts in English with no queued dialog answers and no recorded calls, and leaves
 // English behind.
@@ -193,8 +144,7 @@ class tGuiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TfrmMessage::ClearQueue();
-        TfrmMessage::ClearCalls();
+        ForgetMessages();
         SetLanguage(QStringLiteral("EN"));
         Settle();
     }

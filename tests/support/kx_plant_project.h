@@ -3,8 +3,8 @@
 // password, no viewer), made once per test suite because the keys take time; every test works on
 // its own copy of the projects folder.
 
+#include "kx_files.h"
 #include "store/u_container.h"
-#include "support/kx_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

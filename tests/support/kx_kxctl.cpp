@@ -1,23 +1,8 @@
-#pragma once
-// Running the kxctl program in tests: in an environment without the password variables and in
-// English unless told otherwise, against the data folder given.
-
-#include <QMap>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-#include <string>
+#include "kx_kxctl.h"
 
 namespace kxtest {
 
-struct tKxctlRun
-{
-    int Code = -1; // -1: did not end, or crashed
-    QString Out;
-    QString Err;
-};
-
-inline std::string Show(const tKxctlRun& _r)
+std::string Show(const tKxctlRun& _r)
 {
     return QStringLiteral("exit %1\n--- stdout\n%2--- stderr\n%3")
         .arg(_r.Code)
@@ -25,9 +10,8 @@ inline std::string Show(const tKxctlRun& _r)
         .toStdString();
 }
 
-// Starts kxctl --data-dir _data _args; _env is added to the environment.
-inline void StartKxctl(QProcess& _p, const QString& _data, const QStringList& _args,
-                       const QMap<QString, QString>& _env = {})
+void StartKxctl(QProcess& _p, const QString& _data, const QStringList& _args,
+                const QMap<QString, QString>& _env)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"KXCTL_PASSWORD", "KXCTL_DEVICE_PASSWORD", "KXMANAGER_DATA"})
@@ -40,9 +24,7 @@ inline void StartKxctl(QProcess& _p, const QString& _data, const QStringList& _a
     _p.closeWriteChannel();
 }
 
-// The same, run to its end (two minutes at most).
-inline tKxctlRun RunKxctl(const QString& _data, const QStringList& _args,
-                          const QMap<QString, QString>& _env = {})
+tKxctlRun RunKxctl(const QString& _data, const QStringList& _args, const QMap<QString, QString>& _env)
 {
     QProcess p;
     StartKxctl(p, _data, _args, _env);

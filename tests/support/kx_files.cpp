@@ -1,19 +1,8 @@
-#pragma once
-// Folder helpers shared by the unit and GUI tests: listing a tree, copying one, a folder's files,
-// and bytes that are neither text nor anything the program can decrypt.
-
-#include <QByteArray>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
-#include <QString>
-#include <QStringList>
+#include "kx_files.h"
 
 namespace kxtest {
 
-// Every entry below _root (hidden ones too), as relative paths, sorted.
-inline QStringList TreeListing(const QString& _root)
+QStringList TreeListing(const QString& _root)
 {
     QStringList out;
     QDirIterator it(_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -24,7 +13,7 @@ inline QStringList TreeListing(const QString& _root)
     return out;
 }
 
-inline bool CopyTree(const QString& _from, const QString& _to)
+bool CopyTree(const QString& _from, const QString& _to)
 {
     QDirIterator it(_from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
@@ -39,8 +28,7 @@ inline bool CopyTree(const QString& _from, const QString& _to)
     return true;
 }
 
-// Every file of a folder by name; empty when the folder is missing.
-inline QMap<QString, QByteArray> FolderFiles(const QString& _folder)
+QMap<QString, QByteArray> FolderFiles(const QString& _folder)
 {
     QMap<QString, QByteArray> out;
     QDirIterator it(_folder, QDir::Files | QDir::Hidden);
@@ -52,8 +40,7 @@ inline QMap<QString, QByteArray> FolderFiles(const QString& _folder)
     return out;
 }
 
-// Every entry below _root (files, folders, links) with its bytes, so two trees compare byte for byte.
-inline QMap<QString, QByteArray> TreeSnapshot(const QString& _root)
+QMap<QString, QByteArray> TreeSnapshot(const QString& _root)
 {
     QMap<QString, QByteArray> out;
     QDirIterator it(_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -75,8 +62,7 @@ inline QMap<QString, QByteArray> TreeSnapshot(const QString& _root)
     return out;
 }
 
-// Neither decryptable nor text.
-inline QByteArray Garbage()
+QByteArray Garbage()
 {
     QByteArray junk(700, '\0');
     for (int i = 0; i < junk.size(); ++i)
