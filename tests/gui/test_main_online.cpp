@@ -101,9 +101,12 @@ TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgai
     // The window is given back, and the activity bar moves while the project is connected.
     EXPECT_TRUE(w->tbMain->isEnabled());
     EXPECT_TRUE(w->Tree()->isEnabled());
+    // Two ticks move it by two (the window's own timer may have ticked already under load).
+    const int moved = w->pbActivity->value();
     w->TimerStatusOnlineTimer();
     w->TimerStatusOnlineTimer();
-    EXPECT_EQ(w->pbActivity->value(), 2);
+    const auto tick = [](int _v) { return _v >= 10 ? 1 : _v + 1; };
+    EXPECT_EQ(w->pbActivity->value(), tick(tick(moved)));
 
     // Nothing changed online: no flash question.
     GoOffline();
