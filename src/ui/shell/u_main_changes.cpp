@@ -248,8 +248,8 @@ void TfrmMain::SaveAllChanges(int _idx)
         const QString failed = qtTrId("frmMain.IDS_233");
         LogChange(_idx, written ? ok : failed);
     }
-    const TfrmContainer::tSaveProjectResult r = SaveContainerSettingsResult(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::Saved) {
+    const tSaveResult r = SaveContainerSettingsResult(_idx);
+    if (r == tSaveResult::Saved) {
         //% "all changes saved"
         LogChange(_idx, qtTrId("frmMain.IDS_56"));
     } else {
@@ -310,24 +310,21 @@ bool TfrmMain::LoadContainerSettings(int _idx)
     return true;
 }
 
-TfrmContainer::tSaveProjectResult TfrmMain::SaveContainerSettingsResult(int _idx)
+tSaveResult TfrmMain::SaveContainerSettingsResult(int _idx)
 {
     if (_idx < 0 || _idx >= m_store->Container.size())
-        return TfrmContainer::tSaveProjectResult::NoProject;
-    // The store's save also takes over a configuration opened with defaults (the user chose it).
-    TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::ChangedOnDisk)
+        return tSaveResult::NoProject;
+    // The session's save also takes over a configuration opened with defaults (the user chose it)
+    // and makes the saved state the one a discard returns to.
+    tSaveResult r = m_sessions->Save(m_store->Container.at(_idx)->Name);
+    if (r == tSaveResult::ChangedOnDisk)
         r = ResolveChangedOnDisk(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::Saved) {
-        tSettings& s = m_store->Container[_idx]->Settings;
-        s.Backup = s.System;
-    }
     return r;
 }
 
 bool TfrmMain::SaveContainerSettings(int _idx)
 {
-    return SaveContainerSettingsResult(_idx) == TfrmContainer::tSaveProjectResult::Saved;
+    return SaveContainerSettingsResult(_idx) == tSaveResult::Saved;
 }
 
 bool TfrmMain::SaveLocalContainerSettings(int _idx)
