@@ -295,7 +295,7 @@ bool TfrmMain::LoadContainerSettings(int _idx)
         return false;
     c.DiskStamp = stamp;
     // The files hold the users as last saved; the key storages the edits changed go back with them.
-    m_store->RestoreHeldUserStorages(_idx);
+    m_sessions->RestoreHeldStorages(c.Name);
     m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
     fresh.System.LiveSettings = c.Settings.System.LiveSettings;
     fresh.System.LocalSettings.TempSets = c.Settings.System.LocalSettings.TempSets;

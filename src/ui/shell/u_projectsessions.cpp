@@ -55,6 +55,13 @@ tSaveResult TProjectSessions::Save(const QString& _name, bool _overwrite)
     return tProjectSession(m_store, _name, nullptr).Save(_overwrite);
 }
 
+tHeldStoragesResult TProjectSessions::RestoreHeldStorages(const QString& _name)
+{
+    if (tProjectSession* s = Find(_name))
+        return s->RestoreHeldStorages();
+    return tProjectSession(m_store, _name, nullptr).RestoreHeldStorages();
+}
+
 IProjectQuestions* TProjectSessions::Questions(const QString& _name) const
 {
     const auto it = m_sessions.constFind(_name);

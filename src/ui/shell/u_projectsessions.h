@@ -33,6 +33,8 @@ public:
     tOpenResult OpenProject(const QString& _name, const QString& _user, const QString& _password);
     // Saves project _name through its session (one for this call when it has none).
     tSaveResult Save(const QString& _name, bool _overwrite = false);
+    // The user storages of project _name held for unsaved edits back as saved (the same way).
+    tHeldStoragesResult RestoreHeldStorages(const QString& _name);
     IProjectQuestions* Questions(const QString& _name) const;
     // Closes the connection without questions and forgets the session. A session whose operation
     // is still running is kept (its operation is on the stack); the result is then false.
