@@ -2,6 +2,7 @@
 
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
+#include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
@@ -150,7 +151,7 @@ tDemoResult tDemo::CreateProject(const QString& _projects)
     const QString pw = QString::fromLatin1(kDemoPassword);
     if (store.AddContainer(_projects, kProject, QStringLiteral("Demonstration: a simulated zqKORVEX"), pw,
                            QString(), QString(), QString(), nullptr) != 1 ||
-        store.OpenContainer(kProject, pw, QStringLiteral("admin")) != 1)
+        tProjectSession(store, kProject, nullptr).Open(QStringLiteral("admin"), pw) != tOpenResult::Opened)
         return tDemoResult::CreateFailed;
     tProjectRecord& c = *store.Container.at(store.GetContainerIdxByName(kProject));
     tSetSystem& s = c.Settings.System;

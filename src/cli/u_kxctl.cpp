@@ -244,23 +244,23 @@ bool tKxCtl::Lock(const QString& _name)
     return false;
 }
 
-void tKxCtl::ReportStorageRecovery(const tProjectRecord& _c)
+void tKxCtl::ReportStorageRecovery(const QString& _name, tRecoverStoragesResult _recovery)
 {
-    switch (_c.StorageRecovery) {
+    switch (_recovery) {
     case tRecoverStoragesResult::Restored:
         //% "The user key storages of the project %1 changed by edits that were never saved are back as the
         // project was last saved."
-        Err(qtTrId("kxctl.IDS_115").arg(_c.Name));
+        Err(qtTrId("kxctl.IDS_115").arg(_name));
         break;
     case tRecoverStoragesResult::KeptElsewhere:
         //% "Another program has unsaved changes to the users of the project %1; their key storages stay as
         // that program changed them."
-        Err(qtTrId("kxctl.IDS_116").arg(_c.Name));
+        Err(qtTrId("kxctl.IDS_116").arg(_name));
         break;
     case tRecoverStoragesResult::WriteFailed:
         //% "The user key storages of the project %1 changed by edits that were never saved could not be put
         // back; the next opening tries again."
-        Err(qtTrId("kxctl.IDS_117").arg(_c.Name));
+        Err(qtTrId("kxctl.IDS_117").arg(_name));
         break;
     case tRecoverStoragesResult::NothingKept:
     case tRecoverStoragesResult::Discarded:
@@ -297,12 +297,13 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name, bool _damagedToo)
         Fail(qtTrId("kxctl.IDS_26").arg(request.File), tCliError::Password);
         return none;
     }
-    const int r = m_store.OpenContainer(_name, password, User());
+    tProjectSession& session = Session(_name);
+    const tOpenResult r = session.Open(User(), password);
     WipeSecret(password);
     const int idx = m_store.GetContainerIdxByName(_name);
     switch (r) {
-    case 1: {
-        ReportStorageRecovery(*m_store.Container.at(idx));
+    case tOpenResult::Opened: {
+        ReportStorageRecovery(_name, session.Report().StorageRecovery);
         std::shared_ptr<tContainer> c = FindContainer(m_store, _name);
         if (c && c->ConfigDamaged && !_damagedToo) {
             //% "The configuration of the project %1 could not be read (kept as %2); it is neither shown nor
@@ -315,9 +316,9 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name, bool _damagedToo)
             c->SSH.ConnectTimeoutSec = m_timeoutSec;
         return c;
     }
-    case -3:
-    case -4:
-    case -2:
+    case tOpenResult::WrongPassword:
+    case tOpenResult::NoUser:
+    case tOpenResult::KeyLocked:
         if (source == tSecretSource::None)
             //% "The project %2 needs the password of the user %1, and none was given: use --password-file
             // FILE or the environment variable KXCTL_PASSWORD, or run kxctl on a terminal."
@@ -326,19 +327,21 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name, bool _damagedToo)
             //% "Wrong password for the user %1 of the project %2."
             Fail(qtTrId("kxctl.IDS_27").arg(User(), _name), tCliError::Password);
         break;
-    case -6:
+    case tOpenResult::StorageDamaged:
         //% "The key storage of the user %1 of the project %2 is damaged."
         Fail(qtTrId("kxctl.IDS_28").arg(User(), _name), tCliError::Damaged);
         break;
-    case cOpenIncomplete:
+    case tOpenResult::Incomplete:
         //% "The project %1 is incomplete and cannot be opened. Missing: %2"
         Fail(qtTrId("kxctl.IDS_29")
                  .arg(_name, idx < 0 ? QString() : m_store.Container.at(idx)->MissingParts.join(S(", "))),
              tCliError::Damaged);
         break;
-    default:
+    case tOpenResult::UsersUnreadable:
+    case tOpenResult::NoProject:
+    case tOpenResult::Busy:
         //% "The project %1 could not be opened (code %2)."
-        Fail(qtTrId("kxctl.IDS_30").arg(_name).arg(r));
+        Fail(qtTrId("kxctl.IDS_30").arg(_name).arg(session.Report().OpenCode));
         break;
     }
     return none;
@@ -346,7 +349,8 @@ std::shared_ptr<tContainer> tKxCtl::Open(const QString& _name, bool _damagedToo)
 
 tProjectSession& tKxCtl::Session(const QString& _name)
 {
-    m_session = std::make_unique<tProjectSession>(m_store, _name, &m_questions);
+    if (!m_session || m_session->Name() != _name)
+        m_session = std::make_unique<tProjectSession>(m_store, _name, &m_questions);
     return *m_session;
 }
 

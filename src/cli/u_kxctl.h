@@ -52,11 +52,12 @@ private:
     // commands that replace it or do not use it).
     std::shared_ptr<tContainer> Open(const QString& _name, bool _damagedToo = false);
     // What opening did with user storages of unsaved edits, told on the error channel.
-    void ReportStorageRecovery(const tProjectRecord& _c);
+    void ReportStorageRecovery(const QString& _name, tRecoverStoragesResult _recovery);
     // Both for a command that changes the project: its lock taken, then opened; null (told) when
     // either fails.
     std::shared_ptr<tContainer> LockAndOpen(const QString& _name, bool _damagedToo = false);
-    // The session of the opened project, with the questions answered from the options.
+    // The session of project _name (made once per project), with the questions answered from the
+    // options; Open opens through it.
     tProjectSession& Session(const QString& _name);
 
     // ---- u_kxctl_list.cpp

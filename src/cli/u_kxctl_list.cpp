@@ -38,9 +38,9 @@ void UnlockAll(const QString& _projects, std::vector<tUnlocked>& _results, const
         store.LoadContainers(_projects, nullptr);
         for (size_t i = next++; i < _results.size(); i = next++) {
             tUnlocked& u = _results[i];
-            const int r = store.OpenContainer(u.Name, _password, _user);
-            u.Opened = r == 1;
-            u.Damaged = r == -6 || r == -5;
+            const tOpenResult r = tProjectSession(store, u.Name, nullptr).Open(_user, _password);
+            u.Opened = r == tOpenResult::Opened;
+            u.Damaged = r == tOpenResult::StorageDamaged || r == tOpenResult::UsersUnreadable;
             if (const std::shared_ptr<tProjectRecord> rec = store.FindRecord(u.Name); rec && u.Opened) {
                 u.Damaged = rec->ConfigDamaged;
                 if (!rec->ConfigDamaged)

@@ -2,6 +2,7 @@
 #include "io/u_textfile.h"
 #include "net/u_iptools.h"
 #include "project/u_container_record.h"
+#include "project/u_upload.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_settings_io.h"
 #include "u_kxctl.h"
@@ -107,12 +108,11 @@ int tKxCtl::CmdUpload()
         if (read == tReadOutcome::Failed)
             return Failed();
         // The lines the upload would send, built as the upload builds them, on copies.
-        const int idx = m_store.GetContainerIdxByName(name);
         tSettings project = c->Settings;
         tSettings device = c->OnlineSettings;
         tUploadLines plan;
         if (read == tReadOutcome::Different)
-            m_store.PrepareUpLoadSettings(idx, project, device, plan);
+            PrepareUpLoadSettings(m_store, name, project, device, plan);
         for (const QString& l : std::as_const(plan.Lines))
             Out(l);
         Json().insert(S("project"), name);

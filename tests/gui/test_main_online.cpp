@@ -387,14 +387,14 @@ public:
     QList<int> Saved;
 
 protected:
-    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    tOpenResult OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         OpenedAs << _user;
         tSetSystem& s = Store()->Container[Store()->GetContainerIdxByName(_name)]->Settings.System;
         s.LiveSettings.user = _user;
         s.ExtraSets.Configured.value = S("yes");
         s.Device.Status.Changed = false;
-        return 1;
+        return tOpenResult::Opened;
     }
     bool SaveProjectChanges(int _idx) override
     {

@@ -3,6 +3,7 @@
 #include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "i18n/u_language.h"
+#include "project/u_projectsession.h"
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
@@ -75,7 +76,7 @@ protected:
         _password = QStringLiteral("secret12");
         return true;
     }
-    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    tOpenResult OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         ++Opened;
         // As the store does: the project remembers who opened it. These projects are configured
@@ -83,7 +84,7 @@ protected:
         tSetSystem& s = Store()->Container[Store()->GetContainerIdxByName(_name)]->Settings.System;
         s.LiveSettings.user = _user;
         s.ExtraSets.Configured.value = QStringLiteral("yes");
-        return 1;
+        return tOpenResult::Opened;
     }
     bool ProjectHasUnsavedChanges(int) const override { return UnsavedChanges; }
     bool SaveProjectChanges(int _idx) override

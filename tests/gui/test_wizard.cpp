@@ -5,6 +5,7 @@
 #include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
+#include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "store/u_container.h"
@@ -74,7 +75,7 @@ public:
     using TfrmMain::TfrmMain;
 
 protected:
-    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    tOpenResult OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         tProjectRecord& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
         tSetSystem& s = c.Settings.System;
@@ -93,7 +94,7 @@ protected:
         s.LocalSettings.Wizard.SetDefault();
         c.Settings.Backup = s;
         c.OnlineSettings.System = s;
-        return 1;
+        return tOpenResult::Opened;
     }
 };
 

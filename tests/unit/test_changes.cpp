@@ -2,6 +2,7 @@
 // which areas a user may write, the lines of each, the device's copy kept in step, and putting it
 // back after a write that stopped.
 #include "io/u_textfile.h"
+#include "project/u_upload.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
@@ -352,8 +353,8 @@ TEST(Store, ChangesOnlyListTakesTheUsersKeyFiles)
     u.Project.System.Users.values.admin.key.value = S("ssh-rsa OLD");
     CompareSettings(u.Project.System, u.Device.System);
     tUploadLines up;
-    EXPECT_EQ(store.PrepareUpLoadSettings(-1, u.Project, u.Device, up), -1);
-    EXPECT_EQ(store.PrepareUpLoadSettings(store.GetContainerIdxByName(S("p1")), u.Project, u.Device, up), 1);
+    EXPECT_EQ(PrepareUpLoadSettings(store, S("nope"), u.Project, u.Device, up), -1);
+    EXPECT_EQ(PrepareUpLoadSettings(store, S("p1"), u.Project, u.Device, up), 1);
     EXPECT_TRUE(up.Lines.contains(S(" key \"ssh-rsa KEYFILE admin@pc\"")));
     EXPECT_FALSE(u.Project.System.Users.Status.Differ);
 

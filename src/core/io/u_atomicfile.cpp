@@ -1,7 +1,6 @@
 #include "io/u_atomicfile.h"
 
 #include "io/u_privatefiles.h"
-#include "io/u_textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -224,9 +223,3 @@ void tAtomicFile::Cancel()
 }
 
 #endif
-
-bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
-{
-    tAtomicFile f(_path);
-    return f.Open() && f.Write(_data) && f.Commit();
-}

@@ -1,7 +1,5 @@
 #include "io/u_privatefiles.h"
 
-#include "io/u_textfile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,12 +87,6 @@ bool AppendPrivateFile(const QString& _path, const QByteArray& _data)
         return false;
     return f.write(_data) == _data.size() && f.flush();
 #endif
-}
-
-bool CopyPrivateFile(const QString& _from, const QString& _to)
-{
-    QByteArray data;
-    return ReadFileBytes(_from, data) && WriteFileAtomic(_to, data);
 }
 
 #ifdef Q_OS_UNIX

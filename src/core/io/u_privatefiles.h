@@ -22,9 +22,6 @@ bool SetPrivateHandle(int _fd);
 // Appends _data to _path, creating it 0600 when missing.
 bool AppendPrivateFile(const QString& _path, const QByteArray& _data);
 
-// Copies _from to _to (replaced atomically when there), the copy 0600.
-bool CopyPrivateFile(const QString& _from, const QString& _to);
-
 // What TightenPrivateTree changed.
 enum class tTightenResult
 {

@@ -1,5 +1,7 @@
 #include "io/u_textfile.h"
 
+#include "io/u_atomicfile.h"
+
 #include <QFile>
 #include <algorithm>
 
@@ -178,6 +180,18 @@ bool LooksLikeText(const QStringList& _lines)
             if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
                 return false;
     return true;
+}
+
+bool WriteFileAtomic(const QString& _path, const QByteArray& _data)
+{
+    tAtomicFile f(_path);
+    return f.Open() && f.Write(_data) && f.Commit();
+}
+
+bool CopyPrivateFile(const QString& _from, const QString& _to)
+{
+    QByteArray data;
+    return ReadFileBytes(_from, data) && WriteFileAtomic(_to, data);
 }
 
 bool WriteTextFile(const QString& _path, const QStringList& _lines)

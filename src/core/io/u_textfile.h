@@ -36,6 +36,8 @@ bool LooksLikeText(const QStringList& _lines);
 // (tAtomicFile, io/u_atomicfile.h). False when any step failed; the previous file then stays intact
 // (unless only the final folder sync failed).
 bool WriteFileAtomic(const QString& _path, const QByteArray& _data);
+// Copies _from to _to (replaced atomically when there), the copy 0600 as every atomic write.
+bool CopyPrivateFile(const QString& _from, const QString& _to);
 // False, and nothing written, also when JoinLinesCRLF refuses the lines.
 bool WriteTextFile(const QString& _path, const QStringList& _lines);
 

@@ -85,12 +85,15 @@ tChangemodes tProjectSession::ChangeMode() const
     return c ? c->Settings.System.LiveSettings.changemode : tChangemodes();
 }
 
-void tProjectSession::CloseConnection()
+tCloseResult tProjectSession::CloseConnection()
 {
     if (m_busy)
-        return;
-    if (const std::shared_ptr<tContainer> c = Find())
-        Disconnect(*c);
+        return tCloseResult::Busy;
+    const std::shared_ptr<tContainer> c = Find();
+    if (!c)
+        return tCloseResult::NoProject;
+    Disconnect(*c);
+    return tCloseResult::Closed;
 }
 
 QList<tDifferChoice> tProjectSession::AllowedChoices() const
@@ -240,16 +243,13 @@ bool tProjectSession::AskAndWriteFlash(tContainer& _c, tFlashQuestion _why)
 
 bool tProjectSession::SaveProject(tContainer& _c)
 {
-    m_report.Saved = m_store.SaveSettingsToFile(Folder(), _c.Name, _c.Settings) == 1;
+    // The store's save also takes what is saved now as a configuration the person chose (the
+    // device's, after a download), no longer the defaults taken for an unreadable file.
+    m_report.Saved = m_store.SaveProject(m_store.GetContainerIdxByName(_c.Name)) ==
+                     TfrmContainer::tSaveProjectResult::Saved;
     // The saved state is the one a view's Cancel returns to.
     if (m_report.Saved)
         CopyDeviceAreas(_c.Settings.System, _c.Settings.Backup);
-    // What is saved now is a configuration the person chose (the device's, after a download), no
-    // longer the defaults taken for an unreadable file.
-    if (m_report.Saved) {
-        _c.ConfigDamaged = false;
-        _c.ConfigDamagedCopy.clear();
-    }
     return m_report.Saved;
 }
 
@@ -265,7 +265,7 @@ tGoOfflineResult tProjectSession::Leave(tContainer& _c)
     // Online only: the project in memory holds the device's settings; the files hold the project.
     const tLiveSettings keep = live;
     // The files hold the users as last saved, so the key storages go back to that state too.
-    m_store.RestoreHeldUserStorages(m_store.GetContainerIdxByName(_c.Name));
+    PutBackHeldStorages({});
     const int read =
         m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.Settings, QStringLiteral("settings.cfg"));
     m_store.RefreshUserKeys(Folder(), _c.Name, _c.Settings);

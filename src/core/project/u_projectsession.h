@@ -17,6 +17,7 @@
 #include "project/u_projectquestions.h"
 #include "project/u_sessionrights.h"
 #include "settings/u_settings.h"
+#include "store/u_container.h"
 
 #include <QList>
 #include <QObject>
@@ -289,6 +290,53 @@ enum class tPasswordResetResult
     Busy
 };
 
+// Opening the project with a user's key storage (Open): the one open step of the windows and kxctl.
+enum class tOpenResult
+{
+    Opened,          // unlocked and read; Report().StorageRecovery tells what became of storages changed
+                     // by unsaved edits, the record's ConfigDamaged whether settings.cfg could be read
+    NoProject,       // not in the project list
+    Incomplete,      // the folder lacks parts (the record's MissingParts); no storage was tried
+    KeyLocked,       // a key of the user's storage stays locked
+    WrongPassword,   // the storage does not open with the password
+    NoUser,          // the user has no key storage here, or one of its user entries has no name
+    UsersUnreadable, // the user entries of the storage cannot be read
+    StorageDamaged,  // the storage is cut or altered: the password was not tested
+    Busy
+};
+
+// Saving the project's configuration (Save): settings.cfg and local.cfg.
+enum class tSaveResult
+{
+    Saved,         // written; a configuration taken as defaults at opening counts as replaced, and the
+                   // saved state is the one a discard returns to (Settings.Backup)
+    WriteFailed,   // the previous files stay intact
+    NoSettingsKey, // the settings key storage cannot be used; nothing written, never plain text
+    Locked,        // another program holds the project's write lock; nothing written
+    ChangedOnDisk, // another program changed the files since they were read; nothing written
+    Unencodable,   // a value holds a character the configuration text cannot hold; nothing written
+    NoProject,
+    Busy
+};
+
+// Closing the project's connection (CloseConnection).
+enum class tCloseResult
+{
+    Closed, // disconnected (or not connected); the settings in memory stay as they are
+    NoProject,
+    Busy // an operation runs; the connection stays
+};
+
+// Putting back the user key storages changed by edits since the last save (RestoreHeldStorages).
+enum class tHeldStoragesResult
+{
+    Restored,    // every storage asked for is back as the project was last saved
+    NothingHeld, // none was changed since the last save
+    WriteFailed, // a storage could not be written back; it stays held (the others are back)
+    NoProject,
+    Busy
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -304,7 +352,10 @@ struct tSessionReport
     QString PresentedHostKey;
     QStringList DifferingAreas;
     tDifferChoice Choice = tDifferChoice::Cancel;
-    int UploadCode = 0;    // the store's UpLoadSettingsToDevice result
+    int UploadCode = 0; // the store's UpLoadSettingsToDevice result
+    int OpenCode = 0;   // the store's OpenContainer result (cOpen…), for a message that names it
+    // What opening did with user storages changed by edits that were never saved.
+    tRecoverStoragesResult StorageRecovery = tRecoverStoragesResult::NothingKept;
     QString FailedCommand; // the line the device rejected or left unanswered
     QString DeviceReply;   // the device's error text for it
     bool FlashWritten = false;
@@ -341,7 +392,19 @@ public:
     tChangemodes ChangeMode() const;
     // Closes the connection without any question, as closing the project in the window does; the
     // project's settings in memory stay as they are. Nothing happens while an operation runs.
-    void CloseConnection();
+    tCloseResult CloseConnection();
+
+    // ---- u_projectsession_files.cpp: the project's files
+    // Opens (unlocks) the project with _user's key storage and _password and reads its files; the
+    // storages held for edits that were never saved are put back first (Report().StorageRecovery).
+    // Opening an open project again reads its files anew: the caller has asked about its edits.
+    tOpenResult Open(const QString& _user, const QString& _password);
+    // Saves the configuration. _overwrite: the person decided that this configuration replaces files
+    // another program changed (ChangedOnDisk is not checked).
+    tSaveResult Save(bool _overwrite = false);
+    // The user storages held for unsaved edits back as last saved: _only these users', empty every
+    // one (the project's files are read back after it, or the edits are dropped).
+    tHeldStoragesResult RestoreHeldStorages(const QStringList& _only = {});
 
     // Log in through _interface ("USB", "LAN", "WAN", "WAN/LAN"; empty: the one remembered in the
     // connection settings), read the device and compare; when the copies differ, ask and carry out
@@ -483,6 +546,8 @@ private:
     tMaintenanceResult ResetAsOwnUser(tContainer& _c);
     bool AskAndWriteFlash(tContainer& _c, tFlashQuestion _why);
     bool SaveProject(tContainer& _c);
+    // ---- u_projectsession_files.cpp
+    tHeldStoragesResult PutBackHeldStorages(const QStringList& _only);
 
     TfrmContainer& m_store;
     QString m_name;

@@ -5,6 +5,7 @@
 #include "project/u_projectsession.h"
 #include "project/u_projectsession_p.h"
 #include "project/u_sshsender.h"
+#include "settings/u_pwdialogs.h"
 #include "settings/u_setuservals.h"
 
 namespace {
@@ -12,17 +13,17 @@ namespace {
 tDevicePasswordResult FromChangeCode(int _code)
 {
     switch (_code) {
-    case 1:
+    case cChangePWDone:
         return tDevicePasswordResult::Changed;
-    case -2:
+    case cChangePWNoOldQuestion:
         return tDevicePasswordResult::OldPasswordNotAsked;
-    case -3:
+    case cChangePWOldWrong:
         return tDevicePasswordResult::OldPasswordWrong;
-    case -4:
+    case cChangePWUnexpected:
         return tDevicePasswordResult::NotStrongEnough;
-    case -5:
+    case cChangePWNotRepeated:
         return tDevicePasswordResult::RepeatNotConfirmed;
-    case -6:
+    case cChangePWRejected:
         return tDevicePasswordResult::Rejected;
     default:
         return tDevicePasswordResult::NoPasswordMode;
@@ -85,9 +86,9 @@ tPasswordResetResult tProjectSession::ResetDevicePassword(const QString& _user)
     tSSHSender sender(&c->SSH);
     tSetUser account;
     switch (account.WriteOnlineNoPWHash(&sender, _user)) {
-    case 1:
+    case cRemoveHashDone:
         return tPasswordResetResult::Reset;
-    case -2:
+    case cRemoveHashRefused:
         return tPasswordResetResult::Refused;
     default:
         return tPasswordResetResult::NotPossible;

@@ -2,8 +2,19 @@
 // every online write uses.
 #include "project/u_upload.h"
 
+#include "settings/u_changes.h"
 #include "settings/u_writeonline.h"
 #include "store/u_container.h"
+
+int PrepareUpLoadSettings(TfrmContainer& _store, const QString& _name, tSettings& _settings,
+                          tSettings& _onlsettings, tUploadLines& _out)
+{
+    if (_store.GetContainerIdxByName(_name) < 0)
+        return -1;
+    _store.RefreshUserKeys(_store.ProjectsPath(), _name, _settings);
+    PrepareUpload(_settings, _onlsettings, _out);
+    return 1;
+}
 
 int UpLoadSettingsToDevice(TfrmContainer& _store, const QString& _name, tSettings& _settings,
                            tSettings& _onlsettings, ISettingsSender* _onl, tSendReport* _report)
@@ -18,7 +29,7 @@ int UpLoadSettingsToDevice(TfrmContainer& _store, const QString& _name, tSetting
         return cUploadConfigDamaged;
     }
     tUploadLines up;
-    if (_store.PrepareUpLoadSettings(idx, _settings, _onlsettings, up) != 1) {
+    if (PrepareUpLoadSettings(_store, _name, _settings, _onlsettings, up) != 1) {
         if (_report)
             *_report = report;
         return cUploadNothingSent;

@@ -43,20 +43,22 @@ bool EnterAuthBlock(ISettingsSender* _onl, const QString& _user, const tProgress
 int DeviceChangePassword(ISettingsSender* _onl, const QString& _old, const QString& _new)
 {
     if (!_onl || _old.isEmpty() || _new.isEmpty() || !_onl->IsConnected())
-        return -1;
+        return cChangePWNotPossible;
     const tProgressScope progress(_onl, 6, kTextChangingDevicePassword);
     if (!EnterAuthBlock(_onl, _onl->LoginUser(), progress))
-        return -1;
+        return cChangePWNotPossible;
     if (!Ask(_onl, QStringLiteral("chpasswd"), false).contains(QLatin1String("Old password:")))
-        return -2;
+        return cChangePWNoOldQuestion;
     progress.Step(3);
     if (!Ask(_onl, _old, true).contains(QLatin1String("New password:")))
-        return -3;
+        return cChangePWOldWrong;
     progress.Step(4);
     const QString reply = Ask(_onl, _new, true);
     if (reply.contains(QLatin1String("Re-enter new password:"))) {
         progress.Step(5);
-        return Ask(_onl, _new, true).contains(QLatin1String("passwd: password changed.")) ? 1 : -5;
+        return Ask(_onl, _new, true).contains(QLatin1String("passwd: password changed."))
+                   ? cChangePWDone
+                   : cChangePWNotRepeated;
     }
     if (reply.contains(QLatin1String("Bad password:"))) {
         progress.Step(5);
@@ -64,19 +66,19 @@ int DeviceChangePassword(ISettingsSender* _onl, const QString& _old, const QStri
         // The device asks again; empty answers run its retries out and bring the prompt back.
         for (int i = 0; i < 4; ++i)
             Ask(_onl, QString(), true);
-        return -6;
+        return cChangePWRejected;
     }
-    return -4;
+    return cChangePWUnexpected;
 }
 
 int DeviceRemovePasswordHash(ISettingsSender* _onl, const QString& _user)
 {
     if (!_onl || _user.isEmpty() || !_onl->IsConnected())
-        return -1;
+        return cRemoveHashNotPossible;
     const tProgressScope progress(_onl, 2, kTextResetToDefaultPassword);
     if (!EnterAuthBlock(_onl, _user, progress))
-        return -1;
+        return cRemoveHashNotPossible;
     bool answered = false;
     Ask(_onl, QStringLiteral("no pw-hash"), false, &answered);
-    return answered ? 1 : -2;
+    return answered ? cRemoveHashDone : cRemoveHashRefused;
 }

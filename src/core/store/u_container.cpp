@@ -104,7 +104,7 @@ TfrmContainer::tSaveProjectResult TfrmContainer::SaveProject(int _idx, bool _ove
     if (_overwrite)
         c.DiskStamp = ProjectFilesStamp(c.Name);
     const int r = SaveSettingsToFile(m_projectsPath, c.Name, c.Settings);
-    if (r == -2)
+    if (r == cSaveNoSettingsKey)
         return tSaveProjectResult::NoSettingsKey;
     if (r == cSaveLocked)
         return tSaveProjectResult::Locked;

@@ -30,8 +30,22 @@ enum class tProjectState
     Incomplete
 };
 
-// OpenContainer's result for a project folder that is not whole (see tProjectState).
+// OpenContainer's results. The project layer turns them into its typed result (tOpenResult,
+// project/u_projectsession.h); nothing above the store compares these numbers.
+constexpr int cOpenDone = 1;
+constexpr int cOpenNotListed = -1;
+constexpr int cOpenKeyLocked = -2;     // a key of the user's storage stays locked
+constexpr int cOpenWrongPassword = -3; // unlocking failed
+constexpr int cOpenNoUser = -4;        // a user entry without a name, or no storage for the user at all
+constexpr int cOpenUsersUnreadable = -5;
+// The user's key storage is damaged (cut or altered storage file, or a key file that differs from
+// its record): the password was not tested or is not the fault.
+constexpr int cOpenStorageDamaged = -6;
+// The project folder is not whole (see tProjectState).
 constexpr int cOpenIncomplete = -7;
+// SaveSettingsToFile's result when the project's settings key storage cannot be used: nothing
+// written, never plain text.
+constexpr int cSaveNoSettingsKey = -2;
 // The file writes' result while another program holds the project's write lock
 // (store/u_projectlock.h): nothing was written.
 constexpr int cSaveLocked = -3;
@@ -41,6 +55,13 @@ constexpr int cSaveChangedOnDisk = -4;
 // A value holds a character the configuration text cannot hold (settings/u_settings_core.h,
 // CheckConfigText): nothing written, the files stay as they were.
 constexpr int cSaveUnencodable = -5;
+
+// LoadSettingsFromFile's results.
+constexpr int cLoadDone = 1;
+constexpr int cLoadMissing = -1;
+constexpr int cLoadDamaged = -2;
+// CheckContainerUserPW's result for a damaged storage, whatever the password.
+constexpr int cUserPWDamaged = -2;
 
 // The folder inside a project folder that keeps the held user storages on disk too (one folder per
 // user with the storage's files, or "<user>.absent"), so that a crash or a close without saving
@@ -172,11 +193,8 @@ public:
     bool SavePRGSettings(const QString& _settingsFolder) const;
 
     // ---- opening, creating and deleting projects (u_container_open.cpp) ----
-    // 1 opened; -1 not in the list; -2 a key stays locked; -3 unlocking failed (wrong password);
-    // -4 a user entry without a name (or no user storage at all); -5 the user entries cannot be read;
-    // -6 the user's key storage is damaged (cut or altered storage file, or a key file that differs
-    // from its record): the password was not tested or is not the fault.
-    // cOpenIncomplete the project folder is not whole (State and MissingParts say why).
+    // cOpenDone, or one of the cOpen… failures above (cOpenIncomplete: State and MissingParts say
+    // why). The windows and kxctl open through the session (tProjectSession::Open).
     // Opened with a settings.cfg that could not be read, the result is still 1 and ConfigDamaged is
     // set (IsConfigDamaged); nothing is written to the project until the user decides.
     int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
@@ -229,14 +247,10 @@ public:
     // cSaveUnencodable (and _list empty) when a value cannot be written as configuration text.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
-    // The line building of UpLoadSettingsToDevice (project/u_upload.h) for project _idx: the users' keys
-    // refreshed, then PrepareUpload (settings/u_changes.h) against the device's copy. 1 built; -1 no such
-    // project.
-    int PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings, tUploadLines& _out);
     // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
     // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2; cSaveLocked as there.
     int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
-    // 1 read, -1 missing, -2 damaged (defaults taken; the file is kept aside as <file>.damaged).
+    // cLoadDone, cLoadMissing, cLoadDamaged (defaults taken; the file is kept aside as <file>.damaged).
     // With an empty _mainpath or _name, _fname is the full path.
     int LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
                              const QString& _fname);
@@ -253,7 +267,7 @@ public:
     bool CheckUserStorageExists(const QString& _path, const QString& _name, const QString& _user) const;
     int DeleteUserStorage(const QString& _path, const QString& _name, const QString& _user);
     // 1 the storage opens fully with _password; 0 it does not (wrong password, no such user, no key);
-    // -2 the storage is damaged, whatever the password.
+    // cUserPWDamaged the storage is damaged, whatever the password.
     int CheckContainerUserPW(const QString& _name, const QString& _user, const QString& _password) const;
     bool CheckContainerUserPWLocal(int _idx, const QString& _password) const;
     // 1 changed; -1 no such storage; -2 wrong old password or unsuitable storage.

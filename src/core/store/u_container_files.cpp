@@ -74,16 +74,6 @@ int TfrmContainer::SaveSettingsToList(const QString& _mainpath, const QString& _
     return cSaveUnencodable;
 }
 
-int TfrmContainer::PrepareUpLoadSettings(int _idx, tSettings& _settings, tSettings& _onlsettings,
-                                         tUploadLines& _out)
-{
-    if (_idx < 0 || _idx >= Container.size())
-        return -1;
-    RefreshUserKeys(m_projectsPath, Container.at(_idx)->Name, _settings);
-    PrepareUpload(_settings, _onlsettings, _out);
-    return 1;
-}
-
 tProjectRecord* TfrmContainer::OwnRecord(const QString& _mainpath, const QString& _name,
                                          const tSettings& _settings) const
 {
@@ -115,7 +105,7 @@ int TfrmContainer::SaveSettingsToFile(const QString& _mainpath, const QString& _
     bool refused = false;
     tKeyStorage* store = StorageForWrite(_mainpath, _name, _settings.SettingsStore, refused);
     if (refused)
-        return -2;
+        return cSaveNoSettingsKey;
     // Both texts are built before either file is touched: a value that cannot be written leaves
     // both files as they were.
     QStringList lines;
@@ -199,17 +189,17 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
     QStringList lines;
     const tProtectedRead read = ReadProtectedFile(path, lines, _settings.SettingsStore);
     if (read == tProtectedRead::Missing)
-        return -1;
+        return cLoadMissing;
     if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked) {
         // Cut, altered, forged, another project's, or not readable with the key at hand. Keep it
         // aside before the defaults are taken, so the next save cannot destroy what is left of it.
         const QString aside = path + QStringLiteral(".damaged");
         CopyPrivateFile(path, aside);
         ReadSettingsFromList(QStringList(), _settings);
-        return -2;
+        return cLoadDamaged;
     }
     ReadSettingsFromList(lines, _settings);
-    return 1;
+    return cLoadDone;
 }
 
 int TfrmContainer::LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name,

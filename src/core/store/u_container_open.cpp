@@ -21,7 +21,7 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
 {
     const int idx = GetContainerIdxByName(_name);
     if (idx < 0)
-        return -1;
+        return cOpenNotListed;
     tProjectRecord& c = *Container[idx];
     const QString folder = ContainerPath(_name);
     // Storages changed by edits that were never saved (a crash, a close answered with "No") go back
@@ -38,30 +38,30 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     const int state = store.Open(folder + QLatin1Char('/') + _user, _password);
     // A user without a storage folder does not exist in this project: never open it for him.
     if (state == tKeyStorage::Missing)
-        return -4;
+        return cOpenNoUser;
     // Found without the password: never reported as a wrong one.
     if (state == tKeyStorage::Damaged)
-        return -6;
+        return cOpenStorageDamaged;
 
     if (_user != QLatin1String("factoryreset")) {
         for (const QString& key : store.KeyNames()) {
             const int r = store.UnlockKey(key);
             if (r == tKeyStorage::WrongPassword)
-                return -3;
+                return cOpenWrongPassword;
             if (r == tKeyStorage::Damaged)
-                return -6;
+                return cOpenStorageDamaged;
             if (r != tKeyStorage::Ok)
-                return -2;
+                return cOpenKeyLocked;
         }
     }
 
     QList<tKeyStorageUser> users;
     const int ur = store.Users(users);
     if (ur != tKeyStorage::Ok)
-        return -5;
+        return cOpenUsersUnreadable;
     for (const tKeyStorageUser& u : users)
         if (u.Name.isEmpty())
-            return -4;
+            return cOpenNoUser;
     if (!users.isEmpty() && !users.first().ExtraData.isEmpty())
         c.SettingsStorage.Open(folder + QStringLiteral("/settings"), users.first().ExtraData);
 
@@ -73,11 +73,11 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     // An unreadable configuration leaves the defaults in memory; the flag keeps them from replacing
     // the project's configuration on the device or on disk until the user decides.
     const int cfg = LoadSettingsFromFile(m_projectsPath, _name, c.Settings, QStringLiteral("settings.cfg"));
-    c.ConfigDamaged = cfg != 1;
+    c.ConfigDamaged = cfg != cLoadDone;
     c.ConfigDamagedCopy.clear();
-    if (cfg == -2)
+    if (cfg == cLoadDamaged)
         c.ConfigDamagedCopy = folder + QStringLiteral("/settings.cfg.damaged");
-    else if (cfg != 1)
+    else if (cfg != cLoadDone)
         c.ConfigDamagedCopy = folder + QStringLiteral("/settings.cfg");
     // The keys on disk win over what settings.cfg carried.
     RefreshUserKeys(m_projectsPath, _name, c.Settings);
@@ -85,7 +85,7 @@ int TfrmContainer::OpenContainer(const QString& _name, const QString& _password,
     LoadInfoFromFile(m_projectsPath, _name, c.Diag, QStringLiteral("info.cfg"));
     LoadDiagFromFile(m_projectsPath, _name, c.Diag, QStringLiteral("diag.cfg"));
     LoadMessageFromFile(m_projectsPath, _name, c.Messages, QStringLiteral("msg.txt"));
-    return 1;
+    return cOpenDone;
 }
 
 int TfrmContainer::AddContainer(const QString& _path, const QString& _name, const QString& _description,

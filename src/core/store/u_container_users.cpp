@@ -106,7 +106,7 @@ int TfrmContainer::CheckContainerUserPW(const QString& _name, const QString& _us
     store.Open(folder, _password);
     if (StorageOpensFully(store))
         return 1;
-    return StorageDamaged(store) ? -2 : 0;
+    return StorageDamaged(store) ? cUserPWDamaged : 0;
 }
 
 bool TfrmContainer::CheckContainerUserPWLocal(int _idx, const QString& _password) const

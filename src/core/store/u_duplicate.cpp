@@ -35,7 +35,7 @@ int DuplicateIntoContainer(TfrmContainer& _store, int _fromidx, const QString& _
     const int toidx = _store.GetContainerIdxByName(_name);
     if (_fromidx < 0 || _fromidx >= _store.Container.size() || toidx < 0 || toidx == _fromidx)
         return -1;
-    if (_store.OpenContainer(_name, _password, QStringLiteral("admin")) != 1)
+    if (_store.OpenContainer(_name, _password, QStringLiteral("admin")) != cOpenDone)
         return -2;
     tProjectRecord& to = *_store.Container[toidx];
     CopyDuplicatedParts(*_store.Container[_fromidx], to);

@@ -154,7 +154,7 @@ void Tfrm_OpenProject::btnOKClick()
     const QString pw = ui->edtPassword->text();
     const int check = user == kFactoryReset ? 1 : m_store->CheckContainerUserPW(name, user, pw);
     if (check != 1) {
-        if (check == -2)
+        if (check == cUserPWDamaged)
             //% "The key storage of this user is damaged; the password was not tested."
             TfrmMessage::MessageDLG(qtTrId("frm_OpenProject.IDS_1"), mtError, mbOK);
         else

@@ -43,6 +43,8 @@ class tProjectSession;
 enum class tGoOnlineResult;
 enum class tGoOfflineResult;
 enum class tUploadResult;
+enum class tOpenResult;
+enum class tSaveResult;
 enum class tUploadMode;
 enum class tDownloadResult;
 enum class tMaintenanceResult;
@@ -260,16 +262,17 @@ protected:
     // Seams to the project store, the open-project dialog and the settings of an open project;
     // tests may replace them.
     virtual bool GetUserAndPW(const QString& _name, QString& _user, QString& _password);
-    virtual int OpenContainer(const QString& _name, const QString& _password, const QString& _user);
+    // The one open step (tProjectSession::Open through the project's session).
+    virtual tOpenResult OpenContainer(const QString& _name, const QString& _password, const QString& _user);
     virtual bool ProjectHasUnsavedChanges(int _idx) const;
     // Saves a changed project through the change report (csaved, clocalsaved); false when a file
     // could not be written (the person was told).
     virtual bool SaveProjectChanges(int _idx);
-    void ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result);
+    void ShowSaveFailed(const QString& _name, tSaveResult _result);
     // The save of project _idx found its files changed by another program: asks whether to overwrite
     // them (the save is done again), to reload the project from them (its unsaved edits are dropped)
     // or to do nothing. The result of the save, ChangedOnDisk when nothing was saved.
-    TfrmContainer::tSaveProjectResult ResolveChangedOnDisk(int _idx);
+    tSaveResult ResolveChangedOnDisk(int _idx);
     // Unsaved edits, or defaults taken for an unreadable settings.cfg that only a save makes the
     // project's configuration.
     bool ProjectNeedsSave(int _idx) const;
@@ -365,7 +368,7 @@ private:
     void Pause(int _ms);
     // The device-log callback handed to the store; safe when the window is gone first.
     TCB_deviceMessage DeviceMessageCallback();
-    // The message for project _idx whose folder is not whole (OpenContainer's cOpenIncomplete).
+    // The message for project _idx whose folder is not whole (tOpenResult::Incomplete).
     void ShowIncomplete(int _idx);
     // After project _idx was opened: what the opening found that the user must know.
     void ReportOpened(int _idx);
@@ -391,7 +394,7 @@ private:
     void UpdateCommandEnabling();
     void UpdateNodeStatus();
     void UpdateConnectButtons();
-    TfrmContainer::tSaveProjectResult SaveContainerSettingsResult(int _idx);
+    tSaveResult SaveContainerSettingsResult(int _idx);
     // Reloads the project list from disk and rebuilds the tree; projects that are open stay open
     // (their data in memory and their unlocked nodes), so a reload never drops unsaved edits.
     void ReloadContainers();

@@ -141,8 +141,8 @@ void TfrmMain::SaveAllChanges(int _idx)
         const QString failed = qtTrId("frmMain.IDS_233");
         LogChange(_idx, written ? ok : failed);
     }
-    const TfrmContainer::tSaveProjectResult r = SaveContainerSettingsResult(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::Saved) {
+    const tSaveResult r = SaveContainerSettingsResult(_idx);
+    if (r == tSaveResult::Saved) {
         //% "all changes saved"
         LogChange(_idx, qtTrId("frmMain.IDS_56"));
     } else {
@@ -188,7 +188,7 @@ bool TfrmMain::LoadContainerSettings(int _idx)
         return false;
     c.DiskStamp = stamp;
     // The files hold the users as last saved; the key storages the edits changed go back with them.
-    m_store->RestoreHeldUserStorages(_idx);
+    m_sessions->RestoreHeldStorages(c.Name);
     m_store->RefreshUserKeys(Folders.Projects, c.Name, fresh);
     fresh.System.LiveSettings = c.Settings.System.LiveSettings;
     fresh.System.LocalSettings.TempSets = c.Settings.System.LocalSettings.TempSets;
@@ -203,24 +203,21 @@ bool TfrmMain::LoadContainerSettings(int _idx)
     return true;
 }
 
-TfrmContainer::tSaveProjectResult TfrmMain::SaveContainerSettingsResult(int _idx)
+tSaveResult TfrmMain::SaveContainerSettingsResult(int _idx)
 {
     if (_idx < 0 || _idx >= m_store->Container.size())
-        return TfrmContainer::tSaveProjectResult::NoProject;
-    // The store's save also takes over a configuration opened with defaults (the user chose it).
-    TfrmContainer::tSaveProjectResult r = m_store->SaveProject(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::ChangedOnDisk)
+        return tSaveResult::NoProject;
+    // The session's save also takes over a configuration opened with defaults (the user chose it)
+    // and makes the saved state the one a discard returns to.
+    tSaveResult r = m_sessions->Save(m_store->Container.at(_idx)->Name);
+    if (r == tSaveResult::ChangedOnDisk)
         r = ResolveChangedOnDisk(_idx);
-    if (r == TfrmContainer::tSaveProjectResult::Saved) {
-        tSettings& s = m_store->Container[_idx]->Settings;
-        s.Backup = s.System;
-    }
     return r;
 }
 
 bool TfrmMain::SaveContainerSettings(int _idx)
 {
-    return SaveContainerSettingsResult(_idx) == TfrmContainer::tSaveProjectResult::Saved;
+    return SaveContainerSettingsResult(_idx) == tSaveResult::Saved;
 }
 
 bool TfrmMain::SaveLocalContainerSettings(int _idx)

@@ -6,6 +6,7 @@
 #include "settings/u_compare.h"
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
+#include "shell/u_projectsessions.h"
 #include "shell/u_projecttree.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
@@ -161,23 +162,23 @@ void TfrmMain::RebuildTreeKeepingOpen()
         ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
 }
 
-void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectResult _result)
+void TfrmMain::ShowSaveFailed(const QString& _name, tSaveResult _result)
 {
     QString text;
     switch (_result) {
-    case TfrmContainer::tSaveProjectResult::NoSettingsKey:
+    case tSaveResult::NoSettingsKey:
         //% "The Project %1 was not saved: its settings key storage is missing or damaged, and the
         // configuration is never written unprotected. The files on disk are unchanged."
         text = qtTrId("frmMain.IDS_58").arg(_name);
         break;
-    case TfrmContainer::tSaveProjectResult::Locked:
+    case tSaveResult::Locked:
         //% "The Project %1 was not saved: another program (kxctl or a second kxmanager) is writing it right
         // now. The files on disk are unchanged; please save again in a moment."
         text = qtTrId("frmMain.IDS_223").arg(_name);
         break;
-    case TfrmContainer::tSaveProjectResult::ChangedOnDisk:
+    case tSaveResult::ChangedOnDisk:
         return; // the question about the other program's change said it already
-    case TfrmContainer::tSaveProjectResult::Unencodable: {
+    case tSaveResult::Unencodable: {
         const int idx = m_store->GetContainerIdxByName(_name);
         const QString which =
             idx >= 0 ? DescribeUnencodable(m_store->Container.at(idx)->Settings.System) : QString();
@@ -194,7 +195,7 @@ void TfrmMain::ShowSaveFailed(const QString& _name, TfrmContainer::tSaveProjectR
     TfrmMessage::MessageDLG(text, mtError, mbOK, 0, mbOK);
 }
 
-TfrmContainer::tSaveProjectResult TfrmMain::ResolveChangedOnDisk(int _idx)
+tSaveResult TfrmMain::ResolveChangedOnDisk(int _idx)
 {
     const QString name = m_store->Container.at(_idx)->Name;
     //% "The Project %1 was changed on disk by another program (kxctl or a second kxmanager) since it was
@@ -203,11 +204,11 @@ TfrmContainer::tSaveProjectResult TfrmMain::ResolveChangedOnDisk(int _idx)
     const int answer =
         TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_471").arg(name), mtWarning, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes)
-        return m_store->SaveProject(_idx, true);
+        return m_sessions->Save(name, true);
     if (answer == mrNo)
         //% "reloaded from disk after a change by another program"
         DiscardAllChanges(_idx, qtTrId("frmMain.IDS_472"));
-    return TfrmContainer::tSaveProjectResult::ChangedOnDisk;
+    return tSaveResult::ChangedOnDisk;
 }
 
 void TfrmMain::ShowIncomplete(int _idx)
@@ -283,9 +284,9 @@ bool TfrmMain::GetUserAndPW(const QString& _name, QString& _user, QString& _pass
     return true;
 }
 
-int TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
+tOpenResult TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
 {
-    return m_store->OpenContainer(_name, _password, _user);
+    return m_sessions->OpenProject(_name, _user, _password);
 }
 
 bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const

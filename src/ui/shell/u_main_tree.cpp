@@ -22,7 +22,9 @@ const QString kUnlocked = QStringLiteral("bmpItem_unlocked");
 void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACanExpand)
 {
     TProjectTree* tree = Tree();
-    int code = 0;
+    // The node is not shown: the page left is not ready, the project did not open, or the node is a
+    // page of a locked project.
+    bool refused = false;
     bool guardRefused = false;
     const QString project = TProjectTree::ProjectName(_ANode);
     const int menu = TProjectTree::MenuId(_ANode);
@@ -36,29 +38,30 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
             view->CommitTyping();
         if ((ProjectHasUnsavedChanges(vSelectedContainerIndex) && !PageInputValid(vSelectedMenu)) ||
             !HostedPageReady(vSelectedContainerIndex, false)) {
-            code = -10;
+            refused = true;
             guardRefused = true;
         }
     }
 
-    if (code == 0 && TProjectTree::Level(_ANode) == 0 && project != vSelectedContainer) {
+    if (!refused && TProjectTree::Level(_ANode) == 0 && project != vSelectedContainer) {
         // 2. Another project's node: open it first.
         const int idx = m_store->GetContainerIdxByName(project);
         QString user;
         QString password;
         if (idx < 0) {
-            code = -11;
+            refused = true;
         } else if (TProjectTree::IconName(_ANode) == kLocked &&
                    m_store->Container.at(idx)->State != tProjectState::Whole) {
             // Said before anyone is asked for a password that could not open it anyway.
-            code = cOpenIncomplete;
+            refused = true;
             ShowIncomplete(idx);
         } else if (TProjectTree::IconName(_ANode) == kLocked && !GetUserAndPW(project, user, password))
-            code = -12;
-        if (code == 0) {
+            refused = true;
+        if (!refused) {
             const bool wasLocked = TProjectTree::IconName(_ANode) != kUnlocked;
-            const int result = wasLocked ? OpenContainer(project, password, user) : 1;
-            if (result == 1) {
+            const tOpenResult result =
+                wasLocked ? OpenContainer(project, password, user) : tOpenResult::Opened;
+            if (result == tOpenResult::Opened) {
                 if (TProjectTree::IconName(_ANode) != kUnlocked)
                     RememberOpen(project, user);
                 vSelectedContainer = project;
@@ -71,32 +74,34 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
                 if (wasLocked)
                     ReportOpened(idx);
             } else {
-                code = result;
+                refused = true;
                 switch (result) {
-                case cOpenIncomplete:
+                case tOpenResult::Incomplete:
                     ShowIncomplete(idx);
                     break;
-                case -3:
-                case -5:
+                case tOpenResult::WrongPassword:
+                case tOpenResult::UsersUnreadable:
                     ShowMessagePlain(qtTrId("frmMain.IDS_13"));
                     break;
-                case -4:
+                case tOpenResult::NoUser:
                     ShowMessagePlain(qtTrId("frmMain.IDS_14"));
                     break;
-                case -2:
+                case tOpenResult::KeyLocked:
                     ShowMessagePlain(qtTrId("frmMain.IDS_15"));
                     break;
-                case -6:
+                case tOpenResult::StorageDamaged:
                     //% "The key storage of this project user is damaged; the password was not tested."
                     ShowMessagePlain(qtTrId("frmMain.IDS_39"));
                     break;
-                default:
+                case tOpenResult::Opened:
+                case tOpenResult::NoProject:
+                case tOpenResult::Busy:
                     ShowMessagePlain(qtTrId("frmMain.IDS_16"));
                     break;
                 }
             }
         }
-    } else if (code == 0 && !vSelectedContainer.isEmpty()) {
+    } else if (!refused && !vSelectedContainer.isEmpty()) {
         // 3. Any node of an open project shows its page.
         const int idx = m_store->GetContainerIdxByName(project);
         QTreeWidgetItem* projectNode = TProjectTree::ProjectNode(_ANode);
@@ -106,13 +111,13 @@ void TfrmMain::tvContainer2BeforeExpandNode(QTreeWidgetItem* _ANode, bool& _ACan
             ShowContainerOnPanel(idx, TProjectTree::Level(_ANode), menu);
         } else {
             // A page of a locked project: the project must be opened through its own node.
-            code = -13;
+            refused = true;
         }
     }
 
     // 4.
     _ACanExpand = true;
-    if (code != 0) {
+    if (refused) {
         _ACanExpand = false;
         if (guardRefused) {
             // The page left open is selected again without asking, so the refusal cannot repeat.
@@ -137,10 +142,10 @@ void TfrmMain::OpenAndExpandContainer(const QString& _containername, const QStri
         alreadyOpen = false;
     }
     if (!alreadyOpen) {
-        const int result = OpenContainer(_containername, _password, _user);
-        if (result == cOpenIncomplete)
+        const tOpenResult result = OpenContainer(_containername, _password, _user);
+        if (result == tOpenResult::Incomplete)
             ShowIncomplete(m_store->GetContainerIdxByName(_containername));
-        if (result != 1)
+        if (result != tOpenResult::Opened)
             return;
     }
     TProjectTree* tree = Tree();

@@ -38,6 +38,30 @@ tProjectSession* TProjectSessions::Find(const QString& _name) const
     return it == m_sessions.cend() ? nullptr : it.value()->Session.get();
 }
 
+tOpenResult TProjectSessions::OpenProject(const QString& _name, const QString& _user,
+                                          const QString& _password)
+{
+    const bool made = !Find(_name);
+    const tOpenResult r = Open(_name).Open(_user, _password);
+    if (r != tOpenResult::Opened && made)
+        Drop(_name);
+    return r;
+}
+
+tSaveResult TProjectSessions::Save(const QString& _name, bool _overwrite)
+{
+    if (tProjectSession* s = Find(_name))
+        return s->Save(_overwrite);
+    return tProjectSession(m_store, _name, nullptr).Save(_overwrite);
+}
+
+tHeldStoragesResult TProjectSessions::RestoreHeldStorages(const QString& _name)
+{
+    if (tProjectSession* s = Find(_name))
+        return s->RestoreHeldStorages();
+    return tProjectSession(m_store, _name, nullptr).RestoreHeldStorages();
+}
+
 IProjectQuestions* TProjectSessions::Questions(const QString& _name) const
 {
     const auto it = m_sessions.constFind(_name);
@@ -49,9 +73,8 @@ bool TProjectSessions::Drop(const QString& _name)
     tProjectSession* s = Find(_name);
     if (!s)
         return true;
-    if (s->IsBusy())
+    if (s->CloseConnection() == tCloseResult::Busy)
         return false;
-    s->CloseConnection();
     m_sessions.remove(_name);
     return true;
 }

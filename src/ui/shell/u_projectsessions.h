@@ -28,6 +28,13 @@ public:
     tProjectSession& Open(const QString& _name);
     // Null when the project has no session (not open).
     tProjectSession* Find(const QString& _name) const;
+    // The one open step: the session of _name opens the project as _user. A session made for it
+    // goes again when the opening fails, so only open projects have one.
+    tOpenResult OpenProject(const QString& _name, const QString& _user, const QString& _password);
+    // Saves project _name through its session (one for this call when it has none).
+    tSaveResult Save(const QString& _name, bool _overwrite = false);
+    // The user storages of project _name held for unsaved edits back as saved (the same way).
+    tHeldStoragesResult RestoreHeldStorages(const QString& _name);
     IProjectQuestions* Questions(const QString& _name) const;
     // Closes the connection without questions and forgets the session. A session whose operation
     // is still running is kept (its operation is on the stack); the result is then false.

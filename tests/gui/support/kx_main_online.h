@@ -46,7 +46,7 @@ public:
     int Opened = 0;
 
 protected:
-    int OpenContainer(const QString& _name, const QString&, const QString& _user) override
+    tOpenResult OpenContainer(const QString& _name, const QString&, const QString& _user) override
     {
         ++Opened;
         tProjectRecord& c = *Store()->Container[Store()->GetContainerIdxByName(_name)];
@@ -61,7 +61,7 @@ protected:
         cs.Serialized.value = S("no");
         cs.Port.value = DevicePort;
         c.Settings.Backup = s;
-        return 1;
+        return tOpenResult::Opened;
     }
 };
 
