@@ -109,9 +109,7 @@ void TfrmNAT_DNAT::AfterShow()
 
 void TfrmNAT_DNAT::DisplayConditionColumnChange()
 {
-    const bool offered = Store()
-                             ->Container.at(ContainerIDX)
-                             ->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
+    const bool offered = Project()->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
     for (TRuleGrid* g : {ui->tgrdRulesWANLAN, ui->tgrdRulesLANWAN})
         g->SetColumnWidth(kConditionColumn, offered ? 80 : 0);
     System().NAT.DNAT.WAN2LAN.Condition = offered;
