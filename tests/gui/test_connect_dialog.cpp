@@ -34,6 +34,9 @@ QString S(const char* _utf8)
     return QString::fromUtf8(_utf8);
 }
 
+// The one project the dialogs of these tests know.
+const QString kProject = QStringLiteral("p1");
+
 tNetworkInterface Adapter(const char* _description, const char* _ip, const char* _mask)
 {
     tNetworkInterface a;
@@ -75,7 +78,7 @@ struct tSeen
 
 struct tReport
 {
-    int Idx = -1;
+    int Idx = -1; // 0: the report named kProject, -1: another project
     tActionChanges Actions;
     QString Text;
 };
@@ -114,8 +117,8 @@ protected:
 
     std::unique_ptr<TfrmDLGConnect> MakeDialog(const tNetworkInterfaceList& _adapters)
     {
-        auto dlg =
-            std::make_unique<TfrmDLGConnect>([this](int _idx) { return _idx == 0 ? &settings : nullptr; });
+        auto dlg = std::make_unique<TfrmDLGConnect>(
+            [this](const QString& _project) { return _project == kProject ? &settings : nullptr; });
         dlg->SetAdapterSource([_adapters](tNetworkInterfaceList& _list) {
             _list = _adapters;
             return true;
@@ -123,7 +126,7 @@ protected:
         return dlg;
     }
 
-    // Opens the dialog for project 0; once it is up, notes what it shows and runs _act (Cancel
+    // Opens the dialog for kProject; once it is up, notes what it shows and runs _act (Cancel
     // when none is given).
     bool Open(TfrmDLGConnect& _dlg, tSeen& _seen, std::function<void()> _act = {})
     {
@@ -150,9 +153,10 @@ protected:
             else
                 Ctl<QPushButton>(dlg, "btnCancel")->click();
         });
-        return _dlg.SelectConnect(0, [this](int _idx, tActionChanges _actions, const QString& _text) {
-            reports.append({_idx, _actions, _text});
-        });
+        return _dlg.SelectConnect(
+            kProject, [this](const QString& _project, tActionChanges _actions, const QString& _text) {
+                reports.append({_project == kProject ? 0 : -1, _actions, _text});
+            });
     }
 
     const tConnSettings& Conn() const { return settings.System.LocalSettings.ConnectSets; }
@@ -396,7 +400,7 @@ TEST_F(ConnectDialogTest, UnknownProjectIsRefusedWithoutDialog)
     auto dlg = MakeDialog({});
     bool shown = false;
     WhenShown(dlg.get(), [&shown] { shown = true; });
-    EXPECT_FALSE(dlg->SelectConnect(1, {}));
+    EXPECT_FALSE(dlg->SelectConnect(S("other"), {}));
     EXPECT_FALSE(shown);
 }
 

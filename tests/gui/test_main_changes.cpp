@@ -212,9 +212,9 @@ TEST_F(MainChanges, ChangedReportAppliesAtOnceAndChangeMenuShowsTheNamedPage)
     w->cv_apply = [this, &applied] {
         ++applied;
         // The view's Apply reports back through the same callback while the first report runs.
-        w->SettingsChangedCallback()(Idx(), tActionChanges{capplyed}, S("Time applied"));
+        w->SettingsChangedCallback()(S("p1"), tActionChanges{capplyed}, S("Time applied"));
     };
-    w->SettingsChangedCallback()(Idx(), tActionChanges{cchanged}, S("ignored"));
+    w->SettingsChangedCallback()(S("p1"), tActionChanges{cchanged}, S("ignored"));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(LogMessages().last(), S("Time applied"));
     const QStringList row = w->EventLogs().Logging.Rows().last();

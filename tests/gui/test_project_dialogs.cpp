@@ -111,7 +111,7 @@ protected:
             Ctl<QCheckBox>(&dlg, "cbxIgnoreRandom")->setChecked(true);
             Click(&dlg, "btnOK");
         });
-        g->Duplicated = dlg.DuplicateContainer(plant, nullptr);
+        g->Duplicated = dlg.DuplicateContainer(S("Plant"), nullptr);
         g->DupMessages = Messages();
         ForgetMessages();
     }
@@ -471,7 +471,7 @@ TEST_F(ProjectDialogs, NewPasswordChecks)
 
 TEST_F(ProjectDialogs, NewPasswordVerifiesTheOldOne)
 {
-    const int plant = g->Store.GetContainerIdxByName(S("Plant"));
+    const QString plant = S("Plant");
     TfrmDLGNewPassword dlg(&g->Store);
     // The opened user's old password is checked against the open storage, another user's on disk.
     for (const char* openedAs : {"admin", "factoryreset"}) {

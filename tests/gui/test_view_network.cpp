@@ -306,11 +306,50 @@ TEST_F(NetworkView, ShowContentForAnUnknownProjectChangesNothing)
     const auto before = reports.size();
     std::function<void()> a;
     std::function<void()> c;
-    EXPECT_FALSE(view->ShowContent(&host, 1, 5, {}, a, c));
+    EXPECT_FALSE(view->ShowContent(&host, 1, S("no such project"), {}, a, c));
     EXPECT_FALSE(a);
     EXPECT_FALSE(c);
-    EXPECT_EQ(view->ContainerIDX, 0);
+    EXPECT_EQ(view->ProjectName(), S("p1"));
     EXPECT_EQ(reports.size(), before);
+}
+
+TEST_F(NetworkView, EditsReachTheShownProjectWhileTheListChangesAndNoneOnceItLeft)
+{
+    Show();
+    // Another project comes before it in the list (created, or the list read anew in another order).
+    auto other = std::make_shared<tContainer>();
+    other->Name = S("p0");
+    SetDefaultDeviceAreas(other->Settings.System);
+    other->Settings.System.LiveSettings.user = S("admin");
+    other->Settings.Backup = other->Settings.System;
+    other->OnlineSettings.System = other->Settings.System;
+    const QString otherLAN = other->Settings.System.Network.LAN.IntF[0].IP.value;
+    const tSetSystem& otherNow = other->Settings.System;
+    store.Container.prepend(other);
+
+    Edit("edtLANIP")->SetIPAddress(S("192.168.9.1"));
+    const tSetSystem& shown = store.FindRecord(S("p1"))->Settings.System;
+    EXPECT_EQ(shown.Network.LAN.IntF[0].IP.value, S("192.168.9.1"));
+    EXPECT_TRUE(shown.Network.Status.Changed);
+    EXPECT_EQ(otherNow.Network.LAN.IntF[0].IP.value, otherLAN);
+    EXPECT_FALSE(otherNow.Network.Status.Changed);
+    // The report names the project shown, now second in the list.
+    ASSERT_EQ(Lines(capplyed).size(), 1);
+    EXPECT_EQ(reports.back().Idx, 1);
+
+    // The project leaves the list (closed or deleted) while its page is still there: an edit,
+    // apply and discard reach no project and report nothing.
+    store.Container.removeAt(1);
+    reports.clear();
+    Edit("edtLANIP")->SetIPAddress(S("192.168.8.1"));
+    apply();
+    cancel();
+    view->CommitTyping();
+    EXPECT_TRUE(view->SettleWaitingAddress());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(otherNow.Network.LAN.IntF[0].IP.value, otherLAN);
+    EXPECT_FALSE(otherNow.Network.Status.Changed);
+    EXPECT_EQ(view->ProjectName(), S("p1"));
 }
 
 TEST_F(NetworkView, MainPanelFillsLargeAreasAndScrollsInSmallOnes)

@@ -587,8 +587,8 @@ TEST_F(OpenNetlistPage, PacketFilterButtonOffersTheModeAnswerAndTakesItOnlyOnYes
         const tSetSystem before = System();
         applied.clear();
         ASSERT_TRUE(pfRules->ShowContent(
-            &host, 0, 0,
-            [this](int, tActionChanges _a, const QString& _text) {
+            &host, 0, S("p1"),
+            [this](const QString&, tActionChanges _a, const QString& _text) {
                 if (_a.Contains(cchanged) && apply)
                     apply();
                 if (_a.Contains(capplyed))

@@ -88,8 +88,10 @@ enum tActionChange
 };
 using tActionChanges = tEnumSet<tActionChange>;
 
-// A view's or dialog's report to the main window: project index, what happened, a text.
-using TCB_settings_changed = std::function<void(int _idx, tActionChanges _actions, const QString& _text)>;
+// A view's or dialog's report to the main window: the project's name (a list position would name
+// another project once the list changes), what happened, a text.
+using TCB_settings_changed =
+    std::function<void(const QString& _project, tActionChanges _actions, const QString& _text)>;
 
 // ---- reading -------------------------------------------------------------------------------
 

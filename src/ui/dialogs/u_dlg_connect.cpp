@@ -24,10 +24,9 @@ constexpr int kUpdateIntervalMs = 1000;
 
 tProjectSettingsSource StoreProjectSettings(TfrmContainer* _store)
 {
-    return [_store](int _idx) -> tSettings* {
-        if (!_store || _idx < 0 || _idx >= _store->Container.size() || !_store->Container.at(_idx))
-            return nullptr;
-        return &_store->Container.at(_idx)->Settings;
+    return [_store](const QString& _project) -> tSettings* {
+        const std::shared_ptr<tProjectRecord> c = _store ? _store->FindRecord(_project) : nullptr;
+        return c ? &c->Settings : nullptr;
     };
 }
 
@@ -51,15 +50,15 @@ TfrmDLGConnect::~TfrmDLGConnect() = default;
 
 tSettings* TfrmDLGConnect::Settings() const
 {
-    return m_projects ? m_projects(ContainerIDX) : nullptr;
+    return m_projects ? m_projects(vProject) : nullptr;
 }
 
-bool TfrmDLGConnect::SelectConnect(int _idx, const TCB_settings_changed& _cb_settingschanged)
+bool TfrmDLGConnect::SelectConnect(const QString& _project, const TCB_settings_changed& _cb_settingschanged)
 {
-    tSettings* settings = m_projects ? m_projects(_idx) : nullptr;
+    tSettings* settings = m_projects ? m_projects(_project) : nullptr;
     if (!settings)
         return false;
-    ContainerIDX = _idx;
+    vProject = _project;
     changed = _cb_settingschanged;
     ui->cbxSaveThisSettings->setChecked(false);
 
@@ -82,7 +81,7 @@ bool TfrmDLGConnect::SelectConnect(int _idx, const TCB_settings_changed& _cb_set
     if (exec() != QDialog::Accepted)
         return false;
     if (ui->cbxSaveThisSettings->isChecked() && changed)
-        changed(ContainerIDX, tActionChanges{clocalsaved}, QString());
+        changed(vProject, tActionChanges{clocalsaved}, QString());
     return true;
 }
 

@@ -5,9 +5,9 @@
 // will be used and stores the choice in the project's connection settings. A remembered choice
 // for the same user skips the dialog.
 //
-// The dialog reaches a project's settings only through ProjectSettings (index -> settings, null
-// when there is no such project) and the adapters only through AdapterSource, so it does not
-// depend on where the projects are kept, and tests hand in both.
+// The dialog reaches a project's settings only through ProjectSettings (name -> settings, null
+// when there is no such project, looked up at each use) and the adapters only through AdapterSource, so it
+// does not depend on where the projects are kept, and tests hand in both.
 
 #include "net/u_adapterinfo.h"
 #include "settings/u_settings_core.h"
@@ -24,8 +24,8 @@ class QTimer;
 class TfrmContainer;
 struct tSettings;
 
-// The settings of project _idx, null when there is none.
-using tProjectSettingsSource = std::function<tSettings*(int _idx)>;
+// The settings of project _project, null when there is none.
+using tProjectSettingsSource = std::function<tSettings*(const QString& _project)>;
 // Reads the computer's adapters; false when they cannot be read.
 using tAdapterListSource = std::function<bool(tNetworkInterfaceList& _list)>;
 
@@ -53,16 +53,17 @@ public:
     void SetAdapterSource(tAdapterListSource _adapters) { m_adapters = std::move(_adapters); }
 
     // The main window's entry point: true means connect with the stored connection settings
-    // (ConnectSets of project _idx). Reports clocalsaved through _cb_settingschanged when the
+    // (ConnectSets of project _project). Reports clocalsaved through _cb_settingschanged when the
     // choice is to be remembered.
-    bool SelectConnect(int _idx, const TCB_settings_changed& _cb_settingschanged);
+    bool SelectConnect(const QString& _project, const TCB_settings_changed& _cb_settingschanged);
     // Reads the adapters into vNetworkInterfaceList; a failed read keeps the previous list.
     void LoadNetworkIF();
     // Judges interface _seldevice ("USB", "LAN", "WAN", "WAN/LAN") against the adapters, sets the
     // status labels and returns a tIFState.
     int CheckNW_IFonSelDevice(const QString& _seldevice);
 
-    int ContainerIDX = -1;
+    // The project judged, by name.
+    QString vProject;
     TCB_settings_changed changed;
     tNetworkInterfaceList vNetworkInterfaceList;
     int vSelectAdapter = -1; // index into vNetworkInterfaceList of the usable adapter

@@ -78,12 +78,12 @@ TFrm_fw_update::TFrm_fw_update(TfrmContainer* _store, QWidget* _parent)
 
 TFrm_fw_update::~TFrm_fw_update() = default;
 
-bool TFrm_fw_update::UpdateDevice(int _idx, tProjectSession* _session)
+bool TFrm_fw_update::UpdateDevice(tProjectSession* _session)
 {
     Rebooted = false;
-    if (!m_store || !_session || _idx < 0 || _idx >= m_store->Container.size())
+    if (!m_store || !_session || !m_store->FindRecord(_session->Name()))
         return false;
-    m_idx = _idx;
+    m_project = _session->Name();
     m_session = _session;
     ui->cbx_betafirmware->setChecked(false);
     UpdateLabels();
@@ -102,9 +102,8 @@ QString TFrm_fw_update::DeviceVersion() const
 void TFrm_fw_update::UpdateLabels()
 {
     QString remembered;
-    if (m_store && m_idx >= 0 && m_idx < m_store->Container.size())
-        remembered =
-            m_store->Container.at(m_idx)->Settings.System.LocalSettings.ConnectSets.FirmwareVersion.value;
+    if (const std::shared_ptr<tProjectRecord> c = m_store ? m_store->FindRecord(m_project) : nullptr)
+        remembered = c->Settings.System.LocalSettings.ConnectSets.FirmwareVersion.value;
     const tUpdateLabels l = ::UpdateLabels(UpdatesFolder, DeviceVersion(), remembered);
     ui->lblVersionComputer->setText(l.VersionComputer);
     ui->lblVersionDevice->setText(l.VersionDevice);
@@ -231,7 +230,7 @@ void TFrm_fw_update::btnUpdateDeviceClick()
     if (!Confirm(qtTrId("frmFwUpdate.IDS_14")))
         return;
     EnableButtons(false);
-    const QString local = LocalAddress ? LocalAddress(m_idx) : QString();
+    const QString local = LocalAddress ? LocalAddress(m_project) : QString();
     // Without an adapter toward the device there is nothing it could fetch from.
     if (!local.isEmpty()) {
         UpdateLabels();

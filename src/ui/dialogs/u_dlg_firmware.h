@@ -26,9 +26,9 @@ public:
     explicit TFrm_fw_update(TfrmContainer* _store, QWidget* _parent = nullptr);
     ~TFrm_fw_update() override;
 
-    // Runs the window modally for project _idx through its session; true when closed with OK. An
-    // unknown project returns false at once. Rebooted is cleared first.
-    bool UpdateDevice(int _idx, tProjectSession* _session);
+    // Runs the window modally for the session's project; true when closed with OK. A project not
+    // in the store returns false at once. Rebooted is cleared first.
+    bool UpdateDevice(tProjectSession* _session);
 
     // The message a server answer calls for (nothing for a silent one that needs none).
     static void ShowQueryMessage(tUpdateQueryResult _result, const tUpdateOffer& _offer, bool _silent);
@@ -46,9 +46,9 @@ public:
     quint16 TftpPort = 69;
     // The diagnostic pages' own refresh is running (the update must wait).
     std::function<bool()> DiagnosticBusy;
-    // This computer's address toward the device for project _idx's chosen interface; empty when no
-    // adapter reaches it (the connect dialog judges).
-    std::function<QString(int _idx)> LocalAddress;
+    // This computer's address toward the device for project _project's chosen interface; empty
+    // when no adapter reaches it (the connect dialog judges).
+    std::function<QString(const QString& _project)> LocalAddress;
     // The image file to load (a file dialog by default); empty: cancelled.
     std::function<QString()> ChooseImageFile;
 
@@ -72,7 +72,8 @@ private:
     std::unique_ptr<Ui::TFrm_fw_update> ui;
     TfrmContainer* m_store;
     tProjectSession* m_session = nullptr;
-    int m_idx = -1;
+    // The project updated, by name: the list may change while the window is open.
+    QString m_project;
     QTimer Timer1FWUpdateStatus;
     tFirmwareUpdateResult m_lastResult;
 };

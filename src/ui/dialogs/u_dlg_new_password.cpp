@@ -21,24 +21,24 @@ TfrmDLGNewPassword::TfrmDLGNewPassword(TfrmContainer* _store, QWidget* _parent)
 
 TfrmDLGNewPassword::~TfrmDLGNewPassword() = default;
 
-bool TfrmDLGNewPassword::SetNewContainerPassword(int _idx, const QString& _user, QString& _newpw,
-                                                 QString& _oldpw)
+bool TfrmDLGNewPassword::SetNewContainerPassword(const QString& _project, const QString& _user,
+                                                 QString& _newpw, QString& _oldpw)
 {
-    vContainerIDX = _idx;
+    vProject = _project;
     vUser = _user;
     return Run(true, &_oldpw, _newpw);
 }
 
 bool TfrmDLGNewPassword::GetNewPassword(QString& _newpw)
 {
-    vContainerIDX = -1;
+    vProject.clear();
     vUser.clear();
     return Run(false, nullptr, _newpw);
 }
 
 bool TfrmDLGNewPassword::GetOldNewPassword(QString& _oldpw, QString& _newpw)
 {
-    vContainerIDX = -1;
+    vProject.clear();
     vUser.clear();
     return Run(true, &_oldpw, _newpw);
 }
@@ -69,18 +69,18 @@ bool TfrmDLGNewPassword::Run(bool _withOld, QString* _oldpw, QString& _newpw)
 bool TfrmDLGNewPassword::OldPasswordMatches(const QString& _oldpw) const
 {
     // A project that is not in the list has nothing to compare with: never accept blindly.
-    if (!m_store || vContainerIDX < 0 || vContainerIDX >= m_store->Container.size())
+    const std::shared_ptr<tProjectRecord> c = m_store ? m_store->FindRecord(vProject) : nullptr;
+    if (!c)
         return false;
-    const tProjectRecord& c = *m_store->Container[vContainerIDX];
     // The opened user's storage is unlocked already; another user's is checked on disk.
-    if (vUser == c.Settings.System.LiveSettings.user)
-        return m_store->CheckContainerUserPWLocal(vContainerIDX, _oldpw);
-    return m_store->CheckContainerUserPW(c.Name, vUser, _oldpw) == 1;
+    if (vUser == c->Settings.System.LiveSettings.user)
+        return m_store->CheckContainerUserPWLocal(m_store->GetContainerIdxByName(vProject), _oldpw);
+    return m_store->CheckContainerUserPW(c->Name, vUser, _oldpw) == 1;
 }
 
 void TfrmDLGNewPassword::btnOKClick()
 {
-    if (ui->edtOldPassword->isVisibleTo(this) && vContainerIDX >= 0 &&
+    if (ui->edtOldPassword->isVisibleTo(this) && !vProject.isEmpty() &&
         !OldPasswordMatches(ui->edtOldPassword->text())) {
         //% "Your old Password does not match."
         TfrmMessage::MessageDLG(qtTrId("frmDLGNewPassword.IDS_0"), mtInformation, mbOK);

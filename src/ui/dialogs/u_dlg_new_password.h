@@ -17,16 +17,18 @@ public:
     explicit TfrmDLGNewPassword(TfrmContainer* _store, QWidget* _parent = nullptr);
     ~TfrmDLGNewPassword() override;
 
-    // Old, new and repeated password of _user in project _idx; the old one is verified against
+    // Old, new and repeated password of _user in project _project; the old one is verified against
     // the user's storage. true on OK.
-    bool SetNewContainerPassword(int _idx, const QString& _user, QString& _newpw, QString& _oldpw);
+    bool SetNewContainerPassword(const QString& _project, const QString& _user, QString& _newpw,
+                                 QString& _oldpw);
     // New and repeated password only.
     bool GetNewPassword(QString& _newpw);
     // Old, new and repeated password; the old one is not verified.
     bool GetOldNewPassword(QString& _oldpw, QString& _newpw);
 
     int MinPasswordLength = 8;
-    int vContainerIDX = -1;
+    // The project whose password is changed, by name (empty: none is checked).
+    QString vProject;
     QString vUser;
 
 protected:

@@ -56,21 +56,22 @@ bool TfrmNewContainer::NewContainer(const TCB_deviceMessage& _devicemessage)
     return Create(_devicemessage);
 }
 
-bool TfrmNewContainer::DuplicateContainer(int _fromidx, const TCB_deviceMessage& _devicemessage)
+bool TfrmNewContainer::DuplicateContainer(const QString& _from, const TCB_deviceMessage& _devicemessage)
 {
-    if (_fromidx < 0 || _fromidx >= m_store->Container.size())
+    const std::shared_ptr<tProjectRecord> from = m_store->FindRecord(_from);
+    if (!from)
         return false;
-    const tProjectRecord& from = *m_store->Container[_fromidx];
     SetTrTitle(this, "frmNewContainer.IDS_9");
-    ui->edtName->setText(ProposeContainerName(m_store->ProjectsPath(), from.Name));
+    ui->edtName->setText(ProposeContainerName(m_store->ProjectsPath(), from->Name));
     //% "Copy of "
     ui->edtDescription->setText(qtTrId("frmNewContainer.IDS_5") +
-                                from.Settings.System.Device.Description.value);
+                                from->Settings.System.Device.Description.value);
     if (!RunDialog())
         return false;
     const bool created = Create(_devicemessage);
     if (created)
-        DuplicateIntoContainer(*m_store, _fromidx, Name, Password);
+        // Creating the copy changed the list: the source is found by its name.
+        DuplicateIntoContainer(*m_store, m_store->GetContainerIdxByName(_from), Name, Password);
     Password.fill(QLatin1Char('0'));
     Password.clear();
     return created;

@@ -27,9 +27,9 @@ public:
     // Runs the dialog and creates the project; true when it was created. Password then holds the
     // admin password, for the caller to open the project with and forget.
     bool NewContainer(const TCB_deviceMessage& _devicemessage);
-    // Runs the dialog for a copy of project _fromidx and creates it with the source's
+    // Runs the dialog for a copy of project _from and creates it with the source's
     // configuration; true when the copy was created. The copy stays locked.
-    bool DuplicateContainer(int _fromidx, const TCB_deviceMessage& _devicemessage);
+    bool DuplicateContainer(const QString& _from, const TCB_deviceMessage& _devicemessage);
 
     int MinPasswordLength = 8;
 

@@ -160,10 +160,10 @@ public:
     tGoOnlineResult ConnectAndGetOnline(int _idx, bool _noCompare = false);
     // Go offline with project _idx (flash question, reload of an online-only session).
     tGoOfflineResult DisConnectFromDevice(int _idx);
-    // The login of project _idx: the connect dialog, the login through its session and the offer
+    // The login of the session's project: the connect dialog, the login through its session and the offer
     // of a newer firmware; failures are told here. Online when the device is connected now;
     // Cancelled also when the firmware update took the device over.
-    tGoOnlineResult Connect2Device(int _idx, tProjectSession& _session);
+    tGoOnlineResult Connect2Device(tProjectSession& _session);
     // Runs _op with project _idx connected: an offline project logs in first (Connect2Device) and
     // that connection is closed again after _op. False when _op did not run (the person cancelled
     // or was told why).

@@ -50,9 +50,10 @@ bool AnyFlag(const tSetSystem& _s, const QStringList& _areas, bool tStatusSettin
 TCB_settings_changed TfrmMain::SettingsChangedCallback()
 {
     QPointer<TfrmMain> self(this);
-    return [self](int _idx, tActionChanges _action, const QString& _text) {
+    return [self](const QString& _project, tActionChanges _action, const QString& _text) {
+        // The report names its project; its place in the list is the one it has now.
         if (self)
-            self->CallBackSettingsChanged(_idx, _action, _text);
+            self->CallBackSettingsChanged(self->m_store->GetContainerIdxByName(_project), _action, _text);
     };
 }
 

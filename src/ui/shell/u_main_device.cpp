@@ -350,7 +350,7 @@ tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
     // chosen first, except for USB, which needs no choice.
     if (sys.LocalSettings.ConnectSets.IF2Connect.value.compare(QLatin1String("USB"), Qt::CaseInsensitive) !=
             0 &&
-        !frmDLGConnect->SelectConnect(_idx, TCB_settings_changed()))
+        !frmDLGConnect->SelectConnect(m_store->Container.at(_idx)->Name, TCB_settings_changed()))
         return tMaintenanceResult::PasswordCancelled;
     return reset();
 }

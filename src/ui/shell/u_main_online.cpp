@@ -65,7 +65,7 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
     ControlForm(false);
     // The firmware offer comes with the login, before the device is read or compared: an update
     // that takes the device over leaves nothing half done behind (no online-only project).
-    tGoOnlineResult result = Connect2Device(_idx, *session);
+    tGoOnlineResult result = Connect2Device(*session);
     if (result == tGoOnlineResult::Online) {
         result = session->GetOnlineAfterConnect(_noCompare);
         ShowGoOnlineResult(result, *session);
@@ -84,18 +84,23 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
     return result;
 }
 
-tGoOnlineResult TfrmMain::Connect2Device(int _idx, tProjectSession& _session)
+tGoOnlineResult TfrmMain::Connect2Device(tProjectSession& _session)
 {
     // The connect dialog chooses the interface (and may remember the choice in local.cfg).
-    const TCB_settings_changed remember = [this](int _i, tActionChanges _what, const QString&) {
-        if (_what.Contains(clocalsaved) && _i >= 0 && _i < m_store->Container.size())
-            m_store->SaveLocalSettingsToFile(Folders.Projects, m_store->Container.at(_i)->Name,
-                                             m_store->Container.at(_i)->Settings);
+    const TCB_settings_changed remember = [this](const QString& _project, tActionChanges _what,
+                                                 const QString&) {
+        if (!_what.Contains(clocalsaved))
+            return;
+        if (const std::shared_ptr<tProjectRecord> c = m_store->FindRecord(_project))
+            m_store->SaveLocalSettingsToFile(Folders.Projects, _project, c->Settings);
     };
-    if (!frmDLGConnect->SelectConnect(_idx, remember))
+    if (!frmDLGConnect->SelectConnect(_session.Name(), remember))
         return tGoOnlineResult::Cancelled;
-    const QString iface =
-        m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
+    // The list may have changed while the dialog was open: the project is found by its name.
+    const std::shared_ptr<tProjectRecord> project = m_store->FindRecord(_session.Name());
+    if (!project)
+        return tGoOnlineResult::Cancelled;
+    const QString iface = project->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
     if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(_session.Name())))
         questions->Reset();
     const tGoOnlineResult login = GoOnlineResultFromLogin(_session.Connect(iface));
@@ -106,7 +111,7 @@ tGoOnlineResult TfrmMain::Connect2Device(int _idx, tProjectSession& _session)
         ShowGoOnlineResult(login, _session);
         return login;
     }
-    if (CheckFirmwareAfterConnect(_idx)) {
+    if (CheckFirmwareAfterConnect(m_store->GetContainerIdxByName(_session.Name()))) {
         // The firmware update took the device over and left it.
         _session.CloseConnection();
         return tGoOnlineResult::Cancelled;
@@ -126,7 +131,7 @@ bool TfrmMain::WithConnection(int _idx, const std::function<void()>& _op)
         return true;
     }
     ControlForm(false);
-    const bool connected = Connect2Device(_idx, *session) == tGoOnlineResult::Online;
+    const bool connected = Connect2Device(*session) == tGoOnlineResult::Online;
     ControlForm(true);
     if (connected) {
         _op();

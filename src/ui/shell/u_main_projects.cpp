@@ -78,8 +78,8 @@ void TfrmMain::mItm_DuplicateClick()
     frmNewContainer->MinPasswordLength = MinPasswordLength;
     const int before = int(m_store->Container.size());
     ControlForm(false);
-    const bool created =
-        frmNewContainer->DuplicateContainer(vSelectedContainerIndex, DeviceMessageCallback());
+    const bool created = frmNewContainer->DuplicateContainer(
+        m_store->Container.at(vSelectedContainerIndex)->Name, DeviceMessageCallback());
     ControlForm(true);
     // The copy stays locked until someone logs in to it.
     if (created || m_store->Container.size() != before)

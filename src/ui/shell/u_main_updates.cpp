@@ -40,7 +40,7 @@ QString TfrmMain::LocalAddressTowardDevice(int _idx)
         return QString();
     const QString iface =
         m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
-    frmDLGConnect->ContainerIDX = _idx;
+    frmDLGConnect->vProject = m_store->Container.at(_idx)->Name;
     frmDLGConnect->LoadNetworkIF();
     if (frmDLGConnect->CheckNW_IFonSelDevice(iface) != TfrmDLGConnect::ifReachable ||
         frmDLGConnect->vSelectAdapter < 0)
@@ -68,12 +68,12 @@ bool TfrmMain::UpdateDevice(int _idx, bool* _rebooted)
     dlg.DiagnosticBusy = [this] {
         return DiagnosticRefreshRunning() || (DiagnosticBusy && DiagnosticBusy());
     };
-    dlg.LocalAddress = [this](int _i) {
-        return LocalAddressTowardDevice(_i);
+    dlg.LocalAddress = [this](const QString& _project) {
+        return LocalAddressTowardDevice(m_store->GetContainerIdxByName(_project));
     };
     if (PrepareFirmwareWindow)
         PrepareFirmwareWindow(dlg);
-    const bool ok = dlg.UpdateDevice(_idx, session);
+    const bool ok = dlg.UpdateDevice(session);
     if (_rebooted)
         *_rebooted = dlg.Rebooted;
     return ok;

@@ -34,8 +34,11 @@ bool TfrmMain::ShowView(const QString& _view, int _mode)
     }
     if (m_showingAgain && view == m_hosted)
         view->ShowAgainNext();
+    const int idx = vSelectedContainerIndex;
+    const QString project =
+        idx >= 0 && idx < m_store->Container.size() ? m_store->Container.at(idx)->Name : QString();
     HostView(view);
-    return view->ShowContent(ContentArea(), _mode < 0 ? 0 : _mode, vSelectedContainerIndex,
+    return view->ShowContent(ContentArea(), _mode < 0 ? 0 : _mode, project,
                              SettingsChangedCallback(), cv_apply, cv_cancel);
 }
 
@@ -56,7 +59,8 @@ bool TfrmMain::PageInputValid(int _menuidx) const
 bool TfrmMain::HostedPageReady(int _idx, bool _check)
 {
     auto* view = qobject_cast<TfrmViewBase*>(m_hosted);
-    if (!view || view->ContainerIDX != _idx || _idx < 0)
+    if (!view || _idx < 0 || _idx >= m_store->Container.size() ||
+        view->ProjectName() != m_store->Container.at(_idx)->Name)
         return true;
     view->CommitTyping();
     if (_check && !view->CheckPage())

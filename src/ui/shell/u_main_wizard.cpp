@@ -39,21 +39,32 @@ class tMainWizardHost final : public tWizardHost
 public:
     explicit tMainWizardHost(TfrmMain& _main) : m_main(_main) {}
 
-    tGoOnlineResult ConnectAndGetOnline(int _idx) override { return m_main.ConnectAndGetOnline(_idx, true); }
-    tDownloadResult DownloadForSetup(int _idx) override
+    tGoOnlineResult ConnectAndGetOnline(const QString& _project) override
     {
-        return m_main.DownloadFromDevice(_idx, true, false, true);
+        return m_main.ConnectAndGetOnline(Idx(_project), true);
     }
-    tUploadResult UploadToDevice(int _idx) override { return m_main.UploadToDevice(_idx, false); }
-    tGoOfflineResult DisConnectFromDevice(int _idx) override { return m_main.DisConnectFromDevice(_idx); }
-    void SaveProject(int _idx) override { m_main.SaveProjectChanges(_idx); }
-    void ShowDeviceOverview(int _idx) override
+    tDownloadResult DownloadForSetup(const QString& _project) override
     {
+        return m_main.DownloadFromDevice(Idx(_project), true, false, true);
+    }
+    tUploadResult UploadToDevice(const QString& _project) override
+    {
+        return m_main.UploadToDevice(Idx(_project), false);
+    }
+    tGoOfflineResult DisConnectFromDevice(const QString& _project) override
+    {
+        return m_main.DisConnectFromDevice(Idx(_project));
+    }
+    void SaveProject(const QString& _project) override { m_main.SaveProjectChanges(Idx(_project)); }
+    void ShowDeviceOverview(const QString& _project) override
+    {
+        const int idx = Idx(_project);
+        if (idx < 0)
+            return;
         // The project node is selected in code (not asked again), so tree and page agree.
-        const QString name = m_main.Store()->Container.at(_idx)->Name;
-        if (QTreeWidgetItem* node = m_main.Tree()->FindByKey(name))
+        if (QTreeWidgetItem* node = m_main.Tree()->FindByKey(_project))
             m_main.Tree()->setCurrentItem(node);
-        m_main.ShowContainerOnPanel(_idx, 0, 0);
+        m_main.ShowContainerOnPanel(idx, 0, 0);
         m_main.StatusUpdateContainerButtonBar();
     }
     QString UsbStatusText() const override { return m_main.lblUSBStatus->text(); }
@@ -61,6 +72,9 @@ public:
     void InstallUSBDriver() override { m_main.InstallUSBDriver(); }
 
 private:
+    // The project's place in the list now, -1 when it left it (the handlers refuse that).
+    int Idx(const QString& _project) const { return m_main.Store()->GetContainerIdxByName(_project); }
+
     TfrmMain& m_main;
 };
 

@@ -156,19 +156,22 @@ tSetUser& TfrmAccess::Record(const QString& _user) const
 
 bool TfrmAccess::MultiUser() const
 {
-    const QString& words = Store()->Container.at(ContainerIDX)->Diag.System.Options.System.Value;
+    const tProjectRecord* project = Project();
+    if (!project)
+        return false;
+    const QString& words = project->Diag.System.Options.System.Value;
     return words.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("multi-access"));
 }
 
 bool TfrmAccess::StorageExists(const QString& _user) const
 {
-    return Store()->CheckUserStorageExists(Store()->ProjectsPath(), Store()->Container.at(ContainerIDX)->Name,
-                                           _user);
+    return Store()->CheckUserStorageExists(Store()->ProjectsPath(), ProjectName(), _user);
 }
 
 QString TfrmAccess::SettingsStorePassword() const
 {
-    return Store()->Container.at(ContainerIDX)->SettingsStorage.Password();
+    const tProjectRecord* project = Project();
+    return project ? project->SettingsStorage.Password() : QString();
 }
 
 void TfrmAccess::ShowError(const QString& _text) const
@@ -196,7 +199,7 @@ void TfrmAccess::SetEnableChecked(tAccount& _a, bool _checked)
 
 bool TfrmAccess::HoldStorage(const QString& _user)
 {
-    switch (Store()->HoldUserStorage(ContainerIDX, _user)) {
+    switch (Store()->HoldUserStorage(Store()->GetContainerIdxByName(ProjectName()), _user)) {
     case TfrmContainer::tHoldStorageResult::Held:
     case TfrmContainer::tHoldStorageResult::AlreadyHeld:
         return true;
@@ -216,7 +219,7 @@ void TfrmAccess::UndoMethodClick(tAccount& _a)
 
 void TfrmAccess::RestoreStorages(const QStringList& _only)
 {
-    if (Store()->RestoreHeldUserStorages(ContainerIDX, _only) ==
+    if (Store()->RestoreHeldUserStorages(Store()->GetContainerIdxByName(ProjectName()), _only) ==
         TfrmContainer::tRestoreStoragesResult::WriteFailed)
         //% "The key storages of the users could not be put back completely."
         ShowError(qtTrId("frmAccess.IDS_43"));
@@ -225,7 +228,7 @@ void TfrmAccess::RestoreStorages(const QStringList& _only)
 bool TfrmAccess::CreateKeyStorage(const QString& _user, const QString& _password, bool _deleteFirst)
 {
     TfrmContainer* store = Store();
-    const QString name = store->Container.at(ContainerIDX)->Name;
+    const QString name = ProjectName();
     store->ShowProgress(0, 100, 50, CreatingUserTitle(), QString());
     if (_deleteFirst) {
         store->DeleteUserStorage(store->ProjectsPath(), name, _user);
@@ -325,7 +328,8 @@ void TfrmAccess::cbxEnableViewerChange()
 
 void TfrmAccess::EnableChanged(tAccount& _a)
 {
-    if (blockchange)
+    // A project that left the list has no key storages to change.
+    if (blockchange || !Project())
         return;
     const bool checked = _a.Enable->isChecked();
     const bool exists = StorageExists(_a.User);
@@ -344,8 +348,7 @@ void TfrmAccess::EnableChanged(tAccount& _a)
                 //% "The User could not be created."
                 ShowError(qtTrId("frmAccess.IDS_44"));
                 // Nothing half-made stays behind: the storage goes back to not existing.
-                Store()->DeleteUserStorage(Store()->ProjectsPath(), Store()->Container.at(ContainerIDX)->Name,
-                                           _a.User);
+                Store()->DeleteUserStorage(Store()->ProjectsPath(), ProjectName(), _a.User);
                 SetEnableChecked(_a, false);
             } else {
                 SettingsChanged();
@@ -368,8 +371,7 @@ void TfrmAccess::EnableChanged(tAccount& _a)
             !HoldStorage(_a.User)) {
             SetEnableChecked(_a, true);
         } else {
-            Store()->DeleteUserStorage(Store()->ProjectsPath(), Store()->Container.at(ContainerIDX)->Name,
-                                       _a.User);
+            Store()->DeleteUserStorage(Store()->ProjectsPath(), ProjectName(), _a.User);
             SettingsChanged();
         }
     } else {
@@ -398,10 +400,10 @@ void TfrmAccess::cbxViewerAuthMethodRadioButtonChange()
 
 void TfrmAccess::MethodChanged(tAccount& _a)
 {
-    if (blockchange)
+    if (blockchange || !Project())
         return;
     TfrmContainer* store = Store();
-    const QString name = store->Container.at(ContainerIDX)->Name;
+    const QString name = ProjectName();
     const bool own = ProjectUserName() == _a.User;
     const bool exists = StorageExists(_a.User);
     if (_a.Method->checkedId() == kPasswordMethod) {
@@ -410,7 +412,7 @@ void TfrmAccess::MethodChanged(tAccount& _a)
             return;
         }
         if (exists && own) {
-            store->SetContainerUserPWlocal(ContainerIDX, QString());
+            store->SetContainerUserPWlocal(store->GetContainerIdxByName(name), QString());
         } else if (exists && _a.User != kAdmin) {
             // Another account's password is not known here: its storage is made anew without one.
             if (!CreateKeyStorage(_a.User, QString(), true))
@@ -424,6 +426,10 @@ void TfrmAccess::MethodChanged(tAccount& _a)
             UpdateRadioBoxes();
             return;
         }
+        if (!Project()) {
+            password.fill(QLatin1Char('0'));
+            return;
+        }
         int r = 1;
         const bool changes = own || (exists && _a.User != kAdmin);
         if (changes && !HoldStorage(_a.User)) {
@@ -433,7 +439,7 @@ void TfrmAccess::MethodChanged(tAccount& _a)
             return;
         }
         if (own)
-            r = store->SetContainerUserPWlocal(ContainerIDX, password);
+            r = store->SetContainerUserPWlocal(store->GetContainerIdxByName(name), password);
         else if (changes)
             r = store->SetContainerUserPW(name, _a.User, password, QString());
         password.fill(QLatin1Char('0'));
@@ -474,16 +480,20 @@ void TfrmAccess::btnEditFactoryresetClick()
 
 void TfrmAccess::EditPassword(tAccount& _a)
 {
+    if (!Project())
+        return;
     TfrmContainer* store = Store();
-    const QString name = store->Container.at(ContainerIDX)->Name;
+    const QString name = ProjectName();
     QString newpw;
     QString oldpw;
     int r = 1;
     if (_a.User == kFactoryreset) {
         // Its storage holds no key, so its password cannot be changed in place; it is made anew
         // with the new one (it holds nothing else the project needs).
-        if (!frmDLGNewPassword->GetNewPassword(newpw))
+        if (!frmDLGNewPassword->GetNewPassword(newpw) || !Project()) {
+            newpw.fill(QLatin1Char('0'));
             return;
+        }
         if (!HoldStorage(_a.User)) {
             newpw.fill(QLatin1Char('0'));
             return;
@@ -496,18 +506,22 @@ void TfrmAccess::EditPassword(tAccount& _a)
     } else {
         // An operator storage without a password has no old one to ask for.
         const bool noOld = _a.User == kOperator && store->CheckContainerUserPW(name, _a.User, QString()) == 1;
-        const bool asked =
-            noOld ? frmDLGNewPassword->GetNewPassword(newpw)
-                  : frmDLGNewPassword->SetNewContainerPassword(ContainerIDX, _a.User, newpw, oldpw);
-        if (!asked)
+        const bool asked = noOld ? frmDLGNewPassword->GetNewPassword(newpw)
+                                 : frmDLGNewPassword->SetNewContainerPassword(name, _a.User, newpw, oldpw);
+        // The project may have left the list while the dialog was open: nothing is changed then.
+        if (!asked || !Project()) {
+            newpw.fill(QLatin1Char('0'));
+            oldpw.fill(QLatin1Char('0'));
             return;
+        }
         if (!HoldStorage(_a.User)) {
             newpw.fill(QLatin1Char('0'));
             oldpw.fill(QLatin1Char('0'));
             return;
         }
-        r = ProjectUserName() == _a.User ? store->SetContainerUserPWlocal(ContainerIDX, newpw)
-                                         : store->SetContainerUserPW(name, _a.User, newpw, oldpw);
+        r = ProjectUserName() == _a.User
+                ? store->SetContainerUserPWlocal(store->GetContainerIdxByName(name), newpw)
+                : store->SetContainerUserPW(name, _a.User, newpw, oldpw);
     }
     oldpw.fill(QLatin1Char('0'));
     if (r != 1) {
@@ -656,7 +670,7 @@ bool TfrmAccess::SendAccount(const QString& _user)
     tSetUser& rec = Record(_user);
     tSettings keys;
     keys.System.Users = System().Users;
-    Store()->RefreshUserKeys(Store()->ProjectsPath(), Store()->Container.at(ContainerIDX)->Name, keys);
+    Store()->RefreshUserKeys(Store()->ProjectsPath(), ProjectName(), keys);
     if (const tSetUser* fresh = keys.System.Users.values.Find(_user))
         rec.key = fresh->key;
     // Only the admin writes the users to the device; the others can only have set their own project

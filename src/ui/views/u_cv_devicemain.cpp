@@ -29,7 +29,7 @@ void TfrmDeviceMain::FillControls()
     ui->lblDescription->setText(s.Device.Description.value);
     // The version the last connection reported; a project never connected has the configuration's.
     QString version = cs.FirmwareVersion.value.isEmpty() ? s.Device.Version.value : cs.FirmwareVersion.value;
-    const QString& bank = Store()->Container.at(ContainerIDX)->Diag.System.Bootbank.value;
+    const QString& bank = Project()->Diag.System.Bootbank.value;
     if (!bank.isEmpty())
         //% ", Bootbank "
         version += qtTrId("frmDeviceMain.IDS_3") + bank;

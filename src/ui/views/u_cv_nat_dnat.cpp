@@ -82,9 +82,7 @@ void TfrmNAT_DNAT::AfterShow()
 
 void TfrmNAT_DNAT::DisplayConditionColumnChange()
 {
-    const bool offered = Store()
-                             ->Container.at(ContainerIDX)
-                             ->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
+    const bool offered = Project()->Diag.System.Options.DNAT.Value.contains(QLatin1String("di-condition"));
     ShowFeatureColumns(tRuleFeature::Condition, offered);
     System().NAT.DNAT.WAN2LAN.Condition = offered;
     System().NAT.DNAT.LAN2WAN.Condition = offered;

@@ -54,9 +54,8 @@ void TfrmNAT_SimpleNAT::FillControls()
 
 void TfrmNAT_SimpleNAT::DisplayOptionsColumnChange()
 {
-    const bool offered = Store()
-                             ->Container.at(ContainerIDX)
-                             ->Diag.System.Options.SimpleNAT.Value.contains(QLatin1String("di-condition"));
+    const bool offered =
+        Project()->Diag.System.Options.SimpleNAT.Value.contains(QLatin1String("di-condition"));
     ShowFeatureColumns(tRuleFeature::Condition, offered);
     System().NAT.SimpleNAT.Condition = offered;
 }
@@ -119,13 +118,12 @@ void TfrmNAT_SimpleNAT::WriteMappings()
     }
     //% "Settings changed in SimpleNAT"
     Report(tActionChanges{capplyed}, qtTrId("frmNAT_SimpleNAT.IDS_0"));
-    if (!filterChanged)
+    // The write lets events through: the project may have left the list meanwhile.
+    if (!filterChanged || !Project())
         return;
     // The companions carry the mappings' conditions; the filter writes them when the device offers
     // conditions on filter rules, whether or not its view was shown yet.
-    if (Store()
-            ->Container.at(ContainerIDX)
-            ->Diag.System.Options.Paketfilter.Value.contains(QLatin1String("di-condition")))
+    if (Project()->Diag.System.Options.Paketfilter.Value.contains(QLatin1String("di-condition")))
         s.Packetfilter.WAN2LAN.PFCondition = true;
     if (Write2Device(kFilter)) {
         //% "Settings changed in Packet Filter: WAN > LAN"

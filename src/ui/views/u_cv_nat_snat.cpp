@@ -56,7 +56,7 @@ QString TfrmNAT_SNAT::DiscardLine(const QString&) const
 
 void TfrmNAT_SNAT::AfterShow()
 {
-    if (ContainerIDX < 0)
+    if (!Project())
         return;
     const tSetNetwork& n = System().Network;
     //% "Every Packet with Sender as "

@@ -134,7 +134,7 @@ void TfrmNetwork::FillControls()
 
 void TfrmNetwork::Retranslate()
 {
-    const bool bridge = ContainerIDX >= 0 && BridgeMode();
+    const bool bridge = Project() && BridgeMode();
     //% "WAN / LAN Interface"
     //~ bridge mode
     ui->gbxWAN->setTitle(bridge ? qtTrId("frmNetwork.IDS_24") :

@@ -174,8 +174,7 @@ QString Tfrm_OpenNetlist::ProjectFolder() const
     if (const tProjectSession* s = ProjectSession())
         return s->ProjectFolder();
     const QString projects = Store()->ProjectsPath();
-    return projects.isEmpty() ? QString()
-                              : projects + QLatin1Char('/') + Store()->Container.at(ContainerIDX)->Name;
+    return projects.isEmpty() ? QString() : projects + QLatin1Char('/') + ProjectName();
 }
 
 // ---- showing and setting up ----------------------------------------------------------------------
@@ -197,8 +196,8 @@ void Tfrm_OpenNetlist::BindPacketfilterPages()
         rules = m_ownRules.get();
     }
     // Shown nowhere: they refill from the project and report through this page's callback.
-    main->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[0], m_pfCancel[0]);
-    rules->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[1], m_pfCancel[1]);
+    main->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[0], m_pfCancel[0]);
+    rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
     m_pfMain = [main] {
         return main;
     };
@@ -336,7 +335,7 @@ void Tfrm_OpenNetlist::Retranslate()
     //% "Zoom of the map"
     ui->lblZoom->setToolTip(qtTrId("frm_OpenNetlist.IDS_59"));
     ui->grdList->WriteHeaders();
-    if (ContainerIDX >= 0 && ContainerIDX < Store()->Container.size()) {
+    if (Project()) {
         ShowModeLabels();
         UpdateSwitches();
     }
@@ -384,7 +383,7 @@ void Tfrm_OpenNetlist::SelectFirstHost()
 
 void Tfrm_OpenNetlist::ShowDeviceView()
 {
-    if (ContainerIDX < 0)
+    if (!Project())
         return;
     ViewMode = 0;
     BuildHosts();
@@ -396,7 +395,7 @@ void Tfrm_OpenNetlist::ShowDeviceView()
 
 void Tfrm_OpenNetlist::ShowConnectionView()
 {
-    if (ContainerIDX < 0 || m_model.NetList.isEmpty())
+    if (!Project() || m_model.NetList.isEmpty())
         return;
     ViewMode = 1;
     BuildHosts();
@@ -578,7 +577,7 @@ void Tfrm_OpenNetlist::UpdateSwitches()
 
 void Tfrm_OpenNetlist::FilterSwitchClick(int _dir)
 {
-    if (ContainerIDX < 0 || !MayChange())
+    if (!Project() || !MayChange())
         return;
     tPFRules& r = _dir == 0 ? static_cast<tPFRules&>(System().Packetfilter.WAN2LAN)
                             : static_cast<tPFRules&>(System().Packetfilter.LAN2WAN);
@@ -589,7 +588,7 @@ void Tfrm_OpenNetlist::FilterSwitchClick(int _dir)
     TfrmPacketfilterMain* main = m_pfMain ? m_pfMain() : nullptr;
     if (!main)
         return;
-    main->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[0], m_pfCancel[0]);
+    main->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[0], m_pfCancel[0]);
     if (_dir == 0)
         main->SettingsChanged_WANLAN();
     else
@@ -603,7 +602,7 @@ void Tfrm_OpenNetlist::RulesFollow()
     if (!rules || (!made.WAN2LANChanged && !made.LAN2WANChanged))
         return;
     // The rules page stores its grid when it applies: it must show the rules just made.
-    rules->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[1], m_pfCancel[1]);
+    rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
     if (made.LAN2WANChanged)
         rules->SettingsChanged_LANWAN();
     if (made.WAN2LANChanged)
@@ -612,7 +611,7 @@ void Tfrm_OpenNetlist::RulesFollow()
 
 bool Tfrm_OpenNetlist::MakeNetList2Rules()
 {
-    if (ContainerIDX < 0 || ContainerIDX >= Store()->Container.size() || m_model.NetList.isEmpty())
+    if (!Project() || m_model.NetList.isEmpty())
         return false;
     // The wizard may move on straight from the list tab: its actions count as the map's would.
     if (ui->pgcMain->currentIndex() == 1)
@@ -710,7 +709,7 @@ void Tfrm_OpenNetlist::DeleteClick()
 
 void Tfrm_OpenNetlist::ApplyPending()
 {
-    if (ContainerIDX < 0)
+    if (!Project())
         return;
     if (TfrmPacketfilterMain* main = m_pfMain ? m_pfMain() : nullptr)
         main->Apply();
@@ -720,14 +719,14 @@ void Tfrm_OpenNetlist::ApplyPending()
 
 void Tfrm_OpenNetlist::Cancel()
 {
-    if (ContainerIDX < 0)
+    if (!Project())
         return;
     // Both pages edit the same two directions: one discard (the main page's, of the directions that
     // hold changes) restores and logs each direction once; the rules page only shows the result.
     if (TfrmPacketfilterMain* main = m_pfMain ? m_pfMain() : nullptr)
         main->Cancel();
     if (TfrmPacketfilter* rules = m_pfRules ? m_pfRules() : nullptr)
-        rules->ShowContent(nullptr, Displaymode, ContainerIDX, changed, m_pfApply[1], m_pfCancel[1]);
+        rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
     // The decisions made on the map are gone with the rules: show the list as the files give it.
     LoadForDisplay(m_model, ProjectFolder(), System().Packetfilter);
     ShowModeLabels();

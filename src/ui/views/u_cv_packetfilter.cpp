@@ -152,7 +152,7 @@ void TfrmPacketfilter::ApplyDisplayBoxes(int _dir)
 
 void TfrmPacketfilter::DisplayOptionsColumnChange()
 {
-    const QString& words = Store()->Container.at(ContainerIDX)->Diag.System.Options.Paketfilter.Value;
+    const QString& words = Project()->Diag.System.Options.Paketfilter.Value;
     const bool options = words.contains(QLatin1String("ftp-helper"));
     const bool condition = words.contains(QLatin1String("di-condition"));
     ShowFeatureColumns(tRuleFeature::Option, options);
@@ -179,13 +179,12 @@ QString TfrmPacketfilter::ProjectFolder() const
     if (const tProjectSession* s = ProjectSession())
         return s->ProjectFolder();
     const QString projects = Store()->ProjectsPath();
-    return projects.isEmpty() ? QString()
-                              : projects + QLatin1Char('/') + Store()->Container.at(ContainerIDX)->Name;
+    return projects.isEmpty() ? QString() : projects + QLatin1Char('/') + ProjectName();
 }
 
 void TfrmPacketfilter::btnNetworkReadClick()
 {
-    if (ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
+    if (!Project())
         return;
     TLearningQuestions ask;
     // Fresh traffic from a connected device first; without one the project's files are used.

@@ -72,7 +72,7 @@ void TfrmWZ_Transfer::ShowMode()
 
 void TfrmWZ_Transfer::ShowDeviceInfo()
 {
-    const tDGSystem& d = Store()->Container.at(ContainerIDX)->Diag.System;
+    const tDGSystem& d = Project()->Diag.System;
     //% "Serial #"
     ui->lblSerialnum->setText(qtTrId("frmWZ_Transfer.IDS_7") + QLatin1Char(' ') + d.Serialnum.value);
     //% "FW:"
@@ -94,7 +94,7 @@ void TfrmWZ_Transfer::LeavePage()
 
 void TfrmWZ_Transfer::Retranslate()
 {
-    if (ContainerIDX >= 0 && ContainerIDX < Store()->Container.size())
+    if (Project())
         FillControls();
 }
 
@@ -117,27 +117,26 @@ void TfrmWZ_Transfer::tbtnUploadToDeviceClick()
     if (Displaymode == 0 || Displaymode == 2)
         DoUPloadAndSave();
     // After a connect the project holds the device's serial number and firmware.
-    if (ContainerIDX >= 0 && ContainerIDX < Store()->Container.size())
+    if (Project())
         ShowDeviceInfo();
 }
 
-bool TfrmWZ_Transfer::EnsureOnline(int _idx)
+bool TfrmWZ_Transfer::EnsureOnline()
 {
     if (ProjectConnected())
         return true;
-    const tGoOnlineResult online = m_host->ConnectAndGetOnline(_idx);
+    const tGoOnlineResult online = m_host->ConnectAndGetOnline(ProjectName());
     return online == tGoOnlineResult::Online || online == tGoOnlineResult::AlreadyOnline;
 }
 
 bool TfrmWZ_Transfer::DoConnectAndLearn()
 {
-    if (Displaymode != 1 || !m_host || ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
+    if (Displaymode != 1 || !m_host || !Project())
         return false;
-    const int idx = ContainerIDX;
     // The host tells every failure of these steps; the page only stays.
-    if (!EnsureOnline(idx))
+    if (!EnsureOnline())
         return false;
-    switch (m_host->DownloadForSetup(idx)) {
+    switch (m_host->DownloadForSetup(ProjectName())) {
     case tDownloadResult::NoDifference:
     case tDownloadResult::NotSaved:
     case tDownloadResult::Saved:
@@ -188,10 +187,9 @@ bool TfrmWZ_Transfer::DoConnectAndLearn()
 
 bool TfrmWZ_Transfer::DoUPloadAndSave()
 {
-    if (!m_host || ContainerIDX < 0 || ContainerIDX >= Store()->Container.size())
+    if (!m_host || !Project())
         return false;
-    const int idx = ContainerIDX;
-    if (!EnsureOnline(idx))
+    if (!EnsureOnline())
         return false;
 
     // The device is marked configured by the same upload; the mark stays only if the upload went
@@ -201,7 +199,7 @@ bool TfrmWZ_Transfer::DoUPloadAndSave()
     extra.Configured.value = QStringLiteral("yes");
     extra.Status.Differ = true;
     extra.Status.Changed = true;
-    const tUploadResult result = m_host->UploadToDevice(idx);
+    const tUploadResult result = m_host->UploadToDevice(ProjectName());
     if (!Uploaded(result)) {
         // The host told what failed (the command and the reply). The project keeps its mark as it
         // was; the upload saved the project beforehand, so the files differ from it now.
@@ -217,7 +215,7 @@ bool TfrmWZ_Transfer::DoUPloadAndSave()
 
     Wizard().OnlineConfigured = true;
     Wizard().Status.Changed = true;
-    m_host->SaveProject(idx);
+    m_host->SaveProject(ProjectName());
 
     // "write": the device keeps its configuration after a reboot.
     tProjectSession* session = ProjectSession();
@@ -230,13 +228,13 @@ bool TfrmWZ_Transfer::DoUPloadAndSave()
         if (TfrmMessage::MessageDLG(text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes)
             System().LiveSettings.connected = true;
         else
-            m_host->DisConnectFromDevice(idx);
+            m_host->DisConnectFromDevice(ProjectName());
     } else {
         //% "The Device could not save the Settings onto the FLASH. Your Settings are uploaded, but get lost
         // at the next Reboot. Please save them with the Save button."
         TfrmMessage::MessageDLG(qtTrId("frmWZ_Transfer.IDS_16"), mtError, mbOK, 0, mbOK);
     }
-    m_host->ShowDeviceOverview(idx);
+    m_host->ShowDeviceOverview(ProjectName());
     return true;
 }
 

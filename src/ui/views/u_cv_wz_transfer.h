@@ -55,7 +55,7 @@ private:
     void ShowDeviceInfo();
     // The project's connection, made through the host when there is none yet; false unless online
     // (the host told why).
-    bool EnsureOnline(int _idx);
+    bool EnsureOnline();
 
     std::unique_ptr<Ui::TfrmWZ_Transfer> ui;
     tWizardHost* m_host = nullptr;

@@ -77,7 +77,7 @@ void TfrmDiagDevice::SetMark(QLabel* _mark, bool _lit)
 
 const tDGInterfaceGlobal& TfrmDiagDevice::Interface(tPort _port) const
 {
-    const tDGInterface& i = Store()->Container.at(ContainerIDX)->Diag.Interfaces;
+    const tDGInterface& i = Project()->Diag.Interfaces;
     switch (_port) {
     case pWAN:
         return i.Ether0;
@@ -106,7 +106,7 @@ void TfrmDiagDevice::SetTrafficSpanMs(qint64 _ms)
 void TfrmDiagDevice::TrafficOfShownProject()
 {
     // The history belongs to one project: another one shown starts it anew.
-    const QString name = Store()->Container.at(ContainerIDX)->Name;
+    const QString name = ProjectName();
     if (name == m_trafficProject)
         return;
     for (tTrafficHistory& h : m_traffic)
@@ -128,7 +128,7 @@ void TfrmDiagDevice::FillControls()
 {
     if (!ValidProject())
         return;
-    const tDiag& d = Store()->Container.at(ContainerIDX)->Diag;
+    const tDiag& d = Project()->Diag;
     ui->lblSerial->setText(Dash(d.System.Serialnum.value));
     //% "Bootbank "
     ui->lblFirmware->setText(Dash(d.System.Version.value) + QLatin1Char('\n') +

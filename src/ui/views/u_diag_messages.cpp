@@ -48,7 +48,7 @@ void TfrmDiagMessages::FillControls()
 {
     if (!ValidProject())
         return;
-    const tDiagMessages& m = Store()->Container.at(ContainerIDX)->Messages;
+    const tDiagMessages& m = Project()->Messages;
     QPlainTextEdit* memo = ui->memMessages;
     QScrollBar* vbar = memo->verticalScrollBar();
     QScrollBar* hbar = memo->horizontalScrollBar();

@@ -29,7 +29,7 @@ int TfrmDiagPage::BarMaximum() const
 
 bool TfrmDiagPage::ValidProject() const
 {
-    return ContainerIDX >= 0 && ContainerIDX < Store()->Container.size();
+    return Project();
 }
 
 void TfrmDiagPage::StopTimers()

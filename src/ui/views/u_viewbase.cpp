@@ -86,14 +86,23 @@ void TfrmViewBase::RetranslateView()
 
 // ---- the project ---------------------------------------------------------------------------------
 
+tProjectRecord* TfrmViewBase::Project() const
+{
+    if (m_project.isEmpty())
+        return nullptr;
+    return m_store->FindRecord(m_project).get();
+}
+
 tSettings& TfrmViewBase::ProjectSettings() const
 {
-    return m_store->Container.at(ContainerIDX)->Settings;
+    tProjectRecord* p = Project();
+    return p ? p->Settings : m_detached;
 }
 
 tSettings* TfrmViewBase::OnlineSettings() const
 {
-    return &m_store->Container.at(ContainerIDX)->OnlineSettings;
+    tProjectRecord* p = Project();
+    return p ? &p->OnlineSettings : &m_detached;
 }
 
 QString TfrmViewBase::ProjectUserName() const
@@ -103,19 +112,19 @@ QString TfrmViewBase::ProjectUserName() const
 
 bool TfrmViewBase::ProjectConnected() const
 {
-    return IsProjectConnected(*m_store, m_store->Container.at(ContainerIDX)->Name);
+    return IsProjectConnected(*m_store, m_project);
 }
 
 tProjectSession* TfrmViewBase::ProjectSession() const
 {
-    if (!m_sessions || ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+    if (!m_sessions || !Project())
         return nullptr;
-    return m_sessions(m_store->Container.at(ContainerIDX)->Name);
+    return m_sessions(m_project);
 }
 
 bool TfrmViewBase::IsOnline() const
 {
-    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+    if (!Project())
         return false;
     return System().LiveSettings.changemode.Contains(conline) && ProjectConnected();
 }
@@ -146,7 +155,7 @@ void TfrmViewBase::RestoreArea(const QString& _area) const
 void TfrmViewBase::Report(tActionChanges _actions, const QString& _text)
 {
     if (changed)
-        changed(ContainerIDX, _actions, _text);
+        changed(m_project, _actions, _text);
 }
 
 void TfrmViewBase::Refill()
@@ -159,13 +168,13 @@ void TfrmViewBase::Refill()
 
 // ---- the protocol --------------------------------------------------------------------------------
 
-bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB_settings_changed _cb,
-                               TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel)
+bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, const QString& _project,
+                               TCB_settings_changed _cb, TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel)
 {
     // A redraw holds for this call only, and only for the project and mode shown.
     const bool again =
-        std::exchange(m_showAgain, false) && _idx == ContainerIDX && _displaymode == Displaymode;
-    if (_idx < 0 || _idx >= m_store->Container.size())
+        std::exchange(m_showAgain, false) && _project == m_project && _displaymode == Displaymode;
+    if (_project.isEmpty() || !m_store->FindRecord(_project))
         return false;
     // A half-edited cell must not be stored into the project now being shown.
     LeavePage();
@@ -176,7 +185,7 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB
         Cancel();
     };
     changed = std::move(_cb);
-    ContainerIDX = _idx;
+    m_project = _project;
     Displaymode = _displaymode;
     m_showAgain = again;
     Refill();
@@ -196,6 +205,8 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB
 
 void TfrmViewBase::SetVariables()
 {
+    if (!Project())
+        return;
     // What was being typed is replaced by what the project holds.
     if (m_typingPause)
         m_typingPause->stop();
@@ -211,7 +222,7 @@ void TfrmViewBase::SetVariables()
 
 void TfrmViewBase::SettingsChanged(const QString& _text)
 {
-    if (blockchange)
+    if (blockchange || !Project())
         return;
     for (const QString& a : Areas()) {
         tStatusSettings& s = AreaStatus(a);
@@ -224,7 +235,7 @@ void TfrmViewBase::SettingsChanged(const QString& _text)
 
 void TfrmViewBase::AreaChanged(const QString& _area)
 {
-    if (blockchange)
+    if (blockchange || !Project())
         return;
     tStatusSettings& s = AreaStatus(_area);
     s.Changed = true;
@@ -242,7 +253,7 @@ void TfrmViewBase::WatchText(QLineEdit* _edit, const QString& _area)
     const qsizetype i = m_typed.size();
     m_typed.append({_edit, _area, false});
     connect(_edit, &QLineEdit::textChanged, this, [this, i] {
-        if (blockchange)
+        if (blockchange || !Project())
             return;
         m_typed[i].Dirty = true;
         m_typingPause->start(TypingPauseMs);
@@ -260,7 +271,7 @@ void TfrmViewBase::CommitTyping()
 {
     if (m_typingPause)
         m_typingPause->stop();
-    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size())
+    if (!Project())
         return;
     // An upload or another operation holds the session: written when it is done.
     if (const tProjectSession* session = ProjectSession(); session && session->IsBusy()) {
@@ -296,6 +307,8 @@ void TfrmViewBase::AddressEdited(QAbstractButton* _apply, tStatusSettings& _stat
 
 void TfrmViewBase::SettingsUnChanged()
 {
+    if (!Project())
+        return;
     for (const QString& a : Areas()) {
         RestoreArea(a);
         // A change already written to the device is taken back there too.
@@ -306,6 +319,9 @@ void TfrmViewBase::SettingsUnChanged()
 
 void TfrmViewBase::Apply()
 {
+    // A project that left the list has nothing to apply to (its edits went with it).
+    if (!Project())
+        return;
     // The waits of a write process events: an edit that arrives meanwhile is written after it.
     if (FApplyInProgress) {
         m_applyQueued = true;
@@ -319,7 +335,7 @@ void TfrmViewBase::Apply()
             if (t.Dirty && AreaStatus(t.Area).ApplyChanges)
                 t.Dirty = false;
         ApplyPending();
-    } while (m_applyQueued && ContainerIDX >= 0);
+    } while (m_applyQueued && Project());
     FApplyInProgress = false;
 }
 
@@ -358,6 +374,8 @@ void TfrmViewBase::ApplyPending()
 
 void TfrmViewBase::RestoreFromDevice(const QString& _area)
 {
+    if (!Project())
+        return;
     const tChangeArea* area = Area(_area);
     const tStatusSettings status = area->Status(System());
     area->CopyArea(OnlineSettings()->System, System());
@@ -412,7 +430,7 @@ void TfrmViewBase::ApplyWaitingAddress()
 
 bool TfrmViewBase::SettleWaitingAddress()
 {
-    if (ContainerIDX < 0 || ContainerIDX >= m_store->Container.size() || !AddressWaiting())
+    if (!Project() || !AddressWaiting())
         return true;
     //% "The address you typed has not been applied yet. Apply it now? (No discards it.)"
     switch (
@@ -431,6 +449,8 @@ bool TfrmViewBase::SettleWaitingAddress()
 
 void TfrmViewBase::Cancel()
 {
+    if (!Project())
+        return;
     SettingsUnChanged();
     Refill();
     Report(tActionChanges{cUpdatePanelStatus}, QString());
@@ -447,7 +467,9 @@ QString TfrmViewBase::ChangeLine(const QString& _old, const QString& _new) const
 
 bool TfrmViewBase::Write2Device(const QString& _area)
 {
-    tProjectSession* session = m_sessions ? m_sessions(m_store->Container.at(ContainerIDX)->Name) : nullptr;
+    if (!Project())
+        return false;
+    tProjectSession* session = ProjectSession();
     if (!session) {
         // A project without a session is not connected: only the device's copy follows the edit, as
         // the session's offline apply does.

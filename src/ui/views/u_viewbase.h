@@ -29,6 +29,7 @@ class QTimer;
 class TfrmContainer;
 class tProjectSession;
 struct tChangeArea;
+struct tProjectRecord;
 
 // What a page's rules say about its input as shown: the control to correct and why. An empty
 // Reason means the input passes.
@@ -60,15 +61,15 @@ public:
     TfrmViewBase(TfrmContainer* _store, tSessionLookup _sessions, QWidget* _parent = nullptr);
     ~TfrmViewBase() override;
 
-    // Binds the view to project _idx and its report _cb, fills the controls, sets who may edit and
-    // puts the view into _parent (its layout, when it has one). _apply and _cancel receive this
-    // view's Apply and Cancel. An index outside the store changes nothing; the result is then false.
-    bool ShowContent(QWidget* _parent, int _displaymode, int _idx, TCB_settings_changed _cb,
+    // Binds the view to project _project and its report _cb, fills the controls, sets who may edit
+    // and puts the view into _parent (its layout, when it has one). _apply and _cancel receive this
+    // view's Apply and Cancel. A name not in the store changes nothing; the result is then false.
+    bool ShowContent(QWidget* _parent, int _displaymode, const QString& _project, TCB_settings_changed _cb,
                      TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel);
-    bool ShowContent(QWidget* _parent, int _idx, TCB_settings_changed _cb, TCB_ApplyCancel& _apply,
-                     TCB_ApplyCancel& _cancel)
+    bool ShowContent(QWidget* _parent, const QString& _project, TCB_settings_changed _cb,
+                     TCB_ApplyCancel& _apply, TCB_ApplyCancel& _cancel)
     {
-        return ShowContent(_parent, 0, _idx, std::move(_cb), _apply, _cancel);
+        return ShowContent(_parent, 0, _project, std::move(_cb), _apply, _cancel);
     }
     // The host is about to show again the page it shows now (after an upload or download, say):
     // the next ShowContent, for the same project and mode, redraws the page rather than entering
@@ -121,7 +122,12 @@ public:
     QWidget* MainPanel() const { return pnlMain; }
     QScrollArea* ScrollBox() const { return scbMain; }
 
-    int ContainerIDX = -1;
+    // The project shown, by name: the store's list may be reloaded or reordered meanwhile.
+    const QString& ProjectName() const { return m_project; }
+    // Its record, looked up now; null when none is shown or it has left the list (closed or
+    // deleted), and then the view reads and writes nothing.
+    tProjectRecord* Project() const;
+
     TCB_settings_changed changed;
     bool blockchange = false;
     bool FApplyInProgress = false;
@@ -168,7 +174,9 @@ protected:
         if constexpr (tHasTitle<tForm>::value)
             EmphasizeTitle(_ui.lblTitle);
     }
-    // The project's settings: working copy, snapshot and the device's copy as last read.
+    // The project's settings: working copy, snapshot and the device's copy as last read. Once the
+    // project has left the list, a detached copy that nothing reads or sends: a control event
+    // still arriving then changes no project.
     tSettings& ProjectSettings() const;
     tSetSystem& System() const { return ProjectSettings().System; }
     tSetSystem& Backup() const { return ProjectSettings().Backup; }
@@ -216,6 +224,8 @@ private:
 
     TfrmContainer* m_store;
     tSessionLookup m_sessions;
+    QString m_project;
+    mutable tSettings m_detached;
     bool m_applyQueued = false;
     bool m_showAgain = false;
     struct tTyped

@@ -58,9 +58,9 @@ protected:
     bool ShowView(TfrmViewBase* _view, int _mode = 0)
     {
         return _view->ShowContent(
-            &host, _mode, 0,
-            [this](int _idx, tActionChanges _a, const QString& _text) {
-                reports.push_back({_idx, _a, _text});
+            &host, _mode, store.Container.at(0)->Name,
+            [this](const QString& _project, tActionChanges _a, const QString& _text) {
+                reports.push_back({store.GetContainerIdxByName(_project), _a, _text});
                 if (_a.Contains(capplyed))
                     applied << _text;
                 if (_a.Contains(cunchanged))
