@@ -4,7 +4,7 @@
 #include "settings/u_change_areas.h"
 #include "shell/u_pages.h"
 #include "store/u_container.h"
-#include "support/kx_gui_support.h"
+#include "../support/kx_gui_support.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

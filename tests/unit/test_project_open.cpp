@@ -3,7 +3,7 @@
 #include "io/u_textfile.h"
 #include "project/u_projectsession.h"
 #include "store/u_container.h"
-#include "support/kx_plant_project.h"
+#include "../support/kx_plant_project.h"
 #include "support/kx_text.h"
 
 #include <QFile>
