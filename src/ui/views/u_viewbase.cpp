@@ -4,7 +4,6 @@
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
-#include "settings/u_writeonline.h"
 #include "store/u_container.h"
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
@@ -16,6 +15,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -470,12 +470,12 @@ bool TfrmViewBase::Write2Device(const QString& _area)
     if (!Project())
         return false;
     tProjectSession* session = ProjectSession();
+    // A project the window holds no session for is not connected: a session of its own applies the
+    // edit, so there is one write path and only the device's copy follows.
+    std::unique_ptr<tProjectSession> own;
     if (!session) {
-        // A project without a session is not connected: only the device's copy follows the edit, as
-        // the session's offline apply does.
-        if (const tChangeArea* a = Area(_area))
-            WriteOnline(*a, System(), nullptr, OnlineSettings());
-        return true;
+        own = std::make_unique<tProjectSession>(*m_store, m_project, nullptr);
+        session = own.get();
     }
     switch (session->ApplyArea(_area)) {
     case tApplyResult::Written:
