@@ -330,6 +330,10 @@ TEST_F(FileServers, DeviceUpdateFetchesFromBothServers)
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("[4/4] Update successful"))) << text.toStdString();
     }
+    // The servers count a file once their side of the transfer ends, which may come just after the
+    // device has the last byte.
+    for (int i = 0; i < 500 && (http.FilesServed() < 1 || tftp.FilesServed() < 1); ++i)
+        QThread::msleep(10);
     EXPECT_EQ(http.FilesServed(), 1);
     EXPECT_EQ(tftp.FilesServed(), 1);
 }
