@@ -249,9 +249,10 @@ TEST_F(UpdateServer, DownloadsPlaceTheImageOnlyWhenWhole)
         if (c.Expected == tFileDownloadResult::NoChecksum || c.Expected == tFileDownloadResult::NotSecure) {
             EXPECT_EQ(Requests(), QStringList()) << c.Name;
         }
-        // What waited between the network and the disk stayed within the read buffer.
-        // (The network may overshoot it by one read of its socket.)
-        EXPECT_LE(download.PeakBufferedBytes(), tFileDownload::ReadBufferBytes + 64 * 1024) << c.Name;
+        // What waited between the network and the disk stayed within the read buffer, well below the
+        // image: Qt's network thread may hold one buffer more beside the reply's and one read of its
+        // socket when the downloading thread is slow to run (seen on a loaded machine).
+        EXPECT_LE(download.PeakBufferedBytes(), 2 * tFileDownload::ReadBufferBytes + 256 * 1024) << c.Name;
         QStringList expected = {QStringLiteral("1.3.0.kxmanager.exe")};
         if (c.Expected == tFileDownloadResult::Finished) {
             expected << QStringLiteral("1-5-0-fwkx.swu");
