@@ -3,6 +3,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
+#include "project/u_projectsession.h"
 #include "settings/u_change_areas.h"
 #include "store/u_container.h"
 #include "ui_u_cv_access.h"
@@ -219,8 +220,9 @@ void TfrmAccess::UndoMethodClick(tAccount& _a)
 
 void TfrmAccess::RestoreStorages(const QStringList& _only)
 {
-    if (Store()->RestoreHeldUserStorages(Store()->GetContainerIdxByName(ProjectName()), _only) ==
-        TfrmContainer::tRestoreStoragesResult::WriteFailed)
+    // Through the project's session, like the account writes.
+    std::unique_ptr<tProjectSession> own;
+    if (SessionForChange(own)->RestoreHeldStorages(_only) == tHeldStoragesResult::WriteFailed)
         //% "The key storages of the users could not be put back completely."
         ShowError(qtTrId("frmAccess.IDS_43"));
 }

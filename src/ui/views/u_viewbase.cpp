@@ -465,18 +465,22 @@ QString TfrmViewBase::ChangeLine(const QString& _old, const QString& _new) const
            qtTrId("frmViewBase.IDS_4") + _new;
 }
 
+tProjectSession* TfrmViewBase::SessionForChange(std::unique_ptr<tProjectSession>& _own) const
+{
+    // A project the window holds no session for is not connected: a session of its own makes the
+    // change, so there is one path and only the device's copy follows.
+    if (tProjectSession* session = ProjectSession())
+        return session;
+    _own = std::make_unique<tProjectSession>(*m_store, m_project, nullptr);
+    return _own.get();
+}
+
 bool TfrmViewBase::Write2Device(const QString& _area)
 {
     if (!Project())
         return false;
-    tProjectSession* session = ProjectSession();
-    // A project the window holds no session for is not connected: a session of its own applies the
-    // edit, so there is one write path and only the device's copy follows.
     std::unique_ptr<tProjectSession> own;
-    if (!session) {
-        own = std::make_unique<tProjectSession>(*m_store, m_project, nullptr);
-        session = own.get();
-    }
+    tProjectSession* session = SessionForChange(own);
     switch (session->ApplyArea(_area)) {
     case tApplyResult::Written:
     case tApplyResult::Offline:

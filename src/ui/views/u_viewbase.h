@@ -185,6 +185,8 @@ protected:
     bool ProjectConnected() const;
     // The session of the project shown; null when it has none (not open).
     tProjectSession* ProjectSession() const;
+    // The window's session of the project, or one made into _own when it holds none.
+    tProjectSession* SessionForChange(std::unique_ptr<tProjectSession>& _own) const;
     tStatusSettings& AreaStatus(const QString& _area) const;
     // One of several areas edited (views whose areas apply separately): its Changed and
     // ApplyChanges set, then cchanged reported. Nothing while blockchange is set.
