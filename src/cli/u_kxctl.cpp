@@ -496,6 +496,7 @@ int tKxCtl::CmdShow()
     if (!c)
         return Failed();
     QStringList lines;
+    QString deviceName = c->Settings.System.Device.Name.value;
     if (ofDevice) {
         tSettings device;
         device.SettingsStore = &c->SettingsStorage;
@@ -505,6 +506,7 @@ int tKxCtl::CmdShow()
             return Fail(qtTrId("kxctl.IDS_55").arg(name), tCliError::File);
         if (WriteSettingsToList(device.System, lines) != tConfigTextResult::Ok)
             return FailUnencodable(name, device.System);
+        deviceName = device.System.Device.Name.value;
     } else if (m_store.SaveSettingsToList(m_folders.Projects, name, lines, nullptr, c->Settings, false) !=
                1) {
         return FailUnencodable(name, c->Settings.System);
@@ -512,6 +514,8 @@ int tKxCtl::CmdShow()
     for (const QString& l : std::as_const(lines))
         Out(l);
     Json().insert(S("project"), name);
+    // The device's name as its own field, so a script need not parse the configuration text.
+    Json().insert(S("device"), deviceName);
     Json().insert(S("lines"), QJsonArray::fromStringList(lines));
     return cExitOk;
 }

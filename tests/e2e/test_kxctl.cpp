@@ -345,6 +345,34 @@ TEST_F(Kxctl, DownloadTakesTheDeviceAndBackupStoresIt)
     EXPECT_EQ(On(QStringLiteral("diff")).Code, 0);
 }
 
+// show --json names the device (the project's, or with --device the one last read) as a field of
+// its own, which the Ansible facts module reports.
+TEST_F(Kxctl, ShowJsonNamesTheDevice)
+{
+    tSetSystem s;
+    ReadSettingsFromList(s_startup, s);
+    s.Device.Name.value = QStringLiteral("renamed on the device");
+    QStringList device;
+    WriteSettingsToList(s, device);
+    ASSERT_TRUE(StartDevice({}, device));
+    ASSERT_EQ(On(QStringLiteral("diff")).Code, 1);
+
+    struct Case
+    {
+        QStringList Options;
+        QString Device;
+    };
+    const QList<Case> cases = {
+        {{}, kProject},
+        {{QStringLiteral("--device")}, QStringLiteral("renamed on the device")},
+    };
+    for (const Case& c : cases) {
+        const Result r = On(QStringLiteral("show"), c.Options + QStringList{QStringLiteral("--json")});
+        ASSERT_EQ(r.Code, 0) << Show(r);
+        EXPECT_EQ(JsonOf(r.Out).value(QStringLiteral("device")).toString(), c.Device) << Show(r);
+    }
+}
+
 TEST_F(Kxctl, TheDevicesOwnPasswordAndAChangedHostKey)
 {
     // Pins the device's host key.
