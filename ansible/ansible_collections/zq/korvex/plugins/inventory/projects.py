@@ -35,6 +35,8 @@ options:
     description: Path of the kxctl program; C(kxctl) on the C(PATH) when not given.
     type: path
     default: kxctl
+    env:
+      - name: KXCTL
   group:
     description: The group every project's host is put in.
     type: str
