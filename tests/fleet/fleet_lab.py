@@ -150,13 +150,44 @@ class FleetLab(object):
         with open(os.path.join(device, 'serial.txt'), 'w') as f:
             f.write('KX%08d\n' % number)
         self.ports[name] = free_port()
+        self.start_device(name)
+        self.run_kxctl('connection', name, '--port', str(self.ports[name]))
+
+    def start_device(self, name):
+        device = os.path.join(self.dir, 'device-' + name)
         self.devices[name] = subprocess.Popen(
             [os.path.join(self.bin, 'kxdevice'), '--data', device,
              '--listen', 'usb=127.0.0.1:%d' % self.ports[name]],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_accepting(self.ports[name]):
             raise RuntimeError('kxdevice of %s does not accept on port %d' % (name, self.ports[name]))
-        self.run_kxctl('connection', name, '--port', str(self.ports[name]))
+
+    def restart_device(self, name, edit):
+        """The device of name started again (same port, same host key) with edit applied to its
+        configuration files' text; returns what they held before, for restore_device."""
+        self.devices[name].kill()
+        self.devices[name].wait()
+        kept = {}
+        for file in ('startup.cfg', 'running.cfg'):
+            path = os.path.join(self.dir, 'device-' + name, file)
+            if os.path.exists(path):
+                with open(path, 'rb') as f:
+                    kept[path] = f.read()
+                text = kept[path].decode('latin-1')
+                if edit(text) == text:
+                    raise RuntimeError('the edit leaves %s as it was' % path)
+                with open(path, 'wb') as f:
+                    f.write(edit(text).encode('latin-1'))
+        self.start_device(name)
+        return kept
+
+    def restore_device(self, name, kept):
+        self.devices[name].kill()
+        self.devices[name].wait()
+        for path, data in kept.items():
+            with open(path, 'wb') as f:
+                f.write(data)
+        self.start_device(name)
 
     def vault_string(self, name, value):
         done = subprocess.run(['ansible-vault', 'encrypt_string', '--vault-password-file', self.vault_file,
@@ -198,7 +229,7 @@ class FleetLab(object):
         })
         return env
 
-    def playbook(self, name, *args, forks=3, extra=None):
+    def playbook(self, name, *args, forks=3, extra=None, env=None):
         variables = dict(kx_backup_dir=self.backups, kx_facts_dir=self.facts)
         variables.update(extra or {})
         argv = ['ansible-playbook', '-i', self.inventory, '--vault-password-file', self.vault_file,
@@ -206,7 +237,7 @@ class FleetLab(object):
                 os.path.join(self.source, 'tests', 'fleet', 'playbooks', name)] + list(args)
         for key, value in variables.items():
             argv.extend(['-e', '%s=%s' % (key, value)])
-        done = subprocess.run(argv, env=self.environment(), stdout=subprocess.PIPE,
+        done = subprocess.run(argv, env=dict(self.environment(), **(env or {})), stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, universal_newlines=True, timeout=600, check=False)
         return PlaybookRun(done)
 

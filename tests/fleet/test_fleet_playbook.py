@@ -10,6 +10,7 @@ The steps build on each other (unittest runs them in the order of their names).
 import glob
 import json
 import os
+import re
 import shutil
 import sys
 import unittest
@@ -108,7 +109,8 @@ class FleetPlaybook(unittest.TestCase):
         self.assertEqual(check.code, 0, check)
         self.assertRecap(check, changed=('Line2',))
         self.assertEqual(self.backups('Line2'), [first['Line2']])
-        self.assertEqual(self.lab.playbook('config.yml').code, 0)
+        # Saved onto the flash: the firmware update's reboot below keeps it.
+        self.assertEqual(self.lab.playbook('config.yml', extra=dict(kx_save='true')).code, 0)
         run = self.lab.playbook('fleet.yml', '--diff')
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=('Line2',))
@@ -144,18 +146,35 @@ class FleetPlaybook(unittest.TestCase):
         self.assertEqual(again.code, 0, again)
         self.assertRecap(again, changed=())
 
-    def test_6_a_wrong_password_fails_its_host_alone(self):
+    def test_6_a_wrong_password_or_a_refused_login_fails_its_host_alone(self):
         self.lab.set_host_password('Line2', 'not-the-password')
         try:
             run = self.lab.playbook('fleet.yml')
         finally:
             self.lab.set_host_password('Line2', None)
+        self.assertFailedAlone(run, 'Line2', 'Wrong password for the user admin of the project Line2')
+
+        # Line3's device no longer takes the project's key, and the device password given (to every
+        # host; the others log in with their key) is wrong: the device refuses the login.
+        def without_key(text):
+            return re.sub(r'(auth admin\r?\n) method key\r?\n active on\r?\n key "[^"]*"',
+                          r'\g<1> method pw\n active on\n no key', text)
+        kept = self.lab.restart_device('Line3', without_key)
+        try:
+            run = self.lab.playbook('fleet.yml', env=dict(KXCTL_DEVICE_PASSWORD='not-the-device-password'))
+        finally:
+            self.lab.restore_device('Line3', kept)
+        self.assertFailedAlone(run, 'Line3', 'refused the login')
+        self.assertEqual(self.lab.playbook('fleet.yml').code, 0)
+
+    def assertFailedAlone(self, run, host, says):
         self.assertEqual(run.code, 2, run)
-        self.assertRecap(run, changed=(), failed=('Line2',))
-        self.assertIn('Wrong password for the user admin of the project Line2', run.host_block('Line2'), run)
+        self.assertRecap(run, changed=(), failed=(host,))
+        self.assertIn(says, run.host_block(host), run)
         # The others ran both tasks.
-        for name in ('Line1', 'Line3'):
-            self.assertEqual(run.recap[name]['ok'], 2, run)
+        for name in self.lab.names:
+            if name != host:
+                self.assertEqual(run.recap[name]['ok'], 2, run)
 
     def test_7_the_password_never_shows(self):
         run = self.lab.playbook('config.yml', '--check', '--diff', '-vvv')
