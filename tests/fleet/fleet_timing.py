@@ -21,7 +21,7 @@ def main():
             return 1
         for forks in (1, 3):
             times = []
-            for _ in range(runs):
+            for _run in range(runs):
                 start = time.monotonic()
                 run = lab.playbook('fleet.yml', forks=forks)
                 times.append(time.monotonic() - start)

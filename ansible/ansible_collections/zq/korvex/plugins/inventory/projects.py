@@ -19,7 +19,7 @@ description:
   - The file must be named C(*.korvex.yml) or C(*.korvex.yaml).
 version_added: 1.0.0
 author:
-  - zq
+  - kxmanager developers (@zq)
 extends_documentation_fragment:
   - constructed
 options:

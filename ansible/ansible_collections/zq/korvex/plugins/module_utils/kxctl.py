@@ -196,7 +196,7 @@ def backup_files(folder, project):
         if match:
             found.append(((match.group(1), match.group(2), int(match.group(3) or 1)),
                           os.path.join(folder, name)))
-    return [path for _, path in sorted(found)]
+    return [path for order, path in sorted(found)]
 
 
 def read_lines(path):

@@ -19,7 +19,7 @@ description:
   - In check mode the device is read (C(kxctl diff)) and compared, nothing is written to the folder.
 version_added: 1.0.0
 author:
-  - zq
+  - kxmanager developers (@zq)
 options:
   dest:
     description:
@@ -32,6 +32,8 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+  platform:
+    platforms: posix
   diff_mode:
     support: full
 '''
@@ -49,12 +51,12 @@ RETURN = r'''
 file:
   description: The backup holding the device's configuration (the previous one when it was equal).
   returned: success, except in check mode
-  type: path
+  type: str
   sample: /srv/kx-backups/Plant/Plant-20261213-231500.cfg
 previous:
   description: The newest backup before the task, if any.
   returned: success
-  type: path
+  type: str
 kxctl_error:
   description: kxctl's error code of a failure.
   returned: failure

@@ -19,7 +19,7 @@ description:
     C(--diff), the unified diff per area (device before, project after).
 version_added: 1.0.0
 author:
-  - zq
+  - kxmanager developers (@zq)
 options:
   save:
     description:
@@ -32,6 +32,8 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+  platform:
+    platforms: posix
   diff_mode:
     support: full
 '''

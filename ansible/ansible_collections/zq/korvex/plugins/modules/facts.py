@@ -19,7 +19,7 @@ description:
   - The last snapshot comes from C(kxctl history); with a kxctl that has no such command it is null.
 version_added: 1.0.0
 author:
-  - zq
+  - kxmanager developers (@zq)
 options:
   refresh:
     description:
@@ -34,6 +34,8 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+  platform:
+    platforms: posix
   diff_mode:
     support: none
   facts:

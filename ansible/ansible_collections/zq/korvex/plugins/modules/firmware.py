@@ -19,7 +19,7 @@ description:
   - In check mode the device is only asked for its version.
 version_added: 1.0.0
 author:
-  - zq
+  - kxmanager developers (@zq)
 options:
   image:
     description:
@@ -42,6 +42,8 @@ extends_documentation_fragment:
 attributes:
   check_mode:
     support: full
+  platform:
+    platforms: posix
   diff_mode:
     support: full
 '''
