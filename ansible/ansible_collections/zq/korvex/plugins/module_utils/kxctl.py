@@ -78,7 +78,7 @@ class Kxctl(object):
             env['KXCTL_DEVICE_PASSWORD'] = params['device_password']
         return env
 
-    def argv(self, command, args=(), with_project=True):
+    def argv(self, command, args=(), with_project=True, with_user=True):
         """The command line of one call (never holding a secret)."""
         params = self.module.params
         argv = [self.binary, command]
@@ -89,15 +89,16 @@ class Kxctl(object):
         if params.get('data_dir'):
             argv.extend(['--data-dir', params['data_dir']])
         if command in _USER_COMMANDS:
-            argv.extend(['--user', params['user']])
+            if with_user:
+                argv.extend(['--user', params['user']])
             argv.extend(['--timeout', str(params['timeout'])])
             if params.get('accept_new_host_key'):
                 argv.append('--accept-new-host-key')
         return argv
 
-    def call(self, command, args=(), ok_codes=(EXIT_OK,), with_project=True):
+    def call(self, command, args=(), ok_codes=(EXIT_OK,), with_project=True, with_user=True):
         """(exit code, JSON document) of a call whose exit code is in ok_codes; else KxctlFailure."""
-        rc, out, err = self.module.run_command(self.argv(command, args, with_project),
+        rc, out, err = self.module.run_command(self.argv(command, args, with_project, with_user),
                                                environ_update=self._environment())
         doc = parse_json(out)
         if rc in ok_codes and doc is not None and 'error' not in doc_object(doc):
@@ -115,13 +116,19 @@ class Kxctl(object):
             prepared_diff(areas)
 
     def history(self):
-        """kxctl history's document, or None when this kxctl has no such command."""
-        try:
-            return self.call('history')[1]
-        except KxctlFailure as e:
-            if e.rc == EXIT_USAGE and e.code == 'usage' and 'Unknown command' in e.message:
-                return None
-            raise
+        """kxctl history's document, or None when this kxctl has no such command. A history that
+        reads the project without naming a user is asked again without --user."""
+        for with_user in (True, False):
+            try:
+                return self.call('history', with_user=with_user)[1]
+            except KxctlFailure as e:
+                if e.rc != EXIT_USAGE or e.code != 'usage':
+                    raise
+                if 'Unknown command' in e.message:
+                    return None
+                if not with_user or 'Unknown option: --user' not in e.message:
+                    raise
+        return None
 
     def fail(self, failure, **result):
         """Ends the module with kxctl's message and error code."""

@@ -94,12 +94,22 @@ class Runner(unittest.TestCase):
 
     def test_history_of_a_kxctl_without_it_is_none(self):
         unknown = error('usage', 'Unknown command: history', 2)
-        kx = kxctl.Kxctl(FakeModule([(2, unknown), (3, error('connect', 'no device', 3)),
-                                     (0, [{'time': '2026-12-13T22:00:00'}])]))
+        snapshots = [{'time': '2026-12-13T22:00:00'}]
+        module = FakeModule([(2, unknown), (3, error('connect', 'no device', 3)), (0, snapshots),
+                             (2, error('usage', 'Unknown option: --user', 2)), (0, snapshots),
+                             (2, error('usage', 'Unknown option: --timeout', 2))])
+        kx = kxctl.Kxctl(module)
         self.assertIsNone(kx.history())
         with self.assertRaises(kxctl.KxctlFailure):
             kx.history()
-        self.assertEqual(kx.history(), [{'time': '2026-12-13T22:00:00'}])
+        self.assertEqual(kx.history(), snapshots)
+        # A history without --user is asked again without it; any other usage error is a failure.
+        self.assertEqual(kx.history(), snapshots)
+        self.assertIn('--user', module.calls[3][0])
+        self.assertNotIn('--user', module.calls[4][0])
+        with self.assertRaises(kxctl.KxctlFailure):
+            kx.history()
+        self.assertEqual(len(module.calls), 6)
 
 
 class Rules(unittest.TestCase):
