@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,17 @@ protected:
     {
         ASSERT_TRUE(CopyTree(s_pristine->path(), m_dir.path()));
         ASSERT_TRUE(StartDevice());
+    }
+
+    // The device afresh from the project's configuration changed by _edit.
+    static bool StartDeviceEdited(const std::function<void(tSetSystem&)>& _edit)
+    {
+        tSetSystem s;
+        ReadSettingsFromList(s_startup, s);
+        _edit(s);
+        QStringList device;
+        WriteSettingsToList(s, device);
+        return StartDevice({}, device);
     }
 
     // The device afresh from the project's configuration; _extra adds faults.
@@ -319,12 +331,8 @@ TEST_F(Kxctl, ARejectedLineFailsWithCommandAndReplyAndKeepsTheProject)
 
 TEST_F(Kxctl, DownloadTakesTheDeviceAndBackupStoresIt)
 {
-    tSetSystem s;
-    ReadSettingsFromList(s_startup, s);
-    s.Device.Description.value = QStringLiteral("set on the device");
-    QStringList device;
-    WriteSettingsToList(s, device);
-    ASSERT_TRUE(StartDevice({}, device));
+    ASSERT_TRUE(StartDeviceEdited(
+        [](tSetSystem& _s) { _s.Device.Description.value = QStringLiteral("set on the device"); }));
 
     const QString folder = m_dir.filePath(QStringLiteral("backups"));
     Result r = On(QStringLiteral("backup"), {QStringLiteral("--to"), folder});
@@ -349,12 +357,8 @@ TEST_F(Kxctl, DownloadTakesTheDeviceAndBackupStoresIt)
 // its own, which the Ansible facts module reports.
 TEST_F(Kxctl, ShowJsonNamesTheDevice)
 {
-    tSetSystem s;
-    ReadSettingsFromList(s_startup, s);
-    s.Device.Name.value = QStringLiteral("renamed on the device");
-    QStringList device;
-    WriteSettingsToList(s, device);
-    ASSERT_TRUE(StartDevice({}, device));
+    ASSERT_TRUE(StartDeviceEdited(
+        [](tSetSystem& _s) { _s.Device.Name.value = QStringLiteral("renamed on the device"); }));
     ASSERT_EQ(On(QStringLiteral("diff")).Code, 1);
 
     struct Case

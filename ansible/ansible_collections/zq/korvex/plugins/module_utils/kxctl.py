@@ -16,7 +16,7 @@ import json
 import os
 import re
 
-from ansible.module_utils.basic import env_fallback
+from ansible.module_utils.basic import AnsibleModule, env_fallback
 
 # kxctl's exit codes, the same for every command.
 EXIT_OK = 0
@@ -134,6 +134,17 @@ class Kxctl(object):
         """Ends the module with kxctl's message and error code."""
         self.module.fail_json(msg=failure.message, kxctl_error=failure.code, rc=failure.rc,
                               project=self.project, **result)
+
+
+def run_module(run, **options):
+    """A module's main: its options next to the shared ones, check mode supported. run(module, kx)
+    returns the result; a kxctl failure fails the task with kxctl's message and error code."""
+    module = AnsibleModule(argument_spec=kxctl_argument_spec(**options), supports_check_mode=True)
+    kx = Kxctl(module)
+    try:
+        module.exit_json(**run(module, kx))
+    except KxctlFailure as e:
+        kx.fail(e)
 
 
 def parse_json(text):

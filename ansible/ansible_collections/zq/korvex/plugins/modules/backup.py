@@ -66,9 +66,8 @@ kxctl_error:
 
 import os
 
-from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.zq.korvex.plugins.module_utils.kxctl import (
-    EXIT_DIFFERENT, EXIT_OK, Kxctl, KxctlFailure, backup_files, kxctl_argument_spec, read_lines)
+    EXIT_DIFFERENT, EXIT_OK, backup_files, read_lines, run_module)
 
 
 def text_of(lines):
@@ -106,13 +105,7 @@ def run(module, kx):
 
 
 def main():
-    module = AnsibleModule(argument_spec=kxctl_argument_spec(dest=dict(type='path', required=True)),
-                           supports_check_mode=True)
-    kx = Kxctl(module)
-    try:
-        module.exit_json(**run(module, kx))
-    except KxctlFailure as e:
-        kx.fail(e)
+    run_module(run, dest=dict(type='path', required=True))
 
 
 if __name__ == '__main__':

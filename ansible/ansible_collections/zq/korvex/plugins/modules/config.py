@@ -76,9 +76,7 @@ kxctl_error:
   sample: password
 '''
 
-from ansible.module_utils.basic import AnsibleModule
-from ansible_collections.zq.korvex.plugins.module_utils.kxctl import (
-    Kxctl, KxctlFailure, kxctl_argument_spec)
+from ansible_collections.zq.korvex.plugins.module_utils.kxctl import run_module
 
 
 def run(module, kx):
@@ -107,13 +105,7 @@ def run(module, kx):
 
 
 def main():
-    module = AnsibleModule(argument_spec=kxctl_argument_spec(save=dict(type='bool', default=False)),
-                           supports_check_mode=True)
-    kx = Kxctl(module)
-    try:
-        module.exit_json(**run(module, kx))
-    except KxctlFailure as e:
-        kx.fail(e)
+    run_module(run, save=dict(type='bool', default=False))
 
 
 if __name__ == '__main__':

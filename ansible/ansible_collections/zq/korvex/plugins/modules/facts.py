@@ -75,9 +75,7 @@ ansible_facts:
         in_sync: true
 '''
 
-from ansible.module_utils.basic import AnsibleModule
-from ansible_collections.zq.korvex.plugins.module_utils.kxctl import (
-    Kxctl, KxctlFailure, kxctl_argument_spec, last_snapshot)
+from ansible_collections.zq.korvex.plugins.module_utils.kxctl import last_snapshot, run_module
 
 
 def run(module, kx):
@@ -98,13 +96,7 @@ def run(module, kx):
 
 
 def main():
-    module = AnsibleModule(argument_spec=kxctl_argument_spec(refresh=dict(type='bool', default=False)),
-                           supports_check_mode=True)
-    kx = Kxctl(module)
-    try:
-        module.exit_json(**run(module, kx))
-    except KxctlFailure as e:
-        kx.fail(e)
+    run_module(run, refresh=dict(type='bool', default=False))
 
 
 if __name__ == '__main__':

@@ -82,9 +82,8 @@ kxctl_error:
 
 import os
 
-from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.zq.korvex.plugins.module_utils.kxctl import (
-    EXIT_DIFFERENT, EXIT_OK, Kxctl, KxctlFailure, image_version, kxctl_argument_spec, version_key)
+    EXIT_DIFFERENT, EXIT_OK, image_version, run_module, version_key)
 
 
 def run(module, kx):
@@ -116,16 +115,8 @@ def run(module, kx):
 
 
 def main():
-    module = AnsibleModule(
-        argument_spec=kxctl_argument_spec(image=dict(type='path', required=True),
-                                          tftp=dict(type='bool', default=False),
-                                          tftp_port=dict(type='int')),
-        supports_check_mode=True)
-    kx = Kxctl(module)
-    try:
-        module.exit_json(**run(module, kx))
-    except KxctlFailure as e:
-        kx.fail(e)
+    run_module(run, image=dict(type='path', required=True), tftp=dict(type='bool', default=False),
+               tftp_port=dict(type='int'))
 
 
 if __name__ == '__main__':
