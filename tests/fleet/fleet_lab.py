@@ -230,10 +230,12 @@ class FleetLab(object):
         return env
 
     def playbook(self, name, *args, forks=3, extra=None, env=None):
+        """ansible-playbook on a playbook of the collection (zq.korvex.NAME) or of tests/fleet."""
         variables = dict(kx_backup_dir=self.backups, kx_facts_dir=self.facts)
         variables.update(extra or {})
         argv = ['ansible-playbook', '-i', self.inventory, '--vault-password-file', self.vault_file,
                 '--forks', str(forks),
+                name if name.startswith('zq.korvex.') else
                 os.path.join(self.source, 'tests', 'fleet', 'playbooks', name)] + list(args)
         for key, value in variables.items():
             argv.extend(['-e', '%s=%s' % (key, value)])

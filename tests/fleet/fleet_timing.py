@@ -15,7 +15,7 @@ def main():
     lab = fleet_lab.FleetLab(count=3, differing=('Line1', 'Line3'))
     try:
         # The first backups are written once, so every timed run does the same work.
-        warm = lab.playbook('fleet.yml')
+        warm = lab.playbook('zq.korvex.fleet')
         if warm.code != 0:
             print(warm)
             return 1
@@ -23,7 +23,7 @@ def main():
             times = []
             for _run in range(runs):
                 start = time.monotonic()
-                run = lab.playbook('fleet.yml', forks=forks)
+                run = lab.playbook('zq.korvex.fleet', forks=forks)
                 times.append(time.monotonic() - start)
                 if run.code != 0:
                     print(run)

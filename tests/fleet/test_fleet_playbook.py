@@ -56,7 +56,7 @@ class FleetPlaybook(unittest.TestCase):
         return sorted(glob.glob(os.path.join(self.lab.backups, name, name + '-*.cfg')))
 
     def test_1_check_mode_reports_the_differing_devices_with_diffs_and_sends_nothing(self):
-        run = self.lab.playbook('config.yml', '--check', '--diff')
+        run = self.lab.playbook('zq.korvex.config', '--check', '--diff')
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=DIFFERING)
         for name in self.lab.names:
@@ -70,18 +70,18 @@ class FleetPlaybook(unittest.TestCase):
                 self.assertEqual(self.device_equal(name), name not in DIFFERING)
 
     def test_2_apply_changes_the_differing_devices_and_a_second_apply_nothing(self):
-        run = self.lab.playbook('config.yml', extra=dict(kx_save='true'))
+        run = self.lab.playbook('zq.korvex.config', extra=dict(kx_save='true'))
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=DIFFERING)
         for name in self.lab.names:
             self.assertTrue(self.device_equal(name), name)
-        again = self.lab.playbook('config.yml', '--diff', extra=dict(kx_save='true'))
+        again = self.lab.playbook('zq.korvex.config', '--diff', extra=dict(kx_save='true'))
         self.assertEqual(again.code, 0, again)
         self.assertRecap(again, changed=())
         self.assertNotIn('+++ project', again.out, again)
 
     def test_3_backup_writes_one_file_per_device_and_a_new_one_only_when_it_changed(self):
-        run = self.lab.playbook('fleet.yml')
+        run = self.lab.playbook('zq.korvex.fleet')
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=self.lab.names)
         first = {}
@@ -92,7 +92,7 @@ class FleetPlaybook(unittest.TestCase):
             with open(files[0], encoding='latin-1') as f:
                 self.assertIn('name "gw-%s"' % name.lower(), f.read())
         # Nothing changed on the devices: no new file, nothing reported.
-        run = self.lab.playbook('fleet.yml')
+        run = self.lab.playbook('zq.korvex.fleet')
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=())
         for name in self.lab.names:
@@ -105,13 +105,13 @@ class FleetPlaybook(unittest.TestCase):
         with open(cfg, 'w', encoding='latin-1') as f:
             f.write(text)
         self.lab.on('import-config', 'Line2', cfg)
-        check = self.lab.playbook('fleet.yml', '--check', '--diff')
+        check = self.lab.playbook('zq.korvex.fleet', '--check', '--diff')
         self.assertEqual(check.code, 0, check)
         self.assertRecap(check, changed=('Line2',))
         self.assertEqual(self.backups('Line2'), [first['Line2']])
         # Saved onto the flash: the firmware update's reboot below keeps it.
-        self.assertEqual(self.lab.playbook('config.yml', extra=dict(kx_save='true')).code, 0)
-        run = self.lab.playbook('fleet.yml', '--diff')
+        self.assertEqual(self.lab.playbook('zq.korvex.config', extra=dict(kx_save='true')).code, 0)
+        run = self.lab.playbook('zq.korvex.fleet', '--diff')
         self.assertEqual(run.code, 0, run)
         self.assertRecap(run, changed=('Line2',))
         self.assertIn('+description "second shift"', run.host_block('Line2'), run)
@@ -149,7 +149,7 @@ class FleetPlaybook(unittest.TestCase):
     def test_6_a_wrong_password_or_a_refused_login_fails_its_host_alone(self):
         self.lab.set_host_password('Line2', 'not-the-password')
         try:
-            run = self.lab.playbook('fleet.yml')
+            run = self.lab.playbook('zq.korvex.fleet')
         finally:
             self.lab.set_host_password('Line2', None)
         self.assertFailedAlone(run, 'Line2', 'Wrong password for the user admin of the project Line2')
@@ -161,11 +161,11 @@ class FleetPlaybook(unittest.TestCase):
                           r'\g<1> method pw\n active on\n no key', text)
         kept = self.lab.restart_device('Line3', without_key)
         try:
-            run = self.lab.playbook('fleet.yml', env=dict(KXCTL_DEVICE_PASSWORD='not-the-device-password'))
+            run = self.lab.playbook('zq.korvex.fleet', env=dict(KXCTL_DEVICE_PASSWORD='not-the-device-password'))
         finally:
             self.lab.restore_device('Line3', kept)
         self.assertFailedAlone(run, 'Line3', 'refused the login')
-        self.assertEqual(self.lab.playbook('fleet.yml').code, 0)
+        self.assertEqual(self.lab.playbook('zq.korvex.fleet').code, 0)
 
     def assertFailedAlone(self, run, host, says):
         self.assertEqual(run.code, 2, run)
@@ -177,7 +177,7 @@ class FleetPlaybook(unittest.TestCase):
                 self.assertEqual(run.recap[name]['ok'], 2, run)
 
     def test_7_the_password_never_shows(self):
-        run = self.lab.playbook('config.yml', '--check', '--diff', '-vvv')
+        run = self.lab.playbook('zq.korvex.config', '--check', '--diff', '-vvv')
         self.assertEqual(run.code, 0, run)
         with open(self.lab.log) as f:
             log = f.read()
