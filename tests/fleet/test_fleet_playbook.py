@@ -131,7 +131,9 @@ class FleetPlaybook(unittest.TestCase):
                 self.assertEqual(facts['serial'].upper(), 'KX%08d' % number)
                 self.assertEqual(facts['firmware'], '1.4.2')
                 self.assertIn('admin', facts['users'])
-                self.assertIn('last_snapshot', facts)
+                # Backups were taken: a kxctl with history names the last snapshot, one without none.
+                has_history = self.lab.on('history', name, '--json', check=False).returncode != 2
+                self.assertEqual(facts['last_snapshot'] is not None, has_history, facts)
                 self.assertTrue(facts['in_sync'])
 
     def test_5_firmware_updates_each_device_once(self):

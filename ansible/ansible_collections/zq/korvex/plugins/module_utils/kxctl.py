@@ -172,10 +172,10 @@ def prepared_diff(areas):
 def last_snapshot(history):
     """The newest entry of kxctl history's document (a list, or an object holding one), or None."""
     if isinstance(history, dict):
-        for key in ('snapshots', 'history', 'entries'):
-            if isinstance(history.get(key), list):
-                history = history[key]
-                break
+        lists = [history[key] for key in ('snapshots', 'history', 'entries') if isinstance(history.get(key), list)]
+        # Else the one list the object holds, whatever its name.
+        lists = lists or [value for value in history.values() if isinstance(value, list)]
+        history = lists[0] if lists else None
     if not isinstance(history, list) or not history:
         return None
     for key in ('time', 'timestamp', 'created', 'date'):

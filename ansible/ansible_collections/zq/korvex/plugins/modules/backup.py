@@ -85,8 +85,7 @@ def run(module, kx):
         kx.call('diff', ok_codes=(EXIT_OK, EXIT_DIFFERENT))
         after = kx.call('show', ['--device'])[1].get('lines', [])
     else:
-        if not os.path.isdir(dest):
-            os.makedirs(dest)
+        # kxctl makes the folder, or fails naming it.
         result['file'] = kx.call('backup', ['--to', dest])[1].get('file')
         after = read_lines(result['file'])
         if after is None:

@@ -133,6 +133,7 @@ class Rules(unittest.TestCase):
         cases = [
             ([newer, older], newer),
             ({'snapshots': [older, newer]}, newer),
+            ({'project': 'Plant', 'items': [newer, older]}, newer),
             ([{'id': 1}, {'id': 2}], {'id': 2}),
             ([], None),
             ({}, None),
