@@ -197,9 +197,11 @@ class FleetLab(object):
         return done.stdout
 
     def write_inventory(self):
-        self.write('inventory/fleet.korvex.yml',
-                   'plugin: zq.korvex.projects\ndata_dir: %s\nkxctl_path: %s\n' % (self.data, self.kxctl))
+        plugin = 'plugin: zq.korvex.projects\ndata_dir: %s\nkxctl_path: %s\n' % (self.data, self.kxctl)
+        self.write('inventory/fleet.korvex.yml', plugin)
         self.write('inventory/group_vars/korvex.yml', '---\n' + self.vault_string('kx_password', PASSWORD))
+        # The same hosts without a password in the inventory: it comes from KXCTL_PASSWORD.
+        self.write('inventory-env/fleet.korvex.yml', plugin)
 
     def set_host_password(self, name, password):
         """A password of this host alone (None: the group's again)."""
@@ -229,11 +231,12 @@ class FleetLab(object):
         })
         return env
 
-    def playbook(self, name, *args, forks=3, extra=None, env=None):
+    def playbook(self, name, *args, forks=3, extra=None, env=None, inventory=None):
         """ansible-playbook on a playbook of the collection (zq.korvex.NAME) or of tests/fleet."""
-        variables = dict(kx_backup_dir=self.backups, kx_facts_dir=self.facts)
+        # A loaded test machine may keep a device from answering within the default 5 s.
+        variables = dict(kx_backup_dir=self.backups, kx_facts_dir=self.facts, kx_timeout=60)
         variables.update(extra or {})
-        argv = ['ansible-playbook', '-i', self.inventory, '--vault-password-file', self.vault_file,
+        argv = ['ansible-playbook', '-i', inventory or self.inventory, '--vault-password-file', self.vault_file,
                 '--forks', str(forks),
                 name if name.startswith('zq.korvex.') else
                 os.path.join(self.source, 'tests', 'fleet', 'playbooks', name)] + list(args)

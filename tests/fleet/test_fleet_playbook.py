@@ -178,15 +178,28 @@ class FleetPlaybook(unittest.TestCase):
             if name != host:
                 self.assertEqual(run.recap[name]['ok'], 2, run)
 
-    def test_7_the_password_never_shows(self):
-        run = self.lab.playbook('zq.korvex.config', '--check', '--diff', '-vvv')
-        self.assertEqual(run.code, 0, run)
-        with open(self.lab.log) as f:
-            log = f.read()
-        for text, where in ((run.out, 'output'), (run.err, 'errors'), (log, 'log')):
-            self.assertNotIn(fleet_lab.PASSWORD, text, where)
-        # Verbose output shows the module's arguments, the password masked.
-        self.assertIn('"password": "VALUE_SPECIFIED_IN_NO_LOG_PARAMETER"', run.out, run)
+    def test_7_the_password_never_shows_whether_from_the_vault_or_the_environment(self):
+        inventories = [
+            ('vault', self.lab.inventory, {}),
+            ('environment', os.path.join(self.lab.dir, 'inventory-env'), dict(KXCTL_PASSWORD=fleet_lab.PASSWORD)),
+        ]
+        for source, inventory, env in inventories:
+            with self.subTest(source=source):
+                run = self.lab.playbook('zq.korvex.config', '--check', '--diff', '-vvv', inventory=inventory,
+                                        env=env)
+                self.assertEqual(run.code, 0, run)
+                self.assertRecap(run, changed=())
+                with open(self.lab.log) as f:
+                    log = f.read()
+                for text, where in ((run.out, 'output'), (run.err, 'errors'), (log, 'log')):
+                    self.assertNotIn(fleet_lab.PASSWORD, text, where)
+                # Verbose output shows the module's arguments, the password masked.
+                self.assertIn('"password": "VALUE_SPECIFIED_IN_NO_LOG_PARAMETER"', run.out, run)
+        # Without either the project does not open.
+        run = self.lab.playbook('zq.korvex.config', '--check',
+                                inventory=os.path.join(self.lab.dir, 'inventory-env'))
+        self.assertEqual(run.code, 2, run)
+        self.assertEqual(sorted(h for h, c in run.recap.items() if c['failed']), self.lab.names, run)
 
 
 if __name__ == '__main__':
