@@ -15,17 +15,18 @@ using kxmain::ShowError;
 const QString kProjectExt = QStringLiteral("kxp");
 const QString kConfigExt = QStringLiteral("cfg");
 
-} // namespace
-
-QString TfrmMain::FileFilter(const char* _filterId, const QString& _ext) const
+// The filter of a file dialog: the kind of file and its extension.
+QString FileFilter(const char* _filterId, const QString& _ext)
 {
     return qtTrId(_filterId) + QStringLiteral(" (*.") + _ext + QLatin1Char(')');
 }
 
+} // namespace
+
 QString TfrmMain::ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
                                    const char* _overwriteId)
 {
-    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    const QString name = vSelectedContainer;
     const QString dir = m_transferDir.isEmpty() ? QDir::homePath() : m_transferDir;
     QString file = TFileDialog::GetSaveFileName(this, qtTrId(_captionId),
                                                 dir + QLatin1Char('/') + name + QLatin1Char('.') + _ext,
@@ -54,9 +55,10 @@ QString TfrmMain::ChooseImportFile(const char* _captionId, const char* _filterId
 
 void TfrmMain::mITContainer_ExportClick()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = SelectedProjectIndex();
+    if (idx < 0)
         return;
-    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    const QString name = m_store->Container.at(idx)->Name;
     // "Export Project" / "Project file" / "This Project file already exists. Do you want to overwrite?"
     const QString file = ChooseExportFile("frmMain.IDS_31", "frmMain.IDS_29", kProjectExt, "frmMain.IDS_24");
     if (file.isEmpty())
@@ -98,9 +100,10 @@ void TfrmMain::mITContainer_ImportClick()
 
 void TfrmMain::mItm_Export_ConfigfileClick()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = SelectedProjectIndex();
+    if (idx < 0)
         return;
-    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_store->Container[idx];
     // "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
     const QString file = ChooseExportFile("frmMain.IDS_33", "frmMain.IDS_30", kConfigExt, "frmMain.IDS_28");
     if (file.isEmpty())
@@ -119,10 +122,11 @@ void TfrmMain::mItm_Export_ConfigfileClick()
 
 void TfrmMain::mITContainer_Import_ConfigClick()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = SelectedProjectIndex();
+    if (idx < 0)
         return;
     // Only who may change the configuration may replace it (the entry is disabled for the others).
-    const QString user = ProjectUser(vSelectedContainerIndex);
+    const QString user = ProjectUser(idx);
     if (user != QLatin1String("admin") && user != QLatin1String("operator")) {
         //% "Your User may not change the Configuration of this Project. Import is aborted."
         ShowError(qtTrId("frmMain.IDS_53"));
@@ -132,7 +136,7 @@ void TfrmMain::mITContainer_Import_ConfigClick()
     const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
     if (file.isEmpty())
         return;
-    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_store->Container[idx];
     switch (m_store->ImportConfig(Folders.Projects, c.Name, c.Settings, file)) {
     case icfgNotPermitted:
         ShowError(qtTrId("frmMain.IDS_53"));
