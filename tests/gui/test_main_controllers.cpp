@@ -7,6 +7,7 @@
 #include "project/u_projectsession.h"
 #include "shell/u_changescontroller.h"
 #include "shell/u_enablingcontroller.h"
+#include "shell/u_filescontroller.h"
 #include "shell/u_mainhost.h"
 #include "shell/u_onlinecontroller.h"
 #include "shell/u_projectsessions.h"
@@ -438,6 +439,27 @@ TEST_F(MainControllers, WizardBackAndNextMoveThePageKeptInLocalSettings)
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(state.vSelectedMenu, 0);
     EXPECT_EQ(host.PagesShown0, 1);
+}
+
+// ---- project files in and out --------------------------------------------------------------------
+
+// Nothing selected, nothing exported or imported; a configuration goes only into a project whose
+// user may change it, refused before any file is asked for.
+TEST_F(MainControllers, FilesRefuseAConfigurationImportForWhoMayNotChangeIt)
+{
+    AddProject(S("p1"), S("viewer"));
+    TFilesController ctl(Context(), host);
+    ctl.ExportProject();
+    ctl.ExportConfig();
+    ctl.ImportConfig();
+    EXPECT_TRUE(Messages().isEmpty()) << Shown();
+
+    state.vSelectedContainer = S("p1");
+    TfrmMessage::QueueAnswer(mrOk);
+    ctl.ImportConfig();
+    EXPECT_EQ(Messages(),
+              QStringList{S("Your User may not change the Configuration of this Project. Import is "
+                            "aborted.")});
 }
 
 // ---- updates -------------------------------------------------------------------------------------

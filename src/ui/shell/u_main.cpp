@@ -11,6 +11,7 @@
 #include "shell/u_changescontroller.h"
 #include "shell/u_enablingcontroller.h"
 #include "shell/u_eventlogpanel.h"
+#include "shell/u_filescontroller.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_mainmenu.h"
@@ -217,6 +218,7 @@ void TfrmMain::MakeControllers()
     m_updates = new TUpdatesController(ctx, host, this);
     m_updates->ConnectDialog = frmDLGConnect;
     m_updates->Progress = frmProgress;
+    m_files = new TFilesController(ctx, host, this);
     m_wizard =
         new TWizardController(ctx, host, ui->pnlWizardButtons, ui->btnWizardBack, ui->btnWizardNext, this);
     m_wizardHost = std::make_unique<tMainWizardHost>(*this);

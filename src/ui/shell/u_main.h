@@ -35,6 +35,7 @@ class TViewRegistry;
 class tWizardHost;
 class TChangesController;
 class TEnablingController;
+class TFilesController;
 class TOnlineController;
 class TTransferController;
 class TTreeController;
@@ -65,6 +66,7 @@ public:
     TTransferController* Transfers() const { return m_transfers; }
     TWizardController* Wizard() const { return m_wizard; }
     TUpdatesController* Updates() const { return m_updates; }
+    TFilesController* Files() const { return m_files; }
 
     // Start-up: runs once, when the window is shown for the first time.
     void FormShow();
@@ -202,11 +204,6 @@ private:
     bool ShowView(const QString& _view, int _mode);
     // The view shown cancels its cell edits and stops its timers (leaving its page or project).
     void LeaveHostedView();
-    // The file chosen in a save dialog with the default extension added; empty on Cancel or when
-    // the user refused to overwrite an existing file (_overwriteId: the question).
-    QString ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
-                             const char* _overwriteId);
-    QString ChooseImportFile(const char* _captionId, const char* _filterId, const QString& _ext);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     TfrmContainer* m_store;
@@ -219,8 +216,6 @@ private:
     // ShowCurrentPageAgain runs: the hosted page is redrawn, not entered.
     bool m_showingAgain = false;
     TViewRegistry* m_views = nullptr;
-    // The folder of the last file chosen for import or export.
-    QString m_transferDir;
     bool m_shown = false;
     bool m_closing = false;
     std::unique_ptr<tWizardHost> m_wizardHost;
@@ -232,6 +227,7 @@ private:
     TTransferController* m_transfers = nullptr;
     TWizardController* m_wizard = nullptr;
     TUpdatesController* m_updates = nullptr;
+    TFilesController* m_files = nullptr;
     // Last: the sessions close their connections while the event log still exists.
     std::unique_ptr<TProjectSessions> m_sessions;
 };

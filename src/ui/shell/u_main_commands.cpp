@@ -6,6 +6,7 @@
 #include "shell/u_changescontroller.h"
 #include "shell/u_enablingcontroller.h"
 #include "shell/u_eventlogpanel.h"
+#include "shell/u_filescontroller.h"
 #include "shell/u_main.h"
 #include "shell/u_onlinecontroller.h"
 #include "shell/u_projectsessions.h"
@@ -53,6 +54,26 @@ void TfrmMain::mITContainer_ExpandClick()
 void TfrmMain::mITContainer_CollapseClick()
 {
     m_tree->CollapseCurrent();
+}
+
+void TfrmMain::mITContainer_ExportClick()
+{
+    m_files->ExportProject();
+}
+
+void TfrmMain::mItm_Export_ConfigfileClick()
+{
+    m_files->ExportConfig();
+}
+
+void TfrmMain::mITContainer_ImportClick()
+{
+    m_files->ImportProject();
+}
+
+void TfrmMain::mITContainer_Import_ConfigClick()
+{
+    m_files->ImportConfig();
 }
 
 void TfrmMain::tbtnSaveDeviceSettingsClick()
