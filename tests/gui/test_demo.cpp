@@ -12,6 +12,8 @@
 #include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
+#include "shell/u_onlinecontroller.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "store/u_datafolder.h"
 #include "u_demo.h"
@@ -160,7 +162,7 @@ TEST_F(Demo, GoesOnlineWithThePasswordOnlyAndAChangedRuleReachesTheDevice)
 
     TfrmContainer store;
     TfrmMain w(&store, args);
-    w.ConnectPauseMs = 0;
+    w.Online()->ConnectPauseMs = 0;
     auto* hint = new TDemoHint(demo.Port(), &w);
     w.statusBar()->addPermanentWidget(hint);
     EXPECT_TRUE(hint->text().contains(S("demo1234"))) << hint->text().toStdString();
@@ -171,7 +173,7 @@ TEST_F(Demo, GoesOnlineWithThePasswordOnlyAndAChangedRuleReachesTheDevice)
     Settle();
 
     w.FormShow();
-    w.OpenAndExpandContainer(S("Demo"), S("admin"), 1, S("demo1234"));
+    w.Projects()->OpenAndExpandContainer(S("Demo"), S("admin"), 1, S("demo1234"));
     ASSERT_EQ(w.vSelectedContainer, S("Demo"));
     tProjectRecord& project = *store.Container[store.GetContainerIdxByName(S("Demo"))];
     tSetSystem& s = project.Settings.System;
@@ -290,12 +292,12 @@ TEST_F(Demo, ScreenshotsOnline)
     ASSERT_EQ(demo.Start(ResolveDataFolder(args), kDevice), tDemoResult::Started);
     TfrmContainer store;
     TfrmMain w(&store, args);
-    w.ConnectPauseMs = 0;
+    w.Online()->ConnectPauseMs = 0;
     w.statusBar()->addPermanentWidget(new TDemoHint(demo.Port(), &w));
     w.resize(1280, 800);
     w.show();
     w.FormShow();
-    w.OpenAndExpandContainer(S("Demo"), S("admin"), 102, S("demo1234"));
+    w.Projects()->OpenAndExpandContainer(S("Demo"), S("admin"), 102, S("demo1234"));
     TfrmDLGDifferSettings::QueueAnswer(tDifferChoice::StayOnline);
     Ctl<QAction>(&w, "tbtnConnect")->trigger();
     TfrmDLGDifferSettings::ClearQueue();

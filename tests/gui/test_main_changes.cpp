@@ -5,8 +5,11 @@
 #include "dialogs/u_dlg_message.h"
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
+#include "shell/u_changescontroller.h"
+#include "shell/u_enablingcontroller.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_online.h"
 
@@ -129,7 +132,7 @@ TEST_F(MainChanges, CommandsAndNodesFollowUserConnectionAndMode)
     for (const tCommand& c : Commands())
         for (const char* name : c.Names)
             EXPECT_EQ(On(name), always.contains(QLatin1String(name))) << "nothing selected: " << name;
-    w->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+    w->Projects()->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
     ASSERT_EQ(w->vSelectedContainer, S("p1"));
 
     tSetSystem& s = Project().Settings.System;
@@ -168,7 +171,8 @@ TEST_F(MainChanges, CommandsAndNodesFollowUserConnectionAndMode)
                 EXPECT_EQ(Ctl<QAction>(w.get(), "tbtnDisConnect")->isChecked(), !connected);
                 EXPECT_EQ(connect->property("statusColor").value<QColor>().rgba(),
                           connected ? 0xFF00FF7Fu : 0xFF808080u);
-                EXPECT_EQ(w->ProjectStatusColor(S("p1")).rgba(), connected ? 0xFF00FF7Fu : 0xFF808080u);
+                EXPECT_EQ(w->Enabling()->ProjectStatusColor(S("p1")).rgba(),
+                          connected ? 0xFF00FF7Fu : 0xFF808080u);
                 EXPECT_EQ(TProjectTree::StatusIconName(Node("Rules")),
                           S(connected ? "bmpItem_watch" : "bmpItem_ok"));
             }
@@ -212,9 +216,9 @@ TEST_F(MainChanges, ChangedReportAppliesAtOnceAndChangeMenuShowsTheNamedPage)
     w->cv_apply = [this, &applied] {
         ++applied;
         // The view's Apply reports back through the same callback while the first report runs.
-        w->SettingsChangedCallback()(S("p1"), tActionChanges{capplyed}, S("Time applied"));
+        w->Changes()->SettingsChangedCallback()(S("p1"), tActionChanges{capplyed}, S("Time applied"));
     };
-    w->SettingsChangedCallback()(S("p1"), tActionChanges{cchanged}, S("ignored"));
+    w->Changes()->SettingsChangedCallback()(S("p1"), tActionChanges{cchanged}, S("ignored"));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(LogMessages().last(), S("Time applied"));
     const QStringList row = w->EventLogs().Logging.Rows().last();

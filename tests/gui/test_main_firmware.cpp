@@ -10,6 +10,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_version.h"
 #include "project/u_projectsession.h"
+#include "shell/u_updatescontroller.h"
 #include "support/kx_main_online.h"
 #include "updates/u_fwversion.h"
 
@@ -76,7 +77,7 @@ protected:
 TEST_F(MainFirmware, UpdatesTheDeviceOverHttpAndTftpAndLeavesItAfterTheReboot)
 {
     // Port 69 needs a privilege the tests may not have: TFTP takes a free port here.
-    w->PrepareFirmwareWindow = [](TFrm_fw_update& _dlg) {
+    w->Updates()->PrepareFirmwareWindow = [](TFrm_fw_update& _dlg) {
         _dlg.TftpPort = 0;
     };
     struct tCase
@@ -119,7 +120,7 @@ TEST_F(MainFirmware, ABusyDiagnosticPageRefusesTheUpdate)
     GoOnline();
     PutImage(S("1-7-0-fwkx.swu"));
     const QString before = DeviceVersion();
-    w->DiagnosticBusy = [] {
+    w->Updates()->DiagnosticBusy = [] {
         return true;
     };
     TfrmMessage::QueueAnswer(mrOk);

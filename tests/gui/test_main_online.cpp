@@ -13,7 +13,9 @@
 #include "project/u_projectsession.h"
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
+#include "shell/u_onlinecontroller.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_online.h"
 
@@ -103,9 +105,11 @@ TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgai
     EXPECT_TRUE(w->Tree()->isEnabled());
     // Two ticks move it by two (the window's own timer may have ticked already under load).
     const int moved = w->pbActivity->value();
-    w->TimerStatusOnlineTimer();
-    w->TimerStatusOnlineTimer();
-    const auto tick = [](int _v) { return _v >= 10 ? 1 : _v + 1; };
+    w->Online()->TimerStatusOnlineTimer();
+    w->Online()->TimerStatusOnlineTimer();
+    const auto tick = [](int _v) {
+        return _v >= 10 ? 1 : _v + 1;
+    };
     EXPECT_EQ(w->pbActivity->value(), tick(tick(moved)));
 
     // Nothing changed online: no flash question.
@@ -113,7 +117,7 @@ TEST_F(MainOnline, EqualCopiesGoOnlineWithoutTheDifferenceQuestionAndOfflineAgai
     EXPECT_FALSE(Session().IsConnected());
     EXPECT_FALSE(s.LiveSettings.connected);
     EXPECT_TRUE(Messages().isEmpty()) << Shown();
-    w->TimerStatusOnlineTimer();
+    w->Online()->TimerStatusOnlineTimer();
     EXPECT_EQ(w->pbActivity->value(), 0);
 }
 
@@ -240,12 +244,12 @@ TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
     // own) only outside a device wait.
     int adapterQueries = 0;
     int adapterQueriesWhileBusy = 0;
-    w->AdapterSource = [&](tNetworkInterfaceList&) {
+    w->Online()->AdapterSource = [&](tNetworkInterfaceList&) {
         ++adapterQueries;
         adapterQueriesWhileBusy += Session().IsBusy() ? 1 : 0;
         return false;
     };
-    QTimer::singleShot(0, w.get(), [&] { w->TimerStatusTimer(); });
+    QTimer::singleShot(0, w.get(), [&] { w->Online()->TimerStatusTimer(); });
     tKeyCounter keys(Qt::Key_F13, [this] { return Session().IsBusy(); });
     ASSERT_TRUE(QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
         w->windowHandle(), QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier));
@@ -257,7 +261,7 @@ TEST_F(MainOnline, DeviceWaitsRunTimersButHoldUserInput)
     EXPECT_TRUE(WaitFor([&] { return keys.Seen == 1; }));
     EXPECT_EQ(keys.SeenWhileBusy, 0);
     EXPECT_EQ(adapterQueriesWhileBusy, 0);
-    w->TimerStatusTimer();
+    w->Online()->TimerStatusTimer();
     EXPECT_GE(adapterQueries, 1);
 }
 
@@ -298,7 +302,7 @@ TEST_F(MainOnline, ALostDeviceIsShownToldOnceAndTheOnlineOnlyProjectIsReadBack)
     EXPECT_EQ(settings.System.Packetfilter.WAN2LAN.RuleCount(), s_base->Packetfilter.WAN2LAN.RuleCount() + 1);
     EXPECT_FALSE(settings.System.LiveSettings.connected);
     // Told once: later watches stay quiet.
-    QTest::qWait(2 * TfrmMain::WatchIntervalMs);
+    QTest::qWait(2 * TOnlineController::WatchIntervalMs);
     EXPECT_EQ(lost.count(), 1);
     EXPECT_EQ(Messages().size(), 2) << Shown();
 }
@@ -313,9 +317,9 @@ TEST_F(MainOnline, AnIdleSessionNoticesADeviceThatStoppedAnswering)
     // The mechanism: keep-alive requests while idle, and the time without an answer, together
     // with the watch's interval, stays within ten seconds.
     EXPECT_LT(ssh.KeepAliveMs, ssh.KeepAliveTimeoutMs);
-    EXPECT_LE(ssh.KeepAliveTimeoutMs + TfrmMain::WatchIntervalMs, 10000);
+    EXPECT_LE(ssh.KeepAliveTimeoutMs + TOnlineController::WatchIntervalMs, 10000);
     // A device that answers the keep-alive stays connected while idle.
-    QTest::qWait(ssh.KeepAliveTimeoutMs + 2 * TfrmMain::WatchIntervalMs);
+    QTest::qWait(ssh.KeepAliveTimeoutMs + 2 * TOnlineController::WatchIntervalMs);
     ASSERT_TRUE(Session().IsConnected());
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
@@ -436,13 +440,13 @@ TEST_F(MainWindowOffline, OpeningAnOpenProjectAsAnotherUserAsksAboutUnsavedEdits
         TfrmContainer store;
         TfrmMainReopen w(&store, data.Args());
         w.FormShow();
-        w.OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+        w.Projects()->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
         tSetSystem& s = store.Container[store.GetContainerIdxByName(S("p1"))]->Settings.System;
         s.Device.Status.Changed = t.Edited;
         if (t.Answer != mrNone)
             TfrmMessage::QueueAnswer(t.Answer);
 
-        w.OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
+        w.Projects()->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
         EXPECT_EQ(w.OpenedAs, t.OpenedAs);
         EXPECT_EQ(s.LiveSettings.user, QLatin1String(t.UserAfter));
         EXPECT_EQ(!w.Saved.isEmpty(), t.Saved);
@@ -457,7 +461,7 @@ TEST_F(MainWindowOffline, OpeningAnOpenProjectAsAnotherUserAsksAboutUnsavedEdits
             EXPECT_EQ(q.DlgButtons, mbYesNoCancel);
         }
         // The same user again only shows the project.
-        w.OpenAndExpandContainer(S("p1"), QLatin1String(t.UserAfter), 1, S("secret12"));
+        w.Projects()->OpenAndExpandContainer(S("p1"), QLatin1String(t.UserAfter), 1, S("secret12"));
         EXPECT_EQ(w.OpenedAs, t.OpenedAs);
         TfrmMessage::ClearQueue();
     }
@@ -490,18 +494,18 @@ TEST_F(MainWindowOffline, StatusTimerShowsTheDevicesUsbAdapter)
     TfrmMain w(&store, data.Args());
     for (const tCase& t : cases) {
         SCOPED_TRACE(t.Name);
-        w.AdapterSource = [&t](tNetworkInterfaceList& _list) {
+        w.Online()->AdapterSource = [&t](tNetworkInterfaceList& _list) {
             _list = t.Adapters;
             return t.Read;
         };
-        w.DisplayInstallUSBDriverButton = !t.OfferDriver;
-        w.TimerStatusTimer();
+        w.Online()->DisplayInstallUSBDriverButton = !t.OfferDriver;
+        w.Online()->TimerStatusTimer();
         EXPECT_EQ(w.lblUSBStatus->text(), QLatin1String(t.Text));
-        EXPECT_EQ(w.DisplayInstallUSBDriverButton, t.OfferDriver);
+        EXPECT_EQ(w.Online()->DisplayInstallUSBDriverButton, t.OfferDriver);
     }
     // Without a connected project the activity bar stays at 0.
     w.pbActivity->setValue(5);
-    w.TimerStatusOnlineTimer();
+    w.Online()->TimerStatusOnlineTimer();
     EXPECT_EQ(w.pbActivity->value(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "project/u_sshsender.h"
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_online.h"
 
@@ -224,7 +225,7 @@ TEST_F(MainOnlineDiffer, ViewerIsNotOfferedTheUploadAndCannotForceIt)
         ASSERT_EQ(WriteOnline(S("Users"), wanted, &sender, &device), cWriteOnlineOK);
         ssh.DisConnect();
     }
-    w->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
+    w->Projects()->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
     ASSERT_EQ(w->Opened, 2);
     ASSERT_EQ(Project().Settings.System.LiveSettings.user, S("viewer"));
     Project().Settings.System.Users.values.viewer.enabled.value = S("on");
@@ -374,7 +375,7 @@ TEST_F(MainOnlineDiffer, ReopeningAnOnlineProjectAsAnotherUserGoesOfflineFirst)
     for (const tCase& t : cases) {
         SCOPED_TRACE(t.Name);
         if (Project().Settings.System.LiveSettings.user != QLatin1String("admin"))
-            w->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+            w->Projects()->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
         GoOnline();
         ASSERT_TRUE(Session().IsConnected());
         const int opened = w->Opened;
@@ -383,7 +384,7 @@ TEST_F(MainOnlineDiffer, ReopeningAnOnlineProjectAsAnotherUserGoesOfflineFirst)
         for (int i = 0; i < t.Shown.size(); ++i)
             TfrmMessage::QueueAnswer(mrNo);
 
-        w->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
+        w->Projects()->OpenAndExpandContainer(S("p1"), S("viewer"), 1, S("secret12"));
         EXPECT_FALSE(Session().IsConnected());
         EXPECT_FALSE(IsProjectConnected(store, S("p1")));
         EXPECT_EQ(w->Opened, opened + 1);

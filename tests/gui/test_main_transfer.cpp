@@ -6,6 +6,7 @@
 #include "dialogs/u_pw_prompt.h"
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
+#include "shell/u_transfercontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_online.h"
 
@@ -227,7 +228,8 @@ TEST_F(MainTransfer, UploadInAnOnlineOnlySessionIsRefusedAndKeepsTheProjectFiles
 
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
-    EXPECT_EQ(w->UploadToDevice(store.GetContainerIdxByName(S("p1"))), tUploadResult::OnlineOnly);
+    EXPECT_EQ(w->Transfers()->UploadToDevice(store.GetContainerIdxByName(S("p1"))),
+              tUploadResult::OnlineOnly);
     ASSERT_EQ(Messages().size(), 1) << Shown();
     EXPECT_TRUE(Messages().at(0).startsWith(S("Your Session is only Online"))) << Shown();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -251,7 +253,8 @@ TEST_F(MainTransfer, AViewerIsOfferedNoWritingCommandAndIsToldTheRefusal)
 
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
-    EXPECT_EQ(w->WriteToFlash(store.GetContainerIdxByName(S("p1"))), tMaintenanceResult::NotAllowed);
+    EXPECT_EQ(w->Transfers()->WriteToFlash(store.GetContainerIdxByName(S("p1"))),
+              tMaintenanceResult::NotAllowed);
     EXPECT_EQ(Messages(),
               QStringList{S("Your User is not allowed to do this in this Project. Nothing was sent to "
                             "the Device and nothing was saved.")});

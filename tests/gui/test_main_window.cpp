@@ -7,6 +7,8 @@
 #include "shell/u_eventlogpanel.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
+#include "shell/u_updatescontroller.h"
 #include "store/u_container.h"
 
 #include <QAction>
@@ -358,7 +360,7 @@ TEST_F(MainWindowTest, ProgramSettingsWrittenOnFirstStartAndAppliedOnNext)
         TfrmContainer store;
         TfrmMain w(&store, data.Args());
         w.show();
-        EXPECT_TRUE(w.CheckSWUpdate);
+        EXPECT_TRUE(w.Updates()->CheckSWUpdate);
     }
     EXPECT_EQ(data.ReadFile(QStringLiteral("settings/autoupdate.cfg")), QByteArray("1"));
     EXPECT_EQ(data.ReadFile(QStringLiteral("settings/language.cfg")), QByteArray("EN"));
@@ -370,7 +372,7 @@ TEST_F(MainWindowTest, ProgramSettingsWrittenOnFirstStartAndAppliedOnNext)
     TfrmMain w(&store, data.Args());
     w.show();
     EXPECT_EQ(CurrentLanguage(), QStringLiteral("DE"));
-    EXPECT_FALSE(w.CheckSWUpdate);
+    EXPECT_FALSE(w.Updates()->CheckSWUpdate);
     EXPECT_EQ(w.Tree()->FindByKey(QStringLiteral("P1Diagnosis"))->text(0), QStringLiteral("Diagnose"));
     EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuEdit"))->title(), QStringLiteral("&Bearbeiten"));
     // An existing settings folder is not rewritten.
@@ -513,7 +515,7 @@ TEST_F(MainWindowTest, OpeningFromTreeShowsPagesByMenuId)
     EXPECT_EQ(tree->currentItem(), p2);
     EXPECT_EQ(w.vSelectedContainer, QStringLiteral("P2"));
     EXPECT_EQ(w.vSelectedGlobalIndex, tree->NodeRow(p2));
-    EXPECT_EQ(w.vSelectedContainerIndex, store.GetContainerIdxByName(QStringLiteral("P2")));
+    EXPECT_EQ(w.SelectedProjectIndex(), store.GetContainerIdxByName(QStringLiteral("P2")));
     EXPECT_EQ(w.vSelectedMenu, 1);
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("pnlContentPanel"))->isHidden());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
@@ -613,7 +615,8 @@ TEST_F(MainWindowTest, OpenAndExpandContainerSelectsStartNode)
     };
     for (const tCase& c : {tCase{"P1", -1, 0}, tCase{"P2", 102, 102}}) {
         const QString name = QLatin1String(c.Project);
-        w.OpenAndExpandContainer(name, QStringLiteral("operator"), c.Menu, QStringLiteral("secret12"));
+        w.Projects()->OpenAndExpandContainer(name, QStringLiteral("operator"), c.Menu,
+                                             QStringLiteral("secret12"));
         QTreeWidgetItem* node = tree->FindByKey(name);
         EXPECT_EQ(TProjectTree::IconName(node), QStringLiteral("bmpItem_unlocked"));
         EXPECT_TRUE(node->isExpanded());

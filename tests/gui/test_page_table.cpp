@@ -1,10 +1,11 @@
 // The page table: its rows form one tree, name areas that exist and views that are made as the
 // class they name. A slip here would not fail loudly elsewhere: a wrong parent key puts the node at
 // the top of the tree, a misspelt area never marks a node, a wrong class shows the placeholder.
+#include "../support/kx_gui_support.h"
 #include "settings/u_change_areas.h"
 #include "shell/u_pages.h"
+#include "shell/u_wizardpages.h"
 #include "store/u_container.h"
-#include "../support/kx_gui_support.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -59,6 +60,27 @@ TEST_F(PageTable, EveryViewIsMadeAsTheClassItIsListedUnder)
         ASSERT_TRUE(view) << it.key().toStdString();
         EXPECT_EQ(QString::fromLatin1(view->metaObject()->className()), it.key());
     }
+}
+
+// The wizard's pages show views the page table makes: the tree's pages' views, and the wizard row's
+// own step views (no list beside the table).
+TEST_F(PageTable, EveryViewOfTheWizardComesFromThePageTable)
+{
+    const QHash<QString, TViewRegistry::tMaker> makers = PageViewMakers();
+    QSet<QString> wizardViews;
+    for (int page = kWizardFirstPage; page <= kWizardLastPage; ++page)
+        if (const tWizardPageDef* p = FindWizardPage(page))
+            wizardViews << QString::fromLatin1(p->View);
+    EXPECT_EQ(wizardViews.size(), 10);
+    for (const QString& view : std::as_const(wizardViews))
+        EXPECT_TRUE(makers.contains(view)) << view.toStdString();
+    QSet<QString> steps;
+    for (const tPageDef& p : Pages())
+        for (const tPageView& v : p.StepViews)
+            steps << QString::fromLatin1(v.Class);
+    EXPECT_EQ(steps, (QSet<QString>{QStringLiteral("TfrmWZ_Setupmode"), QStringLiteral("TfrmWZ_NAT"),
+                                    QStringLiteral("TfrmWZ_Transfer")}));
+    EXPECT_EQ(FindPage(2)->StepViews.size(), 3);
 }
 
 // The factory-reset user opens the device overview alone; everyone else every page.

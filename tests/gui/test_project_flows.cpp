@@ -13,6 +13,7 @@
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "store/u_zip.h"
 #include "widgets/u_filedialog.h"
@@ -358,7 +359,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
         TfrmContainer store;
         TfrmMain w(&store, g->Data.Args());
         w.show();
-        w.OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
+        w.Projects()->OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
         ASSERT_EQ(w.vSelectedContainer, S("Plant"));
 
         TFileDialog::QueueAnswer(archive); // the default extension is added
@@ -443,7 +444,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     const int after = store.GetContainerIdxByName(S("Plant"));
     EXPECT_EQ(store.Container.at(after)->Settings.System.Device.Description.value, S("edited, not saved"));
     EXPECT_EQ(w.vSelectedContainer, S("Plant"));
-    EXPECT_EQ(w.vSelectedContainerIndex, after);
+    EXPECT_EQ(w.SelectedProjectIndex(), after);
     EXPECT_EQ(w.vSelectedMenu, menuBefore);
     EXPECT_EQ(TProjectTree::ProjectNode(w.Tree()->currentItem()), plant);
 
@@ -471,7 +472,7 @@ TEST_F(ProjectFlows, ExportImportDeleteOnAnotherDataFolder)
     EXPECT_EQ(TProjectTree::ProjectName(w.Tree()->topLevelItem(0)), S("Extra"));
     EXPECT_EQ(store.ContainerCount, 1);
     EXPECT_TRUE(w.vSelectedContainer.isEmpty());
-    EXPECT_EQ(w.vSelectedContainerIndex, -1);
+    EXPECT_EQ(w.SelectedProjectIndex(), -1);
     EXPECT_TRUE(Description(&w).isEmpty());
     EXPECT_TRUE(w.findChild<QWidget*>(S("pnlContentPanel"))->isHidden());
 }
@@ -559,9 +560,9 @@ TEST_F(ProjectFlows, ConfigurationExportAndImportKeepTheUsers)
         TfrmContainer store;
         TfrmMain w(&store, g->Data.Args());
         w.show();
-        w.OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
+        w.Projects()->OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
         ASSERT_EQ(w.vSelectedContainer, S("Plant"));
-        tSetSystem& s = store.Container.at(w.vSelectedContainerIndex)->Settings.System;
+        tSetSystem& s = store.Container.at(w.SelectedProjectIndex())->Settings.System;
         const QString wan = s.Network.WAN.IP.value;
         ASSERT_EQ(s.Users.values.admin.authmethod.value, S("key"));
         EXPECT_FALSE(tExtraSetsYesNo::GetFromString(s.ExtraSets.Configured.value));

@@ -12,6 +12,8 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_new_version.h"
 #include "shell/u_main.h"
+#include "shell/u_onlinecontroller.h"
+#include "shell/u_updatescontroller.h"
 #include "store/u_container.h"
 
 #include <QAction>
@@ -80,7 +82,7 @@ protected:
         data.AddProject(S("p1"));
         w = std::make_unique<TfrmMain>(&store, data.Args());
         w->FormShow();
-        w->OpenInstaller = [this](const QString& _file) {
+        w->Updates()->OpenInstaller = [this](const QString& _file) {
             Opened << _file;
             return false; // the window stays for the test
         };
@@ -131,7 +133,7 @@ TEST_F(Updates, AReplyWithoutStatusIsShownByTheQuietCheckAndNoServerIsToldOnce)
                                  "connectivity or local Firewall!");
     ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"msg":"no status here"})"));
     TfrmMessage::QueueAnswer(mrOk);
-    w->TimerStatusTimer();
+    w->Online()->TimerStatusTimer();
     EXPECT_EQ(Messages(), QStringList{noResponse});
     ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"status":"0"})"));
 
@@ -145,7 +147,7 @@ TEST_F(Updates, AReplyWithoutStatusIsShownByTheQuietCheckAndNoServerIsToldOnce)
         if (menu)
             Ctl<QAction>(w.get(), "mITHelp_CheckUpdates")->trigger();
         else
-            EXPECT_FALSE(w->CheckForSWUpdates(false, true));
+            EXPECT_FALSE(w->Updates()->CheckForSWUpdates(false, true));
         EXPECT_EQ(Messages(), menu ? QStringList{noResponse} : QStringList()) << Shown();
         TfrmMessage::ClearQueue();
     }
@@ -157,12 +159,12 @@ TEST_F(Updates, TheStartupCheckRunsOnceOnTheFirstTickAndSilently)
     ASSERT_TRUE(s_server->Reply(
         S("1.2.7"), UpdateServerProcess::NewerReply(S("1.3.0"), s_server->Url(S("/files/x")), "abc")));
     // AutoUpdate is on by default.
-    ASSERT_TRUE(w->CheckSWUpdate);
+    ASSERT_TRUE(w->Updates()->CheckSWUpdate);
     Tfrm_dlg_new_version::QueueAnswer(false);
-    w->TimerStatusTimer();
-    w->TimerStatusTimer();
+    w->Online()->TimerStatusTimer();
+    w->Online()->TimerStatusTimer();
     EXPECT_EQ(Tfrm_dlg_new_version::Calls().size(), 1);
-    EXPECT_FALSE(w->CheckSWUpdate);
+    EXPECT_FALSE(w->Updates()->CheckSWUpdate);
     EXPECT_TRUE(Messages().isEmpty()) << Shown();
     ASSERT_TRUE(s_server->Reply(S("1.2.7"), R"({"status":"0"})"));
 }
@@ -191,7 +193,7 @@ TEST_F(Updates, ANewerProgramIsOfferedForInstallOnlyAfterAVerifiedDownload)
         Tfrm_dlg_new_version::QueueAnswer(true);
         TfrmMessage::QueueAnswer(mrYes); // install now
         DownloadCloser closer;
-        EXPECT_TRUE(w->CheckForSWUpdates(false, false));
+        EXPECT_TRUE(w->Updates()->CheckForSWUpdates(false, false));
         TfrmMessage::ClearQueue();
         EXPECT_EQ(closer.Closed, 1);
         // Nothing was asked while the download ran.
@@ -242,7 +244,7 @@ TEST_F(Updates, AFirmwareDownloadWithAWrongChecksumIsDiscardedAndTheOlderImageSt
                                                         c.Checksum)));
         TFrm_fw_update dlg(&store, w.get());
         dlg.UpdatesFolder = UpdatesFolder();
-        dlg.ServerConfig = w->UpdateServerSettings();
+        dlg.ServerConfig = w->Updates()->UpdateServerSettings();
         dlg.UpdateLabels();
         Tfrm_dlg_new_version::QueueAnswer(true);
         TfrmMessage::QueueAnswer(mrOk);

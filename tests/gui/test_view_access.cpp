@@ -10,6 +10,7 @@
 #include "settings/u_compare.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_pages.h"
 #include "support/kx_new_password.h"
@@ -265,7 +266,7 @@ protected:
         ASSERT_TRUE(CopyTree(s_made->path(), projects));
         w = std::make_unique<TfrmMain>(&store, data.Args());
         w->FormShow();
-        w->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+        w->Projects()->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
         ASSERT_EQ(w->vSelectedContainer, S("p1"));
         // The operator's account editable on the page, nothing counted as changed.
         SetMultiAccess(true);
@@ -466,7 +467,7 @@ TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
         TfrmMain w(&running, other.Args());
         w.resize(1100, 760);
         w.show();
-        w.OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+        w.Projects()->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
         ASSERT_EQ(w.vSelectedContainer, S("p1"));
         running.Container.at(0)->Diag.System.Options.System.Value = S("multi-access");
         QTreeWidgetItem* node = w.Tree()->FindByKey(S("p1Access"));
@@ -490,7 +491,7 @@ TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
     w.show();
     TfrmMessage::ClearCalls();
     TfrmMessage::QueueAnswer(mrOk);
-    w.OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
+    w.Projects()->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
     ASSERT_EQ(w.vSelectedContainer, S("p1"));
     EXPECT_EQ(Messages(),
               QStringList{S("The program ended last time without saving changes to the Users of this "

@@ -9,6 +9,7 @@
 #include "project/u_projectsession.h"
 #include "shell/u_main.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_online.h"
 #include "views/u_diag_device.h"
@@ -223,7 +224,7 @@ TEST_F(DiagViewsOnline, DevicePageStopsPollingWhenLeft)
          }},
         {"another project",
          [&] {
-             w->OpenAndExpandContainer(S("p2"), S("admin"), 1, S("secret12"));
+             w->Projects()->OpenAndExpandContainer(S("p2"), S("admin"), 1, S("secret12"));
          }},
     };
     Online();

@@ -156,11 +156,11 @@ TEST_F(NetworkViewOnline, WhileConnectedOverLANEvenTheAdminOnlyReads)
     ShowInterfaces();
     EXPECT_TRUE(View()->MainPanel()->isEnabled());
     Project().Settings.System.LocalSettings.ConnectSets.IF2Connect.value = S("LAN");
-    w->ShowContainerOnPanel(w->vSelectedContainerIndex, 2, 102);
+    w->ShowContainerOnPanel(w->SelectedProjectIndex(), 2, 102);
     EXPECT_FALSE(View()->MainPanel()->isEnabled());
     // Offline the admin edits again, whatever the interface.
     GoOffline();
-    w->ShowContainerOnPanel(w->vSelectedContainerIndex, 2, 102);
+    w->ShowContainerOnPanel(w->SelectedProjectIndex(), 2, 102);
     EXPECT_TRUE(View()->MainPanel()->isEnabled());
 }
 

@@ -145,7 +145,7 @@ TEST_F(SystemViewsOnline, OverLANTheAdminOnlyReadsDeviceInformationAndOperationM
         ASSERT_TRUE(v) << node;
         EXPECT_TRUE(v->MainPanel()->isEnabled()) << node; // over USB
         Project().Settings.System.LocalSettings.ConnectSets.IF2Connect.value = S("LAN");
-        w->ShowContainerOnPanel(w->vSelectedContainerIndex, w->vSelectedMenuLevel, w->vSelectedMenu);
+        w->ShowContainerOnPanel(w->SelectedProjectIndex(), w->vSelectedMenuLevel, w->vSelectedMenu);
         EXPECT_FALSE(v->MainPanel()->isEnabled()) << node;
         Project().Settings.System.LocalSettings.ConnectSets.IF2Connect.value = S("USB");
     }

@@ -8,6 +8,9 @@
 #include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
 #include "shell/u_main.h"
+#include "shell/u_onlinecontroller.h"
+#include "shell/u_treecontroller.h"
+#include "shell/u_updatescontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_pages.h"
 #include "views/u_cv_wz_nat.h"
@@ -128,7 +131,7 @@ protected:
     }
     void Open(const QString& _user)
     {
-        w->OpenAndExpandContainer(S("p1"), _user, 1, S("secret12"));
+        w->Projects()->OpenAndExpandContainer(S("p1"), _user, 1, S("secret12"));
         ASSERT_EQ(w->vSelectedContainer, S("p1"));
         TfrmMessage::ClearCalls();
     }
@@ -479,7 +482,7 @@ TEST_F(Wizard, TransferPageByDisplayMode)
 TEST_F(Wizard, TransferPageFollowsTheUSBStatus)
 {
     w->show();
-    w->CheckSWUpdate = false; // no update check from the status timer
+    w->Updates()->CheckSWUpdate = false; // no update check from the status timer
     ShowWizardOn(100);
     auto* transfer = qobject_cast<TfrmWZ_Transfer*>(w->HostedView());
     ASSERT_TRUE(transfer);
@@ -493,7 +496,7 @@ TEST_F(Wizard, TransferPageFollowsTheUSBStatus)
     } states[] = {{false, "No Device connected to your USB Interface", true},
                   {true, "Device is connected to your USB Interface 192.168.100.2", false}};
     for (const auto& st : states) {
-        w->AdapterSource = [&st](tNetworkInterfaceList& _list) {
+        w->Online()->AdapterSource = [&st](tNetworkInterfaceList& _list) {
             _list.clear();
             if (st.Adapter) {
                 tNetworkInterface a;
@@ -503,7 +506,7 @@ TEST_F(Wizard, TransferPageFollowsTheUSBStatus)
             }
             return true;
         };
-        w->TimerStatusTimer();
+        w->Online()->TimerStatusTimer();
         transfer->TimerStatusTimer();
         EXPECT_EQ(Ctl<QLabel>(w.get(), "lblConnect")->text(), S(st.Text));
         EXPECT_EQ(Ctl<QPushButton>(w.get(), "tbtnInstallUSBDriver")->isVisible(), st.Driver);
@@ -533,7 +536,7 @@ TEST(WizardRestart, AReopenedProjectContinuesOnItsPage)
         TfrmContainer store;
         TfrmMain w(&store, data.Args());
         w.FormShow();
-        w.OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
+        w.Projects()->OpenAndExpandContainer(S("Plant"), S("admin"), -1, S("adminpass1"));
         ASSERT_EQ(w.vSelectedContainer, S("Plant"));
         // A new project opens on Quick Setup; the second run where the first left it.
         EXPECT_EQ(w.vSelectedMenu, 2);
@@ -564,8 +567,8 @@ TEST_F(Wizard, ScreenshotsOfEveryWizardPage)
     store.Container[0]->Diag.System.Version.value = S("1.4.2");
     w->show();
     // The USB status as the status timer finds it without a device.
-    w->CheckSWUpdate = false;
-    w->AdapterSource = [](tNetworkInterfaceList& _list) {
+    w->Updates()->CheckSWUpdate = false;
+    w->Online()->AdapterSource = [](tNetworkInterfaceList& _list) {
         _list.clear();
         return true;
     };
@@ -584,7 +587,7 @@ TEST_F(Wizard, ScreenshotsOfEveryWizardPage)
     for (const char* lang : {"EN", "DE"}) {
         SetLanguage(S(lang));
         Settle();
-        w->TimerStatusTimer();
+        w->Online()->TimerStatusTimer();
         for (const auto& p : pages) {
             ShowWizardOn(p.Page);
             Settle();

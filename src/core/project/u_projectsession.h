@@ -305,19 +305,7 @@ enum class tOpenResult
     Busy
 };
 
-// Saving the project's configuration (Save): settings.cfg and local.cfg.
-enum class tSaveResult
-{
-    Saved,         // written; a configuration taken as defaults at opening counts as replaced, and the
-                   // saved state is the one a discard returns to (Settings.Backup)
-    WriteFailed,   // the previous files stay intact
-    NoSettingsKey, // the settings key storage cannot be used; nothing written, never plain text
-    Locked,        // another program holds the project's write lock; nothing written
-    ChangedOnDisk, // another program changed the files since they were read; nothing written
-    Unencodable,   // a value holds a character the configuration text cannot hold; nothing written
-    NoProject,
-    Busy
-};
+// Saving the project's configuration (Save): tSaveResult of the store (store/u_saveresults.h).
 
 // Closing the project's connection (CloseConnection).
 enum class tCloseResult
@@ -327,15 +315,8 @@ enum class tCloseResult
     Busy // an operation runs; the connection stays
 };
 
-// Putting back the user key storages changed by edits since the last save (RestoreHeldStorages).
-enum class tHeldStoragesResult
-{
-    Restored,    // every storage asked for is back as the project was last saved
-    NothingHeld, // none was changed since the last save
-    WriteFailed, // a storage could not be written back; it stays held (the others are back)
-    NoProject,
-    Busy
-};
+// Putting back the user key storages changed by edits since the last save (RestoreHeldStorages):
+// tHeldStoragesResult of the store (store/u_saveresults.h).
 
 // Details of the last operation.
 struct tSessionReport

@@ -29,44 +29,6 @@ tOpenResult FromOpenCode(int _code)
     }
 }
 
-tSaveResult FromSaveProject(TfrmContainer::tSaveProjectResult _r)
-{
-    using tStore = TfrmContainer::tSaveProjectResult;
-    switch (_r) {
-    case tStore::Saved:
-        return tSaveResult::Saved;
-    case tStore::NoProject:
-        return tSaveResult::NoProject;
-    case tStore::WriteFailed:
-        return tSaveResult::WriteFailed;
-    case tStore::NoSettingsKey:
-        return tSaveResult::NoSettingsKey;
-    case tStore::Locked:
-        return tSaveResult::Locked;
-    case tStore::ChangedOnDisk:
-        return tSaveResult::ChangedOnDisk;
-    case tStore::Unencodable:
-        return tSaveResult::Unencodable;
-    }
-    return tSaveResult::WriteFailed;
-}
-
-tHeldStoragesResult FromRestore(TfrmContainer::tRestoreStoragesResult _r)
-{
-    using tStore = TfrmContainer::tRestoreStoragesResult;
-    switch (_r) {
-    case tStore::Restored:
-        return tHeldStoragesResult::Restored;
-    case tStore::NothingHeld:
-        return tHeldStoragesResult::NothingHeld;
-    case tStore::WriteFailed:
-        return tHeldStoragesResult::WriteFailed;
-    case tStore::NoProject:
-        return tHeldStoragesResult::NoProject;
-    }
-    return tHeldStoragesResult::WriteFailed;
-}
-
 } // namespace
 
 tOpenResult tProjectSession::Open(const QString& _user, const QString& _password)
@@ -90,8 +52,7 @@ tSaveResult tProjectSession::Save(bool _overwrite)
         return tSaveResult::NoProject;
     tGate gate(*this, nullptr);
     m_report = tSessionReport();
-    const tSaveResult r =
-        FromSaveProject(m_store.SaveProject(m_store.GetContainerIdxByName(m_name), _overwrite));
+    const tSaveResult r = m_store.SaveProject(m_store.GetContainerIdxByName(m_name), _overwrite);
     m_report.Saved = r == tSaveResult::Saved;
     // The saved state is the one a discard returns to.
     if (m_report.Saved)
@@ -112,5 +73,5 @@ tHeldStoragesResult tProjectSession::PutBackHeldStorages(const QStringList& _onl
     const int idx = m_store.GetContainerIdxByName(m_name);
     if (idx < 0)
         return tHeldStoragesResult::NoProject;
-    return FromRestore(m_store.RestoreHeldUserStorages(idx, _only));
+    return m_store.RestoreHeldUserStorages(idx, _only);
 }

@@ -165,7 +165,8 @@ tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, i
 {
     tSSHFunc& ssh = _c.SSH;
     if (!ssh.SaveRunningConfigToFile(Folder(), _c.Name) ||
-        m_store.WriteOnlineSettingsFile(Folder(), _c.Name, ssh.LastResponse) < 0)
+        !TfrmContainer::OnlineFileWritten(
+            m_store.WriteOnlineSettingsFile(Folder(), _c.Name, ssh.LastResponse)))
         return tRead::ConfigFailed;
     m_store.UpdateProgress(_progressBase + 1);
     if (_diag && !ssh.SaveInfoToFile(Folder(), _c.Name))

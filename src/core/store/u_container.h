@@ -10,6 +10,7 @@
 #include "store/u_keystorage.h"
 #include "store/u_prgsettings.h"
 #include "store/u_progress.h"
+#include "store/u_saveresults.h"
 
 #include <QList>
 #include <QLockFile>
@@ -211,17 +212,8 @@ public:
 
     // The user's Save of project _idx: settings.cfg and local.cfg written, and a configuration that
     // could not be read at opening counts as replaced (ConfigDamaged cleared).
-    enum class tSaveProjectResult
-    {
-        Saved = 1,
-        NoProject = -1,
-        WriteFailed = -2,   // the previous files stay intact, ConfigDamaged stays set
-        NoSettingsKey = -3, // the settings key storage cannot be used; nothing written, no plain text
-        Locked = -4,        // another program holds the project's write lock; nothing written
-        ChangedOnDisk = -5, // another program changed the files since they were read; nothing written
-        Unencodable = -6    // a value holds a character the configuration text cannot hold;
-                            // nothing written
-    };
+    // The session's save passes it through (store/u_saveresults.h); never Busy here.
+    using tSaveProjectResult = tSaveResult;
     // _overwrite: the user has decided that this program's configuration replaces files another
     // program changed (ChangedOnDisk is not checked).
     tSaveProjectResult SaveProject(int _idx, bool _overwrite = false);
@@ -247,9 +239,19 @@ public:
     // cSaveUnencodable (and _list empty) when a value cannot be written as configuration text.
     int SaveSettingsToList(const QString& _mainpath, const QString& _name, QStringList& _list,
                            tSettings* _compare, tSettings& _settings, bool _changesOnly);
-    // online.cfg from the lines the device sent: 1 protected; 0 plain (the project has no settings
-    // key storage); -1 failed; -2 not written, as SaveSettingsToFile's -2; cSaveLocked as there.
-    int WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name, const QStringList& _lines);
+    // online.cfg from the lines the device sent. The values are the store's file codes.
+    enum tOnlineFileResult : int
+    {
+        ofProtected = 1,                      // written protected
+        ofPlain = 0,                          // written plain: the project has no settings key storage
+        ofFailed = -1,                        // not written (or no such project)
+        ofNoSettingsKey = cSaveNoSettingsKey, // not written, as SaveSettingsToFile's
+        ofLocked = cSaveLocked                // another program holds the write lock; not written
+    };
+    tOnlineFileResult WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name,
+                                              const QStringList& _lines);
+    // Whether online.cfg holds the lines now (protected or plain).
+    static bool OnlineFileWritten(tOnlineFileResult _r) { return _r == ofProtected || _r == ofPlain; }
     // cLoadDone, cLoadMissing, cLoadDamaged (defaults taken; the file is kept aside as <file>.damaged).
     // With an empty _mainpath or _name, _fname is the full path.
     int LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
@@ -296,13 +298,8 @@ public:
         NoProject
     };
     tHoldStorageResult HoldUserStorage(int _idx, const QString& _user);
-    enum class tRestoreStoragesResult
-    {
-        Restored,    // every held storage is back as it was; none is held any more
-        NothingHeld, // no storage was changed since the last save
-        WriteFailed, // a storage could not be written back; it stays held (the others are back)
-        NoProject
-    };
+    // The session passes it through (store/u_saveresults.h); never Busy here.
+    using tRestoreStoragesResult = tHeldStoragesResult;
     // _only: just these users' storages (the others stay held); empty: every held one.
     tRestoreStoragesResult RestoreHeldUserStorages(int _idx, const QStringList& _only = {});
     // Whether user _user's storage of project _idx is held.

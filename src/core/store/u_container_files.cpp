@@ -155,30 +155,31 @@ int TfrmContainer::SaveLocalSettingsToFile(const QString& _mainpath, const QStri
     return 1;
 }
 
-int TfrmContainer::WriteOnlineSettingsFile(const QString& _mainpath, const QString& _name,
-                                           const QStringList& _lines)
+TfrmContainer::tOnlineFileResult TfrmContainer::WriteOnlineSettingsFile(const QString& _mainpath,
+                                                                        const QString& _name,
+                                                                        const QStringList& _lines)
 {
     const int idx = GetContainerIdxByName(_name);
     if (idx < 0)
-        return -1;
+        return ofFailed;
     tProjectLock lock;
     if (LockedElsewhere(lock, _mainpath, _name))
-        return cSaveLocked;
+        return ofLocked;
     bool refused = false;
     tKeyStorage* store = StorageForWrite(_mainpath, _name, &Container.at(idx)->SettingsStorage, refused);
     if (refused)
-        return -2;
+        return ofNoSettingsKey;
     switch (WriteProtectedFile(ProjectFile(_mainpath, _name, QStringLiteral("online.cfg")), _lines, store)) {
     case tProtectedWrite::Protected:
-        return 1;
+        return ofProtected;
     case tProtectedWrite::Plain:
-        return 0;
+        return ofPlain;
     case tProtectedWrite::NoKey:
-        return -2;
+        return ofNoSettingsKey;
     case tProtectedWrite::Failed:
         break;
     }
-    return -1;
+    return ofFailed;
 }
 
 int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,

@@ -8,12 +8,21 @@
 #include "dialogs/u_pw_prompt.h"
 #include "i18n/u_language.h"
 #include "project/u_container_record.h"
+#include "shell/u_changescontroller.h"
+#include "shell/u_enablingcontroller.h"
 #include "shell/u_eventlogpanel.h"
+#include "shell/u_filescontroller.h"
+#include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_mainmenu.h"
+#include "shell/u_onlinecontroller.h"
 #include "shell/u_pages.h"
 #include "shell/u_projectsessions.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_transfercontroller.h"
+#include "shell/u_treecontroller.h"
+#include "shell/u_updatescontroller.h"
+#include "shell/u_wizardcontroller.h"
 #include "store/u_container.h"
 #include "ui_u_main.h"
 #include "views/u_viewregistry.h"
@@ -33,6 +42,58 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+
+namespace {
+
+// The window's handlers as the wizard's transfer page needs them.
+class tMainWizardHost final : public tWizardHost
+{
+public:
+    explicit tMainWizardHost(TfrmMain& _main) : m_main(_main) {}
+
+    tGoOnlineResult ConnectAndGetOnline(const QString& _project) override
+    {
+        return m_main.Online()->ConnectAndGetOnline(Idx(_project), true);
+    }
+    tDownloadResult DownloadForSetup(const QString& _project) override
+    {
+        return m_main.Transfers()->DownloadFromDevice(Idx(_project), true, false, true);
+    }
+    tUploadResult UploadToDevice(const QString& _project) override
+    {
+        return m_main.Transfers()->UploadToDevice(Idx(_project), false);
+    }
+    tGoOfflineResult DisConnectFromDevice(const QString& _project) override
+    {
+        return m_main.Online()->DisConnectFromDevice(Idx(_project));
+    }
+    void SaveProject(const QString& _project) override
+    {
+        static_cast<tMainHost&>(m_main).SaveProjectChanges(Idx(_project));
+    }
+    void ShowDeviceOverview(const QString& _project) override
+    {
+        const int idx = Idx(_project);
+        if (idx < 0)
+            return;
+        // The project node is selected in code (not asked again), so tree and page agree.
+        if (QTreeWidgetItem* node = m_main.Tree()->FindByKey(_project))
+            m_main.Tree()->setCurrentItem(node);
+        m_main.ShowContainerOnPanel(idx, 0, 0);
+        m_main.StatusUpdateContainerButtonBar();
+    }
+    QString UsbStatusText() const override { return m_main.Online()->UsbStatusText(); }
+    bool OfferUsbDriver() const override { return m_main.Online()->DisplayInstallUSBDriverButton; }
+    void InstallUSBDriver() override { m_main.Online()->InstallUSBDriver(); }
+
+private:
+    // The project's place in the list now, -1 when it left it (the handlers refuse that).
+    int Idx(const QString& _project) const { return m_main.Store()->GetContainerIdxByName(_project); }
+
+    TfrmMain& m_main;
+};
+
+} // namespace
 
 TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _parent)
     : QMainWindow(_parent), ui(std::make_unique<Ui::TfrmMain>()), m_store(_store), m_args(_args)
@@ -78,8 +139,8 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
         // Queued: the loss is told from the window's own event loop, not from inside the watch.
         connect(
             &_session, &tProjectSession::ConnectionLost, this,
-            [this, name = _session.Name()] { DeviceConnectionLost(name); }, Qt::QueuedConnection);
-        return std::make_unique<TfrmMainQuestions>(*this, _session);
+            [this, name = _session.Name()] { m_online->DeviceConnectionLost(name); }, Qt::QueuedConnection);
+        return std::make_unique<TfrmMainQuestions>(*this, frm_Passwordprompt, _session);
     });
     // While a device command waits the window paints and its timers run, but no click or key gets
     // through: it would only meet the busy gate, or start a dialogue the person did not see coming.
@@ -94,24 +155,22 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     frmProgress = new TfrmProgress(m_store, this);
     frmDLGConnect = new TfrmDLGConnect(StoreProjectSettings(m_store), this);
     frm_Passwordprompt = new Tfrm_Passwordprompt(this);
-    AdapterSource = [](tNetworkInterfaceList& _list) {
-        return GetAdapterList(_list);
-    };
 
     m_placeholder = new TfrmPlaceholder(this);
     m_placeholder->hide();
     m_viewKeeper = new QWidget(this);
     m_viewKeeper->hide();
 
+    MakeControllers();
     TProjectTree* tree = Tree();
     tree->OnBeforeSelect = [this](QTreeWidgetItem* _node) {
         bool can = true;
-        tvContainer2BeforeExpandNode(_node, can);
+        m_tree->tvContainer2BeforeExpandNode(_node, can);
         return can;
     };
     tree->OnBeforeExpand = [this, tree](QTreeWidgetItem* _node) {
         bool can = true;
-        tvContainer2BeforeExpandNode(_node, can);
+        m_tree->tvContainer2BeforeExpandNode(_node, can);
         // Expanding a page node shows its page: the node becomes the selected one too, so tree
         // and content never disagree (selected in code, not asked again).
         if (can && TProjectTree::ProjectName(_node) == vSelectedContainer && tree->currentItem() != _node &&
@@ -122,7 +181,7 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
 
     // Every project node shows whether its device is connected, and how.
     tree->StatusDotColor = [this](const QString& _name) {
-        return ProjectStatusColor(_name);
+        return m_enabling->ProjectStatusColor(_name);
     };
     // The project pop-up menu on a right click, for the selected project (the click selects
     // nothing: selecting asks for passwords and leaves pages, which a menu must not do).
@@ -132,21 +191,39 @@ TfrmMain::TfrmMain(TfrmContainer* _store, const QStringList& _args, QWidget* _pa
     // The activity bar shows only while the selected project is connected.
     pbActivity->hide();
 
-    TimerStatus.setInterval(3000);
-    connect(&TimerStatus, &QTimer::timeout, this, &TfrmMain::TimerStatusTimer);
-    TimerStatusOnline.setInterval(250);
-    connect(&TimerStatusOnline, &QTimer::timeout, this, &TfrmMain::TimerStatusOnlineTimer);
-    TimerWatch.setInterval(WatchIntervalMs);
-    connect(&TimerWatch, &QTimer::timeout, this, &TfrmMain::TimerWatchTimer);
-    connect(ui->btnWizardBack, &QPushButton::clicked, this, &TfrmMain::btnWizardBackClick);
-    connect(ui->btnWizardNext, &QPushButton::clicked, this, &TfrmMain::btnWizardNextClick);
-    ui->pnlWizardButtons->hide();
-
-    FormCreate();
+    ResetSelection();
+    // Starts folded; unfolding restores the panel's designed height.
+    pnlBottom->btnPnlBottomPullDownUpClick();
+    // Tool-tips carry their ids (see BuildMainToolBar); Qt shows them without a switch.
+    BetaFlag = HasBetaFlag(m_args);
+    MinPasswordLength = 8;
     Retranslate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::MakeControllers()
+{
+    const tMainContext ctx{*m_store, *m_sessions, m_events, *this};
+    tMainHost& host = *this;
+    m_enabling = new TEnablingController(ctx, host, this, Tree(), tbMain, pbActivity, this);
+    m_changes = new TChangesController(ctx, host, this);
+    m_tree = new TTreeController(ctx, host, Tree(), this);
+    m_tree->OpenDialog = frm_OpenProject;
+    m_tree->NewDialog = frmNewContainer;
+    m_online = new TOnlineController(ctx, host, lblUSBStatus, pbActivity, this);
+    m_online->ConnectDialog = frmDLGConnect;
+    m_transfers = new TTransferController(ctx, host, *m_online, this);
+    m_transfers->ConnectDialog = frmDLGConnect;
+    m_updates = new TUpdatesController(ctx, host, this);
+    m_updates->ConnectDialog = frmDLGConnect;
+    m_updates->Progress = frmProgress;
+    m_files = new TFilesController(ctx, host, this);
+    m_wizard =
+        new TWizardController(ctx, host, ui->pnlWizardButtons, ui->btnWizardBack, ui->btnWizardNext, this);
+    m_wizardHost = std::make_unique<tMainWizardHost>(*this);
+    m_wizard->WizardHost = m_wizardHost.get();
+}
 
 void TfrmMain::DeviceWaitPump()
 {
@@ -161,16 +238,6 @@ TProjectTree* TfrmMain::Tree() const
 QWidget* TfrmMain::ContentArea() const
 {
     return ui->pnlContent;
-}
-
-void TfrmMain::FormCreate()
-{
-    ResetSelection();
-    // Starts folded; unfolding restores the panel's designed height.
-    pnlBottom->btnPnlBottomPullDownUpClick();
-    // Tool-tips carry their ids (see BuildMainToolBar); Qt shows them without a switch.
-    BetaFlag = HasBetaFlag(m_args);
-    MinPasswordLength = 8;
 }
 
 void TfrmMain::showEvent(QShowEvent* _event)
@@ -188,15 +255,15 @@ void TfrmMain::FormShow()
     Folders = tDataFolders::FromMain(ResolveDataFolder(m_args));
     bool settingsExisted = false;
     for (const QString& failed : CreateDataFolders(Folders, &settingsExisted))
-        ShowMessagePlain(qtTrId("frmMain.IDS_0") + failed);
+        kxmain::ShowInfo(qtTrId("frmMain.IDS_0") + failed);
     // Folders and files of older versions (or made under a permissive umask) may be readable by every
     // local user; from now on they are the owner's alone.
     const tTightenReport tightened = TightenDataFolders(Folders);
 
     SetContentVisible(false);
     if (QDir(Folders.Projects).exists()) {
-        m_store->LoadContainers(Folders.Projects, DeviceMessageCallback());
-        LoadContainersToTreeView();
+        m_store->LoadContainers(Folders.Projects, m_tree->DeviceMessageCallback());
+        m_tree->LoadContainersToTreeView();
         StatusUpdateContainerButtonBar();
     }
 
@@ -208,19 +275,17 @@ void TfrmMain::FormShow()
     SetLanguage(m_store->PrgSettings.Language);
     // The tables are in place now; do not wait for the posted language events.
     Retranslate();
-    CheckSWUpdate = m_store->PrgSettings.AutoUpdate;
+    m_updates->CheckSWUpdate = m_store->PrgSettings.AutoUpdate;
 
     m_events.LoadEvents(Folders.Events);
     LogTightenedRights(tightened);
-    TimerStatus.start();
-    TimerStatusOnline.start();
-    TimerWatch.start();
+    m_online->StartTimers();
 
     // The new-project dialog comes up over the main window once that is on the screen.
     if (m_store->ContainerCount == 0)
         QTimer::singleShot(0, this, [this] {
             if (m_store->ContainerCount == 0)
-                NewContainer();
+                m_tree->NewContainer();
         });
 }
 
@@ -281,9 +346,7 @@ void TfrmMain::closeEvent(QCloseEvent* _event)
         _event->ignore();
         return;
     }
-    TimerStatus.stop();
-    TimerStatusOnline.stop();
-    TimerWatch.stop();
+    m_online->StopTimers();
     _event->accept();
 }
 
@@ -310,8 +373,8 @@ void TfrmMain::UpdateStrings()
 
 void TfrmMain::ShowDescription()
 {
-    const int idx = vSelectedContainerIndex;
-    if (idx < 0 || idx >= m_store->Container.size())
+    const int idx = SelectedProjectIndex();
+    if (idx < 0)
         return;
     QString text = qtTrId("frmMain.IDS_19") + m_store->Container.at(idx)->Name;
     const QString serial = ProjectSerial(idx);
@@ -330,57 +393,28 @@ void TfrmMain::ShowEmptyHints()
     ui->lblNoProject->setText(none ? create : qtTrId("frmMain.IDS_23"));
 }
 
-void TfrmMain::ShowMessagePlain(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
-}
-
 void TfrmMain::SetContentVisible(bool _visible)
 {
     ui->pnlContentPanel->setVisible(_visible);
     ui->lblNoProject->setVisible(!_visible);
 }
 
-void TfrmMain::ResetSelection()
+int TfrmMain::SelectedProjectIndex() const
 {
-    vSelectedContainer.clear();
-    vSelectedMenu = -1;
-    vSelectedMenuLevel = -1;
-    vSelectedContainerIndex = -1;
-    vSelectedGlobalIndex = -1;
+    return vSelectedContainer.isEmpty() ? -1 : m_store->GetContainerIdxByName(vSelectedContainer);
 }
 
-void TfrmMain::LoadContainersToTreeView()
+void TfrmMain::ClearContent()
 {
-    QStringList names;
-    QStringList incomplete;
-    for (const auto& c : std::as_const(m_store->Container)) {
-        names << c->Name;
-        if (c->State != tProjectState::Whole)
-            incomplete << c->Name;
-    }
-    // The folder order of the disk means nothing to the person: by name, so a new project appears
-    // where it is looked for. Projects are found by name, never by their row.
-    std::sort(names.begin(), names.end(), [](const QString& _a, const QString& _b) {
-        return QString::localeAwareCompare(_a.toLower(), _b.toLower()) < 0;
-    });
-    Tree()->LoadProjects(names, incomplete);
-    ShowEmptyHints();
+    ResetSelection();
+    ui->lblDescription->clear();
+    DetachView();
+    SetContentVisible(false);
 }
 
 void TfrmMain::CallBackDeviceMessage(const QString& _device, const QString& _text)
 {
     m_events.AddDeviceRow(_device, _text);
-}
-
-TCB_deviceMessage TfrmMain::DeviceMessageCallback()
-{
-    // The store may outlive the window (a connection closing at the very end still logs).
-    QPointer<TfrmMain> self(this);
-    return [self](const QString& _device, const QString& _text) {
-        if (self)
-            self->CallBackDeviceMessage(_device, _text);
-    };
 }
 
 void TfrmMain::ControlForm(bool _enable)
@@ -425,13 +459,14 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
     if (!PageOpenTo(_menuidx, ProjectUser(_idx)))
         _menuidx = 0;
     SetContentVisible(true);
+    // The selection holds the project by name; its place in the list is looked up at each use.
+    vSelectedContainer = m_store->Container.at(_idx)->Name;
     vSelectedMenu = _menuidx;
     vSelectedMenuLevel = _level;
-    vSelectedContainerIndex = _idx;
 
     ShowDescription();
     // Back and Next belong to the wizard's pages alone; the wizard shows them again.
-    ui->pnlWizardButtons->hide();
+    m_wizard->HideButtons();
 
     // The diagnostic pages poll only while shown; the page about to be shown starts its own again.
     if (m_views)
@@ -442,7 +477,7 @@ void TfrmMain::ShowContainerOnPanel(int _idx, int _level, int _menuidx)
 void TfrmMain::ShowPage(int _menuidx)
 {
     if (_menuidx == 2) {
-        ShowWizard();
+        m_wizard->ShowWizard();
         return;
     }
     const tPageDef* page = FindPage(_menuidx);

@@ -3,8 +3,8 @@
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_pw_prompt.h"
 #include "project/u_projectsession.h"
-#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
+#include "shell/u_mainhost.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ bool AskYesNo(const QString& _text, int _type, int _default)
 }
 } // namespace
 
-TfrmMainQuestions::TfrmMainQuestions(TfrmMain& _main, tProjectSession& _session)
-    : m_main(_main), m_session(_session)
+TfrmMainQuestions::TfrmMainQuestions(tMainHost& _host, Tfrm_Passwordprompt* _prompt,
+                                     tProjectSession& _session)
+    : m_host(_host), m_prompt(_prompt), m_session(_session)
 {}
 
 void TfrmMainQuestions::Reset()
@@ -27,7 +28,7 @@ void TfrmMainQuestions::Reset()
 
 bool TfrmMainQuestions::AskPassword(const QString& _user, QString& _password)
 {
-    Tfrm_Passwordprompt* prompt = m_main.frm_Passwordprompt;
+    Tfrm_Passwordprompt* prompt = m_prompt;
     if (!prompt || !prompt->GetPW(_user))
         return false;
     _password = prompt->PW;
@@ -61,7 +62,7 @@ bool TfrmMainQuestions::AskTrustHostKey(const QString& _known, const QString& _p
 tDifferChoice TfrmMainQuestions::AskDifferChoice(const QStringList& _areas,
                                                  const QList<tDifferChoice>& _allowed)
 {
-    return m_main.AskDifferChoice(m_session, _areas, _allowed);
+    return m_host.AskDifferChoice(m_session, _areas, _allowed);
 }
 
 bool TfrmMainQuestions::AskSaveToFlash(tFlashQuestion _why)

@@ -5,13 +5,15 @@
 
 #include "project/u_projectquestions.h"
 
-class TfrmMain;
+class tMainHost;
+class Tfrm_Passwordprompt;
 class tProjectSession;
 
 class TfrmMainQuestions : public IProjectQuestions
 {
 public:
-    TfrmMainQuestions(TfrmMain& _main, tProjectSession& _session);
+    // _prompt: the window's password prompt; the difference question goes to _host.
+    TfrmMainQuestions(tMainHost& _host, Tfrm_Passwordprompt* _prompt, tProjectSession& _session);
 
     // Forgets the flash answer of the operation before.
     void Reset();
@@ -31,6 +33,7 @@ public:
     bool AskSaveDownload() override;
 
 private:
-    TfrmMain& m_main;
+    tMainHost& m_host;
+    Tfrm_Passwordprompt* m_prompt;
     tProjectSession& m_session;
 };

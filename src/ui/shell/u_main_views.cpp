@@ -1,9 +1,15 @@
-// TfrmMain: the configuration views in the content area — which view a page shows, the report the
-// views send, and what the window asks of a view (the page's checks and its typed input before it is
-// left, saved or uploaded, cancelling edits when the page goes).
+// TfrmMain: the configuration views in the content area — which view a page shows, what the window
+// asks of a view (the page's checks and its typed input before it is left, saved or uploaded,
+// cancelling edits when the page goes) — and the seams to the store and the open-project dialog.
+#include "dialogs/u_dlg_open_project.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
+#include "settings/u_compare.h"
+#include "settings/u_settings_io.h"
+#include "shell/u_changescontroller.h"
 #include "shell/u_main.h"
 #include "shell/u_pages.h"
+#include "shell/u_projectsessions.h"
 #include "store/u_container.h"
 #include "views/u_viewregistry.h"
 
@@ -34,12 +40,10 @@ bool TfrmMain::ShowView(const QString& _view, int _mode)
     }
     if (m_showingAgain && view == m_hosted)
         view->ShowAgainNext();
-    const int idx = vSelectedContainerIndex;
-    const QString project =
-        idx >= 0 && idx < m_store->Container.size() ? m_store->Container.at(idx)->Name : QString();
+    const QString project = SelectedProjectIndex() >= 0 ? vSelectedContainer : QString();
     HostView(view);
     return view->ShowContent(ContentArea(), _mode < 0 ? 0 : _mode, project,
-                             SettingsChangedCallback(), cv_apply, cv_cancel);
+                             m_changes->SettingsChangedCallback(), cv_apply, cv_cancel);
 }
 
 void TfrmMain::LeaveHostedView()
@@ -71,4 +75,64 @@ bool TfrmMain::HostedPageReady(int _idx, bool _check)
 bool TfrmMain::DiagnosticRefreshRunning() const
 {
     return m_views && m_views->DiagnosticRefreshRunning();
+}
+
+void TfrmMain::ShowCurrentPageAgain()
+{
+    const int idx = SelectedProjectIndex();
+    if (idx < 0 || vSelectedMenu < 0)
+        return;
+    // A redraw: the page shown does not repeat what it does on being entered.
+    m_showingAgain = true;
+    ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+    m_showingAgain = false;
+}
+
+// ---- seams ----
+
+bool TfrmMain::GetUserAndPW(const QString& _name, QString& _user, QString& _password)
+{
+    if (!frm_OpenProject->GetUserAndPW(_name))
+        return false;
+    _user = frm_OpenProject->User;
+    _password = frm_OpenProject->PW;
+    frm_OpenProject->PW.fill(QLatin1Char('0'));
+    frm_OpenProject->PW.clear();
+    return true;
+}
+
+tOpenResult TfrmMain::OpenContainer(const QString& _name, const QString& _password, const QString& _user)
+{
+    return m_sessions->OpenProject(_name, _user, _password);
+}
+
+bool TfrmMain::ProjectHasUnsavedChanges(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    const tSettings& s = m_store->Container.at(_idx)->Settings;
+    return GetSettingsChanged(s) || GetLocalSettingsChanged(s);
+}
+
+bool TfrmMain::StartsWithQuickSetup(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return false;
+    const tSetSystem& s = m_store->Container.at(_idx)->Settings.System;
+    return !tExtraSetsYesNo::GetFromString(s.ExtraSets.Configured.value) &&
+           s.LocalSettings.Wizard.WizardPage >= 0 && s.LiveSettings.user != QLatin1String("factoryreset");
+}
+
+QString TfrmMain::ProjectSerial(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return QString();
+    return m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.Serialnum.value;
+}
+
+QString TfrmMain::ProjectUser(int _idx) const
+{
+    if (_idx < 0 || _idx >= m_store->Container.size())
+        return QString();
+    return m_store->Container.at(_idx)->Settings.System.LiveSettings.user;
 }

@@ -44,12 +44,6 @@ QStringList SettingsAreas()
             out << a.Name;
     return out;
 }
-
-// Views the wizard shows on its own pages (u_wizardpages.cpp) and no tree node does.
-QList<tPageView> WizardViews()
-{
-    return {ViewOf<TfrmWZ_Setupmode>(), ViewOf<TfrmWZ_NAT>(), ViewOf<TfrmWZ_Transfer>()};
-}
 } // namespace
 
 const QList<tPageDef>& Pages()
@@ -72,9 +66,10 @@ const QList<tPageDef>& Pages()
              R::Everyone, E::Always, QT_TRID_NOOP("frmMain.IDS_22")},
             {1, 1, "", "Start", "bmpItem_Grid", ViewOf<TfrmStart>(), 0, none, none, tPageMarks::Wizard,
              R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL1Start")},
-            // The wizard shows its own pages (u_wizardpages.cpp).
+            // The wizard shows its own pages (u_wizardpages.cpp): the other pages' views and these.
             {2, 2, "Start", "Quick Setup", "bmpItem_FastRunner", tPageView(), 0, none, none, tPageMarks::Wizard,
-             R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard")},
+             R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL1_1Wizard"),
+             {ViewOf<TfrmWZ_Setupmode>(), ViewOf<TfrmWZ_NAT>(), ViewOf<TfrmWZ_Transfer>()}},
             {100, 1, "", "Settings", "bmpItem_Settings", ViewOf<TfrmOperationmode>(), 0, none, SettingsAreas(),
              kAreas, R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL2Settings")},
             {101, 2, "Settings", "Operationmode", "bmpItem_opmode", ViewOf<TfrmOperationmode>(), 0, A({"Mode"}),
@@ -142,10 +137,11 @@ bool PageOpenTo(int _menuId, const QString& _user)
 QHash<QString, TViewRegistry::tMaker> PageViewMakers()
 {
     QHash<QString, TViewRegistry::tMaker> makers;
-    for (const tPageDef& p : Pages())
+    for (const tPageDef& p : Pages()) {
         if (p.View.Class)
             makers.insert(QString::fromLatin1(p.View.Class), p.View.Make);
-    for (const tPageView& v : WizardViews())
-        makers.insert(QString::fromLatin1(v.Class), v.Make);
+        for (const tPageView& v : p.StepViews)
+            makers.insert(QString::fromLatin1(v.Class), v.Make);
+    }
     return makers;
 }

@@ -65,6 +65,8 @@ struct tPageDef
     tPageRights Rights;
     tPageEnabling Enabling;
     const char* CaptionId; // text id of the node's caption and the page's name
+    // Views that only steps of this page show (the wizard's own pages), none of them a node's.
+    QList<tPageView> StepViews = {};
 };
 
 // Every page in tree order (the project node's page first).
@@ -74,5 +76,5 @@ const tPageDef* FindPage(int _menuId);
 // Whether _user may open the page of _menuId; a menu id without a page is open to whoever may
 // open every page.
 bool PageOpenTo(int _menuId, const QString& _user);
-// The view makers of every page and of the wizard's own pages, by class name.
+// The view makers of every page and of its steps, by class name.
 QHash<QString, TViewRegistry::tMaker> PageViewMakers();

@@ -1,7 +1,7 @@
 #pragma once
 // The Quick Setup wizard's pages: which view each page number shows, which of Back and Next it
 // offers, and where Back leads. Plain data and rules, no window: the main window carries them out
-// (u_main_wizard.cpp), the tests read them as tables.
+// (TWizardController), the tests read them as tables.
 
 // One page of the wizard.
 struct tWizardPageDef

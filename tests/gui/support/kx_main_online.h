@@ -16,7 +16,9 @@
 #include "settings/u_settings_io.h"
 #include "settings/u_writeonline.h"
 #include "shell/u_main.h"
+#include "shell/u_onlinecontroller.h"
 #include "shell/u_projecttree.h"
+#include "shell/u_treecontroller.h"
 #include "store/u_container.h"
 #include "support/kx_main_pages.h"
 #include "views/u_viewbase.h"
@@ -139,9 +141,9 @@ protected:
         w = std::make_unique<Window>(&store, data.Args());
         w->Base = s_base.get();
         w->DevicePort = s_dev->PortText();
-        w->ConnectPauseMs = 0;
+        w->Online()->ConnectPauseMs = 0;
         w->FormShow();
-        w->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
+        w->Projects()->OpenAndExpandContainer(S("p1"), S("admin"), 1, S("secret12"));
         ASSERT_EQ(w->vSelectedContainer, S("p1"));
         TfrmMessage::ClearCalls();
     }

@@ -1,7 +1,8 @@
-// TfrmMain: export and import of whole projects (.kxp) and of configurations (.cfg).
+#include "shell/u_filescontroller.h"
+
 #include "dialogs/u_dlg_message.h"
+#include "project/u_container_record.h"
 #include "settings/u_settings_io.h"
-#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "store/u_container.h"
 #include "store/u_importexport.h"
@@ -15,19 +16,24 @@ using kxmain::ShowError;
 const QString kProjectExt = QStringLiteral("kxp");
 const QString kConfigExt = QStringLiteral("cfg");
 
-} // namespace
-
-QString TfrmMain::FileFilter(const char* _filterId, const QString& _ext) const
+// The filter of a file dialog: the kind of file and its extension.
+QString FileFilter(const char* _filterId, const QString& _ext)
 {
     return qtTrId(_filterId) + QStringLiteral(" (*.") + _ext + QLatin1Char(')');
 }
 
-QString TfrmMain::ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
-                                   const char* _overwriteId)
+} // namespace
+
+TFilesController::TFilesController(const tMainContext& _ctx, tMainHost& _host, QObject* _parent)
+    : QObject(_parent), m_ctx(_ctx), m_host(_host)
+{}
+
+QString TFilesController::ChooseExportFile(const char* _captionId, const char* _filterId, const QString& _ext,
+                                           const char* _overwriteId)
 {
-    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    const QString name = m_ctx.State.vSelectedContainer;
     const QString dir = m_transferDir.isEmpty() ? QDir::homePath() : m_transferDir;
-    QString file = TFileDialog::GetSaveFileName(this, qtTrId(_captionId),
+    QString file = TFileDialog::GetSaveFileName(m_host.Widget(), qtTrId(_captionId),
                                                 dir + QLatin1Char('/') + name + QLatin1Char('.') + _ext,
                                                 FileFilter(_filterId, _ext));
     if (file.isEmpty())
@@ -42,41 +48,42 @@ QString TfrmMain::ChooseExportFile(const char* _captionId, const char* _filterId
     return file;
 }
 
-QString TfrmMain::ChooseImportFile(const char* _captionId, const char* _filterId, const QString& _ext)
+QString TFilesController::ChooseImportFile(const char* _captionId, const char* _filterId, const QString& _ext)
 {
     const QString dir = m_transferDir.isEmpty() ? QDir::homePath() : m_transferDir;
     const QString file =
-        TFileDialog::GetOpenFileName(this, qtTrId(_captionId), dir, FileFilter(_filterId, _ext));
+        TFileDialog::GetOpenFileName(m_host.Widget(), qtTrId(_captionId), dir, FileFilter(_filterId, _ext));
     if (!file.isEmpty())
         m_transferDir = QFileInfo(file).absolutePath();
     return file;
 }
 
-void TfrmMain::mITContainer_ExportClick()
+void TFilesController::ExportProject()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
-    const QString name = m_store->Container.at(vSelectedContainerIndex)->Name;
+    const QString name = m_ctx.Store.Container.at(idx)->Name;
     // "Export Project" / "Project file" / "This Project file already exists. Do you want to overwrite?"
     const QString file = ChooseExportFile("frmMain.IDS_31", "frmMain.IDS_29", kProjectExt, "frmMain.IDS_24");
     if (file.isEmpty())
         return;
-    if (m_store->ExportContainer(file, name) != ecExported)
+    if (m_ctx.Store.ExportContainer(file, name) != ecExported)
         // "The file could not be written: "
         ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
 }
 
-void TfrmMain::mITContainer_ImportClick()
+void TFilesController::ImportProject()
 {
     // "Import Project"
     const QString file = ChooseImportFile("frmMain.IDS_32", "frmMain.IDS_29", kProjectExt);
     if (file.isEmpty())
         return;
     QString name;
-    switch (m_store->ImportContainer(file, name)) {
+    switch (m_ctx.Store.ImportContainer(file, name)) {
     case icImported:
-        ReloadContainers();
-        StatusUpdateContainerButtonBar();
+        m_host.ReloadContainers();
+        m_host.StatusUpdateContainerButtonBar();
         break;
     case icFileMissing:
         break;
@@ -96,11 +103,12 @@ void TfrmMain::mITContainer_ImportClick()
     }
 }
 
-void TfrmMain::mItm_Export_ConfigfileClick()
+void TFilesController::ExportConfig()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
-    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
+    tProjectRecord& c = *m_ctx.Store.Container[idx];
     // "Export Configuration" / "Configuration file" / "This Configuration file already exists. ..."
     const QString file = ChooseExportFile("frmMain.IDS_33", "frmMain.IDS_30", kConfigExt, "frmMain.IDS_28");
     if (file.isEmpty())
@@ -108,7 +116,7 @@ void TfrmMain::mItm_Export_ConfigfileClick()
     // Online with edits going to the device, the device's configuration is the one that counts.
     const tLiveSettings& live = c.Settings.System.LiveSettings;
     tSettings& settings = live.connected && live.changemode.Contains(conline) ? c.OnlineSettings : c.Settings;
-    const int r = m_store->ExportConfig(Folders.Projects, c.Name, settings, file);
+    const int r = m_ctx.Store.ExportConfig(m_ctx.State.Folders.Projects, c.Name, settings, file);
     if (r == ecfgUnencodable)
         //% "The configuration was not exported: a value holds a character the configuration cannot
         // store (%1)."
@@ -117,12 +125,13 @@ void TfrmMain::mItm_Export_ConfigfileClick()
         ShowError(qtTrId("frmMain.IDS_35") + QDir::toNativeSeparators(file));
 }
 
-void TfrmMain::mITContainer_Import_ConfigClick()
+void TFilesController::ImportConfig()
 {
-    if (vSelectedContainerIndex < 0 || vSelectedContainerIndex >= m_store->Container.size())
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
     // Only who may change the configuration may replace it (the entry is disabled for the others).
-    const QString user = ProjectUser(vSelectedContainerIndex);
+    const QString user = m_host.ProjectUser(idx);
     if (user != QLatin1String("admin") && user != QLatin1String("operator")) {
         //% "Your User may not change the Configuration of this Project. Import is aborted."
         ShowError(qtTrId("frmMain.IDS_53"));
@@ -132,15 +141,15 @@ void TfrmMain::mITContainer_Import_ConfigClick()
     const QString file = ChooseImportFile("frmMain.IDS_34", "frmMain.IDS_30", kConfigExt);
     if (file.isEmpty())
         return;
-    tProjectRecord& c = *m_store->Container[vSelectedContainerIndex];
-    switch (m_store->ImportConfig(Folders.Projects, c.Name, c.Settings, file)) {
+    tProjectRecord& c = *m_ctx.Store.Container[idx];
+    switch (m_ctx.Store.ImportConfig(m_ctx.State.Folders.Projects, c.Name, c.Settings, file)) {
     case icfgNotPermitted:
         ShowError(qtTrId("frmMain.IDS_53"));
         break;
     case icfgImported:
         // Saved: the snapshot the views restore from is the imported configuration.
         c.Settings.Backup = c.Settings.System;
-        StatusUpdateContainerButtonBar();
+        m_host.StatusUpdateContainerButtonBar();
         break;
     case icfgFileMissing:
         break;

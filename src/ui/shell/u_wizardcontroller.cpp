@@ -1,17 +1,13 @@
-// TfrmMain: the Quick Setup wizard — who may open it, which view each page shows, Back and Next
-// below the content area and where they lead, and the page kept in local.cfg. The pages' own
-// device work runs through this window's handlers (tMainWizardHost) and the project's session.
+#include "shell/u_wizardcontroller.h"
+
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
-#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_pages.h"
 #include "shell/u_projectsessions.h"
-#include "shell/u_projecttree.h"
 #include "shell/u_wizardpages.h"
 #include "store/u_container.h"
-#include "ui_u_main.h"
 #include "views/u_cv_network.h"
 #include "views/u_cv_opmode.h"
 #include "views/u_cv_wz_transfer.h"
@@ -19,7 +15,7 @@
 #include "views/u_viewregistry.h"
 #include "views/u_wizardhost.h"
 
-#include <QLabel>
+#include <QAbstractButton>
 
 namespace {
 using namespace kxmain;
@@ -33,71 +29,40 @@ bool IsBridge(const tSetSystem& _s)
 }
 } // namespace
 
-// The window's handlers as the transfer page needs them.
-class tMainWizardHost final : public tWizardHost
+TWizardController::TWizardController(const tMainContext& _ctx, tMainHost& _host, QWidget* _buttons,
+                                     QAbstractButton* _back, QAbstractButton* _next, QObject* _parent)
+    : QObject(_parent), m_ctx(_ctx), m_host(_host), m_buttons(_buttons), m_back(_back), m_next(_next)
 {
-public:
-    explicit tMainWizardHost(TfrmMain& _main) : m_main(_main) {}
-
-    tGoOnlineResult ConnectAndGetOnline(const QString& _project) override
-    {
-        return m_main.ConnectAndGetOnline(Idx(_project), true);
-    }
-    tDownloadResult DownloadForSetup(const QString& _project) override
-    {
-        return m_main.DownloadFromDevice(Idx(_project), true, false, true);
-    }
-    tUploadResult UploadToDevice(const QString& _project) override
-    {
-        return m_main.UploadToDevice(Idx(_project), false);
-    }
-    tGoOfflineResult DisConnectFromDevice(const QString& _project) override
-    {
-        return m_main.DisConnectFromDevice(Idx(_project));
-    }
-    void SaveProject(const QString& _project) override { m_main.SaveProjectChanges(Idx(_project)); }
-    void ShowDeviceOverview(const QString& _project) override
-    {
-        const int idx = Idx(_project);
-        if (idx < 0)
-            return;
-        // The project node is selected in code (not asked again), so tree and page agree.
-        if (QTreeWidgetItem* node = m_main.Tree()->FindByKey(_project))
-            m_main.Tree()->setCurrentItem(node);
-        m_main.ShowContainerOnPanel(idx, 0, 0);
-        m_main.StatusUpdateContainerButtonBar();
-    }
-    QString UsbStatusText() const override { return m_main.lblUSBStatus->text(); }
-    bool OfferUsbDriver() const override { return m_main.DisplayInstallUSBDriverButton; }
-    void InstallUSBDriver() override { m_main.InstallUSBDriver(); }
-
-private:
-    // The project's place in the list now, -1 when it left it (the handlers refuse that).
-    int Idx(const QString& _project) const { return m_main.Store()->GetContainerIdxByName(_project); }
-
-    TfrmMain& m_main;
-};
-
-tWizardHost* TfrmMain::WizardHost()
-{
-    if (!m_wizardHost)
-        m_wizardHost = std::make_unique<tMainWizardHost>(*this);
-    return m_wizardHost.get();
+    connect(m_back, &QAbstractButton::clicked, this, &TWizardController::btnWizardBackClick);
+    connect(m_next, &QAbstractButton::clicked, this, &TWizardController::btnWizardNextClick);
+    m_buttons->hide();
 }
 
-void TfrmMain::ShowWizard()
+void TWizardController::HideButtons()
 {
-    const int idx = vSelectedContainerIndex;
-    tSetSystem& s = m_store->Container[idx]->Settings.System;
-    const bool connected = m_sessions->IsConnected(m_store->Container.at(idx)->Name);
+    m_buttons->hide();
+}
+
+int TWizardController::WizardProject() const
+{
+    return m_ctx.State.vSelectedMenu == 2 ? m_ctx.SelectedIdx() : -1;
+}
+
+void TWizardController::ShowWizard()
+{
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
+        return;
+    tSetSystem& s = m_ctx.Store.Container[idx]->Settings.System;
+    const bool connected = m_ctx.Sessions.IsConnected(m_ctx.Store.Container.at(idx)->Name);
     // The wizard rewrites the whole setup, over the connection it may cut: the admin alone, and
     // while connected only over USB.
-    if (!AdminOverUSB(ProjectUser(idx), connected, s.LocalSettings.ConnectSets.IF2Connect.value)) {
+    if (!AdminOverUSB(m_host.ProjectUser(idx), connected, s.LocalSettings.ConnectSets.IF2Connect.value)) {
         //% "The Quick Setup Menu is only allowed for Administrators and in Online mode only through USB
         // connection."
         ShowInfo(qtTrId("frmMain.IDS_400"));
-        vSelectedMenu = 0;
-        ShowPage(0);
+        m_ctx.State.vSelectedMenu = 0;
+        m_host.ShowPage(0);
         return;
     }
     tWizardSettings& wz = s.LocalSettings.Wizard;
@@ -105,53 +70,54 @@ void TfrmMain::ShowWizard()
     UpdateWizardButtons();
     const tWizardPageDef* page = FindWizardPage(wz.WizardPage);
     if (!page) {
-        cv_apply = nullptr;
-        cv_cancel = nullptr;
-        DetachView();
+        m_ctx.State.cv_apply = nullptr;
+        m_ctx.State.cv_cancel = nullptr;
+        m_host.DetachView();
         return;
     }
-    if (QLatin1String(page->View) == kTransferView)
-        if (auto* transfer = qobject_cast<TfrmWZ_Transfer*>(Views()->View(kTransferView)))
-            transfer->SetHost(WizardHost());
-    ShowPageOf(QString::fromLatin1(page->View), page->Mode, FindPage(2)->CaptionId);
+    if (QLatin1String(page->View) == kTransferView && m_host.Views())
+        if (auto* transfer = qobject_cast<TfrmWZ_Transfer*>(m_host.Views()->View(kTransferView)))
+            transfer->SetHost(WizardHost);
+    m_host.ShowPageOf(QString::fromLatin1(page->View), page->Mode, FindPage(2)->CaptionId);
 }
 
-void TfrmMain::UpdateWizardButtons()
+void TWizardController::UpdateWizardButtons()
 {
-    const int idx = vSelectedContainerIndex;
-    const bool onWizard = vSelectedMenu == 2 && idx >= 0 && idx < m_store->Container.size();
-    ui->pnlWizardButtons->setVisible(onWizard);
+    const int idx = WizardProject();
+    const bool onWizard = idx >= 0;
+    m_buttons->setVisible(onWizard);
     if (!onWizard)
         return;
-    const int page = m_store->Container.at(idx)->Settings.System.LocalSettings.Wizard.WizardPage;
-    ui->btnWizardBack->setVisible(WizardBackVisible(page));
-    ui->btnWizardNext->setVisible(WizardNextVisible(page));
+    const int page = m_ctx.Store.Container.at(idx)->Settings.System.LocalSettings.Wizard.WizardPage;
+    m_back->setVisible(WizardBackVisible(page));
+    m_next->setVisible(WizardNextVisible(page));
 }
 
-void TfrmMain::btnWizardNextClick()
+void TWizardController::btnWizardNextClick()
 {
-    const int idx = vSelectedContainerIndex;
-    if (vSelectedMenu != 2 || idx < 0 || idx >= m_store->Container.size())
+    const int idx = WizardProject();
+    if (idx < 0)
         return;
     const int page =
-        NormalisedWizardPage(m_store->Container.at(idx)->Settings.System.LocalSettings.Wizard.WizardPage);
+        NormalisedWizardPage(m_ctx.Store.Container.at(idx)->Settings.System.LocalSettings.Wizard.WizardPage);
     const int next = WizardNextPage(idx, page);
     // A step that showed another page meanwhile (the wizard refused a LAN connection) ends here.
-    if (vSelectedMenu == 2 && next != page)
+    if (m_ctx.State.vSelectedMenu == 2 && next != page)
         MoveWizardTo(idx, next);
 }
 
-void TfrmMain::btnWizardBackClick()
+void TWizardController::btnWizardBackClick()
 {
-    const int idx = vSelectedContainerIndex;
-    if (vSelectedMenu != 2 || idx < 0 || idx >= m_store->Container.size())
+    const int idx = WizardProject();
+    if (idx < 0)
         return;
-    const tSetSystem& s = m_store->Container.at(idx)->Settings.System;
+    const tSetSystem& s = m_ctx.Store.Container.at(idx)->Settings.System;
     tWizardState state;
     state.Bridge = IsBridge(s);
     state.NATMode = s.LocalSettings.Wizard.NATMode;
     // The learning page keeps the result of its last run while it is not shown.
-    if (auto* step = dynamic_cast<tLearnedStep*>(Views()->View(kLearningView)))
+    if (auto* step =
+            m_host.Views() ? dynamic_cast<tLearnedStep*>(m_host.Views()->View(kLearningView)) : nullptr)
         state.Learned = step->LearnedResult();
     const int page = NormalisedWizardPage(s.LocalSettings.Wizard.WizardPage);
     const int back = WizardBackPage(page, state);
@@ -159,9 +125,9 @@ void TfrmMain::btnWizardBackClick()
         MoveWizardTo(idx, back);
 }
 
-int TfrmMain::WizardNextPage(int _idx, int _page)
+int TWizardController::WizardNextPage(int _idx, int _page)
 {
-    tSetSystem& s = m_store->Container[_idx]->Settings.System;
+    tSetSystem& s = m_ctx.Store.Container[_idx]->Settings.System;
     tWizardSettings& wz = s.LocalSettings.Wizard;
     // The SNAT direction that lets the LAN hosts answer through the device's WAN address.
     const auto snatActive = [&s] {
@@ -182,7 +148,7 @@ int TfrmMain::WizardNextPage(int _idx, int _page)
         }
         return wz.SetupMode != 0 ? 1000 : 100;
     case 100: {
-        auto* transfer = qobject_cast<TfrmWZ_Transfer*>(m_hosted);
+        auto* transfer = qobject_cast<TfrmWZ_Transfer*>(m_host.HostedView());
         return transfer && transfer->DoConnectAndLearn() ? 110 : _page;
     }
     case 110:
@@ -215,15 +181,15 @@ int TfrmMain::WizardNextPage(int _idx, int _page)
     }
 }
 
-int TfrmMain::WizardNextFromLearning(int _idx)
+int TWizardController::WizardNextFromLearning(int _idx)
 {
-    auto* step = dynamic_cast<tLearnedStep*>(m_hosted);
+    auto* step = dynamic_cast<tLearnedStep*>(m_host.HostedView());
     if (!step || step->LearnedResult() <= 0)
         return 111;
     step->MakeNetList2Rules();
     // The learned operation mode goes to the device now: the interfaces page that follows is edited
     // online in that mode.
-    tProjectSession* session = Session(m_store->Container.at(_idx)->Name);
+    tProjectSession* session = m_ctx.Sessions.Find(m_ctx.NameAt(_idx));
     if (!session)
         return 112;
     switch (session->ApplyArea(QStringLiteral("Mode"))) {
@@ -244,10 +210,10 @@ int TfrmMain::WizardNextFromLearning(int _idx)
     return 110;
 }
 
-int TfrmMain::WizardNextFromInterfaces(int _idx, int _page)
+int TWizardController::WizardNextFromInterfaces(int _idx, int _page)
 {
-    TfrmNetwork* view = m_views ? m_views->Network() : nullptr;
-    if (view && m_hosted == view) {
+    TfrmNetwork* view = m_host.Views() ? m_host.Views()->Network() : nullptr;
+    if (view && m_host.HostedView() == view) {
         if (_page == 112 && view->CheckApplyNeeded()) {
             //% "Apply your changes before going to the next page!"
             ShowInfo(qtTrId("frmMain.IDS_402"));
@@ -257,18 +223,18 @@ int TfrmMain::WizardNextFromInterfaces(int _idx, int _page)
         if (!view->ValidateIPs())
             return _page;
     }
-    const bool bridge = IsBridge(m_store->Container.at(_idx)->Settings.System);
+    const bool bridge = IsBridge(m_ctx.Store.Container.at(_idx)->Settings.System);
     if (_page == 112)
         return bridge ? 130 : 120;
     return bridge ? 1020 : 1010;
 }
 
-void TfrmMain::MoveWizardTo(int _idx, int _page)
+void TWizardController::MoveWizardTo(int _idx, int _page)
 {
-    tWizardSettings& wz = m_store->Container[_idx]->Settings.System.LocalSettings.Wizard;
+    tWizardSettings& wz = m_ctx.Store.Container[_idx]->Settings.System.LocalSettings.Wizard;
     wz.WizardPage = _page;
     wz.Status.Changed = true;
-    ShowContainerOnPanel(_idx, vSelectedMenuLevel, vSelectedMenu);
+    m_host.ShowContainerOnPanel(_idx, m_ctx.State.vSelectedMenuLevel, m_ctx.State.vSelectedMenu);
     // The project reopens on this page, also after a restart.
-    CallBackSettingsChanged(_idx, tActionChanges{clocalsaved}, QString());
+    m_host.CallBackSettingsChanged(_idx, tActionChanges{clocalsaved}, QString());
 }

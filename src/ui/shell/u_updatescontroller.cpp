@@ -1,12 +1,12 @@
-// TfrmMain: the firmware update of a device (Device › Firmware update and the offer after a
-// login) and the program's own update check (at start and from Help › Check for Updates).
+#include "shell/u_updatescontroller.h"
+
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_download.h"
 #include "dialogs/u_dlg_firmware.h"
 #include "dialogs/u_dlg_new_version.h"
 #include "dialogs/u_dlg_progress.h"
+#include "project/u_container_record.h"
 #include "project/u_projectsession.h"
-#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
@@ -29,47 +29,51 @@ QString ChangelogLink(const tUpdateOffer& _offer)
 
 } // namespace
 
-tUpdateServerConfig TfrmMain::UpdateServerSettings() const
+TUpdatesController::TUpdatesController(const tMainContext& _ctx, tMainHost& _host, QObject* _parent)
+    : QObject(_parent), m_ctx(_ctx), m_host(_host)
+{}
+
+tUpdateServerConfig TUpdatesController::UpdateServerSettings() const
 {
-    return UpdateServerConfig(m_store->PrgSettings);
+    return UpdateServerConfig(m_ctx.Store.PrgSettings);
 }
 
-QString TfrmMain::LocalAddressTowardDevice(int _idx)
+QString TUpdatesController::LocalAddressTowardDevice(int _idx)
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!ConnectDialog || !m_ctx.Valid(_idx))
         return QString();
     const QString iface =
-        m_store->Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
-    frmDLGConnect->vProject = m_store->Container.at(_idx)->Name;
-    frmDLGConnect->LoadNetworkIF();
-    if (frmDLGConnect->CheckNW_IFonSelDevice(iface) != TfrmDLGConnect::ifReachable ||
-        frmDLGConnect->vSelectAdapter < 0)
+        m_ctx.Store.Container.at(_idx)->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
+    ConnectDialog->vProject = m_ctx.Store.Container.at(_idx)->Name;
+    ConnectDialog->LoadNetworkIF();
+    if (ConnectDialog->CheckNW_IFonSelDevice(iface) != TfrmDLGConnect::ifReachable ||
+        ConnectDialog->vSelectAdapter < 0)
         return QString();
-    return frmDLGConnect->vNetworkInterfaceList.at(frmDLGConnect->vSelectAdapter).AddrIP;
+    return ConnectDialog->vNetworkInterfaceList.at(ConnectDialog->vSelectAdapter).AddrIP;
 }
 
 // ---- the firmware update ---------------------------------------------------------------------
 
-bool TfrmMain::UpdateDevice(int _idx, bool* _rebooted)
+bool TUpdatesController::UpdateDevice(int _idx, bool* _rebooted)
 {
     if (_rebooted)
         *_rebooted = false;
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!m_ctx.Valid(_idx))
         return false;
-    tProjectSession* session = m_sessions->Find(m_store->Container.at(_idx)->Name);
+    tProjectSession* session = m_ctx.Sessions.Find(m_ctx.Store.Container.at(_idx)->Name);
     if (!session)
         return false;
-    TFrm_fw_update dlg(m_store, this);
-    dlg.UpdatesFolder = Folders.Updates;
+    TFrm_fw_update dlg(&m_ctx.Store, m_host.Widget());
+    dlg.UpdatesFolder = m_ctx.State.Folders.Updates;
     dlg.ServerConfig = UpdateServerSettings();
-    dlg.BetaFlag = BetaFlag;
-    dlg.FWUpdateMethod = m_store->PrgSettings.FWUpdateMethod;
+    dlg.BetaFlag = m_ctx.State.BetaFlag;
+    dlg.FWUpdateMethod = m_ctx.Store.PrgSettings.FWUpdateMethod;
     // A refresh of a diagnostic page shares the connection: no update while one runs.
     dlg.DiagnosticBusy = [this] {
-        return DiagnosticRefreshRunning() || (DiagnosticBusy && DiagnosticBusy());
+        return m_host.DiagnosticRefreshRunning() || (DiagnosticBusy && DiagnosticBusy());
     };
     dlg.LocalAddress = [this](const QString& _project) {
-        return LocalAddressTowardDevice(m_store->GetContainerIdxByName(_project));
+        return LocalAddressTowardDevice(m_ctx.Store.GetContainerIdxByName(_project));
     };
     if (PrepareFirmwareWindow)
         PrepareFirmwareWindow(dlg);
@@ -79,46 +83,46 @@ bool TfrmMain::UpdateDevice(int _idx, bool* _rebooted)
     return ok;
 }
 
-void TfrmMain::mITDevice_FirmwareUpdateClick()
+void TUpdatesController::UpdateSelected()
 {
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (vSelectedContainer.isEmpty() || idx < 0)
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
-    raise();
+    m_host.RaiseWindow();
     bool rebooted = false;
     UpdateDevice(idx, &rebooted);
     // The device went down with its new firmware.
     if (rebooted)
-        DisConnectFromDevice(idx);
-    StatusUpdateContainerButtonBar();
+        m_host.DisConnectFromDevice(idx);
+    m_host.StatusUpdateContainerButtonBar();
 }
 
-bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
+bool TUpdatesController::CheckFirmwareAfterConnect(int _idx)
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!m_ctx.Valid(_idx))
         return false;
-    const tProjectRecord& c = *m_store->Container.at(_idx);
+    const tProjectRecord& c = *m_ctx.Store.Container.at(_idx);
     // The reset account only resets.
     if (c.Settings.System.LocalSettings.ConnectSets.User2Connect.value == QLatin1String("factoryreset"))
         return false;
-    tProjectSession* session = m_sessions->Find(c.Name);
+    tProjectSession* session = m_ctx.Sessions.Find(c.Name);
     if (!session)
         return false;
     const QString deviceVersion = session->ConnectedDeviceVersion();
-    tUpdateServerClient client(UpdateServerSettings(), Folders.Updates);
+    tUpdateServerClient client(UpdateServerSettings(), m_ctx.State.Folders.Updates);
     tUpdateOffer offer;
     if (!client.CheckFirmwareVersionOnlineAndLocal(deviceVersion, offer))
         return false;
-    if (frmProgress)
-        frmProgress->hide();
+    if (Progress)
+        Progress->hide();
     //% "Your Device has an old Firmware version. Would you like to upgrade?"
-    const QString text = qtTrId("frmMain.IDS_301") + kCrLf +
-                         //% "New Version: "
-                         qtTrId("frmMain.IDS_302") + GetLocalFirmwareVersion(Folders.Updates) + kCrLf +
-                         //% "Device Version: "
-                         qtTrId("frmMain.IDS_303") + deviceVersion.toHtmlEscaped() + kCrLf +
-                         ChangelogLink(offer);
-    if (!Tfrm_dlg_new_version::MessageBox(text, this))
+    const QString text =
+        qtTrId("frmMain.IDS_301") + kCrLf +
+        //% "New Version: "
+        qtTrId("frmMain.IDS_302") + GetLocalFirmwareVersion(m_ctx.State.Folders.Updates) + kCrLf +
+        //% "Device Version: "
+        qtTrId("frmMain.IDS_303") + deviceVersion.toHtmlEscaped() + kCrLf + ChangelogLink(offer);
+    if (!Tfrm_dlg_new_version::MessageBox(text, m_host.Widget()))
         return false;
     bool rebooted = false;
     // The update took the device over when it went through to the reboot; the caller then leaves.
@@ -127,25 +131,26 @@ bool TfrmMain::CheckFirmwareAfterConnect(int _idx)
 
 // ---- the program's update check --------------------------------------------------------------
 
-bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _result)
+bool TUpdatesController::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _result)
 {
     const tUpdateServerConfig config = UpdateServerSettings();
-    tUpdateServerClient client(config, Folders.Updates);
+    tUpdateServerClient client(config, m_ctx.State.Folders.Updates);
 
     // A newer firmware is fetched quietly, so it is at hand for the next device update; its own
     // window keeps it apart from the program's download, and it goes when the download has ended.
     tUpdateOffer firmware;
     tFirmwareQuery query;
-    query.Beta = BetaFlag;
+    query.Beta = m_ctx.State.BetaFlag;
     if (client.GetRemoteDeviceFirmwareVersion(query, firmware) == tUpdateQueryResult::NewerAvailable) {
-        auto* quiet = new TFrm_Download(config, this);
+        auto* quiet = new TFrm_Download(config, m_host.Widget());
         connect(quiet, &TFrm_Download::Ended, quiet, [this, quiet](tFileDownloadResult _r) {
             if (_r != tFileDownloadResult::Finished && _r != tFileDownloadResult::Cancelled)
                 //% "The newer Firmware could not be downloaded: "
-                CallBackDeviceMessage(QString(), qtTrId("frmMain.IDS_304") + TFrm_Download::ResultText(_r));
+                m_host.CallBackDeviceMessage(QString(),
+                                             qtTrId("frmMain.IDS_304") + TFrm_Download::ResultText(_r));
             quiet->deleteLater();
         });
-        quiet->Download(FirmwareDownloadRequest(firmware, Folders.Updates), true);
+        quiet->Download(FirmwareDownloadRequest(firmware, m_ctx.State.Folders.Updates), true);
     }
 
     tUpdateOffer offer;
@@ -163,7 +168,7 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _
                QStringLiteral("\n\n") + ChangelogLink(offer);
     else
         text = TFrm_fw_update::NewVersionText(offer) + QStringLiteral("\n") + ChangelogLink(offer);
-    if (!Tfrm_dlg_new_version::MessageBox(text, this))
+    if (!Tfrm_dlg_new_version::MessageBox(text, m_host.Widget()))
         return true;
 
     // An installer is a program to run: only one the server's checksum vouches for is offered.
@@ -172,8 +177,8 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _
         ShowError(qtTrId("frmMain.IDS_306"));
         return true;
     }
-    TFrm_Download download(config, this);
-    download.Download(InstallerDownloadRequest(offer, Folders.Updates), false);
+    TFrm_Download download(config, m_host.Widget());
+    download.Download(InstallerDownloadRequest(offer, m_ctx.State.Folders.Updates), false);
     const int ended = download.WaitForResult();
     if (ended == TFrm_Download::drFailed) {
         ShowError(TFrm_Download::ResultText(download.Result()));
@@ -188,7 +193,7 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _
         const bool opened =
             OpenInstaller ? OpenInstaller(file) : QDesktopServices::openUrl(QUrl::fromLocalFile(file));
         if (opened)
-            close();
+            m_host.CloseWindow();
     } else {
         //% "For later Installation, you'll find the Software here: "
         ShowInfo(qtTrId("frmMain.IDS_308") + QDir::toNativeSeparators(file));
@@ -196,7 +201,7 @@ bool TfrmMain::CheckForSWUpdates(bool _beta, bool _silent, tUpdateQueryResult* _
     return true;
 }
 
-void TfrmMain::mITHelp_CheckUpdatesClick()
+void TUpdatesController::CheckUpdatesClick()
 {
     // The stable answer first, then the beta channel's. A server that could not be asked, or
     // answered with an error, is told once: the beta query would only repeat it.
@@ -208,7 +213,7 @@ void TfrmMain::mITHelp_CheckUpdatesClick()
         CheckForSWUpdates(true, false);
 }
 
-void TfrmMain::RunStartupUpdateCheck()
+void TUpdatesController::RunStartupUpdateCheck()
 {
     if (!CheckSWUpdate)
         return;

@@ -1,11 +1,8 @@
-// TfrmMain: going online and offline through the project's session, the USB status timer, the
-// activity bar and the USB driver hint. The session does the device work and asks its questions
-// through TfrmMainQuestions; what comes out is told to the user here.
+#include "shell/u_onlinecontroller.h"
+
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
-#include "dialogs/u_dlg_onoffline_differ.h"
-#include "project/u_projectsession.h"
-#include "shell/u_main.h"
+#include "project/u_container_record.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
 #include "shell/u_projectsessions.h"
@@ -36,25 +33,58 @@ QString UploadCancelledText()
 }
 } // namespace
 
-// ---- going online ------------------------------------------------------------------------------
-
-void TfrmMain::tbtnConnectClick()
+TOnlineController::TOnlineController(const tMainContext& _ctx, tMainHost& _host, QLabel* _usbStatus,
+                                     QProgressBar* _activity, QObject* _parent)
+    : QObject(_parent), m_ctx(_ctx), m_host(_host), m_usbStatus(_usbStatus), m_activity(_activity)
 {
-    if (vSelectedContainer.isEmpty())
-        return;
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (idx >= 0)
-        ConnectAndGetOnline(idx);
-    // The checkable button shows the connection, not the click (also after a Cancel).
-    StatusUpdateContainerButtonBar();
+    AdapterSource = [](tNetworkInterfaceList& _list) {
+        return GetAdapterList(_list);
+    };
+    m_timerStatus.setInterval(3000);
+    connect(&m_timerStatus, &QTimer::timeout, this, &TOnlineController::TimerStatusTimer);
+    m_timerStatusOnline.setInterval(250);
+    connect(&m_timerStatusOnline, &QTimer::timeout, this, &TOnlineController::TimerStatusOnlineTimer);
+    m_timerWatch.setInterval(WatchIntervalMs);
+    connect(&m_timerWatch, &QTimer::timeout, this, &TOnlineController::TimerWatchTimer);
 }
 
-tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
+void TOnlineController::StartTimers()
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    m_timerStatus.start();
+    m_timerStatusOnline.start();
+    m_timerWatch.start();
+}
+
+void TOnlineController::StopTimers()
+{
+    m_timerStatus.stop();
+    m_timerStatusOnline.stop();
+    m_timerWatch.stop();
+}
+
+QString TOnlineController::UsbStatusText() const
+{
+    return m_usbStatus->text();
+}
+
+// ---- going online ------------------------------------------------------------------------------
+
+void TOnlineController::ConnectSelected()
+{
+    if (m_ctx.State.vSelectedContainer.isEmpty())
+        return;
+    if (const int idx = m_ctx.SelectedIdx(); idx >= 0)
+        ConnectAndGetOnline(idx);
+    // The checkable button shows the connection, not the click (also after a Cancel).
+    m_host.StatusUpdateContainerButtonBar();
+}
+
+tGoOnlineResult TOnlineController::ConnectAndGetOnline(int _idx, bool _noCompare)
+{
+    if (!m_ctx.Valid(_idx))
         return tGoOnlineResult::NoProject;
-    const QString name = m_store->Container.at(_idx)->Name;
-    tProjectSession* session = m_sessions->Find(name);
+    const QString name = m_ctx.Store.Container.at(_idx)->Name;
+    tProjectSession* session = m_ctx.Sessions.Find(name);
     if (!session)
         return tGoOnlineResult::NoProject;
     if (session->IsBusy())
@@ -62,7 +92,7 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
     if (session->IsConnected())
         return tGoOnlineResult::AlreadyOnline;
 
-    ControlForm(false);
+    m_host.ControlForm(false);
     // The firmware offer comes with the login, before the device is read or compared: an update
     // that takes the device over leaves nothing half done behind (no online-only project).
     tGoOnlineResult result = Connect2Device(*session);
@@ -73,35 +103,34 @@ tGoOnlineResult TfrmMain::ConnectAndGetOnline(int _idx, bool _noCompare)
     if (result == tGoOnlineResult::Online || result == tGoOnlineResult::SaveFailed) {
         ShowFlashResult(name, *session);
         // The page shows the settings as they are now.
-        const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-        if (idx >= 0 && vSelectedMenu >= 0)
-            ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+        const int idx = m_ctx.SelectedIdx();
+        if (idx >= 0 && m_ctx.State.vSelectedMenu >= 0)
+            m_host.ShowContainerOnPanel(idx, m_ctx.State.vSelectedMenuLevel, m_ctx.State.vSelectedMenu);
     }
-    ControlForm(true);
-    raise();
-    activateWindow();
-    StatusUpdateContainerButtonBar();
+    m_host.ControlForm(true);
+    m_host.RaiseWindow();
+    m_host.StatusUpdateContainerButtonBar();
     return result;
 }
 
-tGoOnlineResult TfrmMain::Connect2Device(tProjectSession& _session)
+tGoOnlineResult TOnlineController::Connect2Device(tProjectSession& _session)
 {
     // The connect dialog chooses the interface (and may remember the choice in local.cfg).
     const TCB_settings_changed remember = [this](const QString& _project, tActionChanges _what,
                                                  const QString&) {
         if (!_what.Contains(clocalsaved))
             return;
-        if (const std::shared_ptr<tProjectRecord> c = m_store->FindRecord(_project))
-            m_store->SaveLocalSettingsToFile(Folders.Projects, _project, c->Settings);
+        if (const std::shared_ptr<tProjectRecord> c = m_ctx.Store.FindRecord(_project))
+            m_ctx.Store.SaveLocalSettingsToFile(m_ctx.State.Folders.Projects, _project, c->Settings);
     };
-    if (!frmDLGConnect->SelectConnect(_session.Name(), remember))
+    if (!ConnectDialog || !ConnectDialog->SelectConnect(_session.Name(), remember))
         return tGoOnlineResult::Cancelled;
     // The list may have changed while the dialog was open: the project is found by its name.
-    const std::shared_ptr<tProjectRecord> project = m_store->FindRecord(_session.Name());
+    const std::shared_ptr<tProjectRecord> project = m_ctx.Store.FindRecord(_session.Name());
     if (!project)
         return tGoOnlineResult::Cancelled;
     const QString iface = project->Settings.System.LocalSettings.ConnectSets.IF2Connect.value;
-    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(_session.Name())))
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_ctx.Sessions.Questions(_session.Name())))
         questions->Reset();
     const tGoOnlineResult login = GoOnlineResultFromLogin(_session.Connect(iface));
     // A login was tried: the device gets a moment before the next command can come.
@@ -111,7 +140,7 @@ tGoOnlineResult TfrmMain::Connect2Device(tProjectSession& _session)
         ShowGoOnlineResult(login, _session);
         return login;
     }
-    if (CheckFirmwareAfterConnect(m_store->GetContainerIdxByName(_session.Name()))) {
+    if (m_host.CheckFirmwareAfterConnect(m_ctx.Store.GetContainerIdxByName(_session.Name()))) {
         // The firmware update took the device over and left it.
         _session.CloseConnection();
         return tGoOnlineResult::Cancelled;
@@ -119,30 +148,30 @@ tGoOnlineResult TfrmMain::Connect2Device(tProjectSession& _session)
     return tGoOnlineResult::Online;
 }
 
-bool TfrmMain::WithConnection(int _idx, const std::function<void()>& _op)
+bool TOnlineController::WithConnection(int _idx, const std::function<void()>& _op)
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!m_ctx.Valid(_idx))
         return false;
-    tProjectSession* session = m_sessions->Find(m_store->Container.at(_idx)->Name);
+    tProjectSession* session = m_ctx.Sessions.Find(m_ctx.Store.Container.at(_idx)->Name);
     if (!session || session->IsBusy())
         return false;
     if (session->IsConnected()) {
         _op();
         return true;
     }
-    ControlForm(false);
+    m_host.ControlForm(false);
     const bool connected = Connect2Device(*session) == tGoOnlineResult::Online;
-    ControlForm(true);
+    m_host.ControlForm(true);
     if (connected) {
         _op();
         // The connection made for the operation goes with it; one it ended itself is gone already.
         session->CloseConnection();
     }
-    StatusUpdateContainerButtonBar();
+    m_host.StatusUpdateContainerButtonBar();
     return connected;
 }
 
-void TfrmMain::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession& _session)
+void TOnlineController::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession& _session)
 {
     const tSessionReport& report = _session.Report();
     switch (_result) {
@@ -164,10 +193,10 @@ void TfrmMain::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession
         //% "The Device User %1 has neither a Key nor a Password to log in with in this Project. Please
         // choose another User or set its login method."
         {
-            const int idx = m_store->GetContainerIdxByName(_session.Name());
+            const int idx = m_ctx.Store.GetContainerIdxByName(_session.Name());
             ShowError(qtTrId("frmMain.IDS_129")
                           .arg(idx < 0 ? QString()
-                                       : m_store->Container.at(idx)
+                                       : m_ctx.Store.Container.at(idx)
                                              ->Settings.System.LocalSettings.ConnectSets.User2Connect.value));
             break;
         }
@@ -195,8 +224,8 @@ void TfrmMain::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession
         //% "The host key of the Device cannot be checked: the Project folder cannot hold the file
         // hostkey.txt. For your safety the connection was not made. Please check the rights of the Project
         // folder: "
-        ShowError(qtTrId("frmMain.IDS_128") +
-                  QDir::toNativeSeparators(Folders.Projects + QLatin1Char('/') + _session.Name()));
+        ShowError(qtTrId("frmMain.IDS_128") + QDir::toNativeSeparators(m_ctx.State.Folders.Projects +
+                                                                       QLatin1Char('/') + _session.Name()));
         break;
     case tGoOnlineResult::ConnectFailed:
         //% "Not able to connect to the device. Please check the IP Address and cable."
@@ -245,9 +274,26 @@ void TfrmMain::ShowGoOnlineResult(tGoOnlineResult _result, const tProjectSession
     }
 }
 
-void TfrmMain::ShowFlashResult(const QString& _name, const tProjectSession& _session)
+void TOnlineController::ShowLoginFailed(const tProjectSession& _session)
 {
-    auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(_name));
+    // A failed login is told as going online tells it.
+    ShowGoOnlineResult(GoOnlineResultFromLogin(_session.Report().Login), _session);
+}
+
+tProjectSession* TOnlineController::SessionForOperation(int _idx)
+{
+    if (!m_ctx.Valid(_idx))
+        return nullptr;
+    const QString name = m_ctx.NameAt(_idx);
+    tProjectSession* session = m_ctx.Sessions.Find(name);
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_ctx.Sessions.Questions(name)))
+        questions->Reset();
+    return session;
+}
+
+void TOnlineController::ShowFlashResult(const QString& _name, const tProjectSession& _session)
+{
+    auto* questions = static_cast<TfrmMainQuestions*>(m_ctx.Sessions.Questions(_name));
     if (!questions || !questions->FlashAsked || !questions->FlashAnswer)
         return;
     if (_session.Report().FlashWritten)
@@ -258,13 +304,7 @@ void TfrmMain::ShowFlashResult(const QString& _name, const tProjectSession& _ses
         ShowError(qtTrId("frmMain.IDS_132"));
 }
 
-tDifferChoice TfrmMain::AskDifferChoice(tProjectSession& _session, const QStringList& _areas,
-                                        const QList<tDifferChoice>& _allowed)
-{
-    return TfrmDLGDifferSettings::Ask(this, _session, _areas, _allowed);
-}
-
-void TfrmMain::Pause(int _ms)
+void TOnlineController::Pause(int _ms)
 {
     if (_ms <= 0)
         return;
@@ -276,27 +316,26 @@ void TfrmMain::Pause(int _ms)
 
 // ---- going offline -----------------------------------------------------------------------------
 
-void TfrmMain::tbtnDisConnectClick()
+void TOnlineController::DisconnectSelected()
 {
-    if (vSelectedContainer.isEmpty())
+    if (m_ctx.State.vSelectedContainer.isEmpty())
         return;
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (idx >= 0)
+    if (const int idx = m_ctx.SelectedIdx(); idx >= 0)
         DisConnectFromDevice(idx);
-    StatusUpdateContainerButtonBar();
+    m_host.StatusUpdateContainerButtonBar();
 }
 
-tGoOfflineResult TfrmMain::DisConnectFromDevice(int _idx)
+tGoOfflineResult TOnlineController::DisConnectFromDevice(int _idx)
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!m_ctx.Valid(_idx))
         return tGoOfflineResult::NoProject;
-    const QString name = m_store->Container.at(_idx)->Name;
-    tProjectSession* session = m_sessions->Find(name);
+    const QString name = m_ctx.Store.Container.at(_idx)->Name;
+    tProjectSession* session = m_ctx.Sessions.Find(name);
     if (!session)
         return tGoOfflineResult::NoProject;
-    UpdateStrings();
-    ControlForm(false);
-    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(name)))
+    m_host.UpdateStrings();
+    m_host.ControlForm(false);
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_ctx.Sessions.Questions(name)))
         questions->Reset();
     const tGoOfflineResult result = session->GoOffline();
     switch (result) {
@@ -319,51 +358,27 @@ tGoOfflineResult TfrmMain::DisConnectFromDevice(int _idx)
         break;
     }
     if (result == tGoOfflineResult::OfflineReloaded || result == tGoOfflineResult::ReloadFailed) {
-        const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-        if (idx >= 0 && vSelectedMenu >= 0)
-            ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
+        const int idx = m_ctx.SelectedIdx();
+        if (idx >= 0 && m_ctx.State.vSelectedMenu >= 0)
+            m_host.ShowContainerOnPanel(idx, m_ctx.State.vSelectedMenuLevel, m_ctx.State.vSelectedMenu);
     }
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
+    m_host.ControlForm(true);
+    m_host.StatusUpdateContainerButtonBar();
     return result;
-}
-
-// ---- opening an open project as another user ----------------------------------------------------
-
-bool TfrmMain::PrepareReopenAsOtherUser(const QString& _name, const QString& _user)
-{
-    const int idx = m_store->GetContainerIdxByName(_name);
-    if (idx < 0)
-        return false;
-    // Opening reads the files anew with the other user's rights; edits not saved would be lost.
-    if (ProjectHasUnsavedChanges(idx)) {
-        //% "This Project has unsaved changes. Do you want to save them before it is opened as User %1?"
-        const int answer = TfrmMessage::MessageDLG(qtTrId("frmMain.IDS_136").arg(_user), mtConfirmation,
-                                                   mbYesNoCancel, 0, mbYes);
-        if (answer != mrYes && answer != mrNo)
-            return false;
-        // A save that failed keeps the project as it is (the person was told).
-        if (answer == mrYes && !SaveProjectChanges(idx))
-            return false;
-    }
-    // The connection belongs to the user who logged in; the other user starts offline.
-    if (m_sessions->IsConnected(_name))
-        DisConnectFromDevice(idx);
-    return true;
 }
 
 // ---- timers ------------------------------------------------------------------------------------
 
-void TfrmMain::TimerStatusTimer()
+void TOnlineController::TimerStatusTimer()
 {
     // A tick that comes inside a device wait (the sessions' pump runs timers) is left to the next
     // one: the update check runs an event loop of its own, which would let clicks through.
-    if (m_sessions->AnyBusy())
+    if (m_ctx.Sessions.AnyBusy())
         return;
     // A slow adapter query must not stack ticks.
-    const bool running = TimerStatus.isActive();
-    TimerStatus.stop();
-    RunStartupUpdateCheck();
+    const bool running = m_timerStatus.isActive();
+    m_timerStatus.stop();
+    m_host.RunStartupUpdateCheck();
     tNetworkInterfaceList adapters;
     if (AdapterSource && AdapterSource(adapters)) {
         const tNetworkInterface* usb = nullptr;
@@ -374,67 +389,70 @@ void TfrmMain::TimerStatusTimer()
             }
         if (!usb) {
             //% "No Device connected to your USB Interface"
-            lblUSBStatus->setText(qtTrId("frmMain.IDS_118"));
+            m_usbStatus->setText(qtTrId("frmMain.IDS_118"));
             DisplayInstallUSBDriverButton = true;
         } else {
             if (usb->AddrIP != QLatin1String("0.0.0.0") && !usb->AddrIP.isEmpty())
                 //% "Device is connected to your USB Interface "
-                lblUSBStatus->setText(qtTrId("frmMain.IDS_119") + usb->AddrIP);
+                m_usbStatus->setText(qtTrId("frmMain.IDS_119") + usb->AddrIP);
             else
                 //% "Device is connected to your USB Interface, but no IP Address submitted yet."
-                lblUSBStatus->setText(qtTrId("frmMain.IDS_120"));
+                m_usbStatus->setText(qtTrId("frmMain.IDS_120"));
             DisplayInstallUSBDriverButton = false;
         }
     } else if (AdapterSource) {
         // No adapter could be read at all: nothing of the device's either.
-        lblUSBStatus->setText(qtTrId("frmMain.IDS_118"));
+        m_usbStatus->setText(qtTrId("frmMain.IDS_118"));
         DisplayInstallUSBDriverButton = true;
     }
     if (running)
-        TimerStatus.start();
+        m_timerStatus.start();
 }
 
-void TfrmMain::TimerStatusOnlineTimer()
+void TOnlineController::TimerStatusOnlineTimer()
 {
-    if (vSelectedContainer.isEmpty() || !m_sessions->IsConnected(vSelectedContainer)) {
-        pbActivity->setValue(0);
-        pbActivity->hide();
+    if (m_ctx.State.vSelectedContainer.isEmpty() ||
+        !m_ctx.Sessions.IsConnected(m_ctx.State.vSelectedContainer)) {
+        m_activity->setValue(0);
+        m_activity->hide();
         return;
     }
-    pbActivity->show();
+    m_activity->show();
     // 1 … 10, then again from 1.
-    const int next = pbActivity->value() >= pbActivity->maximum() ? 1 : pbActivity->value() + 1;
-    pbActivity->setValue(next);
+    const int next = m_activity->value() >= m_activity->maximum() ? 1 : m_activity->value() + 1;
+    m_activity->setValue(next);
 }
 
-void TfrmMain::TimerWatchTimer()
+void TOnlineController::TimerWatchTimer()
 {
     // Inside a device wait (the sessions' pump runs timers) the operation owns its connection.
-    if (m_sessions->AnyBusy())
+    if (m_ctx.Sessions.AnyBusy())
         return;
-    for (const QString& name : m_sessions->Names())
-        if (tProjectSession* s = m_sessions->Find(name))
+    for (const QString& name : m_ctx.Sessions.Names())
+        if (tProjectSession* s = m_ctx.Sessions.Find(name))
             s->WatchConnection();
     // A connection that ended without the window's doing (a reboot into new firmware while its
     // window is still open) is shown as well.
-    const bool connected = !vSelectedContainer.isEmpty() && m_sessions->IsConnected(vSelectedContainer);
-    const auto* shown = findChild<QAction*>(QStringLiteral("tbtnConnect"));
+    const bool connected = !m_ctx.State.vSelectedContainer.isEmpty() &&
+                           m_ctx.Sessions.IsConnected(m_ctx.State.vSelectedContainer);
+    QWidget* window = m_host.Widget();
+    const auto* shown = window ? window->findChild<QAction*>(QStringLiteral("tbtnConnect")) : nullptr;
     if (shown && shown->isChecked() != connected)
-        StatusUpdateContainerButtonBar();
+        m_host.StatusUpdateContainerButtonBar();
 }
 
-void TfrmMain::DeviceConnectionLost(const QString& _name)
+void TOnlineController::DeviceConnectionLost(const QString& _name)
 {
-    const int idx = m_store->GetContainerIdxByName(_name);
-    tProjectSession* session = m_sessions->Find(_name);
+    const int idx = m_ctx.Store.GetContainerIdxByName(_name);
+    tProjectSession* session = m_ctx.Sessions.Find(_name);
     if (idx < 0 || !session)
         return;
     // An operation still running tells its own failure first; the loss follows once it is done.
-    if (m_sessions->AnyBusy() || !isEnabled()) {
+    if (m_ctx.Sessions.AnyBusy() || !m_host.WindowEnabled()) {
         QTimer::singleShot(WatchIntervalMs, this, [this, _name] { DeviceConnectionLost(_name); });
         return;
     }
-    StatusUpdateContainerButtonBar();
+    m_host.StatusUpdateContainerButtonBar();
     //% "The connection to the Device %1 was lost. Please check the cable and the Device, then go
     // online again."
     ShowError(qtTrId("frmMain.IDS_160").arg(_name));
@@ -446,12 +464,7 @@ void TfrmMain::DeviceConnectionLost(const QString& _name)
 
 // ---- USB driver --------------------------------------------------------------------------------
 
-void TfrmMain::mITExtras_DriverInstallClick()
-{
-    InstallUSBDriver();
-}
-
-void TfrmMain::InstallUSBDriver()
+void TOnlineController::InstallUSBDriver()
 {
     // Linux brings the drivers of the device's USB network with its kernel; there is nothing to
     // install, only where to look.

@@ -1,13 +1,12 @@
-// TfrmMain: upload, download and the maintenance commands (reboot, factory reset, write to flash)
-// through the project's session. The session connects when needed and does the device work; the
-// confirmations before and the messages after are told to the user here.
+#include "shell/u_transfercontroller.h"
+
 #include "dialogs/u_dlg_connect.h"
 #include "dialogs/u_dlg_message.h"
-#include "project/u_projectsession.h"
+#include "project/u_container_record.h"
 #include "settings/u_change_areas.h"
-#include "shell/u_main.h"
 #include "shell/u_main_messages.h"
 #include "shell/u_main_questions.h"
+#include "shell/u_onlinecontroller.h"
 #include "shell/u_projectsessions.h"
 #include "store/u_container.h"
 
@@ -46,54 +45,39 @@ void ShowNotAllowed()
 
 } // namespace
 
-void TfrmMain::ShowLoginFailed(const tProjectSession& _session)
-{
-    // A failed login is told as going online tells it.
-    ShowGoOnlineResult(GoOnlineResultFromLogin(_session.Report().Login), _session);
-}
+TTransferController::TTransferController(const tMainContext& _ctx, tMainHost& _host,
+                                         TOnlineController& _online, QObject* _parent)
+    : QObject(_parent), m_ctx(_ctx), m_host(_host), m_online(_online)
+{}
 
-tProjectSession* TfrmMain::SessionForOperation(int _idx)
+void TTransferController::GiveWindowBack()
 {
-    if (_idx < 0 || _idx >= m_store->Container.size())
-        return nullptr;
-    const QString name = m_store->Container.at(_idx)->Name;
-    tProjectSession* session = m_sessions->Find(name);
-    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(name)))
-        questions->Reset();
-    return session;
-}
-
-void TfrmMain::ShowCurrentPageAgain()
-{
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (idx < 0 || vSelectedMenu < 0)
-        return;
-    // A redraw: the page shown does not repeat what it does on being entered.
-    m_showingAgain = true;
-    ShowContainerOnPanel(idx, vSelectedMenuLevel, vSelectedMenu);
-    m_showingAgain = false;
+    m_host.ShowCurrentPageAgain();
+    m_host.ControlForm(true);
+    m_host.StatusUpdateContainerButtonBar();
 }
 
 // ---- upload ------------------------------------------------------------------------------------
 
-void TfrmMain::tbtnUploadClick()
+void TTransferController::UploadSelected()
 {
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (vSelectedContainer.isEmpty() || idx < 0)
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
     // The upload saves the project first: the page shown goes only as its checks pass.
-    if (!HostedPageReady(idx))
+    if (!m_host.HostedPageReady(idx))
         return;
     //% "Do you really want to Upload the Project Settings into your Device? (This will overwrite your
     // Device Settings!)"
     if (!Confirm(qtTrId("frmMain.IDS_204")))
         return;
-    WithConnection(idx, [this, idx] {
+    m_online.WithConnection(idx, [this, idx] {
         switch (UploadToDevice(idx)) {
         case tUploadResult::Done:
         case tUploadResult::Partial:
             // The flash question came from the session; here only what "write" gave.
-            ShowFlashResult(vSelectedContainer, *Session(vSelectedContainer));
+            m_online.ShowFlashResult(m_ctx.State.vSelectedContainer,
+                                     *m_ctx.Sessions.Find(m_ctx.State.vSelectedContainer));
             break;
         case tUploadResult::NothingToSend:
         case tUploadResult::NothingPartial:
@@ -107,19 +91,19 @@ void TfrmMain::tbtnUploadClick()
     });
 }
 
-tUploadResult TfrmMain::UploadToDevice(int _idx, bool _askFlash)
+tUploadResult TTransferController::UploadToDevice(int _idx, bool _askFlash)
 {
     return RunUpload(_idx, _askFlash, tUploadMode::Project);
 }
 
-tUploadResult TfrmMain::RunUpload(int _idx, bool _askFlash, tUploadMode _mode)
+tUploadResult TTransferController::RunUpload(int _idx, bool _askFlash, tUploadMode _mode)
 {
-    tProjectSession* session = SessionForOperation(_idx);
+    tProjectSession* session = m_online.SessionForOperation(_idx);
     if (!session)
         return tUploadResult::NoProject;
-    if (auto* questions = static_cast<TfrmMainQuestions*>(m_sessions->Questions(session->Name())))
+    if (auto* questions = static_cast<TfrmMainQuestions*>(m_ctx.Sessions.Questions(session->Name())))
         questions->SkipFlashAfterUpload = !_askFlash;
-    ControlForm(false);
+    m_host.ControlForm(false);
     const tUploadResult result = session->Upload(_mode);
     const tSessionReport& report = session->Report();
     switch (result) {
@@ -132,26 +116,26 @@ tUploadResult TfrmMain::RunUpload(int _idx, bool _askFlash, tUploadMode _mode)
         break;
     case tUploadResult::Failed:
         if (report.FailedCommand.isEmpty() && report.DeviceReply.isEmpty()) {
-            ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
+            m_online.ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
             break;
         }
         // The same message as a failed upload after going online: the command and the reply.
-        ShowGoOnlineResult(tGoOnlineResult::UploadFailed, *session);
+        m_online.ShowGoOnlineResult(tGoOnlineResult::UploadFailed, *session);
         break;
     case tUploadResult::Cancelled:
-        ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
+        m_online.ShowGoOnlineResult(tGoOnlineResult::UploadCancelled, *session);
         break;
     case tUploadResult::SaveFailed:
     case tUploadResult::ReadConfigFailed:
     case tUploadResult::ReadInfoFailed:
     case tUploadResult::ParseConfigFailed:
-        ShowGoOnlineResult(ReadingFailure(result), *session);
+        m_online.ShowGoOnlineResult(ReadingFailure(result), *session);
         break;
     case tUploadResult::ConfigDamaged:
-        ShowGoOnlineResult(tGoOnlineResult::ConfigDamaged, *session);
+        m_online.ShowGoOnlineResult(tGoOnlineResult::ConfigDamaged, *session);
         break;
     case tUploadResult::LoginFailed:
-        ShowLoginFailed(*session);
+        m_online.ShowLoginFailed(*session);
         break;
     case tUploadResult::NotAllowed:
         ShowNotAllowed();
@@ -163,24 +147,22 @@ tUploadResult TfrmMain::RunUpload(int _idx, bool _askFlash, tUploadMode _mode)
         ShowError(qtTrId("frmMain.IDS_601"));
         break;
     }
-    ShowCurrentPageAgain();
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
+    GiveWindowBack();
     return result;
 }
 
 // ---- download ----------------------------------------------------------------------------------
 
-void TfrmMain::tbtnDownloadClick()
+void TTransferController::DownloadSelected()
 {
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (vSelectedContainer.isEmpty() || idx < 0)
+    const int idx = m_ctx.SelectedIdx();
+    if (idx < 0)
         return;
     //% "Do you really want to Download the Device Settings into your Project? (This will overwrite your
     // Project Settings!)"
     if (!Confirm(qtTrId("frmMain.IDS_200")))
         return;
-    WithConnection(idx, [this, idx] {
+    m_online.WithConnection(idx, [this, idx] {
         switch (DownloadFromDevice(idx, false, true, false)) {
         case tDownloadResult::NotSaved:
             //% "Your Device Settings has been successfully downloaded and NOT saved."
@@ -201,12 +183,13 @@ void TfrmMain::tbtnDownloadClick()
     });
 }
 
-tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag, bool _online_setup)
+tDownloadResult TTransferController::DownloadFromDevice(int _idx, bool _silent, bool _diag,
+                                                        bool _online_setup)
 {
-    tProjectSession* session = SessionForOperation(_idx);
+    tProjectSession* session = m_online.SessionForOperation(_idx);
     if (!session)
         return tDownloadResult::NoProject;
-    ControlForm(false);
+    m_host.ControlForm(false);
     tDownloadFlags flags;
     flags.Silent = _silent;
     flags.Diag = _diag;
@@ -223,46 +206,48 @@ tDownloadResult TfrmMain::DownloadFromDevice(int _idx, bool _silent, bool _diag,
     case tDownloadResult::ReadConfigFailed:
     case tDownloadResult::ReadInfoFailed:
     case tDownloadResult::ParseConfigFailed:
-        ShowGoOnlineResult(ReadingFailure(result), *session);
+        m_online.ShowGoOnlineResult(ReadingFailure(result), *session);
         break;
     case tDownloadResult::LoginFailed:
-        ShowLoginFailed(*session);
+        m_online.ShowLoginFailed(*session);
         break;
     case tDownloadResult::NotAllowed:
         ShowNotAllowed();
         break;
     }
     // The page shows the device's settings now held by the project.
-    ShowCurrentPageAgain();
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
+    GiveWindowBack();
     return result;
 }
 
 // ---- maintenance -------------------------------------------------------------------------------
 
-void TfrmMain::mITDevice_RebootClick()
+void TTransferController::RebootSelected()
 {
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (vSelectedContainer.isEmpty() || idx < 0)
-        return;
     //% "Do you really want to Reboot your Device?"
-    if (Confirm(qtTrId("frmMain.IDS_209")))
-        RebootDevice(idx);
+    ConfirmForSelected(qtTrId("frmMain.IDS_209"), &TTransferController::RebootDevice);
 }
 
-tMaintenanceResult TfrmMain::RebootDevice(int _idx)
+void TTransferController::ConfirmForSelected(const QString& _question,
+                                             tMaintenanceResult (TTransferController::*_op)(int))
+{
+    const int idx = m_ctx.SelectedIdx();
+    if (idx >= 0 && Confirm(_question))
+        (this->*_op)(idx);
+}
+
+tMaintenanceResult TTransferController::RebootDevice(int _idx)
 {
     //% "The Device is rebooting now! You are getting disconnected now..."
     const tMaintenanceTexts texts{qtTrId("frmMain.IDS_210"), RebootFailedText(), QString()};
     tMaintenanceResult result = tMaintenanceResult::LoginFailed;
-    WithConnection(_idx, [&] {
+    m_online.WithConnection(_idx, [&] {
         result = RunMaintenance(
             _idx,
             [this](tProjectSession& _s) {
                 // The session offers the flash for unsaved online changes before the device goes down.
                 const tMaintenanceResult r = _s.Reboot();
-                ShowFlashResult(_s.Name(), _s);
+                m_online.ShowFlashResult(_s.Name(), _s);
                 return r;
             },
             texts, true);
@@ -270,14 +255,14 @@ tMaintenanceResult TfrmMain::RebootDevice(int _idx)
     return result;
 }
 
-tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
-                                            const std::function<tMaintenanceResult(tProjectSession&)>& _op,
-                                            const tMaintenanceTexts& _texts, bool _offlineAfterDone)
+tMaintenanceResult
+TTransferController::RunMaintenance(int _idx, const std::function<tMaintenanceResult(tProjectSession&)>& _op,
+                                    const tMaintenanceTexts& _texts, bool _offlineAfterDone)
 {
-    tProjectSession* session = SessionForOperation(_idx);
+    tProjectSession* session = m_online.SessionForOperation(_idx);
     if (!session)
         return tMaintenanceResult::NoProject;
-    ControlForm(false);
+    m_host.ControlForm(false);
     const tMaintenanceResult result = _op(*session);
     switch (result) {
     case tMaintenanceResult::Done:
@@ -294,7 +279,7 @@ tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
             ShowError(_texts.NotConnected);
         break;
     case tMaintenanceResult::LoginFailed:
-        ShowLoginFailed(*session);
+        m_online.ShowLoginFailed(*session);
         break;
     case tMaintenanceResult::NotAllowed:
         ShowNotAllowed();
@@ -304,27 +289,23 @@ tMaintenanceResult TfrmMain::RunMaintenance(int _idx,
     case tMaintenanceResult::Busy:
         break;
     }
-    ControlForm(true);
-    StatusUpdateContainerButtonBar();
+    m_host.ControlForm(true);
+    m_host.StatusUpdateContainerButtonBar();
     // Gone offline with the device: a session that was online only gets the project back from its
     // files, as going offline does.
     if (_offlineAfterDone && result == tMaintenanceResult::Done)
-        DisConnectFromDevice(_idx);
+        m_online.DisConnectFromDevice(_idx);
     return result;
 }
 
-void TfrmMain::mITDevice_FactoryResetClick()
+void TTransferController::FactoryResetSelected()
 {
-    const int idx = m_store->GetContainerIdxByName(vSelectedContainer);
-    if (vSelectedContainer.isEmpty() || idx < 0)
-        return;
     //% "Do you really want to Reset your Device to the Factory Settings? (This will overwrite your Device
     // Settings!)"
-    if (Confirm(qtTrId("frmMain.IDS_212")))
-        FactoryResetDevice(idx);
+    ConfirmForSelected(qtTrId("frmMain.IDS_212"), &TTransferController::FactoryResetDevice);
 }
 
-tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
+tMaintenanceResult TTransferController::FactoryResetDevice(int _idx)
 {
     const tMaintenanceTexts texts{
         //% "The Factory reset Command was successfuly accomplished. The Device is rebooting now! You are
@@ -337,25 +318,26 @@ tMaintenanceResult TfrmMain::FactoryResetDevice(int _idx)
         return RunMaintenance(
             _idx, [](tProjectSession& _s) { return _s.FactoryReset(); }, texts, true);
     };
-    if (_idx < 0 || _idx >= m_store->Container.size())
+    if (!m_ctx.Valid(_idx))
         return tMaintenanceResult::NoProject;
-    const tSetSystem& sys = m_store->Container.at(_idx)->Settings.System;
+    const tSetSystem& sys = m_ctx.Store.Container.at(_idx)->Settings.System;
     tMaintenanceResult result = tMaintenanceResult::LoginFailed;
     if (sys.LiveSettings.user == QLatin1String("factoryreset")) {
         // The reset account logs in as any login does (it is offered no firmware).
-        WithConnection(_idx, [&] { result = reset(); });
+        m_online.WithConnection(_idx, [&] { result = reset(); });
         return result;
     }
     // Another user: the session logs in as the project's "factoryreset" account; the interface is
     // chosen first, except for USB, which needs no choice.
     if (sys.LocalSettings.ConnectSets.IF2Connect.value.compare(QLatin1String("USB"), Qt::CaseInsensitive) !=
             0 &&
-        !frmDLGConnect->SelectConnect(m_store->Container.at(_idx)->Name, TCB_settings_changed()))
+        (!ConnectDialog ||
+         !ConnectDialog->SelectConnect(m_ctx.Store.Container.at(_idx)->Name, TCB_settings_changed())))
         return tMaintenanceResult::PasswordCancelled;
     return reset();
 }
 
-tMaintenanceResult TfrmMain::WriteToFlash(int _idx)
+tMaintenanceResult TTransferController::WriteToFlash(int _idx)
 {
     //% "The Device is not connected. Please go online first."
     const tMaintenanceTexts texts{qtTrId("frmMain.IDS_114"), qtTrId("frmMain.IDS_132"),
