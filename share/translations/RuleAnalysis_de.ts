@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>RuleAnalysis</name>
+    <message id="RuleAnalysis.IDS_0">
+        <source>Shadowed</source>
+        <translation>Verdeckt</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_1">
+        <source>Redundant</source>
+        <translation>Überflüssig</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_2">
+        <source>Partly shadowed</source>
+        <translation>Teilweise verdeckt</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_3">
+        <source>Filter off</source>
+        <translation>Filter aus</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_4">
+        <source>Shadowed by rule %1: it can never take effect.</source>
+        <translation>Verdeckt von Regel %1: sie kann nie wirken.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_5">
+        <source>Redundant: it matches no packet (ICMP has no ports).</source>
+        <translation>Überflüssig: sie trifft kein Paket (ICMP hat keine Ports).</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_6">
+        <source>Redundant: the mode decides the same; deleting it changes nothing.</source>
+        <translation>Überflüssig: der Modus entscheidet ebenso; Löschen ändert nichts.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_7">
+        <source>Redundant: rule %1 and the mode decide the same; deleting it changes nothing.</source>
+        <translation>Überflüssig: Regel %1 und der Modus entscheiden ebenso; Löschen ändert nichts.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_8">
+        <source>Redundant: rule %1 decides the same; deleting it changes nothing.</source>
+        <translation>Überflüssig: Regel %1 entscheidet ebenso; Löschen ändert nichts.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_9">
+        <source>Partly shadowed by rule %1 with another action: the order matters.</source>
+        <translation>Teilweise verdeckt von Regel %1 mit anderer Aktion: die Reihenfolge ist wichtig.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_10">
+        <source>The filter of this direction is off: no rule is looked at.</source>
+        <translation>Der Filter dieser Richtung ist aus: keine Regel wird geprüft.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_11">
+        <source>Always open: it accepts any source to any destination and port.</source>
+        <translation>Immer offen: sie lässt jede Quelle zu jedem Ziel und Port durch.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_12">
+        <source>The packet cannot be traced: a field is not filled in correctly.</source>
+        <translation>Das Paket kann nicht verfolgt werden: ein Feld ist nicht richtig ausgefüllt.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_13">
+        <source>Port forwarding rule %1 sends it to %2 port %3. </source>
+        <translation>Portweiterleitung %1 leitet es an %2 Port %3. </translation>
+    </message>
+    <message id="RuleAnalysis.IDS_14">
+        <source>1:1 NAT rule %1 sends it to %2. </source>
+        <translation>1:1-NAT-Regel %1 leitet es an %2. </translation>
+    </message>
+    <message id="RuleAnalysis.IDS_15">
+        <source>Network NAT sends it to %1. </source>
+        <translation>Netzwerk-NAT leitet es an %1. </translation>
+    </message>
+    <message id="RuleAnalysis.IDS_16">
+        <source>The filter is off: ACCEPT.</source>
+        <translation>Der Filter ist aus: ACCEPT.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_17">
+        <source>Rule %1 decides: %2.</source>
+        <translation>Regel %1 entscheidet: %2.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_18">
+        <source>No rule matches; the mode decides: %1.</source>
+        <translation>Keine Regel trifft zu; der Modus entscheidet: %1.</translation>
+    </message>
+</context>
+</TS>
