@@ -79,5 +79,17 @@
         <source>No rule matches; the mode decides: %1.</source>
         <translation>No rule matches; the mode decides: %1.</translation>
     </message>
+    <message id="RuleAnalysis.IDS_40">
+        <source>Analyses the packet-filter rules of the project: shadowed, redundant and partly shadowed rules, rules that are always open, and rules of a direction whose filter is off. Exit code 0 without findings, 1 with findings.</source>
+        <translation>Analyses the packet-filter rules of the project: shadowed, redundant and partly shadowed rules, rules that are always open, and rules of a direction whose filter is off. Exit code 0 without findings, 1 with findings.</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_41">
+        <source>%1 rule %2: %3</source>
+        <translation>%1 rule %2: %3</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_42">
+        <source>No findings in the packet filter of %1.</source>
+        <translation>No findings in the packet filter of %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "analysis/u_ruleanalysis.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -55,74 +56,163 @@ bool Covered(tRuleBox _x, const std::vector<tRuleBox>& _holes)
     return true; // what is left of _x lies inside h
 }
 
-// One box of a rule that takes part.
+// One box of a rule that takes part; its id is rule * 2 + its place in the rule, so ids keep
+// the list's order and an edit changes only its own rule's ids.
 struct tBoxEntry
 {
     tRuleBox Box;
-    int Rule;
+    int Rule = -1; // -1: no such box
 };
 
-// The boxes of the rules that take part, by field value: per field the boxes with a single value
-// there (sorted by value) and those with a wider interval (in list order).
+// The boxes by where they lie. Boxes are grouped by the width class of their addresses and
+// destination port (a single value, a range of up to 2^k values, the whole field); inside a group
+// each of these fields keeps the aligned blocks of 2^k values with the boxes touching them
+// (a range touches at most two), as a sorted array of (block, box). A query asks each group along the field
+// where it touches the fewest boxes, so a rule for one host meets the rules of that host, and the rules for
+// any source are looked up by their destination.
+struct tBlockEntry
+{
+    uint64_t Block;
+    int Id;
+    bool operator<(const tBlockEntry& _o) const { return Block != _o.Block ? Block < _o.Block : Id < _o.Id; }
+};
+using tBlockIt = std::vector<tBlockEntry>::const_iterator;
+
 class tBoxIndex
 {
 public:
-    void Build(const std::vector<tBoxEntry>& _boxes)
+    void Clear()
     {
-        boxes = &_boxes;
-        for (int d = 0; d < kIndexed; ++d) {
-            points[d].clear();
-            ranges[d].clear();
-        }
-        for (int i = 0; i < int(_boxes.size()); ++i) {
-            const tRuleBox& b = _boxes[size_t(i)].Box;
-            for (int d = 0; d < kIndexed; ++d) {
-                if (b.Lo[d] == b.Hi[d])
-                    points[d].push_back({b.Lo[d], i});
-                else
-                    ranges[d].push_back(i);
-            }
-        }
-        for (int d = 0; d < kIndexed; ++d)
-            std::sort(points[d].begin(), points[d].end());
+        groups.clear();
+        groupOf.clear();
     }
 
-    // The boxes of rules _from <= rule < _to (but not _skip) that meet _x, in list order.
-    void Meeting(const tRuleBox& _x, int _from, int _to, int _skip, std::vector<int>& _out) const
+    // While building, boxes are appended unsorted; Sort() orders them once.
+    void Add(int _id, const tRuleBox& _b, bool _sorted = true)
+    {
+        tGroup& g = GroupFor(_b);
+        Insert(g.All, _id, _sorted);
+        for (int i = 0; i < kIndexed; ++i)
+            if (g.K[i] < kFull[i])
+                for (uint64_t k = _b.Lo[kDim[i]] >> g.K[i]; k <= _b.Hi[kDim[i]] >> g.K[i]; ++k)
+                    Insert(g.Blocks[i], tBlockEntry{k, _id}, _sorted);
+    }
+
+    void Sort()
+    {
+        for (tGroup& g : groups) {
+            std::sort(g.All.begin(), g.All.end());
+            for (auto& b : g.Blocks)
+                std::sort(b.begin(), b.end());
+        }
+    }
+
+    void Remove(int _id, const tRuleBox& _b)
+    {
+        tGroup& g = GroupFor(_b);
+        g.All.erase(std::remove(g.All.begin(), g.All.end(), _id), g.All.end());
+        for (int i = 0; i < kIndexed; ++i)
+            if (g.K[i] < kFull[i])
+                for (uint64_t k = _b.Lo[kDim[i]] >> g.K[i]; k <= _b.Hi[kDim[i]] >> g.K[i]; ++k) {
+                    auto& v = g.Blocks[i];
+                    const auto it = std::lower_bound(v.begin(), v.end(), tBlockEntry{k, _id});
+                    if (it != v.end() && it->Block == k && it->Id == _id)
+                        v.erase(it);
+                }
+    }
+
+    // The ids of the boxes of rules _from <= rule < _to (but not _skip) that meet _x, in order.
+    void Meeting(const std::vector<tBoxEntry>& _boxes, const tRuleBox& _x, int _from, int _to, int _skip,
+                 std::vector<int>& _out) const
     {
         _out.clear();
-        int best = -1;
-        size_t bestCount = boxes->size() + 1;
-        std::pair<size_t, size_t> bestSpan{0, 0};
-        for (int d = 0; d < kIndexed; ++d) {
-            const auto lo =
-                std::lower_bound(points[d].begin(), points[d].end(), std::pair<uint64_t, int>{_x.Lo[d], -1});
-            const auto hi = std::upper_bound(
-                lo, points[d].end(), std::pair<uint64_t, int>{_x.Hi[d], std::numeric_limits<int>::max()});
-            const size_t count = size_t(hi - lo) + ranges[d].size();
-            if (count < bestCount) {
-                best = d;
-                bestCount = count;
-                bestSpan = {size_t(lo - points[d].begin()), size_t(hi - points[d].begin())};
-            }
-        }
         const auto take = [&](int _i) {
-            const tBoxEntry& e = (*boxes)[size_t(_i)];
+            const tBoxEntry& e = _boxes[size_t(_i)];
             if (e.Rule >= _from && e.Rule < _to && e.Rule != _skip && e.Box.Intersects(_x))
                 _out.push_back(_i);
         };
-        for (size_t k = bestSpan.first; k < bestSpan.second; ++k)
-            take(points[best][k].second);
-        for (int i : ranges[best])
-            take(i);
+        for (const tGroup& g : groups) {
+            if (g.All.empty())
+                continue;
+            // The field whose blocks under _x hold the fewest boxes; all of the group at worst.
+            size_t best = g.All.size();
+            int bestDim = -1;
+            std::pair<tBlockIt, tBlockIt> span;
+            for (int i = 0; i < kIndexed && best > 4; ++i) {
+                const uint64_t first = _x.Lo[kDim[i]] >> g.K[i];
+                const uint64_t last = _x.Hi[kDim[i]] >> g.K[i];
+                if (g.K[i] >= kFull[i] || last - first > kMaxBlocks)
+                    continue;
+                const auto& v = g.Blocks[i];
+                const auto lo = std::lower_bound(v.begin(), v.end(), tBlockEntry{first, -1});
+                const auto hi = std::lower_bound(lo, v.end(), tBlockEntry{last + 1, -1});
+                const size_t count = size_t(hi - lo);
+                if (count < best) {
+                    best = count;
+                    bestDim = i;
+                    span = {lo, hi};
+                }
+            }
+            if (bestDim < 0) {
+                for (int i : g.All)
+                    take(i);
+                continue;
+            }
+            for (auto it = span.first; it != span.second; ++it)
+                take(it->Id);
+        }
         std::sort(_out.begin(), _out.end());
+        _out.erase(std::unique(_out.begin(), _out.end()), _out.end());
     }
 
 private:
-    static constexpr int kIndexed = dProtocol; // the protocol axis is too short to narrow anything
-    const std::vector<tBoxEntry>* boxes = nullptr;
-    std::vector<std::pair<uint64_t, int>> points[kIndexed];
-    std::vector<int> ranges[kIndexed];
+    // The fields that tell rules apart; MACs and source ports are mostly ANY.
+    static constexpr int kIndexed = 3;
+    static constexpr int kDim[kIndexed] = {dSrcIP, dDstIP, dDstPort};
+    static constexpr int kFull[kIndexed] = {32, 32, 16}; // a class this wide is one block
+    static constexpr uint64_t kMaxBlocks = 16;
+
+    struct tGroup
+    {
+        std::array<int, kIndexed> K{}; // per field: blocks of 2^K values
+        std::vector<int> All;
+        std::vector<tBlockEntry> Blocks[kIndexed];
+    };
+
+    template <typename T> static void Insert(std::vector<T>& _v, const T& _e, bool _sorted)
+    {
+        if (_sorted)
+            _v.insert(std::lower_bound(_v.begin(), _v.end(), _e), _e);
+        else
+            _v.push_back(_e);
+    }
+
+    // The width class of an interval: 2^k values hold it (0 for a single value).
+    static int WidthClass(uint64_t _lo, uint64_t _hi)
+    {
+        const uint64_t w = _hi - _lo;
+        return w == 0 ? 0 : 64 - __builtin_clzll(w);
+    }
+
+    tGroup& GroupFor(const tRuleBox& _b)
+    {
+        uint64_t key = 0;
+        std::array<int, kIndexed> k{};
+        for (int i = 0; i < kIndexed; ++i) {
+            k[size_t(i)] = WidthClass(_b.Lo[kDim[i]], _b.Hi[kDim[i]]);
+            key = key * 64 + uint64_t(k[size_t(i)]);
+        }
+        const auto it = groupOf.find(key);
+        if (it != groupOf.end())
+            return groups[size_t(it->second)];
+        groupOf.emplace(key, int(groups.size()));
+        groups.emplace_back();
+        groups.back().K = k;
+        return groups.back();
+    }
+
+    std::vector<tGroup> groups;
+    std::unordered_map<uint64_t, int> groupOf;
 };
 
 void InsertSorted(QList<int>& _list, int _v)
@@ -153,32 +243,41 @@ struct tRuleAnalyser::tState
     QString DeclineText;
     std::vector<tRuleShape> Shapes;
     std::vector<std::array<bool, 2>> BoxCovered; // per rule and box: earlier rules take all of it
-    std::vector<int> FirstBox;                   // per rule: its first entry in Boxes
-    std::vector<tBoxEntry> Boxes;
+    std::vector<tBoxEntry> Boxes;                // two places per rule
     tBoxIndex Index;
     tRuleAnalysis Result;
     std::vector<int> cand;
 
     bool TakesPart(int _r) const { return Shapes[size_t(_r)].Active && Shapes[size_t(_r)].Readable; }
 
+    void Place(int _r, bool _sorted = true)
+    {
+        for (size_t i = 0; i < 2; ++i) {
+            tBoxEntry& e = Boxes[size_t(_r) * 2 + i];
+            if (e.Rule >= 0)
+                Index.Remove(_r * 2 + int(i), e.Box);
+            e.Rule = -1;
+            if (TakesPart(_r) && i < Shapes[size_t(_r)].Boxes.size()) {
+                e = {Shapes[size_t(_r)].Boxes[i], _r};
+                Index.Add(_r * 2 + int(i), e.Box, _sorted);
+            }
+        }
+    }
+
     void BuildBoxes()
     {
-        Boxes.clear();
-        FirstBox.assign(Shapes.size(), 0);
-        for (int r = 0; r < int(Shapes.size()); ++r) {
-            FirstBox[size_t(r)] = int(Boxes.size());
-            if (TakesPart(r))
-                for (const tRuleBox& b : Shapes[size_t(r)].Boxes)
-                    Boxes.push_back({b, r});
-        }
-        Index.Build(Boxes);
+        Index.Clear();
+        Boxes.assign(Shapes.size() * 2, tBoxEntry());
+        for (int r = 0; r < int(Shapes.size()); ++r)
+            Place(r, false);
+        Index.Sort();
     }
 
     // The boxes of rules before _before (but not _skip) meeting _x, clipped to it.
     std::vector<tRuleBox> Holes(const tRuleBox& _x, int _before, int _skip)
     {
         std::vector<int> c;
-        Index.Meeting(_x, 0, _before, _skip, c);
+        Index.Meeting(Boxes, _x, 0, _before, _skip, c);
         std::vector<tRuleBox> h;
         h.reserve(c.size());
         for (int i : c)
@@ -217,11 +316,19 @@ struct tRuleAnalyser::tState
         QList<int> deciders;
         bool otherAction = false;
         // Per box not wholly taken: the box and the earlier boxes meeting it, clipped.
-        std::vector<std::pair<tRuleBox, std::vector<tRuleBox>>> open;
+        struct tOpen
+        {
+            tRuleBox Box;
+            std::vector<tRuleBox> Clips; // the earlier boxes meeting it
+            std::vector<int> After;      // the later boxes meeting it
+        };
+        std::vector<tOpen> open;
         for (size_t i = 0; i < s.Boxes.size(); ++i) {
             const tRuleBox& x = s.Boxes[i];
-            Index.Meeting(x, 0, _r, -1, cand);
-            const std::vector<int> earlier = cand;
+            // One query for both sides: ids are in list order, so the rule's own ids split them.
+            Index.Meeting(Boxes, x, 0, int(Shapes.size()), _r, cand);
+            const auto split = std::lower_bound(cand.begin(), cand.end(), _r * 2);
+            const std::vector<int> earlier(cand.begin(), split);
             std::vector<tRuleBox> clips;
             clips.reserve(earlier.size());
             bool covered = false;
@@ -230,8 +337,7 @@ struct tRuleAnalyser::tState
                 const tRuleBox h = e.Box.Clip(x);
                 // A box inside x decides exactly its own part that earlier rules left.
                 const bool inside = h == e.Box;
-                const int first = FirstBox[size_t(e.Rule)];
-                if (inside ? !BoxCovered[size_t(e.Rule)][size_t(c - first)] : Decides(c, h, -1)) {
+                if (inside ? !BoxCovered[size_t(e.Rule)][size_t(c % 2)] : Decides(c, h, -1)) {
                     InsertSorted(deciders, e.Rule);
                     otherAction = otherAction || Shapes[size_t(e.Rule)].Action != s.Action;
                 }
@@ -244,7 +350,7 @@ struct tRuleAnalyser::tState
             covered = covered || Covered(x, clips);
             BoxCovered[size_t(_r)][i] = covered;
             if (!covered)
-                open.emplace_back(x, std::move(clips));
+                open.push_back({x, std::move(clips), std::vector<int>(split, cand.end())});
         }
         if (open.empty()) {
             f.Class = otherAction ? tRuleClass::Shadowed : tRuleClass::Redundant;
@@ -258,20 +364,24 @@ struct tRuleAnalyser::tState
                     f.Causes.append(d);
             return f;
         }
-        // What it decides itself: who would decide it without the rule?
+        // What it decides itself: who would decide it without the rule? A later rule with another
+        // action ends the question at once; the same action's rules are only named afterwards.
         QList<int> later;
         bool byMode = false;
-        for (auto& [x, clips] : open) {
-            Index.Meeting(x, _r + 1, int(Shapes.size()), -1, cand);
-            const std::vector<int> after = cand;
+        std::vector<std::pair<int, tRuleBox>> same;
+        for (tOpen& o : open) {
+            const tRuleBox& x = o.Box;
+            std::vector<tRuleBox>& clips = o.Clips;
             bool whole = false;
-            for (int c : after) {
+            same.clear();
+            for (int c : o.After) {
                 const tBoxEntry& e = Boxes[size_t(c)];
                 const tRuleBox h = e.Box.Clip(x);
-                if (Decides(c, h, _r)) {
-                    if (Shapes[size_t(e.Rule)].Action != s.Action)
+                if (Shapes[size_t(e.Rule)].Action != s.Action) {
+                    if (Decides(c, h, _r))
                         return f; // deleting it would change these packets' fate
-                    InsertSorted(later, e.Rule);
+                } else {
+                    same.emplace_back(c, h);
                 }
                 clips.push_back(h);
                 if (h == x) {
@@ -284,6 +394,9 @@ struct tRuleAnalyser::tState
                     return f;
                 byMode = true;
             }
+            for (const auto& [c, h] : same)
+                if (Decides(c, h, _r))
+                    InsertSorted(later, Boxes[size_t(c)].Rule);
         }
         f.Class = tRuleClass::Redundant;
         f.Causes = deciders;
@@ -340,11 +453,11 @@ const tRuleAnalysis& tRuleAnalyser::Edited(const tPFRules& _rules, int _position
     if (m->TakesPart(_position))
         touched.insert(touched.end(), m->Shapes[size_t(_position)].Boxes.begin(),
                        m->Shapes[size_t(_position)].Boxes.end());
-    m->BuildBoxes();
+    m->Place(_position);
     std::vector<int> affected{_position};
     std::vector<int> c;
     for (const tRuleBox& b : touched) {
-        m->Index.Meeting(b, 0, n, -1, c);
+        m->Index.Meeting(m->Boxes, b, 0, n, -1, c);
         for (int i : c)
             affected.push_back(m->Boxes[size_t(i)].Rule);
     }
