@@ -91,5 +91,49 @@
         <source>No findings in the packet filter of %1.</source>
         <translation>Keine Befunde im Paketfilter von %1.</translation>
     </message>
+    <message id="RuleAnalysis.IDS_50">
+        <source>Show only findings</source>
+        <translation>Nur Befunde zeigen</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_51">
+        <source>Findings: %1</source>
+        <translation>Befunde: %1</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_60">
+        <source>Packet tracer: which rule decides this packet?</source>
+        <translation>Paketverfolgung: welche Regel entscheidet über dieses Paket?</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_61">
+        <source>Source IP</source>
+        <translation>Quell-IP</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_62">
+        <source>Source Port</source>
+        <translation>Quellport</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_63">
+        <source>Source MAC</source>
+        <translation>Quell-MAC</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_64">
+        <source>Destination IP</source>
+        <translation>Ziel-IP</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_65">
+        <source>Dest. Port</source>
+        <translation>Zielport</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_66">
+        <source>Destination MAC</source>
+        <translation>Ziel-MAC</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_67">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_68">
+        <source>Trace</source>
+        <translation>Verfolgen</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,49 @@
         <source>No findings in the packet filter of %1.</source>
         <translation>No findings in the packet filter of %1.</translation>
     </message>
+    <message id="RuleAnalysis.IDS_50">
+        <source>Show only findings</source>
+        <translation>Show only findings</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_51">
+        <source>Findings: %1</source>
+        <translation>Findings: %1</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_60">
+        <source>Packet tracer: which rule decides this packet?</source>
+        <translation>Packet tracer: which rule decides this packet?</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_61">
+        <source>Source IP</source>
+        <translation>Source IP</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_62">
+        <source>Source Port</source>
+        <translation>Source Port</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_63">
+        <source>Source MAC</source>
+        <translation>Source MAC</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_64">
+        <source>Destination IP</source>
+        <translation>Destination IP</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_65">
+        <source>Dest. Port</source>
+        <translation>Dest. Port</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_66">
+        <source>Destination MAC</source>
+        <translation>Destination MAC</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_67">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="RuleAnalysis.IDS_68">
+        <source>Trace</source>
+        <translation>Trace</translation>
+    </message>
 </context>
 </TS>
