@@ -26,6 +26,17 @@ QString S(const char* _s)
 
 using C = TfrmPacketfilter;
 
+tPacketText TcpPacket(const char* _src, const char* _dst, const char* _port)
+{
+    tPacketText p;
+    p.SrcIP = S(_src);
+    p.SrcPort = S("40000");
+    p.DstIP = S(_dst);
+    p.DstPort = S(_port);
+    p.Protocol = S("TCP");
+    return p;
+}
+
 class RuleAnalysisView : public tOfflineViewTest
 {
 protected:
@@ -99,13 +110,7 @@ TEST_F(RuleAnalysisView, AShadowedRuleShowsItsIconAndNamesTheShadowingRule)
 
 TEST_F(RuleAnalysisView, TheTracerSelectsTheDecidingRule)
 {
-    tPacketText p;
-    p.SrcIP = S("10.10.9.9");
-    p.SrcPort = S("40000");
-    p.DstIP = S("192.168.0.30");
-    p.DstPort = S("502");
-    p.Protocol = S("TCP");
-    view->Tracer()->SetPacket(p);
+    view->Tracer()->SetPacket(TcpPacket("10.10.9.9", "192.168.0.30", "502"));
     view->Tracer()->Trace();
     const QModelIndexList rows = view->Grid(C::WANLAN)->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
@@ -115,10 +120,7 @@ TEST_F(RuleAnalysisView, TheTracerSelectsTheDecidingRule)
               S("WAN > LAN: Rule 3 decides: ACCEPT.\nLAN > WAN: No rule matches; the mode decides: DROP."));
 
     // From inside the blocked cell the first rule decides; the unapplied grid is what is traced.
-    p.SrcIP = S("10.10.3.4");
-    p.DstIP = S("192.168.0.20");
-    p.DstPort = S("80");
-    view->Tracer()->SetPacket(p);
+    view->Tracer()->SetPacket(TcpPacket("10.10.3.4", "192.168.0.20", "80"));
     view->Tracer()->Trace();
     EXPECT_EQ(view->Grid(C::WANLAN)->selectionModel()->selectedRows().value(0).row(), 0);
     TRuleGridModel* m = view->Grid(C::WANLAN)->GridModel();
@@ -130,13 +132,7 @@ TEST_F(RuleAnalysisView, TheTracerSelectsTheDecidingRule)
 // The grid with its findings and the tracer in English and German, for docs/rule-analysis.md.
 TEST_F(RuleAnalysisView, PicturesInBothLanguages)
 {
-    tPacketText p;
-    p.SrcIP = S("10.10.3.4");
-    p.SrcPort = S("40000");
-    p.DstIP = S("192.168.0.20");
-    p.DstPort = S("80");
-    p.Protocol = S("TCP");
-    view->Tracer()->SetPacket(p);
+    view->Tracer()->SetPacket(TcpPacket("10.10.3.4", "192.168.0.20", "80"));
     view->Tracer()->Trace();
     host.show();
     view->resize(1100, 700);
