@@ -141,7 +141,7 @@ public:
             for (int i = 0; i < kIndexed && best > 4; ++i) {
                 const uint64_t first = _x.Lo[kDim[i]] >> g.K[i];
                 const uint64_t last = _x.Hi[kDim[i]] >> g.K[i];
-                if (g.K[i] >= kFull[i] || last - first > kMaxBlocks)
+                if (g.K[i] >= kFull[i])
                     continue;
                 const auto& v = g.Blocks[i];
                 const auto lo = std::lower_bound(v.begin(), v.end(), tBlockEntry{first, -1});
@@ -170,7 +170,6 @@ private:
     static constexpr int kIndexed = 3;
     static constexpr int kDim[kIndexed] = {dSrcIP, dDstIP, dDstPort};
     static constexpr int kFull[kIndexed] = {32, 32, 16}; // a class this wide is one block
-    static constexpr uint64_t kMaxBlocks = 16;
 
     struct tGroup
     {
