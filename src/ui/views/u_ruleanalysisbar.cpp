@@ -34,13 +34,17 @@ TRuleAnalysisBar::TRuleAnalysisBar(TRuleGrid* _grid, const tRuleTable<tPFItem>& 
     connect(cbxOnlyFindings, &QCheckBox::toggled, this, &TRuleAnalysisBar::ApplyFilter);
     TRuleGridModel* m = grid->GridModel();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m, signal, this, &TRuleAnalysisBar::Schedule);
-    connect(m, &QAbstractItemModel::modelReset, this, &TRuleAnalysisBar::AnalyseNow);
+        connect(m, signal, this, [this] { Edited(-1); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        editedRow = -1;
+        AnalyseNow();
+    });
     connect(m, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& _from, const QModelIndex&, const QList<int>& _roles) {
-                // Its own repaint of the rule numbers is no edit.
-                if (_from.column() > 0 || !_roles.contains(Qt::DecorationRole))
-                    Schedule();
+            [this](const QModelIndex& _from, const QModelIndex& _to, const QList<int>& _roles) {
+                // Its own repaint of the rule numbers is no edit, nor is a renumbering.
+                if (_from.column() == 0 && _to.column() == 0)
+                    return;
+                Edited(_from.row() == _to.row() ? _from.row() : -1);
             });
     m->SetRowDecoration([this](int _row, int _role) { return Decoration(_row, _role); });
     Retranslate();
@@ -57,6 +61,15 @@ void TRuleAnalysisBar::Schedule()
 {
     ++generation;
     timer.start();
+}
+
+void TRuleAnalysisBar::Edited(int _row)
+{
+    if (_row < 0 || (editedRow != -2 && editedRow != _row))
+        editedRow = -1;
+    else
+        editedRow = _row;
+    Schedule();
 }
 
 void TRuleAnalysisBar::AnalyseNow()
@@ -79,8 +92,11 @@ void TRuleAnalysisBar::Start()
     grid->GridModel()->Apply(source);
     running = true;
     const quint64 gen = generation;
-    task = std::async(std::launch::async, [this, gen, list = std::move(list)] {
-        const tRuleAnalysis result = AnalyseRules(list);
+    const int edited = analysed ? editedRow : -1;
+    editedRow = -2;
+    analysed = true;
+    task = std::async(std::launch::async, [this, gen, edited, list = std::move(list)] {
+        const tRuleAnalysis result = edited >= 0 ? analyser.Edited(list, edited) : analyser.Analyse(list);
         QMetaObject::invokeMethod(
             this, [this, gen, result] { Finished(gen, result); }, Qt::QueuedConnection);
     });

@@ -3,7 +3,8 @@
 // with its class and the rules that cause it (through the grid model's row decoration), a box
 // shows only the rules with findings, and a label counts them. Every edit of the grid starts the
 // analysis again once typing pauses; it runs on a worker thread, and only the newest edit's
-// result is shown (each start has a generation number), so typing never waits for it.
+// result is shown (each start has a generation number), so typing never waits for it. After an edit
+// of one rule only the rules it meets are examined again.
 
 #include "analysis/u_ruleanalysis.h"
 #include "settings/u_rulecolumns.h"
@@ -44,6 +45,8 @@ protected:
 
 private:
     void Start();
+    // A cell of rule _row changed (-1: rules came or went).
+    void Edited(int _row);
     void Finished(quint64 _generation, const tRuleAnalysis& _result);
     QVariant Decoration(int _row, int _role) const;
     void ApplyFilter();
@@ -58,5 +61,10 @@ private:
     quint64 generation = 0; // of the newest edit
     bool running = false;
     std::future<void> task;
+    // Only the worker touches it, one task at a time; an edit of one rule re-examines only the
+    // rules that rule meets.
+    tRuleAnalyser analyser;
+    bool analysed = false;
+    int editedRow = -2; // since the last start: -2 nothing, -1 more than one rule, else that rule
     tRuleAnalysis shown;
 };
