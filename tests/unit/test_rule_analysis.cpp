@@ -521,6 +521,18 @@ TEST(PacketTrace, TranslatesThenFilters)
     }
 }
 
+// Without a WAN address of its own the device forwards no port: the empty address is no wildcard.
+TEST(PacketTrace, NoOwnAddressNoPortForwarding)
+{
+    tSetSystem s = Device();
+    s.Network.WAN.IP.value.clear();
+    const tTrace t = TracePacket(s, tTraceDirection::WAN2LAN, Packet("10.10.5.5", "10.10.9.9", "2222"));
+    EXPECT_EQ(t.Nat, tTranslation::None);
+    EXPECT_EQ(t.Filtered.DstIP, QStringLiteral("10.10.9.9"));
+    EXPECT_EQ(t.Rule, -1);
+    EXPECT_EQ(t.Action, tRuleAction::Drop);
+}
+
 TEST(PacketTrace, NamesTheFieldItCannotRead)
 {
     const tSetSystem s = Device();

@@ -85,13 +85,14 @@ tTrace TracePacket(const tSetSystem& _system, tTraceDirection _direction, const 
         }
         return false;
     };
+    // Without an address of its own on that side the device forwards nothing.
     bool done = false;
-    if (wan) {
+    if (IsIPv4Text(own) && wan) {
         done = forwarded(
             _system.NAT.DNAT.WAN2LAN, [](const tDNATItemWAN2LAN& _r) { return _r.WANPort.value; },
             [](const tDNATItemWAN2LAN& _r) { return _r.LANIP.value; },
             [](const tDNATItemWAN2LAN& _r) { return _r.LANPort.value; });
-    } else {
+    } else if (IsIPv4Text(own)) {
         done = forwarded(
             _system.NAT.DNAT.LAN2WAN, [](const tDNATItemLAN2WAN& _r) { return _r.LANPort.value; },
             [](const tDNATItemLAN2WAN& _r) { return _r.WANIP.value; },
@@ -125,8 +126,12 @@ tTrace TracePacket(const tSetSystem& _system, tTraceDirection _direction, const 
             }
         }
     }
+    // A translation to a text that is no address (a rule the grid would refuse) leaves the packet.
     tPacketPoint filtered;
-    ReadPacket(t.Filtered, filtered);
+    if (ReadPacket(t.Filtered, filtered) != tPacketField::None) {
+        filtered = p;
+        t.Filtered = _packet;
+    }
     const tPFRules& rules = wan ? static_cast<const tPFRules&>(_system.Packetfilter.WAN2LAN)
                                 : static_cast<const tPFRules&>(_system.Packetfilter.LAN2WAN);
     const tModeDecision mode = ModeDecision(rules);
