@@ -45,6 +45,7 @@ const QList<tCliCommandSpec>& CliCommands()
         {"show", "NAME [--user U] [--device]", QT_TRID_NOOP("kxctl.IDS_13"), 1, 1, L({"--user"}),
          L({"--device"})},
         {"diff", "NAME [--user U] [--json]", QT_TRID_NOOP("kxctl.IDS_14"), 1, 1, L({"--user"}), {}},
+        {"analyze", "NAME [--user U] [--json]", QT_TRID_NOOP("RuleAnalysis.IDS_40"), 1, 1, L({"--user"}), {}},
         {"upload", "NAME [--user U] [--dry-run] [--save]", QT_TRID_NOOP("kxctl.IDS_15"), 1, 1, L({"--user"}),
          L({"--dry-run", "--save"})},
         {"download", "NAME [--user U]", QT_TRID_NOOP("kxctl.IDS_16"), 1, 1, L({"--user"}), {}},

@@ -10,7 +10,7 @@
 enum tCliExit : int
 {
     cExitOk = 0,
-    cExitDifferent = 1, // diff: the project and the device differ
+    cExitDifferent = 1, // diff: the project and the device differ; analyze: the rules have findings
     cExitUsage = 2,     // the command line is wrong; nothing was done
     cExitFailed = 3,    // the command failed; the message (and --json's "error") says why
     cExitBusy = 4       // another program or operation holds the project: try again later

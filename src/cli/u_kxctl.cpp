@@ -182,6 +182,8 @@ int tKxCtl::RunCommand(const QStringList& _argv)
         return CmdShow();
     if (cmd == QLatin1String("diff"))
         return CmdDiff();
+    if (cmd == QLatin1String("analyze"))
+        return CmdAnalyze();
     if (cmd == QLatin1String("upload"))
         return CmdUpload();
     if (cmd == QLatin1String("download"))

@@ -70,6 +70,9 @@ private:
     int CmdExportConfig();
     int CmdImportConfig();
 
+    // ---- u_kxctl_analyze.cpp: the packet-filter rules' findings; exit 1 when there are any
+    int CmdAnalyze();
+
     // ---- u_kxctl_online.cpp: the commands that reach the device
     enum class tReadOutcome
     {

@@ -19,16 +19,18 @@ struct tLayerRule
 const std::vector<tLayerRule>& Rules()
 {
     static const std::vector<tLayerRule> rules = {
-        {"store", {"device", "project", "learning"}},
-        {"settings", {"device", "store", "project", "learning"}},
-        {"device", {"store", "settings", "project", "learning"}},
-        {"updates", {"device", "settings", "project", "learning"}},
-        {"diagnostics", {"device", "store", "project", "learning", "updates"}},
+        {"store", {"device", "project", "learning", "analysis"}},
+        {"settings", {"device", "store", "project", "learning", "analysis"}},
+        {"device", {"store", "settings", "project", "learning", "analysis"}},
+        {"updates", {"device", "settings", "project", "learning", "analysis"}},
+        {"diagnostics", {"device", "store", "project", "learning", "updates", "analysis"}},
         {"project", {"learning"}},
         {"learning", {"store", "project"}},
+        // The rule analysis reads settings only: below the project, above the settings.
+        {"analysis", {"device", "store", "project", "learning", "updates"}},
         {"io",
          {"crypto", "settings", "store", "device", "project", "diagnostics", "learning", "net", "updates",
-          "log", "i18n"}},
+          "log", "i18n", "analysis"}},
     };
     return rules;
 }
@@ -141,6 +143,12 @@ TEST(Layers, EachBreachIsFound)
          "core/project/u_a.cpp includes learning"},
         {"core/settings/u_a.cpp", "#include \"learning/u_learning.h\"\n",
          "core/settings/u_a.cpp includes learning"},
+        {"core/settings/u_a.cpp", "#include \"analysis/u_ruleanalysis.h\"\n",
+         "core/settings/u_a.cpp includes analysis"},
+        {"core/analysis/u_a.cpp", "#include \"project/u_projectsession.h\"\n",
+         "core/analysis/u_a.cpp includes project"},
+        {"core/analysis/u_a.cpp", "#include \"store/u_container.h\"\n",
+         "core/analysis/u_a.cpp includes store"},
         {"core/log/u_a.cpp", "#include <QWidget>\n", "core/log/u_a.cpp includes a widget header"},
         {"core/net/u_a.h", "#include <QtWidgets/QLabel>\n", "core/net/u_a.h includes a widget header"},
         {"ui/shell/u_a.cpp", "void f() { c->SSH.Connect(u, m, h, p); }\n",
@@ -156,6 +164,8 @@ TEST(Layers, EachBreachIsFound)
         {"core/diagnostics/u_a.cpp",
          "#include \"settings/u_settings_core.h\"\n#include \"io/u_textfile.h\"\n", ""},
         {"core/learning/u_a.cpp", "#include \"settings/u_pf.h\"\n#include \"device/u_netlists.h\"\n", ""},
+        {"core/analysis/u_a.cpp", "#include \"settings/u_pf.h\"\n#include \"net/u_iptools.h\"\n", ""},
+        {"core/project/u_a.cpp", "#include \"analysis/u_ruleanalysis.h\"\n", ""},
         {"ui/shell/u_a.cpp", "auto k = \"SSH.Uploading\"; // never c.SSH.Connect here\n", ""},
     };
     for (const tCase& c : cases) {

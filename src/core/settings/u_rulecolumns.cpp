@@ -218,6 +218,55 @@ bool IsMACText(QStringView _text)
     return true;
 }
 
+bool IPv4RangeBounds(QStringView _text, uint32_t& _first, uint32_t& _last)
+{
+    if (IPv4RangeFault(_text) != tCellFault::None)
+        return false;
+    const qsizetype slash = _text.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        const QStringView net = _text.mid(slash + 1);
+        long prefix = 0;
+        uint32_t mask = 0;
+        IPv4Value(_text.left(slash), _first);
+        if (DecimalValue(net, 2, prefix))
+            mask = prefix == 0 ? 0u : ~uint32_t(0) << (32 - prefix);
+        else
+            IPv4Value(net, mask);
+        _last = _first | ~mask;
+        return true;
+    }
+    const qsizetype dash = RangeSplit(_text, false);
+    if (dash < 0) {
+        IPv4Value(_text, _first);
+        _last = _first;
+        return true;
+    }
+    return IPv4Value(_text.left(dash), _first) && IPv4Value(_text.mid(dash + 1), _last);
+}
+
+bool PortRangeBounds(QStringView _text, long& _first, long& _last)
+{
+    if (!IsPortRangeText(_text))
+        return false;
+    const qsizetype split = RangeSplit(_text, true);
+    if (split < 0) {
+        PortValue(_text, _first);
+        _last = _first;
+        return true;
+    }
+    return PortValue(_text.left(split), _first) && PortValue(_text.mid(split + 1), _last);
+}
+
+bool MACValue(QStringView _text, uint64_t& _value)
+{
+    if (!IsMACText(_text))
+        return false;
+    _value = 0;
+    for (qsizetype i = 0; i < _text.size(); i += 3)
+        _value = (_value << 8) | _text.mid(i, 2).toUInt(nullptr, 16);
+    return true;
+}
+
 bool IsPortText(QStringView _text)
 {
     long v = 0;

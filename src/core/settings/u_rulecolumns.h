@@ -180,6 +180,12 @@ bool IsIPv4RangeText(QStringView _text);
 bool IsMACText(QStringView _text);
 bool IsPortText(QStringView _text);
 bool IsPortRangeText(QStringView _text);
+// The values a valid cell stands for: the first and last address of an address, network or
+// ordered range; the first and last port of a port or range; a MAC address as 48 bits. False for a
+// text the cell's check refuses (the wildcard "ANY" included: the caller knows its own wildcard).
+bool IPv4RangeBounds(QStringView _text, uint32_t& _first, uint32_t& _last);
+bool PortRangeBounds(QStringView _text, long& _first, long& _last);
+bool MACValue(QStringView _text, uint64_t& _value);
 
 // ---- the line, read as views -------------------------------------------------------------------
 

@@ -363,6 +363,8 @@ QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
             return row == rules ? QStringLiteral(">>") : QString::number(row + 1);
         if (_role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
+        if ((_role == Qt::DecorationRole || _role == Qt::ToolTipRole) && row < rules && rowDecoration)
+            return rowDecoration(row, _role);
         return QVariant();
     }
     if (!IsField(column))
@@ -451,4 +453,16 @@ void TRuleGridModel::Retranslate()
 {
     if (columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void TRuleGridModel::SetRowDecoration(tRowDecoration _decoration)
+{
+    rowDecoration = std::move(_decoration);
+    RowDecorationChanged();
+}
+
+void TRuleGridModel::RowDecorationChanged()
+{
+    if (rules > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rules - 1, 0), {Qt::DecorationRole, Qt::ToolTipRole});
 }

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The interface networks the address columns are checked against and opened at.
@@ -130,6 +131,13 @@ public:
     // The captions follow the language.
     void Retranslate();
 
+    // What a window knows about each rule beyond its cells (the rule analysis): the rule number's
+    // icon (Qt::DecorationRole) and tool-tip (Qt::ToolTipRole) of rule row _row. Empty: none.
+    using tRowDecoration = std::function<QVariant(int _row, int _role)>;
+    void SetRowDecoration(tRowDecoration _decoration);
+    // The decoration's answers changed: repaints the rule numbers.
+    void RowDecorationChanged();
+
 Q_SIGNALS:
     // The user toggled the Active box of row _row (not sent for SetActive).
     void ActiveToggled(int _row);
@@ -148,4 +156,5 @@ private:
     int activeColumn = -1;
     bool hasKey = false;
     tRuleGridNetworks networks;
+    tRowDecoration rowDecoration;
 };

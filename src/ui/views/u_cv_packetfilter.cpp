@@ -11,6 +11,8 @@
 #include "ui_u_cv_packetfilter.h"
 #include "views/netmap/u_learningquestions.h"
 #include "views/u_cv_opennetlist.h"
+#include "views/u_packettracer.h"
+#include "views/u_ruleanalysisbar.h"
 #include "widgets/u_svgpicture.h"
 #include "widgets/u_translate.h"
 
@@ -63,6 +65,33 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
         for (int b = 0; b < 3; ++b)
             connect(Box(dir, b), &QCheckBox::toggled, this, [this, dir] { ApplyDisplayBoxes(dir); });
     }
+    for (int dir : {WANLAN, LANWAN}) {
+        m_analysis[dir] = new TRuleAnalysisBar(Grid(dir), Table(dir), [this, dir] {
+            return Project() ? std::pair(Rules(dir).Mode.value, Rules(dir).DeclineMode.value)
+                             : std::pair<QString, QString>();
+        });
+        (dir == WANLAN ? ui->lytpnlWANLANTop : ui->lytpnlLANWANTop)->addWidget(m_analysis[dir]);
+    }
+    m_tracer = new TPacketTracer(
+        [this] {
+            tSetSystem s = System();
+            for (int dir : {WANLAN, LANWAN}) {
+                tRuleGridSource<tPFRules, tPFItem> source(
+                    dir == WANLAN ? static_cast<tPFRules&>(s.Packetfilter.WAN2LAN) : s.Packetfilter.LAN2WAN,
+                    Table(dir));
+                Grid(dir)->GridModel()->Apply(source);
+            }
+            return s;
+        },
+        [this](int _dir, int _rule) {
+            Grid(_dir)->clearSelection();
+            if (_rule >= 0) {
+                Grid(_dir)->selectRow(_rule);
+                Grid(_dir)->scrollTo(Grid(_dir)->GridModel()->index(_rule, 0));
+            }
+        },
+        this);
+    ui->lytMain->addWidget(m_tracer);
     connect(ui->pgcInterface, &QTabWidget::currentChanged, this, &TfrmPacketfilter::pgcInterfaceChangePage);
     connect(ui->btnNetworkRead, &QPushButton::clicked, this, &TfrmPacketfilter::btnNetworkReadClick);
     pgcInterfaceChangePage(0);

@@ -13,6 +13,8 @@ namespace Ui {
 class TfrmPacketfilter;
 }
 class QCheckBox;
+class TPacketTracer;
+class TRuleAnalysisBar;
 class TRuleGrid;
 
 class TfrmPacketfilter : public TfrmPacketfilterBase
@@ -32,6 +34,9 @@ public:
     void pgcInterfaceChangePage(int _page);
 
     TRuleGrid* Grid(int _dir) const;
+    // The live rule analysis of a direction's grid, and the packet tracer below both.
+    TRuleAnalysisBar* Analysis(int _dir) const { return m_analysis[_dir]; }
+    TPacketTracer* Tracer() const { return m_tracer; }
 
     // "Read Network traffic from Device": the learned traffic (downloaded first when connected)
     // becomes both rule lists. The operation mode and the addresses stay; where the learned ones
@@ -79,4 +84,6 @@ private:
 
     std::unique_ptr<Ui::TfrmPacketfilter> ui;
     tLearned m_proposal;
+    TRuleAnalysisBar* m_analysis[2] = {};
+    TPacketTracer* m_tracer = nullptr;
 };
