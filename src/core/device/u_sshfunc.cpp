@@ -91,6 +91,7 @@ void tSSHFunc::ShellClosed()
     if (!Connected)
         return;
     Connected = false;
+    m_settled = false;
     Lost = true;
     CommInProcess = false;
     ConnectInProgress = false;
@@ -145,7 +146,18 @@ bool tSSHFunc::WaitReply(int _ms)
             Pump();
     }
     Sync();
+    Settle();
     return m_reply.IsComplete();
+}
+
+void tSSHFunc::Settle()
+{
+    // A password question waits for input too; a reply that timed out may still be coming.
+    m_settled = Connected && m_reply.IsComplete();
+    // The replies to configuration lines end at the prompt the last one ended at; a read that ends
+    // with it needs no look for more. Any other text still gets one.
+    if (m_settled && tReplyAssembler::IsPromptLine(PromptLine))
+        m_transport->SetReplyEnd(PromptLine.toLatin1());
 }
 
 bool tSSHFunc::WriteRaw(const QByteArray& _data)
@@ -270,6 +282,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         return cConnectShellFailed;
     }
     m_decoder.resetState();
+    m_transport->SetReplyEnd(QByteArray());
     Host = _host;
     User = _user;
     AuthenticationMethod = _authmethod;
@@ -332,6 +345,7 @@ bool tSSHFunc::GetPrompt(QString& _serialnum, QString& _version)
             Pump();
     }
     m_reply.SetBannerWait(false);
+    m_settled = Connected && tReplyAssembler::IsPromptLine(tReplyAssembler::LastLineOf(m_reply.Collected()));
     if (!result) {
         _serialnum.clear();
         _version.clear();
@@ -358,9 +372,20 @@ bool tSSHFunc::Drain()
     return !closed;
 }
 
+bool tSSHFunc::DrainUnlessSettled()
+{
+    if (m_settled) {
+        // Whatever comes now comes after the line about to be sent; text before its echo is set
+        // aside by the reply.
+        m_settled = false;
+        return true;
+    }
+    return Drain();
+}
+
 bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
 {
-    if (!Connected || !Drain())
+    if (!Connected || !DrainUnlessSettled())
         return false;
     QByteArray data;
     if (!ToLatin1Bytes(_line, data))
@@ -386,7 +411,7 @@ int tSSHFunc::Send(const QString& _str)
     TimeOutReceive = false;
     ReceiveTimeout = 10000;
     NoCommandLog = false;
-    if (!Drain())
+    if (!DrainUnlessSettled())
         return -1;
     if (DeviceMessage)
         Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
@@ -461,6 +486,7 @@ int tSSHFunc::DisConnect()
     // A connection the device ended was logged then; it is logged once.
     const bool wasOpen = Connected;
     Connected = false;
+    m_settled = false;
     // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
     Lost = false;
     CommInProcess = false;
