@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <climits>
 
 namespace {
 const int kPollMs = 20;
@@ -141,7 +142,10 @@ bool tSSHFunc::WaitReply(int _ms)
             ++WaitsTimedOut;
             break;
         }
-        PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
+        // Short polls only for a pump (a window that must stay alive); without one the wait is one
+        // poll, as a slow device would otherwise cost a wake-up every few milliseconds.
+        const qint64 left = std::max<qint64>(0, deadline.remainingTime());
+        PollOnce(static_cast<int>(Pump ? std::min<qint64>(kPollMs, left) : std::min<qint64>(left, INT_MAX)));
         if (Pump)
             Pump();
     }

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Data arrived this recently makes a look at the socket for keep-alive answers needless (the
+// keep-alive works in seconds).
+constexpr qint64 kNoteAfterMs = 100;
+
 class tLibsshTransport : public tSSHTransport
 {
 public:
@@ -143,7 +147,10 @@ public:
             _closed = true;
             return out;
         }
-        NoteWaiting();
+        // Within moments of the last data the look adds nothing the keep-alive could tell apart;
+        // it would cost a system call per exchange.
+        if (!m_received.isValid() || m_received.elapsed() >= kNoteAfterMs)
+            NoteWaiting();
         char buf[8192];
         int n = ssh_channel_read_timeout(m_channel, buf, sizeof buf, 0, _timeoutMs);
         if (n > 0)
