@@ -5,6 +5,7 @@
 // Sizes and sides alternate round by round (at least three); the figures are the processor time of
 // the kxctl process and of this process for the floor, medians of the rounds. The key storages'
 // password derivations are a fixed cost of kxctl and not part of the floor.
+#include "bench_config_rules.h"
 #include "bench_registry.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
@@ -26,27 +27,6 @@ namespace {
 
 const QString kProject = QStringLiteral("Scale");
 const QString kPassword = QStringLiteral("bench-secret1");
-
-QString Addr(int _i, int _net)
-{
-    return QStringLiteral("10.%1.%2.%3").arg(_net).arg((_i / 250) % 250).arg(_i % 250 + 1);
-}
-
-tPFItem Rule(int _i)
-{
-    tPFItem r;
-    r.SrcMAC.value = QStringLiteral("ANY");
-    r.SrcIP.value = Addr(_i, 1) + QStringLiteral("/32");
-    r.SrcPort.value = QStringLiteral("ANY");
-    r.DstMAC.value = QStringLiteral("ANY");
-    r.DstIP.value = Addr(_i, 2);
-    r.DstPort.value = QString::number(1000 + _i % 60000);
-    r.Protocol.value = QStringLiteral("TCP");
-    r.Filter.value = QStringLiteral("ACCEPT");
-    r.Comment.value = QStringLiteral("Rule %1 of line 4").arg(_i);
-    r.Active.value = QStringLiteral("active");
-    return r;
-}
 
 // Processor time in nanoseconds: of this process (all its threads), or of its reaped children.
 qint64 CpuNs(int _who)
@@ -83,8 +63,8 @@ public:
         ReadSettingsFromList(lines, s);
         s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
         for (int i = 0; i < _rules / 2; ++i) {
-            s.Packetfilter.WAN2LAN.AppendRule(Rule(i));
-            s.Packetfilter.LAN2WAN.AppendRule(Rule(i + 7));
+            s.Packetfilter.WAN2LAN.AppendRule(BenchPFRule(i));
+            s.Packetfilter.LAN2WAN.AppendRule(BenchPFRule(i + 7));
         }
         if (WriteSettingsToList(s, lines) != tConfigTextResult::Ok || !WriteTextFile(cfg, lines) ||
             !Kxctl({QStringLiteral("import-config"), kProject, cfg}) ||
