@@ -6,6 +6,7 @@
 // ROUNDS, default 5; processor time of the thread) and the growth of each doubling. From 2x on the text no
 // longer fits the processor's caches, so 4x against 2x and 8x against 4x show the growth past that knee;
 // linear growth keeps each within 2.2.
+#include "bench_config_rules.h"
 #include "bench_registry.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
@@ -16,27 +17,6 @@
 #include <functional>
 
 namespace {
-
-QString Addr(int _i, int _net)
-{
-    return QStringLiteral("10.%1.%2.%3").arg(_net).arg((_i / 250) % 250).arg(_i % 250 + 1);
-}
-
-tPFItem PFRule(int _i)
-{
-    tPFItem r;
-    r.SrcMAC.value = QStringLiteral("ANY");
-    r.SrcIP.value = Addr(_i, 1) + QStringLiteral("/32");
-    r.SrcPort.value = QStringLiteral("ANY");
-    r.DstMAC.value = QStringLiteral("ANY");
-    r.DstIP.value = Addr(_i, 2);
-    r.DstPort.value = QString::number(1000 + _i % 60000);
-    r.Protocol.value = QStringLiteral("TCP");
-    r.Filter.value = QStringLiteral("ACCEPT");
-    r.Comment.value = QStringLiteral("Rule %1 of line 4").arg(_i);
-    r.Active.value = QStringLiteral("active");
-    return r;
-}
 
 template <typename Item> void SetDNAT(Item& _r, int _i)
 {
@@ -57,27 +37,30 @@ tSetSystem Project(int _scale)
     s.Device.Name.value = QStringLiteral("Scale test");
     s.Mode.value = QStringLiteral("gateway");
     for (int i = 0; i < 10000 * _scale; ++i) {
-        s.Packetfilter.WAN2LAN.AppendRule(PFRule(i));
-        s.Packetfilter.LAN2WAN.AppendRule(PFRule(i + 7));
+        s.Packetfilter.WAN2LAN.AppendRule(BenchPFRule(i));
+        s.Packetfilter.LAN2WAN.AppendRule(BenchPFRule(i + 7));
     }
     // 2 000 NAT rules: 1:1 NAT, network NAT and port forwarding both ways.
     for (int i = 0; i < 500 * _scale; ++i) {
-        s.NAT.SimpleNAT.AppendRule(
-            {{Addr(i, 3)}, {Addr(i, 4)}, {QStringLiteral("host %1").arg(i)}, {}, {QStringLiteral("active")}});
-        s.NAT.NetworkNAT.AppendRule({{Addr(i, 5) + QStringLiteral("/24")},
+        s.NAT.SimpleNAT.AppendRule({{BenchAddr(i, 3)},
+                                    {BenchAddr(i, 4)},
+                                    {QStringLiteral("host %1").arg(i)},
+                                    {},
+                                    {QStringLiteral("active")}});
+        s.NAT.NetworkNAT.AppendRule({{BenchAddr(i, 5) + QStringLiteral("/24")},
                                      {QStringLiteral("net %1").arg(i)},
                                      {QStringLiteral("active")}});
         tDNATItemWAN2LAN w;
         SetDNAT(w, i);
-        w.LANIP.value = Addr(i, 6);
+        w.LANIP.value = BenchAddr(i, 6);
         s.NAT.DNAT.WAN2LAN.AppendRule(w);
         tDNATItemLAN2WAN l;
         SetDNAT(l, i);
-        l.WANIP.value = Addr(i, 7);
+        l.WANIP.value = BenchAddr(i, 7);
         s.NAT.DNAT.LAN2WAN.AppendRule(l);
     }
     for (int i = 0; i < 1000 * _scale; ++i)
-        s.Staticroutes.AppendRule({{Addr(i, 8)},
+        s.Staticroutes.AppendRule({{BenchAddr(i, 8)},
                                    {QStringLiteral("255.255.255.255")},
                                    {QStringLiteral("192.168.0.254")},
                                    {QStringLiteral("route %1").arg(i)},

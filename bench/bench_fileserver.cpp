@@ -4,6 +4,8 @@
 // window of 16 and lock-step. Alternating rounds (five unless told); the median of the
 // per-round ratios, higher is better for ours. The reference servers come from
 // `scripts/setup --bench` and run as the current user on loopback with a configuration of their own.
+// The clients are started directly, without a shell, and curl writes to /dev/null, so the time is
+// the server's and the transfer's, not a disk's or a shell's.
 #include "bench_registry.h"
 #include "support/kx_device_process.h"
 #include "support/kx_fileserver_tools.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -24,19 +27,28 @@ namespace {
 
 const char* Image = "2-0-0-fwkx.swu";
 
-// Seconds for one fetch; negative when the client failed or got the wrong size.
-double Fetch(const QString& _cmd, const QString& _out, qint64 _size)
+// Seconds for one fetch by the client _argv, started directly (no shell); negative when it failed
+// or got the wrong size. curl writes to /dev/null and reports the bytes (-w); other clients write
+// the file _out, whose size is checked.
+double Fetch(const QStringList& _argv, const QString& _out, qint64 _size)
 {
+    const bool curl = _argv.first() == QLatin1String("curl");
     QFile::remove(_out);
+    QProcess p;
+    p.setProgram(_argv.first());
+    p.setArguments(_argv.mid(1));
+    p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
-    const int rc = Shell(_cmd + QStringLiteral(" >/dev/null 2>&1"));
+    p.start();
+    const bool done = p.waitForFinished(-1);
     const double s = double(t.nsecsElapsed()) / 1e9;
-    const qint64 got = QFileInfo(_out).size();
+    const int rc = done && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    const qint64 got = curl ? p.readAllStandardOutput().trimmed().toLongLong() : QFileInfo(_out).size();
     QFile::remove(_out);
     if (rc != 0 || got != _size) {
         std::printf("  failed (rc %d, %lld of %lld bytes): %s\n", rc, static_cast<long long>(got),
-                    static_cast<long long>(_size), qPrintable(_cmd));
+                    static_cast<long long>(_size), qPrintable(_argv.join(QLatin1Char(' '))));
         return -1;
     }
     return s;
@@ -135,10 +147,34 @@ int Run(const std::vector<std::string>& _args)
     }
     QThread::msleep(200);
 
-    const QString curlHttp = QStringLiteral("curl -s -o '%1' http://127.0.0.1:%2/%3");
-    const QString curlTftp = QStringLiteral("curl -s --tftp-blksize 512 -o '%1' tftp://127.0.0.1:%2/%3");
-    const QString atftp =
-        QStringLiteral("atftp --option 'blksize 512' %4 --get -r '%3' -l '%1' 127.0.0.1 %2");
+    const auto curlHttp = [](int _port) {
+        return QStringList{QStringLiteral("curl"),
+                           QStringLiteral("-s"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("/dev/null"),
+                           QStringLiteral("-w"),
+                           QStringLiteral("%{size_download}"),
+                           QStringLiteral("http://127.0.0.1:%1/%2").arg(_port).arg(QLatin1String(Image))};
+    };
+    const auto curlTftp = [](int _port, const QString& _name) {
+        return QStringList{QStringLiteral("curl"),
+                           QStringLiteral("-s"),
+                           QStringLiteral("--tftp-blksize"),
+                           QStringLiteral("512"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("/dev/null"),
+                           QStringLiteral("-w"),
+                           QStringLiteral("%{size_download}"),
+                           QStringLiteral("tftp://127.0.0.1:%1/%2").arg(_port).arg(_name)};
+    };
+    const auto atftp = [&](bool _window) {
+        QStringList a{QStringLiteral("atftp"), QStringLiteral("--option"), QStringLiteral("blksize 512")};
+        if (_window)
+            a << QStringLiteral("--option") << QStringLiteral("windowsize 16");
+        return a << QStringLiteral("--get") << QStringLiteral("-r") << QLatin1String(Image)
+                 << QStringLiteral("-l") << out << QStringLiteral("127.0.0.1")
+                 << QString::number(tftp.Port());
+    };
     std::printf("fileserver: %lld MB image, %d rounds\n", static_cast<long long>(sizeMb), rounds);
     std::vector<double> httpRatio, tftpRatio, windowRatio;
     for (int r = 0; r < rounds; ++r) {
@@ -147,16 +183,16 @@ int Run(const std::vector<std::string>& _args)
         double ours = 0, nginxT = 0, oursT = 0, hpa = 0, win = 0, lock = 0;
         auto http2 = [&] {
             if (oursFirst) {
-                ours = Fetch(curlHttp.arg(out).arg(http.Port()).arg(QLatin1String(Image)), out, size);
-                nginxT = Fetch(curlHttp.arg(out).arg(nginxPort).arg(QLatin1String(Image)), out, size);
+                ours = Fetch(curlHttp(http.Port()), out, size);
+                nginxT = Fetch(curlHttp(nginxPort), out, size);
             } else {
-                nginxT = Fetch(curlHttp.arg(out).arg(nginxPort).arg(QLatin1String(Image)), out, size);
-                ours = Fetch(curlHttp.arg(out).arg(http.Port()).arg(QLatin1String(Image)), out, size);
+                nginxT = Fetch(curlHttp(nginxPort), out, size);
+                ours = Fetch(curlHttp(http.Port()), out, size);
             }
         };
         auto tftp2 = [&] {
-            const QString a = curlTftp.arg(out).arg(tftp.Port()).arg(QLatin1String(Image));
-            const QString b = curlTftp.arg(out).arg(hpaPort).arg(hpaName);
+            const QStringList a = curlTftp(tftp.Port(), QLatin1String(Image));
+            const QStringList b = curlTftp(hpaPort, hpaName);
             if (oursFirst) {
                 oursT = Fetch(a, out, size);
                 hpa = Fetch(b, out, size);
@@ -166,16 +202,12 @@ int Run(const std::vector<std::string>& _args)
             }
         };
         auto window2 = [&] {
-            const QString w = atftp.arg(out)
-                                  .arg(tftp.Port())
-                                  .arg(QLatin1String(Image), QStringLiteral("--option 'windowsize 16'"));
-            const QString l = atftp.arg(out).arg(tftp.Port()).arg(QLatin1String(Image), QString());
             if (oursFirst) {
-                win = Fetch(w, out, size);
-                lock = Fetch(l, out, size);
+                win = Fetch(atftp(true), out, size);
+                lock = Fetch(atftp(false), out, size);
             } else {
-                lock = Fetch(l, out, size);
-                win = Fetch(w, out, size);
+                lock = Fetch(atftp(false), out, size);
+                win = Fetch(atftp(true), out, size);
             }
         };
         http2();

@@ -120,6 +120,10 @@ int Run(const std::vector<std::string>& _args)
         std::printf("  %6d rules per direction: show %8.1f  edit %6.2f  apply %7.1f\n", rules,
                     figures[i].ShowMs, figures[i].EditMs, figures[i].ApplyMs);
     }
+    // Loading is linear in the rules and only the visible rows paint, so four times the rules cost
+    // at most four times as much to show and apply.
+    std::printf("  expected growth for 4x the rules: show and apply at most 4.0 (linear; only visible rows "
+                "paint)\n");
     std::printf("grid_rules summary: show_growth_4x=%.2f apply_growth_4x=%.2f edit_ms=%.2f\n",
                 figures[2].ShowMs / figures[1].ShowMs, figures[2].ApplyMs / figures[1].ApplyMs,
                 figures[2].EditMs);

@@ -1,7 +1,9 @@
 // kxbench netlist_scale: loading the learned traffic (connection list plus WAN and LAN lists of the
 // same size) and building hosts, connections and host pairs, at 1 000, 10 000 and 100 000 lines, for
-// the indexed model and for the plain line-by-line algorithms. Goal: at most 11 times the time per
-// tenfold, 100 000 lines under a second.
+// the indexed model and for the plain line-by-line algorithms. Lines repeat connections, so the
+// entries grow less than the lines (100 000 lines give about 6.8 times the entries of 10 000); the
+// growth is therefore also given per entry: the time's growth scaled to ten times the entries.
+// Goal: at most 11 per tenfold of entries, 100 000 lines under a second.
 #include "bench_registry.h"
 #include "kx_netlist_gen.h"
 #include "kx_netlist_plain.h"
@@ -104,12 +106,25 @@ int Run(const std::vector<std::string>& _args)
             return 1;
         }
     }
-    std::printf("  growth per tenfold (median of the rounds): %.1f from 1 000 to 10 000, %.1f from 10 000 to "
-                "100 000\n",
+    std::printf("  growth per tenfold of lines (median of the rounds): %.1f from 1 000 to 10 000, %.1f from "
+                "10 000 to 100 000\n",
                 Median(steps[0]), Median(steps[1]));
+    // Per entry: the step divided by the entries' growth, times ten (linear in the entries: 10.0).
+    double perEntry[kSizes - 1];
+    for (int i = 0; i + 1 < kSizes; ++i) {
+        const double entryGrowth = entries[i] > 0 ? double(entries[i + 1]) / entries[i] : 0.0;
+        perEntry[i] = entryGrowth > 0 ? Median(steps[i]) * 10.0 / entryGrowth : 0.0;
+        std::printf(
+            "  %d to %d lines: entries grow %.2fx, time per entry %.2f to %.2f us, growth per tenfold "
+            "of entries %.1f (linear 10.0)\n",
+            sizes[i], sizes[i + 1], entryGrowth, 1e3 * indexed[i] / std::max(1, entries[i]),
+            1e3 * indexed[i + 1] / std::max(1, entries[i + 1]), perEntry[i]);
+    }
     const double growth = std::max(Median(steps[0]), Median(steps[1]));
-    std::printf("netlist_scale summary: growth_10x=%.1f ms_100k=%.0f speedup_vs_plain_100k=%.1f\n", growth,
-                indexed[2], skipPlain ? 0.0 : plain[2] / indexed[2]);
+    const double growthPerEntry = std::max(perEntry[0], perEntry[1]);
+    std::printf("netlist_scale summary: growth_10x_per_entry=%.1f growth_10x=%.1f ms_100k=%.0f "
+                "speedup_vs_plain_100k=%.1f\n",
+                growthPerEntry, growth, indexed[2], skipPlain ? 0.0 : plain[2] / indexed[2]);
     return 0;
 }
 

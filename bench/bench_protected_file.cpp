@@ -1,5 +1,7 @@
 // kxbench protected_file [BYTES]: writes and reads a configuration of about BYTES characters
-// (default 1 MB) as a protected file, on one thread and on every core, and prints the times.
+// (default 1 MB) as a protected file, on one thread and on every core, and prints the times beside
+// the raw OpenSSL private-key operation of the same key on as many blocks (one thread): the floor
+// of any reading of the file.
 #include "bench_registry.h"
 #include "store/u_keystorage.h"
 #include "store/u_protectedfile.h"
@@ -8,6 +10,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <thread>
 
 namespace {
@@ -65,6 +70,42 @@ bool Measure(const QString& _path, const QStringList& _lines, tKeyStorage& _stor
     return true;
 }
 
+// The raw private-key operation (no padding, no checks) on _blocks blocks with the key of _pem, one
+// context, on this thread: best of 3 in wall and processor milliseconds; false when OpenSSL refuses.
+bool RawPrivateOps(const QByteArray& _pem, qsizetype _blocks, double& _wallMs, double& _cpuMs)
+{
+    BIO* bio = BIO_new_mem_buf(_pem.constData(), int(_pem.size()));
+    EVP_PKEY* key = bio ? PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(bio);
+    EVP_PKEY_CTX* ctx = key ? EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr) : nullptr;
+    bool ok =
+        ctx && EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1;
+    _wallMs = _cpuMs = -1;
+    if (ok) {
+        const size_t k = size_t(EVP_PKEY_get_size(key));
+        // Any value below the modulus will do: a leading zero byte keeps it there.
+        std::vector<unsigned char> in(k, 0x5A), out(k);
+        in[0] = 0;
+        for (int r = 0; r < 3 && ok; ++r) {
+            QElapsedTimer t;
+            tCpuTimer cpu;
+            t.start();
+            cpu.start();
+            for (qsizetype i = 0; i < _blocks && ok; ++i) {
+                size_t len = k;
+                ok = EVP_PKEY_decrypt(ctx, out.data(), &len, in.data(), k) == 1;
+            }
+            const double wall = double(t.nsecsElapsed()) / 1e6;
+            const double used = double(cpu.nsecsElapsed()) / 1e6;
+            _wallMs = _wallMs < 0 ? wall : std::min(_wallMs, wall);
+            _cpuMs = _cpuMs < 0 ? used : std::min(_cpuMs, used);
+        }
+    }
+    EVP_PKEY_CTX_free(ctx);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
 double Ratio(qint64 _a, qint64 _b)
 {
     return _b > 0 ? double(_a) / double(_b) : 0.0;
@@ -107,6 +148,16 @@ int Run(const std::vector<std::string>& _args)
                 static_cast<long long>(all.readCpu));
     std::printf("  speed-up : write %.2fx  read %.2fx\n", Ratio(one.write, all.write),
                 Ratio(one.read, all.read));
+    const qsizetype blocks = (bytes + 244) / 245;
+    double rawWall = 0, rawCpu = 0;
+    if (!RawPrivateOps(store.ExportPrivateKeyPEM(QStringLiteral("settings")), blocks, rawWall, rawCpu)) {
+        std::printf("protected_file: OpenSSL refused the raw private-key operation\n");
+        return 1;
+    }
+    std::printf("  raw OpenSSL private-key operation, same key, %lld blocks, 1 thread: %6.0f ms (cpu %.0f "
+                "ms); 1-thread read cpu against it %.2fx\n",
+                static_cast<long long>(blocks), rawWall, rawCpu,
+                rawCpu > 0 ? double(one.readCpu) / rawCpu : 0.0);
     return 0;
 }
 

@@ -1,11 +1,13 @@
-// kxbench session_roundtrip [LINES] [ROUNDS]: configuration lines (at least 10 000) sent one by
-// one to kxdevice through tSSHFunc (Send/Receive) and through a bare libssh loop, in alternating
-// rounds (at least five); exchanges per second of both and the median of the per-round ratios.
+// kxbench session_roundtrip [LINES] [ROUNDS]: configuration lines (at least 10 000 per side and
+// round) sent one by one to kxdevice through tSSHFunc (Send/Receive) and through a bare libssh loop.
+// Both stay connected for a round and take turns in blocks of 500 exchanges, so a load that comes
+// and goes on the machine hits both alike. The figure is the processor time of the client thread
+// per exchange (the device's share and the waiting are not the client's); the last line gives the
+// median over all blocks of bare/session (1.0: the session costs no more than the bare loop).
 #include "bench_registry.h"
 #include "device/u_sshfunc.h"
 #include "support/kx_device_process.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -14,117 +16,173 @@
 
 namespace {
 
+constexpr int kBlock = 500;
+
 QString Line(int _i)
 {
     return QStringLiteral("description \"bench line %1\"").arg(_i);
 }
 
-// Reads until the text ends with a prompt; false when the channel ends.
-bool ReadToPrompt(ssh_channel _chan)
+// One block of one side: the client thread's processor time and the wall time per exchange.
+struct tBlock
 {
-    QByteArray text;
-    char buf[4096];
-    while (!(text.endsWith("# ") && !text.mid(text.lastIndexOf('\n') + 1).contains('"'))) {
-        const int n = ssh_channel_read_timeout(_chan, buf, sizeof buf, 0, 10000);
-        if (n <= 0)
+    double cpuNs = 0;
+    double wallNs = 0;
+};
+
+// Runs _exchange _n times; an empty block when one fails.
+template <typename Fn> tBlock Measure(int _n, Fn _exchange)
+{
+    QElapsedTimer wall;
+    tCpuTimer cpu;
+    wall.start();
+    cpu.start();
+    for (int i = 0; i < _n; ++i)
+        if (!_exchange(i))
+            return {};
+    return {double(cpu.nsecsElapsed()) / _n, double(wall.nsecsElapsed()) / _n};
+}
+
+// The loop a client needs at the least: write the line, read until the text ends with a prompt.
+class tBare
+{
+public:
+    ~tBare()
+    {
+        if (m_chan)
+            ssh_channel_free(m_chan);
+        ssh_disconnect(m_s);
+        ssh_free(m_s);
+    }
+    bool Open(int _port)
+    {
+        const unsigned int port = static_cast<unsigned int>(_port);
+        const bool no = false;
+        ssh_options_set(m_s, SSH_OPTIONS_HOST, "127.0.0.1");
+        ssh_options_set(m_s, SSH_OPTIONS_PORT, &port);
+        ssh_options_set(m_s, SSH_OPTIONS_USER, "admin");
+        ssh_options_set(m_s, SSH_OPTIONS_PROCESS_CONFIG, &no);
+        if (ssh_connect(m_s) != SSH_OK || ssh_userauth_password(m_s, nullptr, "admin") != SSH_AUTH_SUCCESS)
             return false;
-        text.append(buf, n);
+        m_chan = ssh_channel_new(m_s);
+        return ssh_channel_open_session(m_chan) == SSH_OK &&
+               ssh_channel_request_pty_size(m_chan, "xterm", 200, 50) == SSH_OK &&
+               ssh_channel_request_shell(m_chan) == SSH_OK && ReadToPrompt() && Exchange("config");
     }
-    return true;
-}
+    bool Exchange(const QString& _line)
+    {
+        const QByteArray line = _line.toUtf8() + '\r';
+        return ssh_channel_write(m_chan, line.constData(), static_cast<uint32_t>(line.size())) >= 0 &&
+               ReadToPrompt();
+    }
 
-double BareLibssh(int _port, int _lines)
-{
-    ssh_session s = ssh_new();
-    const unsigned int port = static_cast<unsigned int>(_port);
-    const bool no = false;
-    ssh_options_set(s, SSH_OPTIONS_HOST, "127.0.0.1");
-    ssh_options_set(s, SSH_OPTIONS_PORT, &port);
-    ssh_options_set(s, SSH_OPTIONS_USER, "admin");
-    ssh_options_set(s, SSH_OPTIONS_PROCESS_CONFIG, &no);
-    double rate = 0;
-    if (ssh_connect(s) == SSH_OK && ssh_userauth_password(s, nullptr, "admin") == SSH_AUTH_SUCCESS) {
-        ssh_channel c = ssh_channel_new(s);
-        if (ssh_channel_open_session(c) == SSH_OK &&
-            ssh_channel_request_pty_size(c, "xterm", 200, 50) == SSH_OK &&
-            ssh_channel_request_shell(c) == SSH_OK && ReadToPrompt(c)) {
-            ssh_channel_write(c, "config\r", 7);
-            ReadToPrompt(c);
-            QElapsedTimer t;
-            t.start();
-            int done = 0;
-            for (; done < _lines; ++done) {
-                const QByteArray line = Line(done).toUtf8() + '\r';
-                if (ssh_channel_write(c, line.constData(), static_cast<uint32_t>(line.size())) < 0 ||
-                    !ReadToPrompt(c))
-                    break;
-            }
-            rate = done * 1e9 / double(std::max<qint64>(1, t.nsecsElapsed()));
+private:
+    // Reads until the text ends with a prompt; false when the channel ends.
+    bool ReadToPrompt()
+    {
+        QByteArray text;
+        char buf[4096];
+        while (!(text.endsWith("# ") && !text.mid(text.lastIndexOf('\n') + 1).contains('"'))) {
+            const int n = ssh_channel_read_timeout(m_chan, buf, sizeof buf, 0, 10000);
+            if (n <= 0)
+                return false;
+            text.append(buf, n);
         }
-        ssh_channel_free(c);
+        return true;
     }
-    ssh_disconnect(s);
-    ssh_free(s);
-    return rate;
-}
 
-double Session(int _port, int _lines)
+    ssh_session m_s = ssh_new();
+    ssh_channel m_chan = nullptr;
+};
+
+class tSession
 {
-    tSSHFunc ssh;
-    ssh.Local_PW = QStringLiteral("admin");
-    if (ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("127.0.0.1"),
-                    QString::number(_port)) != cConnectOK)
-        return 0;
-    ssh.Rollback();
-    ssh.Send(QStringLiteral("config"));
-    ssh.Receive();
-    QElapsedTimer t;
-    t.start();
-    int done = 0;
-    for (; done < _lines; ++done) {
-        ssh.Send(Line(done));
-        ssh.Receive();
-        if (!ssh.LastReturnValid)
-            break;
+public:
+    ~tSession() { m_ssh.DisConnect(); }
+    bool Open(int _port)
+    {
+        m_ssh.Local_PW = QStringLiteral("admin");
+        if (m_ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("127.0.0.1"),
+                          QString::number(_port)) != cConnectOK ||
+            m_ssh.Rollback() != 1)
+            return false;
+        return Exchange(QStringLiteral("config"));
     }
-    const double rate = done * 1e9 / double(std::max<qint64>(1, t.nsecsElapsed()));
-    ssh.DisConnect();
-    return rate;
-}
+    bool Exchange(const QString& _line)
+    {
+        m_ssh.Send(_line);
+        m_ssh.Receive();
+        return m_ssh.LastReturnValid;
+    }
+
+private:
+    tSSHFunc m_ssh;
+};
 
 int Run(const std::vector<std::string>& _args)
 {
     const int lines = std::max(10000, _args.empty() ? 10000 : std::atoi(_args.front().c_str()));
-    const int rounds = std::max(5, _args.size() < 2 ? 5 : std::atoi(_args.at(1).c_str()));
+    const int rounds = std::max(3, _args.size() < 2 ? 5 : std::atoi(_args.at(1).c_str()));
     kxtest::DeviceProcess device;
     if (!device.Start()) {
         std::printf("session_roundtrip: kxdevice did not start\n");
         return 1;
     }
     const int port = device.Port();
-    // The two sides alternate, so a load that comes and goes on the machine hits both alike; the
-    // median of the per-round ratios is the figure.
-    std::vector<double> session, bare, ratio;
+    std::vector<double> sessionCpu, bareCpu, sessionWall, bareWall, ratio;
     for (int round = 0; round < rounds; ++round) {
-        const bool sessionFirst = round % 2 == 1;
-        double s = 0, b = 0;
-        if (sessionFirst)
-            s = Session(port, lines);
-        b = BareLibssh(port, lines);
-        if (!sessionFirst)
-            s = Session(port, lines);
-        session.push_back(s);
-        bare.push_back(b);
-        ratio.push_back(b > 0 ? s / b : 0.0);
-        std::printf("  round %d: session %10.1f/s  bare %10.1f/s  ratio %.3f\n", round + 1, s, b,
-                    ratio.back());
+        tSession session;
+        tBare bare;
+        if (!session.Open(port) || !bare.Open(port)) {
+            std::printf("session_roundtrip: the connections of round %d failed\n", round + 1);
+            return 1;
+        }
+        std::vector<double> roundRatio;
+        for (int from = 0; from < lines; from += kBlock) {
+            const int n = std::min(kBlock, lines - from);
+            const auto viaSession = [&](int _i) {
+                return session.Exchange(Line(from + _i));
+            };
+            const auto viaBare = [&](int _i) {
+                return bare.Exchange(Line(from + _i));
+            };
+            // Who goes first changes every block.
+            const bool sessionFirst = (from / kBlock) % 2 == 0;
+            tBlock s, b;
+            if (sessionFirst)
+                s = Measure(n, viaSession);
+            b = Measure(n, viaBare);
+            if (!sessionFirst)
+                s = Measure(n, viaSession);
+            if (s.cpuNs <= 0 || b.cpuNs <= 0) {
+                std::printf("session_roundtrip: an exchange of round %d failed\n", round + 1);
+                return 1;
+            }
+            sessionCpu.push_back(s.cpuNs);
+            bareCpu.push_back(b.cpuNs);
+            sessionWall.push_back(s.wallNs);
+            bareWall.push_back(b.wallNs);
+            ratio.push_back(b.cpuNs / s.cpuNs);
+            roundRatio.push_back(ratio.back());
+        }
+        std::printf("  round %d: bare/session cpu per exchange %.3f (median of %zu blocks)\n", round + 1,
+                    Median(roundRatio), roundRatio.size());
     }
     device.Kill();
-    std::printf("session_roundtrip: %d configuration lines, %d rounds\n", lines, rounds);
-    std::printf("  tSSHFunc Send/Receive (median) : %10.1f exchanges/s\n", Median(session));
-    std::printf("  bare libssh loop (median)      : %10.1f exchanges/s\n", Median(bare));
-    std::printf("ratio session/bare (median): %.3f\n", Median(ratio));
-    return Median(session) > 0 && Median(bare) > 0 ? 0 : 1;
+    std::vector<double> sorted = ratio;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("session_roundtrip: %d configuration lines per side and round, %d rounds, blocks of %d; "
+                "client thread per exchange (medians of the blocks)\n",
+                lines, rounds, kBlock);
+    std::printf("  tSSHFunc Send/Receive : cpu %6.2f us  wall %6.2f us (%8.1f exchanges/s)\n",
+                Median(sessionCpu) / 1e3, Median(sessionWall) / 1e3, 1e9 / Median(sessionWall));
+    std::printf("  bare libssh loop      : cpu %6.2f us  wall %6.2f us (%8.1f exchanges/s)\n",
+                Median(bareCpu) / 1e3, Median(bareWall) / 1e3, 1e9 / Median(bareWall));
+    // The middle half of the blocks: how finely the median is resolved.
+    std::printf("  bare/session cpu: median %.3f, middle half of %zu blocks %.3f to %.3f\n", Median(ratio),
+                sorted.size(), sorted[sorted.size() / 4], sorted[(sorted.size() * 3) / 4]);
+    std::printf("session_roundtrip summary: cpu_ratio_bare_vs_session=%.3f\n", Median(ratio));
+    return 0;
 }
 
 } // namespace

@@ -297,6 +297,84 @@ TEST(DeviceConfirmations, RebootAndResetNeedTheirConfirmationText)
     }
 }
 
+// A device whose every line gets its echo, one output line "out" and the prompt; what it sends
+// late (LateText) waits until the test lets it come. Records the reads and writes asked of it.
+class LateTextTransport : public ScriptedTransport
+{
+public:
+    LateTextTransport() : ScriptedTransport("out\r\nkx# ") {}
+    QByteArray Read(int _ms, bool& _closed) override
+    {
+        Calls << QStringLiteral("read");
+        if (m_hold) {
+            _closed = false;
+            return QByteArray();
+        }
+        QByteArray out = ScriptedTransport::Read(_ms, _closed);
+        out.prepend(m_late);
+        m_late.clear();
+        return out;
+    }
+    bool Write(const QByteArray& _data) override
+    {
+        Calls << QStringLiteral("write ") + QString::fromLatin1(_data).trimmed();
+        return ScriptedTransport::Write(_data);
+    }
+    // Nothing comes until Release (a device slower than the wait).
+    void Hold() { m_hold = true; }
+    void Release() { m_hold = false; }
+    void LateText(const QByteArray& _text) { m_late += _text; }
+
+    QStringList Calls;
+
+private:
+    bool m_hold = false;
+    QByteArray m_late;
+};
+
+// Before a line is sent, the channel is drained only when something may still be coming: after a
+// reply that ended at its prompt the device waits, so the line goes out at once, and text that
+// comes late all the same is set aside by the next reply, never taken into it.
+TEST(DeviceDialogue, DrainsOnlyWhenAReplyMayStillBeComing)
+{
+    for (const bool timedOut : {false, true}) {
+        SCOPED_TRACE(timedOut ? "after a reply that timed out" : "after a reply that ended at its prompt");
+        tSSHFunc ssh;
+        auto owned = std::make_unique<LateTextTransport>();
+        LateTextTransport* t = owned.get();
+        ssh.SetTransport(std::move(owned));
+        QStringList log;
+        ssh.DeviceMessage = [&](const QString&, const QString& _text) {
+            log << _text;
+        };
+        ASSERT_EQ(ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
+                              QStringLiteral("22")),
+                  cConnectOK);
+        if (timedOut)
+            t->Hold();
+        ASSERT_EQ(ssh.Send(QStringLiteral("show a")), 1);
+        ssh.ReceiveTimeout = 50;
+        ssh.Receive();
+        EXPECT_EQ(ssh.LastReturnValid, !timedOut);
+        t->Release();
+        t->LateText("\r\n%LINK-UP: port 2\r\nkx# ");
+        t->Calls.clear();
+        ASSERT_EQ(ssh.Send(QStringLiteral("show b")), 1);
+        // The late reply to "show a" is drained before the line goes out; a settled device is not
+        // asked.
+        EXPECT_EQ(t->Calls.first().toStdString(), timedOut ? "read" : "write show b");
+        ssh.ReceiveTimeout = 5000;
+        ssh.Receive();
+        EXPECT_TRUE(ssh.LastReturnValid);
+        EXPECT_EQ(ssh.LastResponse, QStringList{QStringLiteral("out")});
+        EXPECT_EQ(ssh.PromptLine, QStringLiteral("kx# "));
+        EXPECT_TRUE(log.filter(QStringLiteral("Discarded"))
+                        .join(QLatin1Char('|'))
+                        .contains(QStringLiteral("%LINK-UP")))
+            << log.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST(DeviceHostKey, NoFingerprintNoLogin)
 {
     // A project session pins the host key; a device whose key gives no fingerprint cannot be

@@ -361,3 +361,29 @@ TEST_F(ProtectedFileTest, FailuresAreReported)
     EXPECT_EQ(WriteProtectedFile(noFolder, {QStringLiteral("x")}, nullptr), tProtectedWrite::Failed);
     EXPECT_EQ(WriteProtectedFile(noFolder, {}, store), tProtectedWrite::Failed);
 }
+
+// Reading back what was just written gives, without the file, exactly what reading the file gives:
+// the device's reply is parsed from its lines while online.cfg holds them encrypted.
+TEST_F(ProtectedFileTest, ReadBackOfWrittenLinesEqualsReadingTheFile)
+{
+    const QString esc = QStringLiteral("banner \x1b[1mKX\x1b[0m");
+    const QList<QStringList> texts = {
+        {},
+        {QString()},
+        {QStringLiteral("!"), QString(), QStringLiteral("hostname \"kx\"\t# tab"), QString()},
+        {QStringLiteral("a") + QChar(0) + "b", QString(QChar(0)), QStringLiteral("name \"\u00e4\u00df\"")},
+        {esc, QStringLiteral("del") + QChar(0x7F)},
+        LinesOfSize(5000),
+    };
+    tKeyStorage unset;
+    for (tKeyStorage* st : {store, static_cast<tKeyStorage*>(nullptr), &unset}) {
+        for (const QStringList& lines : texts) {
+            const QString path = Path("online.cfg");
+            ASSERT_NE(WriteProtectedFile(path, lines, st), tProtectedWrite::Failed);
+            QStringList fromFile, fromLines;
+            const tProtectedRead read = ReadProtectedFile(path, fromFile, st);
+            EXPECT_EQ(ProtectedReadBack(lines, st, fromLines), read) << lines.join('|').toStdString();
+            EXPECT_EQ(fromLines, fromFile) << lines.join('|').toStdString();
+        }
+    }
+}

@@ -14,9 +14,8 @@ void tReplyAssembler::Begin(const QString& _command, bool _echoed)
         m_echo = QStringLiteral("^C");
     } else {
         // The device echoes what it takes as input: no CR, no control characters.
-        for (const QChar c : _command)
-            if (c.unicode() >= 32 && c.unicode() != 127)
-                m_echo += c;
+        m_echo = _command;
+        m_echo.removeIf([](QChar _c) { return _c.unicode() < 32 || _c.unicode() == 127; });
     }
     Clear();
 }

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <climits>
 
 namespace {
 const int kPollMs = 20;
@@ -91,6 +92,7 @@ void tSSHFunc::ShellClosed()
     if (!Connected)
         return;
     Connected = false;
+    m_settled = false;
     Lost = true;
     CommInProcess = false;
     ConnectInProgress = false;
@@ -140,12 +142,26 @@ bool tSSHFunc::WaitReply(int _ms)
             ++WaitsTimedOut;
             break;
         }
-        PollOnce(static_cast<int>(std::min<qint64>(kPollMs, std::max<qint64>(0, deadline.remainingTime()))));
+        // Short polls only for a pump (a window that must stay alive); without one the wait is one
+        // poll, as a slow device would otherwise cost a wake-up every few milliseconds.
+        const qint64 left = std::max<qint64>(0, deadline.remainingTime());
+        PollOnce(static_cast<int>(Pump ? std::min<qint64>(kPollMs, left) : std::min<qint64>(left, INT_MAX)));
         if (Pump)
             Pump();
     }
     Sync();
+    Settle();
     return m_reply.IsComplete();
+}
+
+void tSSHFunc::Settle()
+{
+    // A password question waits for input too; a reply that timed out may still be coming.
+    m_settled = Connected && m_reply.IsComplete();
+    // The replies to configuration lines end at the prompt the last one ended at; a read that ends
+    // with it needs no look for more. Any other text still gets one.
+    if (m_settled && tReplyAssembler::IsPromptLine(PromptLine))
+        m_transport->SetReplyEnd(PromptLine.toLatin1());
 }
 
 bool tSSHFunc::WriteRaw(const QByteArray& _data)
@@ -270,6 +286,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         return cConnectShellFailed;
     }
     m_decoder.resetState();
+    m_transport->SetReplyEnd(QByteArray());
     Host = _host;
     User = _user;
     AuthenticationMethod = _authmethod;
@@ -332,6 +349,7 @@ bool tSSHFunc::GetPrompt(QString& _serialnum, QString& _version)
             Pump();
     }
     m_reply.SetBannerWait(false);
+    m_settled = Connected && tReplyAssembler::IsPromptLine(tReplyAssembler::LastLineOf(m_reply.Collected()));
     if (!result) {
         _serialnum.clear();
         _version.clear();
@@ -358,9 +376,20 @@ bool tSSHFunc::Drain()
     return !closed;
 }
 
+bool tSSHFunc::DrainUnlessSettled()
+{
+    if (m_settled) {
+        // Whatever comes now comes after the line about to be sent; text before its echo is set
+        // aside by the reply.
+        m_settled = false;
+        return true;
+    }
+    return Drain();
+}
+
 bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
 {
-    if (!Connected || !Drain())
+    if (!Connected || !DrainUnlessSettled())
         return false;
     QByteArray data;
     if (!ToLatin1Bytes(_line, data))
@@ -386,7 +415,7 @@ int tSSHFunc::Send(const QString& _str)
     TimeOutReceive = false;
     ReceiveTimeout = 10000;
     NoCommandLog = false;
-    if (!Drain())
+    if (!DrainUnlessSettled())
         return -1;
     if (DeviceMessage)
         Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
@@ -461,6 +490,7 @@ int tSSHFunc::DisConnect()
     // A connection the device ended was logged then; it is logged once.
     const bool wasOpen = Connected;
     Connected = false;
+    m_settled = false;
     // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
     Lost = false;
     CommInProcess = false;

@@ -168,7 +168,12 @@ private:
     bool WriteRaw(const QByteArray& _data);
     // Reads and discards what is waiting on the channel; false when the connection has ended.
     bool Drain();
-    // Drain, then a new reply for _line (with its CR) and the line itself.
+    // Drain unless the device waits at its prompt; false when the connection has ended.
+    bool DrainUnlessSettled();
+    // The wait for a reply ended: whether the device now waits at its prompt, and the prompt the
+    // transport may take as the end of the next reply.
+    void Settle();
+    // Drain unless settled, then a new reply for _line (with its CR) and the line itself.
     bool Transmit(const QString& _line, bool _echoed);
     int CheckHostKey(const QString& _host);
     // The common frame of a command: busy flag, Rollback, one exchange.
@@ -180,4 +185,7 @@ private:
     int m_lastConnect = 0;
     tReplyAssembler m_reply;
     QStringDecoder m_decoder{QStringDecoder::Latin1};
+    // The last reply ended at its prompt and nothing was sent since: the device waits for a line,
+    // so nothing it sent can be waiting to be drained before the next one.
+    bool m_settled = false;
 };

@@ -25,9 +25,13 @@ public:
     // A pty of terminal type _term and a shell on it.
     virtual bool OpenShell(const QString& _term, QString& _error) = 0;
     virtual bool Write(const QByteArray& _data) = 0;
-    // Waits up to _timeoutMs for data and returns what arrived (possibly nothing). _closed is set
+    // Waits up to _timeoutMs for data and returns what arrived (possibly nothing), with whatever
+    // else the channel already holds, so a reply is not judged at a chunk boundary. _closed is set
     // when the shell or the connection has ended; data that arrived before the end is returned first.
     virtual QByteArray Read(int _timeoutMs, bool& _closed) = 0;
+    // The text the device now ends its replies with (its prompt; empty: none known). Data that
+    // ends with a line break and this text ends a Read without a further look at the channel.
+    virtual void SetReplyEnd(const QByteArray& _prompt) { Q_UNUSED(_prompt); }
     virtual void Close() = 0;
     // Milliseconds since anything last arrived from the server (keep-alive answers included), as
     // far as Read and SendKeepAlive have seen; -1 when the transport cannot tell.

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Data arrived this recently makes a look at the socket for keep-alive answers needless (the
+// keep-alive works in seconds).
+constexpr qint64 kNoteAfterMs = 100;
+
 class tLibsshTransport : public tSSHTransport
 {
 public:
@@ -143,11 +147,20 @@ public:
             _closed = true;
             return out;
         }
-        NoteWaiting();
+        // Within moments of the last data the look adds nothing the keep-alive could tell apart;
+        // it would cost a system call per exchange.
+        if (!m_received.isValid() || m_received.elapsed() >= kNoteAfterMs)
+            NoteWaiting();
         char buf[8192];
         int n = ssh_channel_read_timeout(m_channel, buf, sizeof buf, 0, _timeoutMs);
         if (n > 0)
             m_received.start();
+        // A chunk that ends at the prompt and left room in the buffer is the whole reply: the
+        // device waits for the next line, so a look for more would find nothing.
+        if (n > 0 && n < int(sizeof buf) && EndsReply(buf, n)) {
+            out.append(buf, n);
+            n = 0;
+        }
         while (n > 0) {
             out.append(buf, n);
             n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0);
@@ -160,6 +173,8 @@ public:
         }
         return out;
     }
+
+    void SetReplyEnd(const QByteArray& _prompt) override { m_replyEnd = _prompt; }
 
     qint64 MsSinceReceived() const override { return m_received.isValid() ? m_received.elapsed() : -1; }
 
@@ -196,6 +211,15 @@ public:
     }
 
 private:
+    // _data ends with a line break and the prompt of SetReplyEnd.
+    bool EndsReply(const char* _data, int _n) const
+    {
+        const int p = int(m_replyEnd.size());
+        if (p == 0 || _n <= p || (_data[_n - p - 1] != '\n' && _data[_n - p - 1] != '\r'))
+            return false;
+        return QByteArrayView(_data + _n - p, p) == m_replyEnd;
+    }
+
     // Data waiting on the socket arrived from the server (libssh takes keep-alive answers in
     // without handing them on, so they are noticed here, before it reads).
     void NoteWaiting()
@@ -224,6 +248,7 @@ private:
     ssh_session m_session = nullptr;
     ssh_channel m_channel = nullptr;
     QElapsedTimer m_received;
+    QByteArray m_replyEnd;
 };
 
 } // namespace

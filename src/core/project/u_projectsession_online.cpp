@@ -168,13 +168,17 @@ tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, i
         !TfrmContainer::OnlineFileWritten(
             m_store.WriteOnlineSettingsFile(Folder(), _c.Name, ssh.LastResponse)))
         return tRead::ConfigFailed;
+    // Kept past the next commands' replies (shared, not copied).
+    const QStringList config = ssh.LastResponse;
     m_store.UpdateProgress(_progressBase + 1);
     if (_diag && !ssh.SaveInfoToFile(Folder(), _c.Name))
         return tRead::InfoFailed;
     m_store.UpdateProgress(_progressBase + 2);
     LoadInfoFromFile(Folder(), _c.Name, _c.Diag, QStringLiteral("info.cfg"));
     m_store.UpdateProgress(_progressBase + 3);
-    if (m_store.LoadSettingsFromFile(Folder(), _c.Name, _c.OnlineSettings, QStringLiteral("online.cfg")) != 1)
+    // The reply is parsed as online.cfg holds it, without decrypting the file just written.
+    if (m_store.LoadSettingsFromWrittenLines(Folder(), _c.Name, config, _c.OnlineSettings,
+                                             QStringLiteral("online.cfg")) != 1)
         return tRead::ParseFailed;
     tConnSettings& cs = _c.Settings.System.LocalSettings.ConnectSets;
     // The configuration may not name the firmware; the banner and "show info" do.

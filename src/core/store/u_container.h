@@ -256,6 +256,10 @@ public:
     // With an empty _mainpath or _name, _fname is the full path.
     int LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
                              const QString& _fname);
+    // The same for the file _fname just written from _lines (WriteOnlineSettingsFile), read from
+    // _lines: what was just encrypted is not decrypted again.
+    int LoadSettingsFromWrittenLines(const QString& _mainpath, const QString& _name,
+                                     const QStringList& _lines, tSettings& _settings, const QString& _fname);
     int LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
                                   const QString& _fname);
     // The users' public-key files become their key values.

@@ -182,6 +182,26 @@ TfrmContainer::tOnlineFileResult TfrmContainer::WriteOnlineSettingsFile(const QS
     return ofFailed;
 }
 
+namespace {
+
+int TakeSettings(tProtectedRead _read, const QString& _path, const QStringList& _lines, tSettings& _settings)
+{
+    if (_read == tProtectedRead::Missing)
+        return cLoadMissing;
+    if (_read == tProtectedRead::Damaged || _read == tProtectedRead::Locked) {
+        // Cut, altered, forged, another project's, or not readable with the key at hand. Keep it
+        // aside before the defaults are taken, so the next save cannot destroy what is left of it.
+        const QString aside = _path + QStringLiteral(".damaged");
+        CopyPrivateFile(_path, aside);
+        ReadSettingsFromList(QStringList(), _settings);
+        return cLoadDamaged;
+    }
+    ReadSettingsFromList(_lines, _settings);
+    return cLoadDone;
+}
+
+} // namespace
+
 int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString& _name, tSettings& _settings,
                                         const QString& _fname)
 {
@@ -189,18 +209,16 @@ int TfrmContainer::LoadSettingsFromFile(const QString& _mainpath, const QString&
         (_mainpath.isEmpty() || _name.isEmpty()) ? _fname : ProjectFile(_mainpath, _name, _fname);
     QStringList lines;
     const tProtectedRead read = ReadProtectedFile(path, lines, _settings.SettingsStore);
-    if (read == tProtectedRead::Missing)
-        return cLoadMissing;
-    if (read == tProtectedRead::Damaged || read == tProtectedRead::Locked) {
-        // Cut, altered, forged, another project's, or not readable with the key at hand. Keep it
-        // aside before the defaults are taken, so the next save cannot destroy what is left of it.
-        const QString aside = path + QStringLiteral(".damaged");
-        CopyPrivateFile(path, aside);
-        ReadSettingsFromList(QStringList(), _settings);
-        return cLoadDamaged;
-    }
-    ReadSettingsFromList(lines, _settings);
-    return cLoadDone;
+    return TakeSettings(read, path, lines, _settings);
+}
+
+int TfrmContainer::LoadSettingsFromWrittenLines(const QString& _mainpath, const QString& _name,
+                                                const QStringList& _lines, tSettings& _settings,
+                                                const QString& _fname)
+{
+    QStringList lines;
+    const tProtectedRead read = ProtectedReadBack(_lines, _settings.SettingsStore, lines);
+    return TakeSettings(read, ProjectFile(_mainpath, _name, _fname), lines, _settings);
 }
 
 int TfrmContainer::LoadLocalSettingsFromFile(const QString& _mainpath, const QString& _name,

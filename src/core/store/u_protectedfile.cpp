@@ -164,6 +164,12 @@ QStringList TextLines(QByteArray _plain)
     _plain.replace('\0', QByteArray());
     return SplitLines(QString::fromLatin1(_plain));
 }
+
+// A storage the file is protected with; plain text is written and read only without one.
+bool Protects(const tKeyStorage* _store)
+{
+    return _store && !_store->Path().isEmpty();
+}
 } // namespace
 
 tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lines, tKeyStorage* _store,
@@ -172,7 +178,7 @@ tProtectedWrite WriteProtectedFile(const QString& _path, const QStringList& _lin
     QByteArray plain;
     if (!JoinLinesCRLF(_lines, plain))
         return tProtectedWrite::Failed;
-    if (!_store || _store->Path().isEmpty())
+    if (!Protects(_store))
         return (!_before || _before(plain)) && WriteFileAtomic(_path, plain) ? tProtectedWrite::Plain
                                                                              : tProtectedWrite::Failed;
     const tRsaKey key = UnlockedKey(_store);
@@ -203,7 +209,7 @@ tProtectedRead ReadProtectedFile(const QString& _path, QStringList& _lines, tKey
     if (!QFileInfo(_path).isFile() || !ReadFileBytes(_path, data))
         return tProtectedRead::Missing;
     // A damaged settings storage can vouch for nothing, plain text included.
-    if (_store && !_store->Path().isEmpty() && _store->State() == tKeyStorage::Damaged)
+    if (Protects(_store) && _store->State() == tKeyStorage::Damaged)
         return tProtectedRead::Damaged;
     const tRsaKey key = UnlockedKey(_store);
     const QStringList raw = SplitLines(QString::fromLatin1(data));
@@ -230,4 +236,24 @@ tProtectedRead ReadProtectedFile(const QString& _path, QStringList& _lines, tKey
         return tProtectedRead::Damaged;
     _lines = raw;
     return tProtectedRead::Plain;
+}
+
+tProtectedRead ProtectedReadBack(const QStringList& _lines, tKeyStorage* _store, QStringList& _read)
+{
+    _read.clear();
+    if (!Protects(_store)) {
+        if (!LooksLikeText(_lines))
+            return tProtectedRead::Locked;
+        _read = _lines;
+        return tProtectedRead::Plain;
+    }
+    if (_store->State() == tKeyStorage::Damaged)
+        return tProtectedRead::Damaged;
+    // The written lines hold no line break (JoinLinesCRLF refuses them), so only the zero
+    // characters a read drops can differ; a line is copied only when it holds one.
+    _read = _lines;
+    for (QString& l : _read)
+        if (l.contains(QChar(0)))
+            l.remove(QChar(0));
+    return tProtectedRead::Verified;
 }

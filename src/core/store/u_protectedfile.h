@@ -56,6 +56,11 @@ enum class tPlainText
 tProtectedRead ReadProtectedFile(const QString& _path, QStringList& _lines, tKeyStorage* _store,
                                  tPlainText _plain = tPlainText::Legacy, int _threads = 0);
 
+// What ReadProtectedFile gives for the file WriteProtectedFile has just written from _lines with
+// _store, taken from _lines: text that was just encrypted need not be decrypted again (the text's
+// zero characters are dropped from a protected file, a plain one must be text).
+tProtectedRead ProtectedReadBack(const QStringList& _lines, tKeyStorage* _store, QStringList& _read);
+
 // The block layer on its own. Encryption fails for empty input; decryption fails when any block
 // does not decrypt (a short last block included). Zero bytes are kept here.
 bool EncryptProtectedData(const tRsaKey& _key, const QByteArray& _plain, QByteArray& _data, int _threads = 0);
