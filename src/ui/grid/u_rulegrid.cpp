@@ -42,6 +42,14 @@ TRuleGrid::TRuleGrid(QWidget* _parent)
     CreateActions();
 }
 
+TRuleGrid::~TRuleGrid()
+{
+    // The stacks tell their end to no half-destroyed grid.
+    disconnect(undoStack, nullptr, this, nullptr);
+    disconnect(ownStack, nullptr, this, nullptr);
+    delete ownStack;
+}
+
 void TRuleGrid::Load(const IRuleGridSource& _source)
 {
     CancelEditing();

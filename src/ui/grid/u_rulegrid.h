@@ -58,6 +58,7 @@ class TRuleGrid : public QTableView
     Q_OBJECT
 public:
     explicit TRuleGrid(QWidget* _parent = nullptr);
+    ~TRuleGrid() override;
 
     // Shows the rules of _source with the default widths of its column table.
     void Load(const IRuleGridSource& _source);

@@ -84,11 +84,9 @@ void AddUndoRedo(QMenu* _menu)
     auto update = [group, undo, redo] {
         undo->setEnabled(group->canUndo());
         redo->setEnabled(group->canRedo());
-        //% "Undo"
         //% "Undo %1"
         undo->setText(group->canUndo() ? qtTrId("frmMain.IDS_700").arg(group->undoText())
                                        : qtTrId("frmMain.mITEdit_Undo"));
-        //% "Redo"
         //% "Redo %1"
         redo->setText(group->canRedo() ? qtTrId("frmMain.IDS_701").arg(group->redoText())
                                        : qtTrId("frmMain.mITEdit_Redo"));
