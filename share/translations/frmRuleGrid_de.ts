@@ -215,5 +215,9 @@
         <source>Go to rule</source>
         <translation>Gehe zu Regel</translation>
     </message>
+    <message id="frmRuleGrid.IDS_54">
+        <source>Paste rule %1</source>
+        <translation>Regel %1 einfügen</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>Go to rule</source>
         <translation>Go to rule</translation>
     </message>
+    <message id="frmRuleGrid.IDS_54">
+        <source>Paste rule %1</source>
+        <translation>Paste rule %1</translation>
+    </message>
 </context>
 </TS>

@@ -184,7 +184,8 @@ void TRuleGrid::AddRule()
 {
     CancelEditing();
     // The message names the cell and why, the addresses outside their networks as well.
-    if (const tInvalidCell bad = gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
+    if (const tInvalidCell bad =
+            gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
         ShowInvalid(bad);
         Q_EMIT Changed();
         return;
@@ -272,6 +273,8 @@ void TRuleGrid::keyPressEvent(QKeyEvent* _event)
         _event->accept();
         return;
     }
+    if (state() != QAbstractItemView::EditingState && ActionKey(_event))
+        return;
     QTableView::keyPressEvent(_event);
 }
 

@@ -151,6 +151,8 @@ public:
 Q_SIGNALS:
     // The rules were edited; the view calls its SettingsChanged.
     void Changed();
+    // The filter is _text now (a rule to be shown cleared it, say).
+    void FilterChanged(const QString& _text);
 
 protected:
     void keyPressEvent(QKeyEvent* _event) override;
@@ -167,8 +169,7 @@ private:
     friend class TRuleGridStep;
     // One step of the undo stack: _redo does it (now, unless _done says it is done already),
     // _undo takes it back; each run after the first reports Changed.
-    void PushStep(const QString& _text, std::function<void()> _redo, std::function<void()> _undo,
-                  bool _done);
+    void PushStep(const QString& _text, std::function<void()> _redo, std::function<void()> _undo, bool _done);
     // A cell edit of rule _row from _before to what the row holds now, as one step.
     void PushRowStep(int _row, const QStringList& _before);
     // Removes rules _rules (ascending) as one step named _text.
@@ -177,6 +178,8 @@ private:
     // Forgets every step (at once, or right after the step that runs now).
     void ClearSteps();
     void CreateActions();
+    // Runs the action whose key _event is; false when none is.
+    bool ActionKey(QKeyEvent* _event);
     void RetranslateActions();
     void UpdateActions();
     void EditStarting(const QModelIndex& _index);
@@ -207,4 +210,5 @@ private:
     // A press on the rule-number column: where, and the rule (a drag of the selection may follow).
     QPoint numberPress;
     int numberPressRule = -1;
+    bool numberPressKept = false;
 };

@@ -29,8 +29,7 @@ public:
     TRuleGridStep(TRuleGrid* _grid, const QString& _text, std::function<void()> _redo,
                   std::function<void()> _undo, bool _done)
         : QUndoCommand(_text), grid(_grid), doIt(std::move(_redo)), undoIt(std::move(_undo)), skip(_done)
-    {
-    }
+    {}
     void redo() override
     {
         if (std::exchange(skip, false))
@@ -294,7 +293,8 @@ void TRuleGrid::InsertRule(bool _above)
         AddRule();
         return;
     }
-    if (const tInvalidCell bad = gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
+    if (const tInvalidCell bad =
+            gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
         ShowInvalid(bad);
         return;
     }
@@ -437,9 +437,12 @@ bool TRuleGrid::PasteText(const QString& _text, int _at)
     const int at = std::clamp(_at, 0, gridModel->RuleCount());
     const std::vector<QStringList> rows = pasted.Rows;
     const int count = int(rows.size());
-    //% "Paste %1 rules"
     PushStep(
-        qtTrId("frmRuleGrid.IDS_35").arg(count),
+        count == 1
+            //% "Paste rule %1"
+            ? qtTrId("frmRuleGrid.IDS_54").arg(at + 1)
+            //% "Paste %1 rules"
+            : qtTrId("frmRuleGrid.IDS_35").arg(count),
         [this, at, rows, count] {
             gridModel->InsertRules(at, rows);
             SelectRules(at, count);
@@ -471,6 +474,7 @@ void TRuleGrid::SetFilterText(const QString& _text)
     if (!still.empty())
         SelectRules(still);
     UpdateActions();
+    Q_EMIT FilterChanged(_text);
 }
 
 bool TRuleGrid::GoToRule(int _number)
@@ -545,19 +549,58 @@ void TRuleGrid::CreateActions()
         QKeySequence Keys;
         std::function<void()> Run;
     } wiring[] = {
-        {A::Add, QKeySequence(), [this] { AddRule(); }},
-        {A::InsertAbove, QKeySequence(), [this] { InsertRule(true); }},
-        {A::InsertBelow, QKeySequence(Qt::Key_Insert), [this] { InsertRule(false); }},
-        {A::Delete, QKeySequence(Qt::Key_Delete), [this] { DeleteKey(); }},
-        {A::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up), [this] { MoveSelected(-1); }},
-        {A::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down), [this] { MoveSelected(1); }},
-        {A::Cut, QKeySequence::Cut, [this] { Cut(); }},
-        {A::Copy, QKeySequence::Copy, [this] { Copy(); }},
-        {A::Paste, QKeySequence::Paste, [this] { Paste(); }},
-        {A::Duplicate, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Duplicate(); }},
-        {A::SelectAll, QKeySequence::SelectAll, [this] { SelectRules(0, gridModel->RuleCount()); }},
-        {A::Undo, QKeySequence(), [this] { undoStack->undo(); }},
-        {A::Redo, QKeySequence(), [this] { undoStack->redo(); }},
+        {A::Add, QKeySequence(),
+         [this] {
+             AddRule();
+         }},
+        {A::InsertAbove, QKeySequence(),
+         [this] {
+             InsertRule(true);
+         }},
+        {A::InsertBelow, QKeySequence(Qt::Key_Insert),
+         [this] {
+             InsertRule(false);
+         }},
+        {A::Delete, QKeySequence(Qt::Key_Delete),
+         [this] {
+             DeleteKey();
+         }},
+        {A::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up),
+         [this] {
+             MoveSelected(-1);
+         }},
+        {A::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down),
+         [this] {
+             MoveSelected(1);
+         }},
+        {A::Cut, QKeySequence::Cut,
+         [this] {
+             Cut();
+         }},
+        {A::Copy, QKeySequence::Copy,
+         [this] {
+             Copy();
+         }},
+        {A::Paste, QKeySequence::Paste,
+         [this] {
+             Paste();
+         }},
+        {A::Duplicate, QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] {
+             Duplicate();
+         }},
+        {A::SelectAll, QKeySequence::SelectAll,
+         [this] {
+             SelectRules(0, gridModel->RuleCount());
+         }},
+        {A::Undo, QKeySequence(),
+         [this] {
+             undoStack->undo();
+         }},
+        {A::Redo, QKeySequence(),
+         [this] {
+             undoStack->redo();
+         }},
     };
     for (const auto& w : wiring) {
         QAction* a = Action(w.Which);
@@ -612,9 +655,11 @@ void TRuleGrid::UpdateActions()
     const QString undo = undoStack->undoText();
     const QString redo = undoStack->redoText();
     //% "Undo %1"
-    Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47") : qtTrId("frmRuleGrid.IDS_49").arg(undo));
+    Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47")
+                                            : qtTrId("frmRuleGrid.IDS_49").arg(undo));
     //% "Redo %1"
-    Action(A::Redo)->setText(redo.isEmpty() ? qtTrId("frmRuleGrid.IDS_48") : qtTrId("frmRuleGrid.IDS_50").arg(redo));
+    Action(A::Redo)->setText(redo.isEmpty() ? qtTrId("frmRuleGrid.IDS_48")
+                                            : qtTrId("frmRuleGrid.IDS_50").arg(redo));
 }
 
 QMenu* TRuleGrid::ContextMenu(QWidget* _parent)
@@ -660,6 +705,7 @@ void TRuleGrid::mousePressEvent(QMouseEvent* _event)
 {
     const QModelIndex at = indexAt(_event->position().toPoint());
     numberPressRule = -1;
+    numberPressKept = false;
     if (_event->button() != Qt::LeftButton || !at.isValid() || at.column() != 0) {
         QTableView::mousePressEvent(_event);
         return;
@@ -683,8 +729,11 @@ void TRuleGrid::mousePressEvent(QMouseEvent* _event)
                                  QItemSelectionModel::ClearAndSelect);
         return;
     } else if (!selected) {
-        // A press on a selected rule keeps the selection: it may be dragged.
         selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    } else {
+        // A press on a selected rule keeps the selection, which may be dragged; released where it
+        // was pressed, only that rule stays selected.
+        numberPressKept = true;
     }
     selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
 }
@@ -712,8 +761,33 @@ void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
 
 void TRuleGrid::mouseReleaseEvent(QMouseEvent* _event)
 {
+    const QModelIndex at = indexAt(_event->position().toPoint());
+    const bool number = numberPressRule >= 0 || (at.isValid() && at.column() == 0);
+    if (numberPressRule >= 0 && numberPressKept)
+        SelectRules(numberPressRule);
     numberPressRule = -1;
+    numberPressKept = false;
+    // The press on a number was not the view's: its release must not select what it last pressed.
+    if (number && _event->button() == Qt::LeftButton) {
+        _event->accept();
+        return;
+    }
     QTableView::mouseReleaseEvent(_event);
+}
+
+bool TRuleGrid::ActionKey(QKeyEvent* _event)
+{
+    // The actions' keys also when the shortcut system did not see them (the grid's window not
+    // active): the same key runs the same action.
+    const QKeySequence key(_event->keyCombination());
+    for (QAction* a : actions)
+        if (!a->shortcut().isEmpty() && a->shortcut() == key) {
+            if (a->isEnabled())
+                a->trigger();
+            _event->accept();
+            return true;
+        }
+    return false;
 }
 
 int TRuleGrid::DropTarget(const QPoint& _pos) const

@@ -36,13 +36,22 @@ TRuleGridBar::TRuleGridBar(TRuleGrid* _grid, QWidget* _parent)
     goTo->setValidator(new QIntValidator(1, 1000000000, goTo));
     goTo->setMaximumWidth(110);
     row->addWidget(goTo);
-    connect(filter, &QLineEdit::textChanged, grid, &TRuleGrid::SetFilterText);
+    connect(filter, &QLineEdit::textChanged, grid, [this](const QString& _text) {
+        if (_text != grid->GridModel()->FilterText())
+            grid->SetFilterText(_text);
+    });
+    // A filter the grid cleared itself (to show a rule) is cleared here too.
+    connect(grid, &TRuleGrid::FilterChanged, filter, [this](const QString& _text) {
+        if (filter->text() != _text)
+            filter->setText(_text);
+    });
     connect(goTo, &QLineEdit::returnPressed, this, &TRuleGridBar::GoTo);
     // Find and go-to from the grid: Ctrl+F and Ctrl+G.
-    auto* find = new QShortcut(QKeySequence::Find, grid, filter, [this] { filter->setFocus(); }, Qt::WidgetShortcut);
+    auto* find = new QShortcut(
+        QKeySequence::Find, grid, filter, [this] { filter->setFocus(); }, Qt::WidgetShortcut);
     find->setObjectName(QStringLiteral("scFind"));
-    auto* go = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), grid, goTo, [this] { goTo->setFocus(); },
-                             Qt::WidgetShortcut);
+    auto* go = new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_G), grid, goTo, [this] { goTo->setFocus(); }, Qt::WidgetShortcut);
     go->setObjectName(QStringLiteral("scGoTo"));
     Retranslate();
 }
@@ -55,8 +64,9 @@ void TRuleGridBar::GoTo()
         return;
     }
     //% "There is no rule %1: the list holds %2 rules."
-    TfrmMessage::MessageDLG(qtTrId("frmRuleGrid.IDS_51").arg(goTo->text()).arg(grid->GridModel()->RuleCount()),
-                            mtInformation, mbOK);
+    TfrmMessage::MessageDLG(
+        qtTrId("frmRuleGrid.IDS_51").arg(goTo->text()).arg(grid->GridModel()->RuleCount()), mtInformation,
+        mbOK);
 }
 
 void TRuleGridBar::Retranslate()

@@ -214,8 +214,8 @@ void TRuleGridDelegate::paint(QPainter* _painter, const QStyleOptionViewItem& _o
         button.state = _option.state | QStyle::State_Raised;
         button.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         const int side = std::max(8, std::min(button.rect.height() - 6, 16));
-        button.icon =
-            KxIcon(model->RuleOf(_index) == model->NewRow() ? QStringLiteral("plus") : QStringLiteral("minus"));
+        button.icon = KxIcon(model->RuleOf(_index) == model->NewRow() ? QStringLiteral("plus")
+                                                                      : QStringLiteral("minus"));
         button.iconSize = QSize(side, side);
         style->drawControl(QStyle::CE_PushButton, &button, _painter, widget);
         return;

@@ -267,8 +267,8 @@ QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
                      _cell.SameAs);
 }
 
-QString TRuleGridModel::FaultText(int _column, const QString& _text, const QString& _mask,
-                                  tCellFault _fault, int _sameAs) const
+QString TRuleGridModel::FaultText(int _column, const QString& _text, const QString& _mask, tCellFault _fault,
+                                  int _sameAs) const
 {
     const tRuleColumnInfo& info = Info(_column);
     const QString& text = _text;
@@ -526,8 +526,10 @@ tPastedRules TRuleGridModel::ReadRules(const QString& _text) const
             continue;
         if (!codec->Read(line, rowCells)) {
             out.Line = i + 1;
-            //% "Line %1 of the pasted text is not a rule of this list (a rule line begins with \"%2\"): \"%3\". Nothing was pasted."
-            out.Reason = qtTrId("frmRuleGrid.IDS_21").arg(QString::number(i + 1), codec->RuleWord(), line.trimmed());
+            //% "Line %1 of the pasted text is not a rule of this list (a rule line begins with \"%2\"):
+            //\"%3\". Nothing was pasted."
+            out.Reason =
+                qtTrId("frmRuleGrid.IDS_21").arg(QString::number(i + 1), codec->RuleWord(), line.trimmed());
             return out;
         }
         QStringList prepared;
@@ -550,10 +552,9 @@ tPastedRules TRuleGridModel::ReadRules(const QString& _text) const
             const QString& text = prepared.at(c - 1);
             out.Line = i + 1;
             const QString why =
-                same < rules
-                    ? FaultText(c, text, mask, fault, same)
-                    //% "repeats line %1 of the pasted text: the same rule may stand only once."
-                    : qtTrId("frmRuleGrid.IDS_22").arg(same - rules + 1);
+                same < rules ? FaultText(c, text, mask, fault, same)
+                             //% "repeats line %1 of the pasted text: the same rule may stand only once."
+                             : qtTrId("frmRuleGrid.IDS_22").arg(same - rules + 1);
             //% "Line %1 of the pasted text, column \"%2\": \"%3\" %4 Nothing was pasted."
             out.Reason = qtTrId("frmRuleGrid.IDS_23")
                              .arg(QString::number(i + 1), ColumnHeader(info),

@@ -43,7 +43,8 @@ void TfrmRulePage::AddRuleGrid(TRuleGrid* _grid, const QString& _area)
     // The bar stands right above the grid, in the layout that holds it.
     auto* bar = new TRuleGridBar(_grid);
     m_bars << bar;
-    if (QBoxLayout* box = BoxHolding(_grid->parentWidget() ? _grid->parentWidget()->layout() : nullptr, _grid))
+    if (QBoxLayout* box =
+            BoxHolding(_grid->parentWidget() ? _grid->parentWidget()->layout() : nullptr, _grid))
         box->insertWidget(box->indexOf(_grid), bar);
     else
         bar->setParent(_grid->parentWidget());
