@@ -73,33 +73,25 @@ protected:
         return text;
     }
 
-    // The comments of the project's WAN > LAN rules (or routes), in order.
-    QStringList ProjectNames(bool _routes = false)
+    // The comments of the WAN > LAN rules (or routes) of _s, in order.
+    static QStringList Names(const tSetSystem& _s, bool _routes)
     {
         QStringList out;
-        const tSetSystem& s = Project().Settings.System;
         if (_routes)
-            for (int i = 0; i < s.Staticroutes.RuleCount(); ++i)
-                out << s.Staticroutes.List.at(i).Comment.value;
+            for (int i = 0; i < _s.Staticroutes.RuleCount(); ++i)
+                out << _s.Staticroutes.List.at(i).Comment.value;
         else
-            for (int i = 0; i < s.Packetfilter.WAN2LAN.RuleCount(); ++i)
-                out << s.Packetfilter.WAN2LAN.List.at(i).Comment.value;
+            for (int i = 0; i < _s.Packetfilter.WAN2LAN.RuleCount(); ++i)
+                out << _s.Packetfilter.WAN2LAN.List.at(i).Comment.value;
         return out;
     }
+    QStringList ProjectNames(bool _routes = false) { return Names(Project().Settings.System, _routes); }
     // The same as kxdevice holds them now.
     QStringList DeviceNames(bool _routes = false)
     {
         tSettings running;
         EXPECT_TRUE(ReadRunning(running));
-        QStringList out;
-        const tSetSystem& s = running.System;
-        if (_routes)
-            for (int i = 0; i < s.Staticroutes.RuleCount(); ++i)
-                out << s.Staticroutes.List.at(i).Comment.value;
-        else
-            for (int i = 0; i < s.Packetfilter.WAN2LAN.RuleCount(); ++i)
-                out << s.Packetfilter.WAN2LAN.List.at(i).Comment.value;
-        return out;
+        return Names(running.System, _routes);
     }
     QAction* Menu(const char* _name) { return Ctl<QAction>(w.get(), _name); }
 
