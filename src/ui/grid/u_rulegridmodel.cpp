@@ -718,14 +718,13 @@ QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
     case Qt::ToolTipRole: {
         if (column == activeColumn)
             return QVariant();
-        // The cell's whole text (a long comment is cut off in the cell); on a red cell also why, until
-        // it is corrected.
+        // The reason stays on the red cell until it is corrected; any other cell shows its whole
+        // text (a long comment is cut off in the cell).
+        if (const tInvalidCell bad = CellCheck(row, column))
+            return FaultText(bad);
         const QString& text = Text(row, column);
         const QString whole = text.isEmpty() ? CellShown(Info(column), text) : text;
-        const tInvalidCell bad = CellCheck(row, column);
-        if (!bad)
-            return whole.isEmpty() ? QVariant() : QVariant(whole);
-        return QString(whole + QLatin1Char('\n') + FaultText(bad));
+        return whole.isEmpty() ? QVariant() : QVariant(whole);
     }
     default:
         return QVariant();
