@@ -803,5 +803,21 @@
         <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
         <translation>Die Konfiguration wurde nicht exportiert: ein Wert enthält ein Zeichen, das die Konfiguration nicht speichern kann (%1).</translation>
     </message>
+    <message id="frmMain.mITEdit_Undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="frmMain.mITEdit_Redo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="frmMain.IDS_700">
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message id="frmMain.IDS_701">
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,21 @@
         <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
         <translation>The configuration was not exported: a value holds a character the configuration cannot store (%1).</translation>
     </message>
+    <message id="frmMain.mITEdit_Undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="frmMain.mITEdit_Redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="frmMain.IDS_700">
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message id="frmMain.IDS_701">
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
 </context>
 </TS>

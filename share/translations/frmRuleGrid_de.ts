@@ -83,5 +83,141 @@
         <source>Are you sure to delete rule %1 "%2"?</source>
         <translation>Wollen Sie Regel %1 "%2" wirklich löschen?</translation>
     </message>
+    <message id="frmRuleGrid.IDS_21">
+        <source>Line %1 of the pasted text is not a rule of this list (a rule line begins with &quot;%2&quot;): &quot;%3&quot;. Nothing was pasted.</source>
+        <translation>Zeile %1 des eingefügten Textes ist keine Regel dieser Liste (eine Regelzeile beginnt mit &quot;%2&quot;): &quot;%3&quot;. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_22">
+        <source>repeats line %1 of the pasted text: the same rule may stand only once.</source>
+        <translation>wiederholt Zeile %1 des eingefügten Textes: Dieselbe Regel darf nur einmal stehen.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_23">
+        <source>Line %1 of the pasted text, column &quot;%2&quot;: &quot;%3&quot; %4 Nothing was pasted.</source>
+        <translation>Zeile %1 des eingefügten Textes, Spalte &quot;%2&quot;: &quot;%3&quot; %4 Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_24">
+        <source>Add rule %1</source>
+        <translation>Regel %1 hinzufügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_25">
+        <source>Edit rule %1</source>
+        <translation>Regel %1 bearbeiten</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_26">
+        <source>Move rule %1</source>
+        <translation>Regel %1 verschieben</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_27">
+        <source>Move %1 rules</source>
+        <translation>%1 Regeln verschieben</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_28">
+        <source>Insert rule %1</source>
+        <translation>Regel %1 einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_29">
+        <source>Delete rule %1</source>
+        <translation>Regel %1 löschen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_30">
+        <source>Delete %1 rules</source>
+        <translation>%1 Regeln löschen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_31">
+        <source>Are you sure to delete these %1 rules (rule %2 to rule %3)?</source>
+        <translation>Wollen Sie diese %1 Regeln (Regel %2 bis Regel %3) wirklich löschen?</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_32">
+        <source>Cut rule %1</source>
+        <translation>Regel %1 ausschneiden</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_33">
+        <source>Cut %1 rules</source>
+        <translation>%1 Regeln ausschneiden</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_34">
+        <source>The clipboard holds no rules to paste: a rule line begins with &quot;%1&quot;.</source>
+        <translation>Die Zwischenablage enthält keine Regeln zum Einfügen: Eine Regelzeile beginnt mit &quot;%1&quot;.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_35">
+        <source>Paste %1 rules</source>
+        <translation>%1 Regeln einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_36">
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_37">
+        <source>Insert rule above</source>
+        <translation>Regel darüber einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_38">
+        <source>Insert rule below</source>
+        <translation>Regel darunter einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_39">
+        <source>Delete rules</source>
+        <translation>Regeln löschen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_40">
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_41">
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_42">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_43">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_44">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_45">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_46">
+        <source>Select all rules</source>
+        <translation>Alle Regeln auswählen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_47">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_48">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_49">
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_50">
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_51">
+        <source>There is no rule %1: the list holds %2 rules.</source>
+        <translation>Es gibt keine Regel %1: Die Liste enthält %2 Regeln.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_52">
+        <source>Filter: any field, or field:text (e.g. comment:pump)</source>
+        <translation>Filter: beliebiges Feld oder Feld:Text (z. B. Kommentar:Pumpe)</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_53">
+        <source>Go to rule</source>
+        <translation>Gehe zu Regel</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_54">
+        <source>Paste rule %1</source>
+        <translation>Regel %1 einfügen</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,141 @@
         <source>Are you sure to delete rule %1 "%2"?</source>
         <translation>Are you sure to delete rule %1 "%2"?</translation>
     </message>
+    <message id="frmRuleGrid.IDS_21">
+        <source>Line %1 of the pasted text is not a rule of this list (a rule line begins with &quot;%2&quot;): &quot;%3&quot;. Nothing was pasted.</source>
+        <translation>Line %1 of the pasted text is not a rule of this list (a rule line begins with &quot;%2&quot;): &quot;%3&quot;. Nothing was pasted.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_22">
+        <source>repeats line %1 of the pasted text: the same rule may stand only once.</source>
+        <translation>repeats line %1 of the pasted text: the same rule may stand only once.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_23">
+        <source>Line %1 of the pasted text, column &quot;%2&quot;: &quot;%3&quot; %4 Nothing was pasted.</source>
+        <translation>Line %1 of the pasted text, column &quot;%2&quot;: &quot;%3&quot; %4 Nothing was pasted.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_24">
+        <source>Add rule %1</source>
+        <translation>Add rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_25">
+        <source>Edit rule %1</source>
+        <translation>Edit rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_26">
+        <source>Move rule %1</source>
+        <translation>Move rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_27">
+        <source>Move %1 rules</source>
+        <translation>Move %1 rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_28">
+        <source>Insert rule %1</source>
+        <translation>Insert rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_29">
+        <source>Delete rule %1</source>
+        <translation>Delete rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_30">
+        <source>Delete %1 rules</source>
+        <translation>Delete %1 rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_31">
+        <source>Are you sure to delete these %1 rules (rule %2 to rule %3)?</source>
+        <translation>Are you sure to delete these %1 rules (rule %2 to rule %3)?</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_32">
+        <source>Cut rule %1</source>
+        <translation>Cut rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_33">
+        <source>Cut %1 rules</source>
+        <translation>Cut %1 rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_34">
+        <source>The clipboard holds no rules to paste: a rule line begins with &quot;%1&quot;.</source>
+        <translation>The clipboard holds no rules to paste: a rule line begins with &quot;%1&quot;.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_35">
+        <source>Paste %1 rules</source>
+        <translation>Paste %1 rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_36">
+        <source>Add rule</source>
+        <translation>Add rule</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_37">
+        <source>Insert rule above</source>
+        <translation>Insert rule above</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_38">
+        <source>Insert rule below</source>
+        <translation>Insert rule below</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_39">
+        <source>Delete rules</source>
+        <translation>Delete rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_40">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_41">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_42">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_43">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_44">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_45">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_46">
+        <source>Select all rules</source>
+        <translation>Select all rules</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_47">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_48">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_49">
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_50">
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_51">
+        <source>There is no rule %1: the list holds %2 rules.</source>
+        <translation>There is no rule %1: the list holds %2 rules.</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_52">
+        <source>Filter: any field, or field:text (e.g. comment:pump)</source>
+        <translation>Filter: any field, or field:text (e.g. comment:pump)</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_53">
+        <source>Go to rule</source>
+        <translation>Go to rule</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_54">
+        <source>Paste rule %1</source>
+        <translation>Paste rule %1</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Letter case of a field when it is read or written.
@@ -353,6 +354,52 @@ private:
 
 // ---- grid access without the rule type -------------------------------------------------------
 
+// One rule of a list as its configuration line and back, whatever its rule type: what the grids
+// copy to and paste from the clipboard. Both go through the list's own table, so a pasted line is
+// read exactly as a configuration file's line is.
+class IRuleLineCodec
+{
+public:
+    virtual ~IRuleLineCodec() = default;
+    // " {word} {pos} {field} ..." of the rule whose cells (grid order) are _cells; every feature
+    // column is written, so nothing the grid holds is lost on the way.
+    virtual QString Line(const QStringList& _cells, int _pos) const = 0;
+    // The cells (grid order) the list's reader takes from _line; false when the line is not a rule
+    // line of this list (its first token is not the rule word).
+    virtual bool Read(const QString& _line, QStringList& _cells) const = 0;
+    virtual QLatin1String RuleWord() const = 0;
+};
+
+template <typename Item> class tRuleTableCodec : public IRuleLineCodec
+{
+public:
+    explicit tRuleTableCodec(const tRuleTable<Item>& _table) : table(_table) {}
+    QString Line(const QStringList& _cells, int _pos) const override
+    {
+        Item r;
+        for (int c = 0; c < table.ColumnCount() && c < _cells.size(); ++c)
+            table.SetCell(r, c, _cells.at(c));
+        return table.Line(r, _pos, ~tRuleFeatures(0));
+    }
+    bool Read(const QString& _line, QStringList& _cells) const override
+    {
+        tLineTokens tokens;
+        tokens.Scan(_line, 2 + table.TokenCount());
+        if (!tokens.Is(0, table.RuleWord()))
+            return false;
+        Item r;
+        table.Parse(tokens, r);
+        _cells.clear();
+        for (int c = 0; c < table.ColumnCount(); ++c)
+            _cells << table.Cell(r, c);
+        return true;
+    }
+    QLatin1String RuleWord() const override { return table.RuleWord(); }
+
+private:
+    const tRuleTable<Item>& table;
+};
+
 // What a rule grid needs of one list, whatever its rule type: the rules as rows of cells.
 class IRuleGridSource
 {
@@ -365,6 +412,8 @@ public:
     virtual void SetCell(int _rule, int _column, const QString& _text) = 0;
     virtual void InsertRule(int _rule) = 0; // an empty rule before _rule (RuleCount() appends)
     virtual void RemoveRule(int _rule) = 0;
+    // The list's line writer and reader for one rule (the clipboard); null: the grid copies nothing.
+    virtual std::shared_ptr<const IRuleLineCodec> Codec() const { return nullptr; }
 };
 
 // The grid source of list _list (a tRuleList<Item>) driven by _table; both must outlive it.
@@ -391,6 +440,10 @@ public:
         list.List.resize(list.RuleCount());
         list.List.removeAt(_rule);
         list.Count = static_cast<int>(list.List.size());
+    }
+    std::shared_ptr<const IRuleLineCodec> Codec() const override
+    {
+        return std::make_shared<tRuleTableCodec<Item>>(table);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QUndoStack>
 #include <algorithm>
 
 TRuleGrid::TRuleGrid(QWidget* _parent)
@@ -33,12 +34,29 @@ TRuleGrid::TRuleGrid(QWidget* _parent)
     connect(delegate, &TRuleGridDelegate::EditDone, this, &TRuleGrid::EditDone);
     connect(delegate, &TRuleGridDelegate::ButtonClicked, this, &TRuleGrid::ButtonClicked);
     connect(gridModel, &TRuleGridModel::ActiveToggled, this, &TRuleGrid::ActiveToggled);
+
+    // Rules dragged by their numbers, or configuration lines from elsewhere, may be dropped.
+    viewport()->setAcceptDrops(true);
+    ownStack = new QUndoStack(this);
+    undoStack = ownStack;
+    CreateActions();
+}
+
+TRuleGrid::~TRuleGrid()
+{
+    // The stacks tell their end to no half-destroyed grid.
+    disconnect(undoStack, nullptr, this, nullptr);
+    disconnect(ownStack, nullptr, this, nullptr);
+    delete ownStack;
 }
 
 void TRuleGrid::Load(const IRuleGridSource& _source)
 {
     CancelEditing();
-    gridModel->Load(_source);
+    // Other rules than those shown (a discard, a refused write, another project): the steps no
+    // longer fit them.
+    if (gridModel->Load(_source))
+        ClearSteps();
     SetColumnWidth(0, kMinimumWidth);
     for (int c = 1; c <= gridModel->FieldCount(); ++c)
         SetColumnWidth(c, gridModel->Info(c).Width);
@@ -59,7 +77,10 @@ tRuleGridApply TRuleGrid::Apply(IRuleGridSource& _source)
 
 void TRuleGrid::ShowInvalid(const tInvalidCell& _cell)
 {
-    const QModelIndex idx = gridModel->index(_cell.Row, _cell.Column);
+    // A rule the filter hides is shown again to be corrected.
+    if (!gridModel->CellIndex(_cell.Row, _cell.Column).isValid())
+        SetFilterText(QString());
+    const QModelIndex idx = gridModel->CellIndex(_cell.Row, _cell.Column);
     setCurrentIndex(idx);
     scrollTo(idx);
     TfrmMessage::MessageDLG(gridModel->InvalidMessage(_cell), mtError, mbOK);
@@ -104,37 +125,51 @@ void TRuleGrid::CancelEditing()
 
 void TRuleGrid::EditStarting(const QModelIndex& _index)
 {
+    const int row = gridModel->RuleOf(_index);
     editCell = _index;
-    editCellText =
-        gridModel->IsField(_index.column()) ? gridModel->Text(_index.row(), _index.column()) : QString();
-    editRowWasActive = gridModel->IsRuleRow(_index.row()) && gridModel->IsActive(_index.row());
+    editRule = row;
+    editCellText = gridModel->IsField(_index.column()) ? gridModel->Text(row, _index.column()) : QString();
+    editRowWasActive = gridModel->IsRuleRow(row) && gridModel->IsActive(row);
+    // The rule as it was, for the undo step of the edit.
+    editRowBefore = gridModel->IsRuleRow(row) ? gridModel->RowCells(row) : QStringList();
     // A half-edited rule must not be active on the device.
-    if (IsOnline() && gridModel->IsRuleRow(_index.row()))
-        gridModel->SetActive(_index.row(), false);
+    if (IsOnline() && gridModel->IsRuleRow(row))
+        gridModel->SetActive(row, false);
 }
 
 void TRuleGrid::EditDone(const QModelIndex& _index)
 {
-    if (!gridModel->IsRuleRow(_index.row()))
+    const int row = gridModel->RuleOf(_index);
+    if (!gridModel->IsRuleRow(row))
         return;
     // Closed without a change: nothing to report, and the rule is active again as project and
     // device hold it (a rule switched on meanwhile reports as before).
-    if (editCell == _index && gridModel->Text(_index.row(), _index.column()) == editCellText) {
+    if (editCell == _index && gridModel->Text(row, _index.column()) == editCellText) {
         if (!IsOnline())
             return;
-        if (editRowWasActive && !gridModel->IsActive(_index.row())) {
-            gridModel->SetActive(_index.row(), true);
+        if (editRowWasActive && !gridModel->IsActive(row)) {
+            gridModel->SetActive(row, true);
             return;
         }
     }
-    if (!IsOnline() || gridModel->IsActive(_index.row()))
+    if (editRule == row && !editRowBefore.isEmpty())
+        PushRowStep(row, editRowBefore);
+    if (!IsOnline() || gridModel->IsActive(row))
         Q_EMIT Changed();
 }
 
 void TRuleGrid::ActiveToggled(int _row)
 {
-    if (gridModel->IsRuleRow(_row))
-        Q_EMIT Changed();
+    if (!gridModel->IsRuleRow(_row))
+        return;
+    // The box was the other way before (an edit in progress has its own step).
+    if (state() != QAbstractItemView::EditingState) {
+        QStringList before = gridModel->RowCells(_row);
+        const int a = gridModel->ActiveColumn() - 1;
+        before[a] = gridModel->ActiveText(!gridModel->IsActive(_row));
+        PushRowStep(_row, before);
+    }
+    Q_EMIT Changed();
 }
 
 void TRuleGrid::ButtonClicked(int _row)
@@ -149,11 +184,27 @@ void TRuleGrid::AddRule()
 {
     CancelEditing();
     // The message names the cell and why, the addresses outside their networks as well.
-    if (const tInvalidCell bad = gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true))
+    if (const tInvalidCell bad =
+            gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
         ShowInvalid(bad);
-    else
-        gridModel->AddNewRow();
-    Q_EMIT Changed();
+        Q_EMIT Changed();
+        return;
+    }
+    const QStringList rule = gridModel->RowCells(gridModel->NewRow());
+    const int at = gridModel->RuleCount();
+    //% "Add rule %1"
+    PushStep(
+        qtTrId("frmRuleGrid.IDS_24").arg(at + 1),
+        [this, rule, at] {
+            gridModel->SetRowCells(gridModel->NewRow(), rule);
+            gridModel->AddNewRow();
+            SelectRules(at);
+        },
+        [this, rule, at] {
+            gridModel->RemoveRules({at});
+            gridModel->SetRowCells(gridModel->NewRow(), rule);
+        },
+        false);
 }
 
 void TRuleGrid::DeleteRule(int _row)
@@ -176,12 +227,18 @@ void TRuleGrid::DeleteRule(int _row)
                                  //% "Are you sure to delete rule %1 \"%2\"?"
                                  : qtTrId("frmRuleGrid.IDS_20").arg(number, comment);
     if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
-        gridModel->RemoveRule(_row);
-    Q_EMIT Changed();
+        RemoveRulesStep({_row}, DeleteStepText({_row}));
+    else
+        Q_EMIT Changed();
 }
 
 void TRuleGrid::DeleteKey()
 {
+    // Whole rules selected: they are deleted.
+    if (RowsSelected()) {
+        DeleteSelected();
+        return;
+    }
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.size() != 1)
         return;
@@ -201,7 +258,11 @@ void TRuleGrid::DeleteKey()
                              qtTrId("frmRuleGrid.IDS_3");
     if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
         return;
-    gridModel->SetText(cell.row(), column, QString());
+    const int row = gridModel->RuleOf(cell);
+    const QStringList before = gridModel->RowCells(row);
+    gridModel->SetText(row, column, QString());
+    if (gridModel->IsRuleRow(row))
+        PushRowStep(row, before);
     Q_EMIT Changed();
 }
 
@@ -212,12 +273,16 @@ void TRuleGrid::keyPressEvent(QKeyEvent* _event)
         _event->accept();
         return;
     }
+    if (state() != QAbstractItemView::EditingState && ActionKey(_event))
+        return;
     QTableView::keyPressEvent(_event);
 }
 
 void TRuleGrid::changeEvent(QEvent* _event)
 {
     QTableView::changeEvent(_event);
+    if (_event->type() == QEvent::LanguageChange)
+        RetranslateActions();
     if (_event->type() == QEvent::LanguageChange && gridModel->columnCount() > 0) {
         gridModel->Retranslate();
         SetColumnWidth(gridModel->ButtonColumn(), ButtonColumnWidth());

@@ -126,7 +126,7 @@ void TRuleGridDelegate::setEditorData(QWidget* _editor, const QModelIndex& _inde
     if (!model->IsField(_index.column()))
         return;
     const tRuleColumnInfo& info = model->Info(_index.column());
-    const QString& text = model->Text(_index.row(), _index.column());
+    const QString& text = model->Text(model->RuleOf(_index), _index.column());
     if (auto* ip = qobject_cast<TZQIPEdit*>(_editor)) {
         const bool mac = ip->IPAddressType() == TZQIPEdit::tIPAddressType::Mac;
         ip->SetIPAddress(mac ? QStringLiteral("00-00-00-00-00-00") : QStringLiteral("0.0.0.0"));
@@ -196,9 +196,9 @@ void TRuleGridDelegate::setModelData(QWidget* _editor, QAbstractItemModel* _mode
 QString TRuleGridDelegate::CellName(const QModelIndex& _index) const
 {
     const QString column = ColumnHeader(model->Info(_index.column()));
-    if (model->IsRuleRow(_index.row()))
+    if (model->IsRuleRow(model->RuleOf(_index)))
         //% "Rule %1, column \"%2\""
-        return qtTrId("frmRuleGrid.IDS_18").arg(QString::number(_index.row() + 1), column);
+        return qtTrId("frmRuleGrid.IDS_18").arg(QString::number(model->RuleOf(_index) + 1), column);
     //% "New rule, column \"%1\""
     return qtTrId("frmRuleGrid.IDS_19").arg(column);
 }
@@ -214,8 +214,8 @@ void TRuleGridDelegate::paint(QPainter* _painter, const QStyleOptionViewItem& _o
         button.state = _option.state | QStyle::State_Raised;
         button.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         const int side = std::max(8, std::min(button.rect.height() - 6, 16));
-        button.icon =
-            KxIcon(_index.row() == model->NewRow() ? QStringLiteral("plus") : QStringLiteral("minus"));
+        button.icon = KxIcon(model->RuleOf(_index) == model->NewRow() ? QStringLiteral("plus")
+                                                                      : QStringLiteral("minus"));
         button.iconSize = QSize(side, side);
         style->drawControl(QStyle::CE_PushButton, &button, _painter, widget);
         return;
@@ -268,7 +268,7 @@ bool TRuleGridDelegate::editorEvent(QEvent* _event, QAbstractItemModel* _model,
         if (_event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(_event);
             if (mouse->button() == Qt::LeftButton && _option.rect.contains(mouse->position().toPoint()))
-                Q_EMIT ButtonClicked(_index.row());
+                Q_EMIT ButtonClicked(model->RuleOf(_index));
         }
         return _event->type() == QEvent::MouseButtonPress || _event->type() == QEvent::MouseButtonRelease ||
                _event->type() == QEvent::MouseButtonDblClick;

@@ -4,6 +4,8 @@
 #include "net/u_iptools.h"
 
 #include <QBrush>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -46,28 +48,33 @@ bool SplitNetwork(const QString& _text, uint32_t& _address, uint32_t& _mask)
 
 TRuleGridModel::TRuleGridModel(QObject* _parent) : QAbstractTableModel(_parent) {}
 
-void TRuleGridModel::Load(const IRuleGridSource& _source)
+bool TRuleGridModel::Load(const IRuleGridSource& _source)
 {
-    beginResetModel();
-    infos.clear();
-    activeColumn = -1;
-    hasKey = false;
-    for (int c = 0; c < _source.ColumnCount(); ++c) {
-        infos.push_back(&_source.Column(c));
-        hasKey = hasKey || infos.back()->Key;
-        if (infos.back()->Editor == tCellEditor::Check && activeColumn < 0)
-            activeColumn = c + 1;
+    std::vector<const tRuleColumnInfo*> newInfos;
+    for (int c = 0; c < _source.ColumnCount(); ++c)
+        newInfos.push_back(&_source.Column(c));
+    const bool sameColumns = newInfos == infos;
+    if (!sameColumns) {
+        infos = newInfos;
+        activeColumn = -1;
+        hasKey = false;
+        for (int c = 1; c <= FieldCount(); ++c) {
+            hasKey = hasKey || Info(c).Key;
+            if (Info(c).Editor == tCellEditor::Check && activeColumn < 0)
+                activeColumn = c;
+        }
     }
+    codec = _source.Codec();
     const int fields = FieldCount();
-    rules = _source.RuleCount();
-    cells.assign(size_t(rules + 1) * size_t(fields), QString());
+    const int count = _source.RuleCount();
+    std::vector<QString> loaded(size_t(count + 1) * size_t(fields), QString());
     // The defaults are looked up once per column, not once per cell.
     std::vector<QString> defaults(fields);
     for (int c = 1; c <= fields; ++c)
         defaults[c - 1] = DefaultText(c);
-    for (int r = 0; r < rules; ++r) {
+    for (int r = 0; r < count; ++r) {
         for (int c = 1; c <= fields; ++c) {
-            QString& cell = cells[Slot(r, c)];
+            QString& cell = loaded[size_t(r) * size_t(fields) + size_t(c - 1)];
             cell = _source.Cell(r, c - 1);
             if (c == activeColumn)
                 cell = CheckText(Info(c), cell.compare(CheckText(Info(c), true), Qt::CaseInsensitive) == 0);
@@ -75,8 +82,30 @@ void TRuleGridModel::Load(const IRuleGridSource& _source)
                 cell = defaults[c - 1];
         }
     }
+    // The same rules as shown (the page shown again): the view keeps its place, its selection and
+    // what can be undone; only the new-rule row starts afresh.
+    if (sameColumns && count == rules && fields > 0 &&
+        std::equal(loaded.begin(), loaded.end() - fields, cells.begin())) {
+        FillNewRow();
+        RowChanged(rules);
+        return false;
+    }
+    beginResetModel();
+    cells = std::move(loaded);
+    rules = count;
     FillNewRow();
+    if (filtered)
+        CollectShown();
     endResetModel();
+    return true;
+}
+
+QString TRuleGridModel::Prepared(int _column, const QString& _text) const
+{
+    if (_column == activeColumn)
+        return CheckText(Info(_column),
+                         _text.compare(CheckText(Info(_column), true), Qt::CaseInsensitive) == 0);
+    return _text.isEmpty() ? DefaultText(_column) : _text;
 }
 
 void TRuleGridModel::Apply(IRuleGridSource& _source) const
@@ -122,13 +151,25 @@ void TRuleGridModel::SetText(int _row, int _column, const QString& _text)
     QString& cell = cells[Slot(_row, _column)];
     cell = _text.isEmpty() ? DefaultText(_column) : _text;
     // The row colour may follow the Active cell, so the whole row is repainted.
-    Q_EMIT dataChanged(index(_row, 0), index(_row, columnCount() - 1));
+    RowChanged(_row);
+}
+
+void TRuleGridModel::RowChanged(int _row)
+{
+    const QModelIndex first = CellIndex(_row, 0);
+    if (first.isValid())
+        Q_EMIT dataChanged(first, index(first.row(), columnCount() - 1));
 }
 
 bool TRuleGridModel::IsActive(int _row) const
 {
     return activeColumn > 0 &&
            Text(_row, activeColumn).compare(CheckText(Info(activeColumn), true), Qt::CaseInsensitive) == 0;
+}
+
+QString TRuleGridModel::ActiveText(bool _active) const
+{
+    return activeColumn > 0 ? CheckText(Info(activeColumn), _active) : QString();
 }
 
 void TRuleGridModel::SetActive(int _row, bool _active)
@@ -221,8 +262,17 @@ tInvalidCell TRuleGridModel::FirstInvalidCell(int _first, int _last, bool _netwo
 QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
 {
     const tRuleColumnInfo& info = Info(_cell.Column);
-    const QString& text = Text(_cell.Row, _cell.Column);
-    switch (_cell.Fault) {
+    return FaultText(_cell.Column, Text(_cell.Row, _cell.Column),
+                     info.MaskColumn >= 0 ? Text(_cell.Row, info.MaskColumn + 1) : QString(), _cell.Fault,
+                     _cell.SameAs);
+}
+
+QString TRuleGridModel::FaultText(int _column, const QString& _text, const QString& _mask, tCellFault _fault,
+                                  int _sameAs) const
+{
+    const tRuleColumnInfo& info = Info(_column);
+    const QString& text = _text;
+    switch (_fault) {
     case tCellFault::NotPort:
         //% "is not a port: a port is 1 to 65535 or ANY."
         return qtTrId("frmRuleGrid.IDS_6");
@@ -265,7 +315,7 @@ QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
         if (SplitNetwork(text, address, bits))
             meant = IntToIP(address & bits) + text.mid(text.indexOf(QLatin1Char('/')));
         else if (info.MaskColumn >= 0)
-            meant = GetNetworkIP(text, Text(_cell.Row, info.MaskColumn + 1));
+            meant = GetNetworkIP(text, _mask);
         //% "is a host address, not a network: a network is written with its network address (all
         // host bits zero), here %1."
         return qtTrId("frmRuleGrid.IDS_15").arg(meant);
@@ -280,7 +330,7 @@ QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
     }
     case tCellFault::Duplicate:
         //% "repeats rule %1: the same rule may stand only once."
-        return qtTrId("frmRuleGrid.IDS_17").arg(_cell.SameAs + 1);
+        return qtTrId("frmRuleGrid.IDS_17").arg(_sameAs + 1);
     case tCellFault::None:
         break;
     }
@@ -290,7 +340,8 @@ QString TRuleGridModel::FaultText(const tInvalidCell& _cell) const
 QString TRuleGridModel::InvalidMessage(const tInvalidCell& _cell) const
 {
     const QString column = ColumnHeader(Info(_cell.Column));
-    const QString shown = data(index(_cell.Row, _cell.Column), Qt::DisplayRole).toString();
+    const QString& text = Text(_cell.Row, _cell.Column);
+    const QString shown = text.isEmpty() ? CellShown(Info(_cell.Column), text) : text;
     const QString why = FaultText(_cell);
     return IsRuleRow(_cell.Row)
                //% "Rule %1, column \"%2\": \"%3\" %4 Please correct it; nothing was stored or sent."
@@ -318,6 +369,13 @@ QString TRuleGridModel::StartAddress(int _column) const
 
 void TRuleGridModel::AddNewRow()
 {
+    if (filtered) {
+        ++rules;
+        cells.resize(size_t(rules + 1) * infos.size());
+        FillNewRow();
+        Refilter();
+        return;
+    }
     // The new-rule row is already in place as the last row; it becomes a rule and a fresh one
     // is appended.
     beginInsertRows(QModelIndex(), rules + 1, rules + 1);
@@ -330,21 +388,295 @@ void TRuleGridModel::AddNewRow()
 
 void TRuleGridModel::RemoveRule(int _row)
 {
-    if (!IsRuleRow(_row))
+    if (IsRuleRow(_row))
+        RemoveRules({_row});
+}
+
+QStringList TRuleGridModel::RowCells(int _row) const
+{
+    QStringList out;
+    out.reserve(FieldCount());
+    for (int c = 1; c <= FieldCount(); ++c)
+        out << Text(_row, c);
+    return out;
+}
+
+void TRuleGridModel::SetRowCells(int _row, const QStringList& _cells)
+{
+    for (int c = 1; c <= FieldCount() && c <= _cells.size(); ++c)
+        cells[Slot(_row, c)] = Prepared(c, _cells.at(c - 1));
+    RowChanged(_row);
+}
+
+QStringList TRuleGridModel::NewRowDefaults() const
+{
+    QStringList out;
+    for (int c = 1; c <= FieldCount(); ++c)
+        out << (c == activeColumn ? CheckText(Info(c), false) : DefaultText(c));
+    return out;
+}
+
+void TRuleGridModel::InsertRules(int _at, const std::vector<QStringList>& _rows)
+{
+    if (_rows.empty() || _at < 0 || _at > rules)
         return;
-    beginRemoveRows(QModelIndex(), _row, _row);
-    const auto first = cells.begin() + qsizetype(Slot(_row, 1));
-    cells.erase(first, first + qsizetype(infos.size()));
-    --rules;
-    endRemoveRows();
+    const int n = int(_rows.size());
+    const size_t fields = infos.size();
+    const bool plain = !filtered;
+    if (plain)
+        beginInsertRows(QModelIndex(), _at, _at + n - 1);
+    cells.insert(cells.begin() + qsizetype(size_t(_at) * fields), size_t(n) * fields, QString());
+    rules += n;
+    for (int i = 0; i < n; ++i)
+        for (int c = 1; c <= FieldCount(); ++c)
+            cells[Slot(_at + i, c)] = Prepared(c, _rows[size_t(i)].value(c - 1));
+    if (!plain) {
+        Refilter();
+        return;
+    }
+    endInsertRows();
+    // The rule numbers below have moved down.
+    Q_EMIT dataChanged(index(_at + n, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+}
+
+void TRuleGridModel::RemoveRules(const std::vector<int>& _rows)
+{
+    if (_rows.empty())
+        return;
+    const size_t fields = infos.size();
+    const bool plain = !filtered;
+    // From the end, one run of neighbouring rules at a time.
+    size_t end = _rows.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        while (begin > 0 && _rows[begin - 1] == _rows[begin] - 1)
+            --begin;
+        const int first = _rows[begin];
+        const int last = _rows[end - 1];
+        if (IsRuleRow(first) && IsRuleRow(last)) {
+            if (plain)
+                beginRemoveRows(QModelIndex(), first, last);
+            const auto from = cells.begin() + qsizetype(size_t(first) * fields);
+            cells.erase(from, from + qsizetype(size_t(last - first + 1) * fields));
+            rules -= last - first + 1;
+            if (plain)
+                endRemoveRows();
+        }
+        end = begin;
+    }
+    if (!plain) {
+        Refilter();
+        return;
+    }
     // The rule numbers below have moved up.
-    if (_row < rowCount())
-        Q_EMIT dataChanged(index(_row, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+    if (_rows.front() < rowCount())
+        Q_EMIT dataChanged(index(_rows.front(), 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+}
+
+void TRuleGridModel::Reorder(int _first, const std::vector<int>& _order)
+{
+    const int n = int(_order.size());
+    if (n == 0 || _first < 0 || _first + n > rules)
+        return;
+    const size_t fields = infos.size();
+    std::vector<QString> moved(size_t(n) * fields);
+    for (int i = 0; i < n; ++i)
+        for (size_t c = 0; c < fields; ++c)
+            moved[size_t(i) * fields + c] = std::move(cells[size_t(_order[size_t(i)]) * fields + c]);
+    std::move(moved.begin(), moved.end(), cells.begin() + qsizetype(size_t(_first) * fields));
+    if (filtered) {
+        Refilter();
+        return;
+    }
+    Q_EMIT dataChanged(index(_first, 0), index(_first + n - 1, columnCount() - 1));
+}
+
+QString TRuleGridModel::RuleLine(int _row) const
+{
+    return codec ? codec->Line(RowCells(_row), _row) : QString();
+}
+
+QString TRuleGridModel::KeyOf(const QStringList& _cells) const
+{
+    QString key;
+    for (int c = 1; c <= FieldCount(); ++c)
+        if (Info(c).Key)
+            key += _cells.value(c - 1).toLower() + QChar(0x1F);
+    return key;
+}
+
+tPastedRules TRuleGridModel::ReadRules(const QString& _text) const
+{
+    tPastedRules out;
+    if (!codec)
+        return out;
+    // The keys of the rules there are, to find a pasted rule that repeats one.
+    QHash<QString, int> keys;
+    if (hasKey)
+        for (int r = 0; r < rules; ++r)
+            keys.insert(KeyOf(RowCells(r)), r);
+    const QStringList lines = _text.split(QLatin1Char('\n'));
+    QStringList rowCells;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString word = line.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        if (word.isEmpty() || word == QLatin1String("!") || word == QLatin1String("commit"))
+            continue;
+        if (!codec->Read(line, rowCells)) {
+            out.Line = i + 1;
+            //% "Line %1 of the pasted text is not a rule of this list (a rule line begins with \"%2\"):
+            //\"%3\". Nothing was pasted."
+            out.Reason =
+                qtTrId("frmRuleGrid.IDS_21").arg(QString::number(i + 1), codec->RuleWord(), line.trimmed());
+            return out;
+        }
+        QStringList prepared;
+        for (int c = 1; c <= FieldCount(); ++c)
+            prepared << Prepared(c, rowCells.value(c - 1));
+        for (int c = 1; c <= FieldCount(); ++c) {
+            const tRuleColumnInfo& info = Info(c);
+            const QString mask = info.MaskColumn >= 0 ? prepared.value(info.MaskColumn) : QString();
+            tCellFault fault = CellFault(info, prepared.at(c - 1), mask);
+            int same = -1;
+            if (fault == tCellFault::None && info.Key && hasKey) {
+                const auto it = keys.constFind(KeyOf(prepared));
+                if (it != keys.constEnd()) {
+                    fault = tCellFault::Duplicate;
+                    same = it.value();
+                }
+            }
+            if (fault == tCellFault::None)
+                continue;
+            const QString& text = prepared.at(c - 1);
+            out.Line = i + 1;
+            const QString why =
+                same < rules ? FaultText(c, text, mask, fault, same)
+                             //% "repeats line %1 of the pasted text: the same rule may stand only once."
+                             : qtTrId("frmRuleGrid.IDS_22").arg(same - rules + 1);
+            //% "Line %1 of the pasted text, column \"%2\": \"%3\" %4 Nothing was pasted."
+            out.Reason = qtTrId("frmRuleGrid.IDS_23")
+                             .arg(QString::number(i + 1), ColumnHeader(info),
+                                  text.isEmpty() ? CellShown(info, text) : text, why);
+            return out;
+        }
+        if (hasKey)
+            keys.insert(KeyOf(prepared), rules + i);
+        out.Rows.push_back(prepared);
+    }
+    return out;
+}
+
+// ---- filter ----
+
+void TRuleGridModel::SetFilterText(const QString& _text)
+{
+    const QString was = filterTerm;
+    const int wasColumn = filterColumn;
+    const bool wasFiltered = filtered;
+    filterText = _text;
+    filterColumn = 0;
+    filterTerm = _text.trimmed();
+    // "field:text": field names a column by its caption (spaces and dots ignored, a prefix will do).
+    const qsizetype colon = filterTerm.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        auto plain = [](QString _s) {
+            return _s.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).toLower();
+        };
+        const QString field = plain(filterTerm.left(colon));
+        for (int c = 1; c <= FieldCount() && filterColumn == 0; ++c)
+            if (plain(ColumnHeader(Info(c))).startsWith(field))
+                filterColumn = c;
+        // Else a column whose caption holds it ("port" for "Dest. Port").
+        for (int c = 1; c <= FieldCount() && filterColumn == 0 && !field.isEmpty(); ++c)
+            if (plain(ColumnHeader(Info(c))).contains(field))
+                filterColumn = c;
+        if (filterColumn > 0)
+            filterTerm = filterTerm.mid(colon + 1).trimmed();
+    }
+    // Typing on narrows what is shown: only the rules shown now can still match.
+    if (wasFiltered && !predicate && filterColumn == wasColumn && !was.isEmpty() &&
+        filterTerm.contains(was, Qt::CaseInsensitive)) {
+        beginResetModel();
+        std::vector<int> kept;
+        kept.reserve(shown.size());
+        for (int r : shown)
+            if (Matches(r))
+                kept.push_back(r);
+        shown.swap(kept);
+        endResetModel();
+        return;
+    }
+    Refilter();
+}
+
+void TRuleGridModel::SetRulePredicate(std::function<bool(int)> _shown)
+{
+    predicate = std::move(_shown);
+    Refilter();
+}
+
+void TRuleGridModel::CollectShown()
+{
+    filtered = !filterTerm.isEmpty() || predicate;
+    shown.clear();
+    if (!filtered)
+        return;
+    for (int r = 0; r < rules; ++r)
+        if (Matches(r))
+            shown.push_back(r);
+}
+
+void TRuleGridModel::Refilter()
+{
+    beginResetModel();
+    CollectShown();
+    endResetModel();
+}
+
+bool TRuleGridModel::Matches(int _row) const
+{
+    if (predicate && !predicate(_row))
+        return false;
+    if (filterTerm.isEmpty())
+        return true;
+    static const QString any = AnyText();
+    const int first = filterColumn > 0 ? filterColumn : 1;
+    const int last = filterColumn > 0 ? filterColumn : FieldCount();
+    for (int c = first; c <= last; ++c) {
+        const QString& text = Text(_row, c);
+        const QString& seen = text.isEmpty() && Info(c).Any ? any : text;
+        if (seen.contains(filterTerm, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+int TRuleGridModel::RuleOfRow(int _viewRow) const
+{
+    if (!filtered)
+        return _viewRow;
+    if (_viewRow >= 0 && size_t(_viewRow) < shown.size())
+        return shown[size_t(_viewRow)];
+    return _viewRow == int(shown.size()) ? rules : -1;
+}
+
+QModelIndex TRuleGridModel::CellIndex(int _row, int _column) const
+{
+    if (!filtered)
+        return index(_row, _column);
+    if (_row == rules)
+        return index(int(shown.size()), _column);
+    const auto it = std::lower_bound(shown.begin(), shown.end(), _row);
+    if (it == shown.end() || *it != _row)
+        return QModelIndex();
+    return index(int(it - shown.begin()), _column);
 }
 
 int TRuleGridModel::rowCount(const QModelIndex& _parent) const
 {
-    return _parent.isValid() || infos.empty() ? 0 : rules + 1;
+    return _parent.isValid() || infos.empty() ? 0 : ShownRuleCount() + 1;
 }
 
 int TRuleGridModel::columnCount(const QModelIndex& _parent) const
@@ -354,9 +686,9 @@ int TRuleGridModel::columnCount(const QModelIndex& _parent) const
 
 QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
 {
-    const int row = _index.row();
+    const int row = RuleOf(_index);
     const int column = _index.column();
-    if (!_index.isValid() || row > rules)
+    if (!_index.isValid() || row < 0 || row > rules)
         return QVariant();
     if (column == 0) {
         if (_role == Qt::DisplayRole)
@@ -386,11 +718,15 @@ QVariant TRuleGridModel::data(const QModelIndex& _index, int _role) const
     case Qt::BackgroundRole:
         return Background(row, column);
     case Qt::ToolTipRole: {
-        // The reason stays on the red cell until it is corrected.
-        const tInvalidCell bad = CellCheck(row, column);
-        if (!bad || column == activeColumn)
+        if (column == activeColumn)
             return QVariant();
-        return FaultText(bad);
+        // The reason stays on the red cell until it is corrected; any other cell shows its whole
+        // text (a long comment is cut off in the cell).
+        if (const tInvalidCell bad = CellCheck(row, column))
+            return FaultText(bad);
+        const QString& text = Text(row, column);
+        const QString whole = text.isEmpty() ? CellShown(Info(column), text) : text;
+        return whole.isEmpty() ? QVariant() : QVariant(whole);
     }
     default:
         return QVariant();
@@ -412,16 +748,17 @@ QVariant TRuleGridModel::Background(int _row, int _column) const
 
 bool TRuleGridModel::setData(const QModelIndex& _index, const QVariant& _value, int _role)
 {
-    if (!_index.isValid() || !IsField(_index.column()) || _index.row() > rules)
+    const int row = RuleOf(_index);
+    if (!_index.isValid() || !IsField(_index.column()) || row < 0 || row > rules)
         return false;
     if (_role == Qt::CheckStateRole && _index.column() == activeColumn) {
-        SetActive(_index.row(), _value.toInt() == Qt::Checked);
-        Q_EMIT ActiveToggled(_index.row());
+        SetActive(row, _value.toInt() == Qt::Checked);
+        Q_EMIT ActiveToggled(row);
         return true;
     }
     if (_role != Qt::EditRole || _index.column() == activeColumn)
         return false;
-    SetText(_index.row(), _index.column(), _value.toString());
+    SetText(row, _index.column(), _value.toString());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/u_mainmenu.h"
 
 #include "shell/u_main.h"
+#include "views/u_rulepage.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_translate.h"
 
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 namespace {
 using tHandler = void (TfrmMain::*)();
@@ -66,6 +69,38 @@ void AddExportImport(QMenu* _menu, TfrmMain* _main, const char* _prefix)
     _menu->addMenu(imp);
 }
 
+// Undo and Redo of the rule page shown, named by the step they take back or do again.
+void AddUndoRedo(QMenu* _menu)
+{
+    QUndoGroup* group = TfrmRulePage::UndoGroup();
+    auto* undo = new QAction(_menu);
+    undo->setObjectName(QStringLiteral("mITEdit_Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = new QAction(_menu);
+    redo->setObjectName(QStringLiteral("mITEdit_Redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QObject::connect(undo, &QAction::triggered, group, &QUndoGroup::undo);
+    QObject::connect(redo, &QAction::triggered, group, &QUndoGroup::redo);
+    auto update = [group, undo, redo] {
+        undo->setEnabled(group->canUndo());
+        redo->setEnabled(group->canRedo());
+        //% "Undo %1"
+        undo->setText(group->canUndo() ? qtTrId("frmMain.IDS_700").arg(group->undoText())
+                                       : qtTrId("frmMain.mITEdit_Undo"));
+        //% "Redo %1"
+        redo->setText(group->canRedo() ? qtTrId("frmMain.IDS_701").arg(group->redoText())
+                                       : qtTrId("frmMain.mITEdit_Redo"));
+    };
+    QObject::connect(group, &QUndoGroup::indexChanged, undo, update);
+    QObject::connect(group, &QUndoGroup::activeStackChanged, undo, update);
+    QObject::connect(group, &QUndoGroup::cleanChanged, undo, update);
+    // The names in the language shown now.
+    QObject::connect(_menu, &QMenu::aboutToShow, undo, update);
+    update();
+    _menu->addAction(undo);
+    _menu->addAction(redo);
+}
+
 void AddExpandCollapse(QMenu* _menu, TfrmMain* _main, const char* _prefix)
 {
     const QByteArray p(_prefix);
@@ -118,6 +153,8 @@ void BuildMainMenu(TfrmMain* _main, QMenuBar* _bar)
     _bar->addMenu(file);
 
     QMenu* edit = AddSubMenu(_bar, "mnuEdit", "frmMain.mnuEdit");
+    AddUndoRedo(edit);
+    edit->addSeparator();
     AddExpandCollapse(edit, _main, "");
     _bar->addMenu(edit);
 

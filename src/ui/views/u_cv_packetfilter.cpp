@@ -85,9 +85,11 @@ TfrmPacketfilter::TfrmPacketfilter(TfrmContainer* _store, tSessionLookup _sessio
         },
         [this](int _dir, int _rule) {
             Grid(_dir)->clearSelection();
-            if (_rule >= 0) {
-                Grid(_dir)->selectRow(_rule);
-                Grid(_dir)->scrollTo(Grid(_dir)->GridModel()->index(_rule, 0));
+            // The grid's view rows are not the rule positions while a filter is on.
+            const QModelIndex idx = _rule >= 0 ? Grid(_dir)->GridModel()->CellIndex(_rule, 0) : QModelIndex();
+            if (idx.isValid()) {
+                Grid(_dir)->selectRow(idx.row());
+                Grid(_dir)->scrollTo(idx);
             }
         },
         this);

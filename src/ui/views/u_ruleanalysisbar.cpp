@@ -136,10 +136,15 @@ QVariant TRuleAnalysisBar::Decoration(int _row, int _role) const
 
 void TRuleAnalysisBar::ApplyFilter()
 {
+    // Through the model's rule predicate, so the grid's own filter text and real rule numbers hold.
+    // Only a change of the box resets the model when it is off: an open cell editor survives re-analysis.
     const bool only = cbxOnlyFindings->isChecked();
-    const int rules = grid->GridModel()->RuleCount();
-    for (int r = 0; r < rules; ++r)
-        grid->setRowHidden(r, only && !(r < shown.Rules.size() && shown.Rules.at(r).IsFinding()));
+    if (only)
+        grid->GridModel()->SetRulePredicate(
+            [this](int _r) { return _r < shown.Rules.size() && shown.Rules.at(_r).IsFinding(); });
+    else if (findingsFilterOn)
+        grid->GridModel()->SetRulePredicate({});
+    findingsFilterOn = only;
 }
 
 void TRuleAnalysisBar::Retranslate()

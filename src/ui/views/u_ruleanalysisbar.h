@@ -65,6 +65,7 @@ private:
     // rules that rule meets.
     tRuleAnalyser analyser;
     bool analysed = false;
+    bool findingsFilterOn = false;
     int editedRow = -2; // since the last start: -2 nothing, -1 more than one rule, else that rule
     tRuleAnalysis shown;
 };

@@ -13,7 +13,10 @@
 #include <QList>
 #include <QPointer>
 
+class QUndoGroup;
+class QUndoStack;
 class TRuleGrid;
+class TRuleGridBar;
 struct tSetSystem;
 
 class TfrmRulePage : public TfrmViewBase
@@ -22,8 +25,20 @@ class TfrmRulePage : public TfrmViewBase
 public:
     using TfrmViewBase::TfrmViewBase;
 
-    // Cancels a cell edit in progress in every grid of the page.
+    // Cancels a cell edit in progress in every grid of the page; the page's undo steps leave the
+    // main window's Edit menu.
     void LeavePage() override;
+    // Fills the page; its undo steps are those of the Edit menu while it is shown. Another project
+    // than before starts with no steps.
+    void SetVariables() override;
+
+    // The page's steps (every grid of it), undone and redone with Ctrl+Z / Ctrl+Shift+Z.
+    QUndoStack* UndoStack() const { return m_undo; }
+    // The bar above grid _grid.
+    TRuleGridBar* Bar(const TRuleGrid* _grid) const;
+    // The steps of the rule page shown: the main window's Edit menu undoes and redoes its active
+    // stack.
+    static QUndoGroup* UndoGroup();
 
     // The networks the address columns lie in: the LAN and WAN interfaces of _system.
     static tRuleGridNetworks InterfaceNetworks(const tSetSystem& _system);
@@ -40,4 +55,7 @@ protected:
 
 private:
     QList<QPointer<TRuleGrid>> m_grids;
+    QList<QPointer<TRuleGridBar>> m_bars;
+    QUndoStack* m_undo = nullptr;
+    QString m_undoProject;
 };
