@@ -19,12 +19,13 @@ struct tLayerRule
 const std::vector<tLayerRule>& Rules()
 {
     static const std::vector<tLayerRule> rules = {
-        {"store", {"device", "project", "learning"}},
+        {"store", {"device", "project", "learning", "history"}},
         {"settings", {"device", "store", "project", "learning"}},
         {"device", {"store", "settings", "project", "learning"}},
         {"updates", {"device", "settings", "project", "learning"}},
         {"diagnostics", {"device", "store", "project", "learning", "updates"}},
         {"project", {"learning"}},
+        {"history", {"device", "project", "learning"}},
         {"learning", {"store", "project"}},
         {"io",
          {"crypto", "settings", "store", "device", "project", "diagnostics", "learning", "net", "updates",

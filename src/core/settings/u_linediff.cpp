@@ -155,3 +155,36 @@ QString UnifiedDiff(const QStringList& _a, const QStringList& _b, const QString&
     }
     return out;
 }
+
+QList<tDiffRow> SideBySideDiff(const QStringList& _a, const QStringList& _b)
+{
+    const QVector<tEdit> script = EditScript(_a, _b);
+    QList<tDiffRow> rows;
+    int k = 0;
+    const int size = int(script.size());
+    while (k < size) {
+        if (script.at(k).Op == tOp::Same) {
+            rows.append({tDiffRow::tKind::Same, _a.at(script.at(k).A), _b.at(script.at(k).B)});
+            ++k;
+            continue;
+        }
+        // One change block: its removals, then its additions.
+        QStringList removed, added;
+        for (; k < size && script.at(k).Op != tOp::Same; ++k)
+            if (script.at(k).Op == tOp::Removed)
+                removed << _a.at(script.at(k).A);
+            else
+                added << _b.at(script.at(k).B);
+        const qsizetype n = std::max(removed.size(), added.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            tDiffRow row;
+            row.Kind = i >= added.size()     ? tDiffRow::tKind::Removed
+                       : i >= removed.size() ? tDiffRow::tKind::Added
+                                             : tDiffRow::tKind::Changed;
+            row.Left = removed.value(i);
+            row.Right = added.value(i);
+            rows.append(row);
+        }
+    }
+    return rows;
+}

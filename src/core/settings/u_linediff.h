@@ -13,3 +13,24 @@
 // subsequence of whole lines (exact comparison); within a change block removals come first.
 QString UnifiedDiff(const QStringList& _a, const QStringList& _b, const QString& _labelA,
                     const QString& _labelB, int _context = 3);
+
+// One row of a side-by-side view of the same comparison: a line both hold, a line only _a holds
+// (Right empty), a line only _b holds (Left empty), or a changed line (a removal paired with the
+// addition beside it).
+struct tDiffRow
+{
+    enum class tKind
+    {
+        Same,
+        Removed,
+        Added,
+        Changed
+    };
+    tKind Kind = tKind::Same;
+    QString Left;
+    QString Right;
+};
+
+// The rows of _a against _b in order; within a change block the removals and additions are paired
+// row by row, the longer side's rest stands alone.
+QList<tDiffRow> SideBySideDiff(const QStringList& _a, const QStringList& _b);
