@@ -3,6 +3,7 @@
 #include "crypto/u_crypto.h"
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
+#include "store/u_container.h"
 #include "store/u_keystorage.h"
 #include "store/u_projectlock.h"
 #include "store/u_protectedfile.h"
@@ -72,7 +73,7 @@ bool SnapshotOperationFromName(const QString& _name, tSnapshotOperation& _op)
 
 QString HistoryFolderName()
 {
-    return QStringLiteral("history");
+    return QString::fromLatin1(cHistoryFolderName);
 }
 
 struct tHistoryStore::tKeys

@@ -167,6 +167,7 @@ tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, i
     if (!ssh.SaveRunningConfigToFile(Folder(), _c.Name) ||
         m_store.WriteOnlineSettingsFile(Folder(), _c.Name, ssh.LastResponse) < 0)
         return tRead::ConfigFailed;
+    m_running = ssh.LastResponse; // for the history (u_projectsession_history.cpp)
     m_store.UpdateProgress(_progressBase + 1);
     if (_diag && !ssh.SaveInfoToFile(Folder(), _c.Name))
         return tRead::InfoFailed;
@@ -224,6 +225,7 @@ tGoOnlineResult tProjectSession::ReadAndCompare(tContainer& _c, const QString& _
                : read == tRead::InfoFailed ? tGoOnlineResult::ReadInfoFailed
                                            : tGoOnlineResult::ParseConfigFailed;
     }
+    RecordSnapshot(_c, TakeReadOperation(), m_running);
     if (_noCompare || CompareSettings(sys, _c.OnlineSettings.System)) {
         live.changemode = tChangemodes{coffline, conline};
         live.connectmode = 0;
