@@ -803,5 +803,9 @@
         <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
         <translation>Die Konfiguration wurde nicht exportiert: ein Wert enthält ein Zeichen, das die Konfiguration nicht speichern kann (%1).</translation>
     </message>
+    <message id="frmMain.strcMenuL4_History">
+        <source>Device history</source>
+        <translation>Geräteverlauf</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,9 @@
         <source>The configuration was not exported: a value holds a character the configuration cannot store (%1).</source>
         <translation>The configuration was not exported: a value holds a character the configuration cannot store (%1).</translation>
     </message>
+    <message id="frmMain.strcMenuL4_History">
+        <source>Device history</source>
+        <translation>Device history</translation>
+    </message>
 </context>
 </TS>
