@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,18 +23,12 @@ using namespace kxtest;
 const QString kPassword = QStringLiteral("secret123");
 const QString kProject = QStringLiteral("Plant");
 
+// The lines of a text file (empty when it cannot be read).
 QStringList ReadLines(const QString& _file)
 {
-    QFile f(_file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(f.readAll())
-        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
-}
-
-bool WriteLines(const QString& _file, const QStringList& _lines)
-{
-    return WriteFileAtomic(_file, (_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1());
+    QStringList lines;
+    ReadTextFile(_file, lines);
+    return lines;
 }
 
 QJsonObject JsonOf(const tKxctlRun& _r)
@@ -50,7 +43,7 @@ protected:
     // with the project's configuration.
     void SetUp() override
     {
-        ASSERT_TRUE(WriteLines(PwFile(), {kPassword}));
+        ASSERT_TRUE(WriteTextFile(PwFile(), {kPassword}));
         ASSERT_EQ(Run({QStringLiteral("new"), kProject, QStringLiteral("--password-file"), PwFile()}).Code,
                   0);
         const QString cfg = m_dir.filePath(QStringLiteral("p.cfg"));
@@ -60,7 +53,7 @@ protected:
         s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
         QStringList lines;
         WriteSettingsToList(s, lines);
-        ASSERT_TRUE(WriteLines(cfg, lines));
+        ASSERT_TRUE(WriteTextFile(cfg, lines));
         ASSERT_EQ(On(QStringLiteral("import-config"), {cfg}).Code, 0);
         ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
         m_startup = ReadLines(cfg);
@@ -111,7 +104,7 @@ protected:
                 e.Edit(s);
         QStringList lines;
         WriteSettingsToList(s, lines);
-        ASSERT_TRUE(WriteLines(cfg, lines));
+        ASSERT_TRUE(WriteTextFile(cfg, lines));
         const tKxctlRun r = On(QStringLiteral("import-config"), {cfg});
         ASSERT_EQ(r.Code, 0) << Show(r);
     }

@@ -143,7 +143,11 @@ TEST_F(HistoryTest, AnIdenticalConfigurationIsStoredOnceAndAChangedOneAsItsDiffe
     const qint64 full = QFileInfo(Folder() + QLatin1Char('/') + ContentFiles().at(0)).size();
 
     QStringList changed = big;
+    // Changes far apart (first, middle and last rules, one removed, one added) are one difference.
     changed[200] = QStringLiteral(" rule 198 DROP 10.9.9.9 ANY udp 53");
+    changed[3] = QStringLiteral(" rule 1 REJECT 10.9.9.8 ANY udp 53");
+    changed.removeAt(390);
+    changed.insert(395, QStringLiteral(" rule 999 ACCEPT ANY ANY icmp ANY"));
     tSnapshotInfo c = Info(tSnapshotOperation::Download);
     ASSERT_EQ(h.Record(c, changed), tHistoryWrite::Written);
     EXPECT_FALSE(c.Base.isEmpty());
@@ -379,6 +383,25 @@ TEST(SnapshotDiff, AreasAndLinesComeFromTheAreaTable)
     EXPECT_EQ(SnapshotAreaLines(changedText, QStringLiteral("Syslog")),
               SystemAreaLines(changed, QStringLiteral("Syslog")));
     EXPECT_TRUE(SnapshotAreaLines(changedText, QStringLiteral("NoSuchArea")).isEmpty());
+}
+
+TEST(LineHunks, ApplyingThemGivesTheSecondList)
+{
+    const QList<QPair<QStringList, QStringList>> cases = {
+        {{}, {}},
+        {{}, {"a", "b"}},
+        {{"a", "b"}, {}},
+        {{"a", "b", "c", "d", "e"}, {"x", "b", "c", "e", "y"}},
+        {{"a", "a", "b"}, {"a", "b", "b"}},
+    };
+    for (const auto& c : cases) {
+        QStringList out;
+        ASSERT_TRUE(ApplyLineHunks(c.first, LineHunks(c.first, c.second), out));
+        EXPECT_EQ(out, c.second) << c.first.join(',').toStdString();
+    }
+    QStringList out;
+    EXPECT_FALSE(ApplyLineHunks({"a"}, {tLineHunk{1, 1, {}}}, out));
+    EXPECT_FALSE(ApplyLineHunks({"a", "b"}, {tLineHunk{1, 0, {"x"}}, tLineHunk{0, 1, {}}}, out));
 }
 
 TEST(SideBySideDiff, PairsRemovalsWithAdditions)

@@ -3,6 +3,7 @@
 #include "crypto/u_crypto.h"
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
+#include "settings/u_linediff.h"
 #include "store/u_container.h"
 #include "store/u_keystorage.h"
 #include "store/u_projectlock.h"
@@ -272,89 +273,64 @@ tHistoryWrite tHistoryStore::SaveIndex(const tKeys& _keys, const tIndex& _index)
                                                                            : tHistoryWrite::Failed;
 }
 
+tHistoryList tHistoryStore::Load(tKeys& _keys, tIndex& _index) const
+{
+    _index = tIndex();
+    const tHistoryList r = LoadKeys(_keys);
+    return r == tHistoryList::Listed ? LoadIndex(_keys, _index) : r;
+}
+
+tHistoryWrite tHistoryStore::OpenForWrite(tKeys& _keys, tIndex& _index, bool _makeKeys) const
+{
+    if (LockedElsewhere())
+        return tHistoryWrite::Locked;
+    const tHistoryList r = Load(_keys, _index);
+    if (r != tHistoryList::Listed)
+        return r == tHistoryList::NoKey ? tHistoryWrite::NoKey : tHistoryWrite::IndexDamaged;
+    return _keys.Present || !_makeKeys ? tHistoryWrite::Written : MakeKeys(_keys);
+}
+
+void tHistoryStore::RemoveUnnamed(const tIndex& _index) const
+{
+    QSet<QString> named;
+    for (const tSnapshotInfo& e : _index.Entries) {
+        named.insert(e.Content);
+        if (!e.Base.isEmpty())
+            named.insert(e.Base);
+    }
+    for (const QString& f : QDir(Folder()).entryList({QLatin1Char('*') + kContentSuffix}, QDir::Files))
+        if (!named.contains(f.chopped(kContentSuffix.size())))
+            QFile::remove(Folder() + QLatin1Char('/') + f);
+}
+
 tHistoryList tHistoryStore::List(QList<tSnapshotInfo>& _out) const
 {
-    _out.clear();
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return r;
     tIndex index;
-    r = LoadIndex(keys, index);
-    if (r == tHistoryList::Listed)
-        _out = index.Entries;
+    const tHistoryList r = Load(keys, index);
+    _out = r == tHistoryList::Listed ? index.Entries : QList<tSnapshotInfo>();
     return r;
 }
 
 tHistoryList tHistoryStore::Retention(tHistoryRetention& _out) const
 {
-    _out = tHistoryRetention();
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return r;
     tIndex index;
-    r = LoadIndex(keys, index);
-    if (r == tHistoryList::Listed)
-        _out = index.Retention;
+    const tHistoryList r = Load(keys, index);
+    _out = r == tHistoryList::Listed ? index.Retention : tHistoryRetention();
     return r;
 }
-
-namespace {
-
-tHistoryWrite WriteFromList(tHistoryList _r)
-{
-    return _r == tHistoryList::NoKey ? tHistoryWrite::NoKey : tHistoryWrite::IndexDamaged;
-}
-
-tSnapshotRead ReadFromList(tHistoryList _r)
-{
-    return _r == tHistoryList::NoKey ? tSnapshotRead::NoKey : tSnapshotRead::IndexDamaged;
-}
-
-// The lines _b differs from _a in: common first and last lines, and what lies between in _b.
-struct tLineDelta
-{
-    int Prefix = 0;
-    int Suffix = 0;
-};
-
-tLineDelta LineDelta(const QStringList& _a, const QStringList& _b)
-{
-    tLineDelta d;
-    const int n = int(_a.size());
-    const int m = int(_b.size());
-    while (d.Prefix < n && d.Prefix < m && _a.at(d.Prefix) == _b.at(d.Prefix))
-        ++d.Prefix;
-    while (d.Suffix < n - d.Prefix && d.Suffix < m - d.Prefix &&
-           _a.at(n - 1 - d.Suffix) == _b.at(m - 1 - d.Suffix))
-        ++d.Suffix;
-    return d;
-}
-
-} // namespace
 
 tHistoryWrite tHistoryStore::Record(tSnapshotInfo& _info, const QStringList& _lines)
 {
     QByteArray text;
     if (!JoinLinesCRLF(_lines, text))
         return tHistoryWrite::Unencodable;
-    if (LockedElsewhere())
-        return tHistoryWrite::Locked;
     tKeys keys;
-    const tHistoryList loaded = LoadKeys(keys);
-    if (loaded != tHistoryList::Listed)
-        return WriteFromList(loaded);
     tIndex index;
-    if (keys.Present) {
-        const tHistoryList r = LoadIndex(keys, index);
-        if (r != tHistoryList::Listed)
-            return WriteFromList(r);
-    } else {
-        const tHistoryWrite made = MakeKeys(keys);
-        if (made != tHistoryWrite::Written)
-            return made;
-    }
+    const tHistoryWrite opened = OpenForWrite(keys, index, true);
+    if (opened != tHistoryWrite::Written)
+        return opened;
 
     _info.Content = keys.ContentId(text);
     _info.Base.clear();
@@ -372,16 +348,16 @@ tHistoryWrite tHistoryStore::Record(tSnapshotInfo& _info, const QStringList& _li
                                    : index.Entries.last().Base.isEmpty() ? index.Entries.last().Content
                                                                          : index.Entries.last().Base;
         if (!newestBase.isEmpty() && newestBase == m_cacheId && !m_cacheLines.isEmpty()) {
-            const tLineDelta d = LineDelta(m_cacheLines, _lines);
-            const int middle = int(_lines.size()) - d.Prefix - d.Suffix;
-            if (middle * DeltaShareDivisor <= m_cacheLines.size()) {
+            // "KXSNAP1 delta BASE BASECOUNT", then per change "@ START REMOVED ADDED" and the added lines.
+            const QList<tLineHunk> hunks = LineHunks(m_cacheLines, _lines);
+            QStringList delta{QStringLiteral("%1 %2 %3").arg(kDelta, newestBase).arg(m_cacheLines.size())};
+            for (const tLineHunk& h : hunks) {
+                delta << QStringLiteral("@ %1 %2 %3").arg(h.Start).arg(h.Removed).arg(h.Added.size());
+                delta += h.Added;
+            }
+            if ((delta.size() - 1) * DeltaShareDivisor <= m_cacheLines.size()) {
                 _info.Base = newestBase;
-                stored << QStringLiteral("%1 %2 %3 %4 %5")
-                              .arg(kDelta, newestBase)
-                              .arg(d.Prefix)
-                              .arg(d.Suffix)
-                              .arg(m_cacheLines.size());
-                stored += _lines.mid(d.Prefix, middle);
+                stored = delta;
             }
         }
         if (_info.Base.isEmpty())
@@ -412,16 +388,8 @@ tHistoryWrite tHistoryStore::Record(tSnapshotInfo& _info, const QStringList& _li
     if (w != tHistoryWrite::Written)
         return w;
     // Files nothing names any more go after the index no longer names them.
-    QSet<QString> named;
-    for (const tSnapshotInfo& e : std::as_const(next.Entries)) {
-        named.insert(e.Content);
-        if (!e.Base.isEmpty())
-            named.insert(e.Base);
-    }
     if (next.Entries.size() < index.Entries.size() + 1)
-        for (const QString& f : QDir(Folder()).entryList({QLatin1Char('*') + kContentSuffix}, QDir::Files))
-            if (!named.contains(f.chopped(kContentSuffix.size())))
-                QFile::remove(Folder() + QLatin1Char('/') + f);
+        RemoveUnnamed(next);
     return tHistoryWrite::Written;
 }
 
@@ -461,18 +429,11 @@ tHistoryWrite tHistoryStore::Prune(const QDateTime& _now, int* _removed)
 {
     if (_removed)
         *_removed = 0;
-    if (LockedElsewhere())
-        return tHistoryWrite::Locked;
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return WriteFromList(r);
-    if (!keys.Present)
-        return tHistoryWrite::Written;
     tIndex index;
-    r = LoadIndex(keys, index);
-    if (r != tHistoryList::Listed)
-        return WriteFromList(r);
+    const tHistoryWrite opened = OpenForWrite(keys, index, false);
+    if (opened != tHistoryWrite::Written || !keys.Present)
+        return opened;
     int removed = 0;
     Prune(keys, index, _now, &removed);
     if (removed > 0) {
@@ -480,15 +441,7 @@ tHistoryWrite tHistoryStore::Prune(const QDateTime& _now, int* _removed)
         if (w != tHistoryWrite::Written)
             return w;
     }
-    QSet<QString> named;
-    for (const tSnapshotInfo& e : std::as_const(index.Entries)) {
-        named.insert(e.Content);
-        if (!e.Base.isEmpty())
-            named.insert(e.Base);
-    }
-    for (const QString& f : QDir(Folder()).entryList({QLatin1Char('*') + kContentSuffix}, QDir::Files))
-        if (!named.contains(f.chopped(kContentSuffix.size())))
-            QFile::remove(Folder() + QLatin1Char('/') + f);
+    RemoveUnnamed(index);
     if (_removed)
         *_removed = removed;
     return tHistoryWrite::Written;
@@ -496,16 +449,11 @@ tHistoryWrite tHistoryStore::Prune(const QDateTime& _now, int* _removed)
 
 tHistoryWrite tHistoryStore::SetKeep(const QString& _id, bool _keep)
 {
-    if (LockedElsewhere())
-        return tHistoryWrite::Locked;
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return WriteFromList(r);
     tIndex index;
-    r = LoadIndex(keys, index);
-    if (r != tHistoryList::Listed)
-        return WriteFromList(r);
+    const tHistoryWrite opened = OpenForWrite(keys, index, false);
+    if (opened != tHistoryWrite::Written)
+        return opened;
     const int i = index.Find(_id);
     if (i < 0)
         return tHistoryWrite::UnknownId;
@@ -517,22 +465,11 @@ tHistoryWrite tHistoryStore::SetRetention(const tHistoryRetention& _retention)
 {
     if (_retention.MaxCount < 0 || _retention.MaxAgeDays < 0)
         return tHistoryWrite::Failed;
-    if (LockedElsewhere())
-        return tHistoryWrite::Locked;
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return WriteFromList(r);
     tIndex index;
-    if (keys.Present) {
-        r = LoadIndex(keys, index);
-        if (r != tHistoryList::Listed)
-            return WriteFromList(r);
-    } else {
-        const tHistoryWrite made = MakeKeys(keys);
-        if (made != tHistoryWrite::Written)
-            return made;
-    }
+    const tHistoryWrite opened = OpenForWrite(keys, index, true);
+    if (opened != tHistoryWrite::Written)
+        return opened;
     index.Retention = _retention;
     const tHistoryWrite w = SaveIndex(keys, index);
     if (w != tHistoryWrite::Written)
@@ -588,20 +525,32 @@ tSnapshotRead tHistoryStore::ReadContent(const tKeys& _keys, const tSnapshotInfo
     if (r != tSnapshotRead::Read)
         return r;
     const QStringList head = stored.value(0).split(QLatin1Char(' '));
-    // "KXSNAP1 delta BASE PREFIX SUFFIX BASECOUNT"
-    if (head.size() != 6 || head.mid(0, 2).join(QLatin1Char(' ')) != kDelta || head.at(2) != _e.Base)
+    // "KXSNAP1 delta BASE BASECOUNT"
+    if (head.size() != 4 || head.mid(0, 2).join(QLatin1Char(' ')) != kDelta || head.at(2) != _e.Base)
         return tSnapshotRead::Damaged;
     QStringList base;
     r = readFull(_e.Base, base);
     if (r != tSnapshotRead::Read)
         return r;
-    bool ok1 = false, ok2 = false, ok3 = false;
-    const int prefix = head.at(3).toInt(&ok1);
-    const int suffix = head.at(4).toInt(&ok2);
-    const int count = head.at(5).toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3 || count != base.size() || prefix < 0 || suffix < 0 || prefix + suffix > count)
+    if (head.at(3) != QString::number(base.size()))
         return tSnapshotRead::Damaged;
-    _lines = base.mid(0, prefix) + stored.mid(1) + base.mid(count - suffix);
+    QList<tLineHunk> hunks;
+    for (int i = 1; i < stored.size();) {
+        const QStringList h = stored.at(i).split(QLatin1Char(' '));
+        bool ok1 = false, ok2 = false, ok3 = false;
+        tLineHunk hunk;
+        hunk.Start = h.value(1).toInt(&ok1);
+        hunk.Removed = h.value(2).toInt(&ok2);
+        const int added = h.value(3).toInt(&ok3);
+        if (h.size() != 4 || h.at(0) != QLatin1String("@") || !ok1 || !ok2 || !ok3 || added < 0 ||
+            i + 1 + added > stored.size())
+            return tSnapshotRead::Damaged;
+        hunk.Added = stored.mid(i + 1, added);
+        hunks.append(hunk);
+        i += 1 + added;
+    }
+    if (!ApplyLineHunks(base, hunks, _lines))
+        return tSnapshotRead::Damaged;
     QByteArray text;
     if (!JoinLinesCRLF(_lines, text) || _keys.ContentId(text) != _e.Content) {
         _lines.clear();
@@ -621,13 +570,10 @@ tSnapshotRead tHistoryStore::ReadCached(const QString& _id, QStringList& _lines,
 {
     _lines.clear();
     tKeys keys;
-    tHistoryList r = LoadKeys(keys);
-    if (r != tHistoryList::Listed)
-        return ReadFromList(r);
     tIndex index;
-    r = LoadIndex(keys, index);
+    const tHistoryList r = Load(keys, index);
     if (r != tHistoryList::Listed)
-        return ReadFromList(r);
+        return r == tHistoryList::NoKey ? tSnapshotRead::NoKey : tSnapshotRead::IndexDamaged;
     const int i = index.Find(_id);
     if (i < 0)
         return tSnapshotRead::UnknownId;

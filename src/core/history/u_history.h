@@ -135,6 +135,12 @@ private:
     struct tIndex;
     struct tKeys;
     tHistoryList LoadKeys(tKeys& _keys) const;
+    // Keys and index as they are on disk (an empty index where there is none yet).
+    tHistoryList Load(tKeys& _keys, tIndex& _index) const;
+    // For a write: the project's lock, then keys and index; the keys made when missing and _makeKeys.
+    tHistoryWrite OpenForWrite(tKeys& _keys, tIndex& _index, bool _makeKeys) const;
+    // Removes the content files no entry of _index names.
+    void RemoveUnnamed(const tIndex& _index) const;
     tHistoryList LoadIndex(const tKeys& _keys, tIndex& _index) const;
     tHistoryWrite SaveIndex(const tKeys& _keys, const tIndex& _index) const;
     tHistoryWrite MakeKeys(tKeys& _keys) const;

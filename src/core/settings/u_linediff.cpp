@@ -188,3 +188,41 @@ QList<tDiffRow> SideBySideDiff(const QStringList& _a, const QStringList& _b)
     }
     return rows;
 }
+
+QList<tLineHunk> LineHunks(const QStringList& _a, const QStringList& _b)
+{
+    const QVector<tEdit> script = EditScript(_a, _b);
+    QList<tLineHunk> hunks;
+    int k = 0;
+    const int size = int(script.size());
+    while (k < size) {
+        if (script.at(k).Op == tOp::Same) {
+            ++k;
+            continue;
+        }
+        tLineHunk h;
+        h.Start = script.at(k).A;
+        for (; k < size && script.at(k).Op != tOp::Same; ++k)
+            if (script.at(k).Op == tOp::Removed)
+                ++h.Removed;
+            else
+                h.Added << _b.at(script.at(k).B);
+        hunks.append(h);
+    }
+    return hunks;
+}
+
+bool ApplyLineHunks(const QStringList& _base, const QList<tLineHunk>& _hunks, QStringList& _out)
+{
+    _out.clear();
+    int at = 0;
+    for (const tLineHunk& h : _hunks) {
+        if (h.Start < at || h.Removed < 0 || h.Start + h.Removed > _base.size())
+            return false;
+        _out += _base.mid(at, h.Start - at);
+        _out += h.Added;
+        at = h.Start + h.Removed;
+    }
+    _out += _base.mid(at);
+    return true;
+}
