@@ -5,7 +5,10 @@
 #include "../support/kx_files.h"
 #include "../support/kx_kxctl.h"
 #include "io/u_textfile.h"
+#include "project/u_container_record.h"
+#include "project/u_projectsession.h"
 #include "settings/u_settings_io.h"
+#include "support/kx_device_project.h"
 #include "support/kx_write_online.h"
 
 #include <QDir>
@@ -257,6 +260,150 @@ TEST_F(HistoryKxctl, TheProjectArchiveCarriesTheHistoryUnlessLeftOut)
         ASSERT_EQ(imported.size(), c.Snapshots);
         if (c.Snapshots > 0)
             EXPECT_EQ(SnapshotLines(imported.at(0).toObject().value(QStringLiteral("id")).toString()), lines);
+    }
+}
+
+TEST_F(HistoryKxctl, AFirmwareUpdateAndAFactoryResetLeaveTheirSnapshots)
+{
+    // The firmware update: what the device holds once the image is installed, with its version.
+    const QString image = m_dir.filePath(QStringLiteral("1-5-0-fwkx.swu"));
+    ASSERT_TRUE(WriteFileAtomic(image, QByteArray(200000, 'f')));
+    tKxctlRun r = On(QStringLiteral("firmware"), {image});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    QJsonArray list = Snapshots();
+    ASSERT_GE(list.size(), 2); // the login's go online, then the update
+    const QJsonObject firmware = list.at(0).toObject();
+    EXPECT_EQ(firmware.value(QStringLiteral("operation")).toString(), QStringLiteral("firmware"));
+    EXPECT_EQ(firmware.value(QStringLiteral("note")).toString(), QStringLiteral("1.5.0"));
+    EXPECT_EQ(firmware.value(QStringLiteral("user")).toString(), QStringLiteral("admin"));
+    EXPECT_EQ(SnapshotLines(firmware.value(QStringLiteral("id")).toString()),
+              SnapshotLines(list.at(1).toObject().value(QStringLiteral("id")).toString()));
+
+    // The factory reset (no kxctl command): the session, as the window calls it. The reset account
+    // cannot read the configuration; the one last read is what the reset erased.
+    ASSERT_EQ(On(QStringLiteral("diff")).Code, 0);
+    const QJsonObject read = Snapshots().at(0).toObject();
+    InstallProjectRecords();
+    TfrmContainer store;
+    store.SetProjectsPath(Data() + QStringLiteral("/projects"));
+    store.LoadContainers(store.ProjectsPath(), nullptr);
+    struct tResetQuestions : tAdminQuestions
+    {
+        bool AskPassword(const QString&, QString& _password) override
+        {
+            _password = QStringLiteral("factoryreset");
+            return true;
+        }
+    } q;
+    tProjectSession session(store, kProject, &q);
+    ASSERT_EQ(session.Open(QStringLiteral("admin"), kPassword), tOpenResult::Opened);
+    FindContainer(store, kProject)->Settings.System.Users.values.factoryreset.authmethod.value =
+        QStringLiteral("pw");
+    ASSERT_EQ(session.FactoryReset(), tMaintenanceResult::Done);
+    EXPECT_FALSE(session.Report().SnapshotId.isEmpty());
+    list = Snapshots();
+    const QJsonObject reset = list.at(0).toObject();
+    EXPECT_EQ(reset.value(QStringLiteral("operation")).toString(), QStringLiteral("factory-reset"));
+    EXPECT_EQ(reset.value(QStringLiteral("id")).toString(), session.Report().SnapshotId);
+    EXPECT_EQ(reset.value(QStringLiteral("user")).toString(), QStringLiteral("admin"));
+    EXPECT_EQ(reset.value(QStringLiteral("content")), read.value(QStringLiteral("content")));
+}
+
+// Restore by the project user's rights: an operator takes the areas he may write (Partial), a
+// viewer none; the admin the rest; then nothing is left; every restore is recorded.
+TEST_F(HistoryKxctl, RestoreTakesWhatTheUserMayWrite)
+{
+    ASSERT_EQ(On(QStringLiteral("backup"), {QStringLiteral("--to"), m_dir.path()}).Code, 0);
+    const QString id = Snapshots().at(0).toObject().value(QStringLiteral("id")).toString();
+    InstallProjectRecords();
+    TfrmContainer store;
+    store.SetProjectsPath(Data() + QStringLiteral("/projects"));
+    store.LoadContainers(store.ProjectsPath(), nullptr);
+    tAdminQuestions q;
+    tProjectSession session(store, kProject, &q);
+    ASSERT_EQ(session.Open(QStringLiteral("admin"), kPassword), tOpenResult::Opened);
+    tSetSystem& sys = FindContainer(store, kProject)->Settings.System;
+    const tSetSystem before = sys;
+    for (const AreaEdit& e : AreaEdits())
+        if (QLatin1String(e.Area) == QLatin1String("Syslog") ||
+            QLatin1String(e.Area) == QLatin1String("Staticroutes"))
+            e.Edit(sys);
+    const struct
+    {
+        const char* User;
+        const char* Id;
+        tRestoreResult Result;
+        QStringList Restored;
+        bool SyslogBack, RoutesBack;
+    } steps[] = {
+        {"viewer", nullptr, tRestoreResult::NotAllowed, {}, false, false},
+        {"operator", nullptr, tRestoreResult::Partial, {QStringLiteral("Staticroutes")}, false, true},
+        {"operator", nullptr, tRestoreResult::NotAllowed, {}, false, true},
+        {"admin", "99", tRestoreResult::UnknownSnapshot, {}, false, true},
+        {"admin", nullptr, tRestoreResult::Restored, {QStringLiteral("Syslog")}, true, true},
+        {"admin", nullptr, tRestoreResult::NothingToRestore, {}, true, true},
+    };
+    int recorded = int(Snapshots().size());
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.User);
+        sys.LiveSettings.user = QString::fromLatin1(st.User);
+        EXPECT_EQ(session.Restore(st.Id ? QString::fromLatin1(st.Id) : id), st.Result);
+        EXPECT_EQ(session.Report().RestoredAreas, st.Restored);
+        EXPECT_EQ(!FindChangeArea(QStringLiteral("Syslog"))->Differs(sys, before), st.SyslogBack);
+        EXPECT_EQ(!FindChangeArea(QStringLiteral("Staticroutes"))->Differs(sys, before), st.RoutesBack);
+        const bool restored = st.Result == tRestoreResult::Restored || st.Result == tRestoreResult::Partial;
+        recorded += restored ? 1 : 0;
+        const QJsonArray list = Snapshots();
+        ASSERT_EQ(list.size(), recorded);
+        if (restored) {
+            EXPECT_EQ(list.at(0).toObject().value(QStringLiteral("operation")).toString(),
+                      QStringLiteral("restore"));
+            EXPECT_EQ(list.at(0).toObject().value(QStringLiteral("user")).toString(), QLatin1String(st.User));
+        }
+    }
+}
+
+TEST_F(HistoryKxctl, KeepAndRetentionThroughKxctl)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(On(QStringLiteral("backup"), {QStringLiteral("--to"), m_dir.path()}).Code, 0);
+    tKxctlRun r = On(QStringLiteral("history"),
+                     {QStringLiteral("--keep"), QStringLiteral("1"), QStringLiteral("--max-count"),
+                      QStringLiteral("1"), QStringLiteral("--json")});
+    ASSERT_EQ(r.Code, 0) << Show(r);
+    const QJsonObject o = JsonOf(r);
+    EXPECT_EQ(o.value(QStringLiteral("retention")).toObject().value(QStringLiteral("max_count")).toInt(), 1);
+    QStringList ids;
+    for (const QJsonValue& v : o.value(QStringLiteral("snapshots")).toArray())
+        ids << v.toObject().value(QStringLiteral("id")).toString();
+    // The newest and the kept one stay.
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
+    // The limit holds for the next snapshot too.
+    ASSERT_EQ(On(QStringLiteral("backup"), {QStringLiteral("--to"), m_dir.path()}).Code, 0);
+    EXPECT_EQ(Snapshots().size(), 2);
+
+    struct tCase
+    {
+        QStringList Args;
+        int Code;
+        const char* Says;
+    };
+    const QList<tCase> cases = {
+        {{QStringLiteral("--max-count"), QStringLiteral("-1")}, 2, "Invalid value -1 for --max-count"},
+        {{QStringLiteral("--keep"), QStringLiteral("99")}, 3, "has no snapshot 99"},
+        {{QStringLiteral("x")}, 2, "Wrong number of arguments"},
+    };
+    for (const tCase& c : cases) {
+        r = On(QStringLiteral("history"), c.Args);
+        EXPECT_EQ(r.Code, c.Code) << Show(r);
+        EXPECT_TRUE(r.Err.contains(QLatin1String(c.Says))) << Show(r);
+    }
+    r = On(QStringLiteral("history-diff"), {QStringLiteral("1")});
+    EXPECT_EQ(r.Code, 2) << Show(r);
+    for (const char* cmd : {"history", "history-show", "history-diff", "restore"}) {
+        r = Run({QLatin1String(cmd), QStringLiteral("--help")});
+        EXPECT_EQ(r.Code, 0) << cmd;
+        EXPECT_TRUE(r.Out.startsWith(QStringLiteral("kxctl ") + QLatin1String(cmd))) << Show(r);
     }
 }
 
