@@ -483,5 +483,85 @@ Starten Sie das Gerät neu und versuchen Sie es erneut.</translation>
         <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
         <translation>Die Konfiguration von %1 enthält ein Zeichen, das der Konfigurationstext nicht speichern kann (%2); es wurde nichts geschrieben.</translation>
     </message>
+    <message id="kxctl.IDS_320">
+        <source>The history of the project %1 cannot be read: its settings key cannot be used.</source>
+        <translation>Der Verlauf des Projekts %1 kann nicht gelesen werden: Sein Einstellungsschlüssel ist nicht verwendbar.</translation>
+    </message>
+    <message id="kxctl.IDS_321">
+        <source>The history of the project %1 is damaged: its index or key file does not verify. Nothing of it is shown.</source>
+        <translation>Der Verlauf des Projekts %1 ist beschädigt: Sein Index oder seine Schlüsseldatei lässt sich nicht prüfen. Es wird nichts davon angezeigt.</translation>
+    </message>
+    <message id="kxctl.IDS_322">
+        <source>The project %1 has no snapshot %2 (kxctl history %1 lists them).</source>
+        <translation>Das Projekt %1 hat keinen Stand %2 (kxctl history %1 listet sie auf).</translation>
+    </message>
+    <message id="kxctl.IDS_323">
+        <source>The file of snapshot %2 of the project %1 is missing.</source>
+        <translation>Die Datei des Stands %2 des Projekts %1 fehlt.</translation>
+    </message>
+    <message id="kxctl.IDS_324">
+        <source>Snapshot %2 of the project %1 is damaged: its file does not verify. It is not shown.</source>
+        <translation>Der Stand %2 des Projekts %1 ist beschädigt: Seine Datei lässt sich nicht prüfen. Er wird nicht angezeigt.</translation>
+    </message>
+    <message id="kxctl.IDS_325">
+        <source>The history of the project %1 is being written by another program. Try again when it has finished.</source>
+        <translation>Der Verlauf des Projekts %1 wird gerade von einem anderen Programm geschrieben. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message id="kxctl.IDS_326">
+        <source>The history of the project %1 could not be written; it is as it was.</source>
+        <translation>Der Verlauf des Projekts %1 konnte nicht geschrieben werden; er ist unverändert.</translation>
+    </message>
+    <message id="kxctl.IDS_327">
+        <source>Invalid value %2 for %1: a whole number, 0 for no limit.</source>
+        <translation>Ungültiger Wert %2 für %1: eine ganze Zahl, 0 für keine Grenze.</translation>
+    </message>
+    <message id="kxctl.IDS_328">
+        <source>The project %1 has no snapshots yet.</source>
+        <translation>Das Projekt %1 hat noch keine Stände.</translation>
+    </message>
+    <message id="kxctl.IDS_329">
+        <source>history-diff compares a snapshot with a second one or, with --project, with the project.</source>
+        <translation>history-diff vergleicht einen Stand mit einem zweiten oder, mit --project, mit dem Projekt.</translation>
+    </message>
+    <message id="kxctl.IDS_330">
+        <source>Snapshot %1 and %2 hold the same configuration.</source>
+        <translation>Stand %1 und %2 enthalten dieselbe Konfiguration.</translation>
+    </message>
+    <message id="kxctl.IDS_331">
+        <source>Snapshot %2 was taken into the project %1 and saved (%3). kxctl upload %1 sends it to the device.</source>
+        <translation>Der Stand %2 wurde in das Projekt %1 übernommen und gespeichert (%3). kxctl upload %1 überträgt ihn auf das Gerät.</translation>
+    </message>
+    <message id="kxctl.IDS_332">
+        <source>Snapshot %2 was taken into the project %1 and saved as far as the user %3 may write it (%4). kxctl upload %1 sends it to the device.</source>
+        <translation>Der Stand %2 wurde in das Projekt %1 übernommen und gespeichert, soweit der Benutzer %3 ihn schreiben darf (%4). kxctl upload %1 überträgt ihn auf das Gerät.</translation>
+    </message>
+    <message id="kxctl.IDS_333">
+        <source>The restore could not be recorded in the history of the project %1.</source>
+        <translation>Die Wiederherstellung konnte nicht im Verlauf des Projekts %1 vermerkt werden.</translation>
+    </message>
+    <message id="kxctl.IDS_334">
+        <source>The project %1 holds the configuration of snapshot %2 already.</source>
+        <translation>Das Projekt %1 enthält die Konfiguration des Stands %2 bereits.</translation>
+    </message>
+    <message id="kxctl.IDS_335">
+        <source>Snapshot %2 could not be saved into the project %1; the project's files are as they were.</source>
+        <translation>Der Stand %2 konnte nicht in das Projekt %1 gespeichert werden; die Dateien des Projekts sind unverändert.</translation>
+    </message>
+    <message id="kxctl.IDS_336">
+        <source>The device history of the project, newest first: every configuration the device held when it was read or changed; marks a snapshot to keep and sets the retention.</source>
+        <translation>Der Geräteverlauf des Projekts, neueste zuerst: jede Konfiguration, die das Gerät beim Lesen oder Ändern hatte; markiert einen Stand zum Behalten und legt die Aufbewahrung fest.</translation>
+    </message>
+    <message id="kxctl.IDS_337">
+        <source>Prints the configuration of a snapshot of the history.</source>
+        <translation>Gibt die Konfiguration eines Stands aus dem Verlauf aus.</translation>
+    </message>
+    <message id="kxctl.IDS_338">
+        <source>Compares a snapshot with another one or with the project, area by area (exit 1 when they differ).</source>
+        <translation>Vergleicht einen Stand mit einem anderen oder mit dem Projekt, Bereich für Bereich (Ende mit 1, wenn sie sich unterscheiden).</translation>
+    </message>
+    <message id="kxctl.IDS_339">
+        <source>Takes a snapshot of the history into the project and saves it; upload sends it to the device.</source>
+        <translation>Übernimmt einen Stand aus dem Verlauf in das Projekt und speichert es; upload überträgt ihn auf das Gerät.</translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,85 @@ Reboot the device and try again.</translation>
         <source>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</source>
         <translation>The configuration of %1 holds a character the configuration text cannot store (%2); nothing was written.</translation>
     </message>
+    <message id="kxctl.IDS_320">
+        <source>The history of the project %1 cannot be read: its settings key cannot be used.</source>
+        <translation>The history of the project %1 cannot be read: its settings key cannot be used.</translation>
+    </message>
+    <message id="kxctl.IDS_321">
+        <source>The history of the project %1 is damaged: its index or key file does not verify. Nothing of it is shown.</source>
+        <translation>The history of the project %1 is damaged: its index or key file does not verify. Nothing of it is shown.</translation>
+    </message>
+    <message id="kxctl.IDS_322">
+        <source>The project %1 has no snapshot %2 (kxctl history %1 lists them).</source>
+        <translation>The project %1 has no snapshot %2 (kxctl history %1 lists them).</translation>
+    </message>
+    <message id="kxctl.IDS_323">
+        <source>The file of snapshot %2 of the project %1 is missing.</source>
+        <translation>The file of snapshot %2 of the project %1 is missing.</translation>
+    </message>
+    <message id="kxctl.IDS_324">
+        <source>Snapshot %2 of the project %1 is damaged: its file does not verify. It is not shown.</source>
+        <translation>Snapshot %2 of the project %1 is damaged: its file does not verify. It is not shown.</translation>
+    </message>
+    <message id="kxctl.IDS_325">
+        <source>The history of the project %1 is being written by another program. Try again when it has finished.</source>
+        <translation>The history of the project %1 is being written by another program. Try again when it has finished.</translation>
+    </message>
+    <message id="kxctl.IDS_326">
+        <source>The history of the project %1 could not be written; it is as it was.</source>
+        <translation>The history of the project %1 could not be written; it is as it was.</translation>
+    </message>
+    <message id="kxctl.IDS_327">
+        <source>Invalid value %2 for %1: a whole number, 0 for no limit.</source>
+        <translation>Invalid value %2 for %1: a whole number, 0 for no limit.</translation>
+    </message>
+    <message id="kxctl.IDS_328">
+        <source>The project %1 has no snapshots yet.</source>
+        <translation>The project %1 has no snapshots yet.</translation>
+    </message>
+    <message id="kxctl.IDS_329">
+        <source>history-diff compares a snapshot with a second one or, with --project, with the project.</source>
+        <translation>history-diff compares a snapshot with a second one or, with --project, with the project.</translation>
+    </message>
+    <message id="kxctl.IDS_330">
+        <source>Snapshot %1 and %2 hold the same configuration.</source>
+        <translation>Snapshot %1 and %2 hold the same configuration.</translation>
+    </message>
+    <message id="kxctl.IDS_331">
+        <source>Snapshot %2 was taken into the project %1 and saved (%3). kxctl upload %1 sends it to the device.</source>
+        <translation>Snapshot %2 was taken into the project %1 and saved (%3). kxctl upload %1 sends it to the device.</translation>
+    </message>
+    <message id="kxctl.IDS_332">
+        <source>Snapshot %2 was taken into the project %1 and saved as far as the user %3 may write it (%4). kxctl upload %1 sends it to the device.</source>
+        <translation>Snapshot %2 was taken into the project %1 and saved as far as the user %3 may write it (%4). kxctl upload %1 sends it to the device.</translation>
+    </message>
+    <message id="kxctl.IDS_333">
+        <source>The restore could not be recorded in the history of the project %1.</source>
+        <translation>The restore could not be recorded in the history of the project %1.</translation>
+    </message>
+    <message id="kxctl.IDS_334">
+        <source>The project %1 holds the configuration of snapshot %2 already.</source>
+        <translation>The project %1 holds the configuration of snapshot %2 already.</translation>
+    </message>
+    <message id="kxctl.IDS_335">
+        <source>Snapshot %2 could not be saved into the project %1; the project's files are as they were.</source>
+        <translation>Snapshot %2 could not be saved into the project %1; the project's files are as they were.</translation>
+    </message>
+    <message id="kxctl.IDS_336">
+        <source>The device history of the project, newest first: every configuration the device held when it was read or changed; marks a snapshot to keep and sets the retention.</source>
+        <translation>The device history of the project, newest first: every configuration the device held when it was read or changed; marks a snapshot to keep and sets the retention.</translation>
+    </message>
+    <message id="kxctl.IDS_337">
+        <source>Prints the configuration of a snapshot of the history.</source>
+        <translation>Prints the configuration of a snapshot of the history.</translation>
+    </message>
+    <message id="kxctl.IDS_338">
+        <source>Compares a snapshot with another one or with the project, area by area (exit 1 when they differ).</source>
+        <translation>Compares a snapshot with another one or with the project, area by area (exit 1 when they differ).</translation>
+    </message>
+    <message id="kxctl.IDS_339">
+        <source>Takes a snapshot of the history into the project and saves it; upload sends it to the device.</source>
+        <translation>Takes a snapshot of the history into the project and saves it; upload sends it to the device.</translation>
+    </message>
 </context>
 </TS>

@@ -198,6 +198,14 @@ int tKxCtl::RunCommand(const QStringList& _argv)
         return CmdExportConfig();
     if (cmd == QLatin1String("import-config"))
         return CmdImportConfig();
+    if (cmd == QLatin1String("history"))
+        return CmdHistory();
+    if (cmd == QLatin1String("history-show"))
+        return CmdHistoryShow();
+    if (cmd == QLatin1String("history-diff"))
+        return CmdHistoryDiff();
+    if (cmd == QLatin1String("restore"))
+        return CmdRestore();
     return CmdFirmware();
 }
 
@@ -533,7 +541,7 @@ int tKxCtl::CmdExport()
     // Held while packing, so no half-written file of another program gets into the archive.
     if (!Lock(name))
         return Failed();
-    switch (m_store.ExportContainer(file, name)) {
+    switch (m_store.ExportContainer(file, name, !m_args.Flags.contains(S("--no-history")))) {
     case ecExported:
         //% "Project %1 exported to %2."
         Err(qtTrId("kxctl.IDS_56").arg(name, file));

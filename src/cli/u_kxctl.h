@@ -89,6 +89,15 @@ private:
     int CmdBackup();
     int CmdFirmware();
 
+    // ---- u_kxctl_history.cpp: the device history
+    int CmdHistory();
+    int CmdHistoryShow();
+    int CmdHistoryDiff();
+    int CmdRestore();
+    QString HistoryListText(tHistoryList _r, const QString& _name) const;
+    int FailSnapshotRead(tSnapshotRead _r, const QString& _name, const QString& _id);
+    int FailHistoryWrite(tHistoryWrite _w, const QString& _name);
+
     // ---- u_kxctl_texts.cpp: what went wrong, told as kxmanager's windows tell it
     QString GoOnlineText(tGoOnlineResult _result, const tSessionReport& _report, const QString& _name) const;
     QString LoginText(const tSessionReport& _report, const QString& _name) const;
@@ -115,4 +124,5 @@ private:
     QString m_failureText;
     QJsonObject m_jsonObject;
     QJsonValue m_jsonArray; // list
+    QString m_readSnapshot; // the history snapshot the last ReadDeviceCopy recorded
 };

@@ -39,6 +39,7 @@ tKxCtl::tReadOutcome tKxCtl::ReadDeviceCopy(tProjectSession& _session)
     // copies leaves both as they are and disconnects. Equal copies stay online until GoOffline.
     m_questions.Choice = tDifferChoice::Cancel;
     const tGoOnlineResult r = _session.GoOnline();
+    m_readSnapshot = _session.Report().SnapshotId; // going offline starts a new report
     if (r == tGoOnlineResult::Online) {
         _session.GoOffline();
         return tReadOutcome::Equal;
@@ -194,7 +195,11 @@ int tKxCtl::CmdBackup()
     const std::shared_ptr<tContainer> c = LockAndOpen(name);
     if (!c)
         return Failed();
-    if (ReadDeviceCopy(Session(name)) == tReadOutcome::Failed)
+    // The device's configuration goes into the project's history as a backup too.
+    Session(name).SetSnapshotOperation(tSnapshotOperation::Backup);
+    const tReadOutcome read = ReadDeviceCopy(Session(name));
+    Session(name).SetSnapshotOperation(tSnapshotOperation::Online);
+    if (read == tReadOutcome::Failed)
         return Failed();
     // The device's running configuration as read, in the plain text form an import takes.
     QStringList lines;
@@ -209,6 +214,7 @@ int tKxCtl::CmdBackup()
     Out(file);
     Json().insert(S("project"), name);
     Json().insert(S("file"), file);
+    Json().insert(S("snapshot"), m_readSnapshot);
     return cExitOk;
 }
 

@@ -60,6 +60,7 @@ const tExpectedNode kNodes[] = {
     {"NetCap", 1065, 3, "NetCap"},
     {"Diagnosis", 200, 1, "Diagnosis"},
     {"Loggings", 201, 2, "Loggings"},
+    {"History", 300, 1, "Device history"},
 };
 
 // A main window whose project store answers the login: every project opens for "admin".

@@ -19,18 +19,19 @@ struct tLayerRule
 const std::vector<tLayerRule>& Rules()
 {
     static const std::vector<tLayerRule> rules = {
-        {"store", {"device", "project", "learning", "analysis"}},
+        {"store", {"device", "project", "learning", "analysis", "history"}},
         {"settings", {"device", "store", "project", "learning", "analysis"}},
         {"device", {"store", "settings", "project", "learning", "analysis"}},
         {"updates", {"device", "settings", "project", "learning", "analysis"}},
         {"diagnostics", {"device", "store", "project", "learning", "updates", "analysis"}},
         {"project", {"learning"}},
+        {"history", {"device", "project", "learning", "analysis"}},
         {"learning", {"store", "project"}},
         // The rule analysis reads settings only: below the project, above the settings.
-        {"analysis", {"device", "store", "project", "learning", "updates"}},
+        {"analysis", {"device", "store", "project", "learning", "updates", "history"}},
         {"io",
          {"crypto", "settings", "store", "device", "project", "diagnostics", "learning", "net", "updates",
-          "log", "i18n", "analysis"}},
+          "log", "i18n", "analysis", "history"}},
     };
     return rules;
 }

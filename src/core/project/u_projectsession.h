@@ -14,6 +14,7 @@
 // Details of the last operation (the interface, the rejected line, whether the flash was written)
 // are in Report(). docs/project-session.md describes the operations.
 
+#include "history/u_history.h"
 #include "project/u_projectquestions.h"
 #include "project/u_sessionrights.h"
 #include "settings/u_settings.h"
@@ -318,6 +319,23 @@ enum class tCloseResult
 // Putting back the user key storages changed by edits since the last save (RestoreHeldStorages):
 // tHeldStoragesResult of the store (store/u_saveresults.h).
 
+// Taking a snapshot of the history into the project (Restore).
+enum class tRestoreResult
+{
+    Restored,         // every area that differed is the snapshot's now; the project is saved
+    Partial,          // the areas the user may write are restored and saved; the others still differ
+    NothingToRestore, // the project holds the snapshot's configuration already
+    NotAllowed,       // the user may write none of the areas that differ; nothing changed
+    UnknownSnapshot,  // no snapshot of that id
+    SnapshotMissing,  // its file is gone; nothing changed
+    SnapshotDamaged,  // its file does not verify; nothing changed
+    HistoryDamaged,   // the history's index cannot be read
+    NoKey,            // the settings key cannot be used
+    SaveFailed,       // restored in memory, but the project could not be saved
+    NoProject,
+    Busy
+};
+
 // Details of the last operation.
 struct tSessionReport
 {
@@ -346,6 +364,11 @@ struct tSessionReport
     QString UpdateImage;  // the file name the device was asked for
     int ServerStart = 0;  // tFileServerStart of the file server, as a number
     bool Rebooted = false;
+    // The snapshot the operation recorded in the project's history (SnapshotId empty when none was
+    // taken: nothing read, or SnapshotWrite tells why it could not be written).
+    QString SnapshotId;
+    tHistoryWrite SnapshotWrite = tHistoryWrite::Written;
+    QStringList RestoredAreas; // Restore: the areas taken from the snapshot
 };
 
 class tProjectSession : public QObject
@@ -469,6 +492,17 @@ public:
     // Account _user's password on the device back to the device's default.
     tPasswordResetResult ResetDevicePassword(const QString& _user);
 
+    // ---- u_projectsession_history.cpp: the device history (history/u_history.h)
+    // The next go online records its snapshot as _op instead of Online (kxctl's backup reads the
+    // device through go online).
+    void SetSnapshotOperation(tSnapshotOperation _op) { m_readOperation = _op; }
+    // The project's history, protected with its settings key; null when the project is gone.
+    tHistoryStore* History();
+    // Takes snapshot _id into the project: the areas that differ from it and that the project's user
+    // may write (UserMayWriteArea), then saves the project and records the restore. Nothing is sent:
+    // the upload stays a separate step.
+    tRestoreResult Restore(const QString& _id);
+
     // ---- planning: no side effect on either copy, no busy gate --------------------------------
     // The areas whose project settings differ from the device's copy, in table order.
     QStringList DifferingAreas() const;
@@ -529,6 +563,18 @@ private:
     bool SaveProject(tContainer& _c);
     // ---- u_projectsession_files.cpp
     tHeldStoragesResult PutBackHeldStorages(const QStringList& _only);
+    // ---- u_projectsession_history.cpp
+    // Adds _lines (the device's running configuration) to the history as _op by the project's user,
+    // with the device's serial number and firmware and the areas differing from the project; the
+    // outcome goes to Report(). A failure never fails the operation that read the device.
+    void RecordSnapshot(tContainer& _c, tSnapshotOperation _op, const QStringList& _lines,
+                        const QString& _note = QString());
+    // Reads the running configuration over the open connection and records it as _op.
+    void RecordDeviceState(tContainer& _c, tSnapshotOperation _op, const QString& _note = QString());
+    // The device's running configuration as this session last read it, else online.cfg's.
+    QStringList DeviceLinesInHand(tContainer& _c) const;
+    // The operation the snapshot of a go online is recorded as; back to Online afterwards.
+    tSnapshotOperation TakeReadOperation();
 
     TfrmContainer& m_store;
     QString m_name;
@@ -538,6 +584,13 @@ private:
     std::function<void()> m_pump;
     QStringList m_updateReply;
     tSessionReport m_report;
+    // The running configuration as the last ReadDevice received it.
+    QStringList m_running;
+    tSnapshotOperation m_readOperation = tSnapshotOperation::Online;
+    // Kept for the session, so a changed configuration is stored as its difference to the full text
+    // the history object still holds.
+    std::unique_ptr<tHistoryStore> m_history;
+    const tKeyStorage* m_historyKeys = nullptr; // the storage m_history was made with
 };
 
 // The device areas as the difference handling copies them: every area of ChangeAreas(), in its

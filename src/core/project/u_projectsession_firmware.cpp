@@ -116,6 +116,7 @@ tFirmwareUpdateResult tProjectSession::UpdateFirmware(const tFirmwareUpdateReque
         m_report.DeviceReply = c->SSH.LastError;
         return tFirmwareUpdateResult::UpdateFailed;
     }
+    RecordDeviceState(*c, tSnapshotOperation::Firmware, image.Version.DotText());
     if (!_request.AskReboot || !_request.AskReboot())
         return tFirmwareUpdateResult::Done;
     if (!c->SSH.CMDReboot())

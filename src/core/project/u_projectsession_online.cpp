@@ -170,6 +170,7 @@ tProjectSession::tRead tProjectSession::ReadDevice(tContainer& _c, bool _diag, i
         return tRead::ConfigFailed;
     // Kept past the next commands' replies (shared, not copied).
     const QStringList config = ssh.LastResponse;
+    m_running = config; // for the history (u_projectsession_history.cpp)
     m_store.UpdateProgress(_progressBase + 1);
     if (_diag && !ssh.SaveInfoToFile(Folder(), _c.Name))
         return tRead::InfoFailed;
@@ -229,6 +230,7 @@ tGoOnlineResult tProjectSession::ReadAndCompare(tContainer& _c, const QString& _
                : read == tRead::InfoFailed ? tGoOnlineResult::ReadInfoFailed
                                            : tGoOnlineResult::ParseConfigFailed;
     }
+    RecordSnapshot(_c, TakeReadOperation(), m_running);
     if (_noCompare || CompareSettings(sys, _c.OnlineSettings.System)) {
         live.changemode = tChangemodes{coffline, conline};
         live.connectmode = 0;

@@ -71,6 +71,7 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
                : read == tRead::InfoFailed ? tDownloadResult::ReadInfoFailed
                                            : tDownloadResult::ParseConfigFailed;
     }
+    RecordSnapshot(*c, tSnapshotOperation::Download, m_running);
 
     // The project's state before, for the comparison and for a view's Cancel.
     CopyDeviceAreas(sys, c->Settings.Backup);
@@ -155,6 +156,7 @@ tUploadResult tProjectSession::Upload(tUploadMode _mode)
     }
     if (CompareSettings(sys, c->OnlineSettings.System)) {
         m_store.HideProgress();
+        RecordSnapshot(*c, tSnapshotOperation::Upload, m_running);
         return tUploadResult::NothingToSend;
     }
     tSendReport report;
@@ -177,6 +179,8 @@ tUploadResult tProjectSession::Upload(tUploadMode _mode)
     c->OnlineSettings.System.Device.Version.value = version;
     CopyDeviceAreas(c->OnlineSettings.System, c->OnlineSettings.Backup);
     CompareSettings(sys, c->OnlineSettings.System);
+    // What the device holds after the upload, as it tells it.
+    RecordDeviceState(*c, tSnapshotOperation::Upload);
     if (r == cUploadNothingPartial)
         return tUploadResult::NothingPartial;
     const bool partial = r == cUploadDonePartial;
@@ -239,8 +243,18 @@ tMaintenanceResult tProjectSession::FactoryReset()
         return tMaintenanceResult::NotAllowed;
     tGate gate(*this, c.get());
     m_report = tSessionReport();
-    return c->Settings.System.LiveSettings.user == QLatin1String("factoryreset") ? ResetAsOwnUser(*c)
-                                                                                 : ResetAsFactoryUser(*c);
+    // The reset account cannot read the configuration: the history keeps what the device held
+    // before, read now over an open connection, else as last read.
+    if (c->SSH.Connected && c->Settings.System.LiveSettings.user != QLatin1String("factoryreset") &&
+        c->SSH.SaveRunningConfigToFile(Folder(), c->Name))
+        m_running = c->SSH.LastResponse;
+    const QStringList before = DeviceLinesInHand(*c);
+    const tMaintenanceResult r = c->Settings.System.LiveSettings.user == QLatin1String("factoryreset")
+                                     ? ResetAsOwnUser(*c)
+                                     : ResetAsFactoryUser(*c);
+    if ((r == tMaintenanceResult::Done || r == tMaintenanceResult::RebootFailed) && !before.isEmpty())
+        RecordSnapshot(*c, tSnapshotOperation::FactoryReset, before);
+    return r;
 }
 
 tMaintenanceResult tProjectSession::ResetAsOwnUser(tContainer& _c)

@@ -155,3 +155,74 @@ QString UnifiedDiff(const QStringList& _a, const QStringList& _b, const QString&
     }
     return out;
 }
+
+QList<tDiffRow> SideBySideDiff(const QStringList& _a, const QStringList& _b)
+{
+    const QVector<tEdit> script = EditScript(_a, _b);
+    QList<tDiffRow> rows;
+    int k = 0;
+    const int size = int(script.size());
+    while (k < size) {
+        if (script.at(k).Op == tOp::Same) {
+            rows.append({tDiffRow::tKind::Same, _a.at(script.at(k).A), _b.at(script.at(k).B)});
+            ++k;
+            continue;
+        }
+        // One change block: its removals, then its additions.
+        QStringList removed, added;
+        for (; k < size && script.at(k).Op != tOp::Same; ++k)
+            if (script.at(k).Op == tOp::Removed)
+                removed << _a.at(script.at(k).A);
+            else
+                added << _b.at(script.at(k).B);
+        const qsizetype n = std::max(removed.size(), added.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            tDiffRow row;
+            row.Kind = i >= added.size()     ? tDiffRow::tKind::Removed
+                       : i >= removed.size() ? tDiffRow::tKind::Added
+                                             : tDiffRow::tKind::Changed;
+            row.Left = removed.value(i);
+            row.Right = added.value(i);
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QList<tLineHunk> LineHunks(const QStringList& _a, const QStringList& _b)
+{
+    const QVector<tEdit> script = EditScript(_a, _b);
+    QList<tLineHunk> hunks;
+    int k = 0;
+    const int size = int(script.size());
+    while (k < size) {
+        if (script.at(k).Op == tOp::Same) {
+            ++k;
+            continue;
+        }
+        tLineHunk h;
+        h.Start = script.at(k).A;
+        for (; k < size && script.at(k).Op != tOp::Same; ++k)
+            if (script.at(k).Op == tOp::Removed)
+                ++h.Removed;
+            else
+                h.Added << _b.at(script.at(k).B);
+        hunks.append(h);
+    }
+    return hunks;
+}
+
+bool ApplyLineHunks(const QStringList& _base, const QList<tLineHunk>& _hunks, QStringList& _out)
+{
+    _out.clear();
+    int at = 0;
+    for (const tLineHunk& h : _hunks) {
+        if (h.Start < at || h.Removed < 0 || h.Start + h.Removed > _base.size())
+            return false;
+        _out += _base.mid(at, h.Start - at);
+        _out += h.Added;
+        at = h.Start + h.Removed;
+    }
+    _out += _base.mid(at);
+    return true;
+}

@@ -69,6 +69,9 @@ constexpr int cUserPWDamaged = -2;
 // cannot leave the storages changed behind the saved settings; "owner.lock" in it names the process
 // whose unsaved edits they belong to. Never part of an exported project.
 constexpr const char* cHeldFolderName = ".held";
+// The folder inside a project folder that keeps the device history (history/u_history.h); an export
+// may leave it out.
+constexpr const char* cHistoryFolderName = "history";
 
 // What opening a project did with user storages changed by edits that were never saved.
 enum class tRecoverStoragesResult
@@ -324,7 +327,8 @@ public:
 
     // ---- import and export (u_importexport.cpp); result codes in u_importexport.h ----
     // The project folder of _name as one Deflate ZIP archive at _exportname_path, replaced atomically.
-    int ExportContainer(const QString& _exportname_path, const QString& _name);
+    // _withHistory false leaves the device history (cHistoryFolderName) out.
+    int ExportContainer(const QString& _exportname_path, const QString& _name, bool _withHistory = true);
     // Unpacks a project archive into a new project folder after checking every entry; the caller
     // reloads the project list (LoadContainers) when it returns icImported.
     int ImportContainer(const QString& _file, QString& _importedName,

@@ -216,7 +216,7 @@ bool SafeArchivePath(const QString& _entry, QString& _path)
     return true;
 }
 
-int TfrmContainer::ExportContainer(const QString& _exportname_path, const QString& _name)
+int TfrmContainer::ExportContainer(const QString& _exportname_path, const QString& _name, bool _withHistory)
 {
     if (_name.isEmpty() || m_projectsPath.isEmpty())
         return ecNoProject;
@@ -237,7 +237,8 @@ int TfrmContainer::ExportContainer(const QString& _exportname_path, const QStrin
         if (it.fileInfo().absoluteFilePath() == target)
             continue;
         const QString name = root.relativeFilePath(path);
-        if (IsHeldPath(name))
+        if (IsHeldPath(name) ||
+            (!_withHistory && name.startsWith(QLatin1String(cHistoryFolderName) + QLatin1Char('/'))))
             continue;
         files.append({name, path});
     }

@@ -4,6 +4,7 @@
 #include "views/u_cv_access.h"
 #include "views/u_cv_deviceinfo.h"
 #include "views/u_cv_devicemain.h"
+#include "views/u_cv_history.h"
 #include "views/u_cv_nat_dnat.h"
 #include "views/u_cv_nat_networknat.h"
 #include "views/u_cv_nat_simplenat.h"
@@ -112,6 +113,9 @@ const QList<tPageDef>& Pages()
              R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL3_Diagnosis")},
             {201, 2, "Diagnosis", "Loggings", "bmpItem_syslog", ViewOf<TfrmDiagMessages>(), 0, none, none, kAreas,
              R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL3_1Logging")},
+            // The device history: snapshots read from the index, compared and restored.
+            {300, 1, "", "History", "bmpItem_time", ViewOf<TfrmHistory>(), 0, none, none, kAreas,
+             R::NotFactoryReset, E::Always, QT_TRID_NOOP("frmMain.strcMenuL4_History")},
         };
         // clang-format on
     }();
