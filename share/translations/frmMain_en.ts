@@ -818,6 +818,7 @@
     <message id="frmMain.IDS_701">
         <source>Redo %1</source>
         <translation>Redo %1</translation>
+    </message>
     <message id="frmMain.strcMenuL4_History">
         <source>Device history</source>
         <translation>Device history</translation>

@@ -170,18 +170,9 @@ def prepared_diff(areas):
 
 
 def last_snapshot(history):
-    """The newest entry of kxctl history's document (a list, or an object holding one), or None."""
-    if isinstance(history, dict):
-        lists = [history[key] for key in ('snapshots', 'history', 'entries') if isinstance(history.get(key), list)]
-        # Else the one list the object holds, whatever its name.
-        lists = lists or [value for value in history.values() if isinstance(value, list)]
-        history = lists[0] if lists else None
-    if not isinstance(history, list) or not history:
-        return None
-    for key in ('time', 'timestamp', 'created', 'date'):
-        if all(isinstance(e, dict) and key in e for e in history):
-            return max(history, key=lambda e: str(e[key]))
-    return history[-1]
+    """The newest snapshot of kxctl history's document (it lists them newest first), or None."""
+    snapshots = history.get('snapshots') if isinstance(history, dict) else None
+    return snapshots[0] if isinstance(snapshots, list) and snapshots else None
 
 
 _IMAGE = re.compile(r'^(\d+)-(\d+)-(\d+)-fwkx\.swu$', re.IGNORECASE)
