@@ -93,12 +93,17 @@ TEST_F(RuleAnalysisView, AShadowedRuleShowsItsIconAndNamesTheShadowingRule)
     // Only the findings: the rule without one is hidden, the new-rule row stays.
     TRuleGrid* g = view->Grid(C::WANLAN);
     view->Analysis(C::WANLAN)->OnlyFindingsBox()->setChecked(true);
-    EXPECT_TRUE(g->isRowHidden(0));
-    EXPECT_FALSE(g->isRowHidden(1));
-    EXPECT_TRUE(g->isRowHidden(2));
-    EXPECT_FALSE(g->isRowHidden(3));
+    // The grid's filter shows rules under their real numbers: hidden rules have no cell.
+    const auto shown = [g](int _rule) {
+        return g->GridModel()->CellIndex(_rule, C::colSrcIP).isValid();
+    };
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+    EXPECT_EQ(g->GridModel()->rowCount(), 2); // rule 2 and the new-rule row
+    EXPECT_EQ(g->GridModel()->RuleOfRow(0), 1);
     view->Analysis(C::WANLAN)->OnlyFindingsBox()->setChecked(false);
-    EXPECT_FALSE(g->isRowHidden(2));
+    EXPECT_TRUE(shown(2));
 
     // An edit moves the blocked cell away: the analysis runs again and rule 2 is fine.
     TRuleGridModel* m = g->GridModel();

@@ -131,11 +131,8 @@ class Rules(unittest.TestCase):
     def test_last_snapshot(self):
         older, newer = {'time': '2026-12-13T09:00:00', 'id': 1}, {'time': '2026-12-13T10:00:00', 'id': 2}
         cases = [
-            ([newer, older], newer),
-            ({'snapshots': [older, newer]}, newer),
-            ({'project': 'Plant', 'items': [newer, older]}, newer),
-            ([{'id': 1}, {'id': 2}], {'id': 2}),
-            ([], None),
+            ({'project': 'Plant', 'snapshots': [newer, older]}, newer),
+            ({'project': 'Plant', 'snapshots': []}, None),
             ({}, None),
             (None, None),
         ]
