@@ -1,0 +1,369 @@
+// The rule grid's actions, context menu and the rule-number column (selecting and dragging rules);
+// what the actions do is in u_rulegrid_edit.cpp.
+#include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegrid.h"
+#include "widgets/u_icons.h"
+#include "widgets/u_translate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <algorithm>
+
+// ---- actions -----------------------------------------------------------------------------------
+
+namespace {
+struct tActionText
+{
+    const char* Name;
+    const char* TrId;
+};
+// By tRuleGridAction.
+const tActionText kActionTexts[] = {
+    //% "Add rule"
+    {"actAdd", QT_TRID_NOOP("frmRuleGrid.IDS_36")},
+    //% "Insert rule above"
+    {"actInsertAbove", QT_TRID_NOOP("frmRuleGrid.IDS_37")},
+    //% "Insert rule below"
+    {"actInsertBelow", QT_TRID_NOOP("frmRuleGrid.IDS_38")},
+    //% "Delete rules"
+    {"actDelete", QT_TRID_NOOP("frmRuleGrid.IDS_39")},
+    //% "Move up"
+    {"actMoveUp", QT_TRID_NOOP("frmRuleGrid.IDS_40")},
+    //% "Move down"
+    {"actMoveDown", QT_TRID_NOOP("frmRuleGrid.IDS_41")},
+    //% "Cut"
+    {"actCut", QT_TRID_NOOP("frmRuleGrid.IDS_42")},
+    //% "Copy"
+    {"actCopy", QT_TRID_NOOP("frmRuleGrid.IDS_43")},
+    //% "Paste"
+    {"actPaste", QT_TRID_NOOP("frmRuleGrid.IDS_44")},
+    //% "Duplicate"
+    {"actDuplicate", QT_TRID_NOOP("frmRuleGrid.IDS_45")},
+    //% "Select all rules"
+    {"actSelectAll", QT_TRID_NOOP("frmRuleGrid.IDS_46")},
+    //% "Undo"
+    {"actUndo", QT_TRID_NOOP("frmRuleGrid.IDS_47")},
+    //% "Redo"
+    {"actRedo", QT_TRID_NOOP("frmRuleGrid.IDS_48")},
+};
+static_assert(std::size(kActionTexts) == size_t(tRuleGridAction::Count));
+} // namespace
+
+void TRuleGrid::CreateActions()
+{
+    actions.resize(size_t(tRuleGridAction::Count));
+    for (size_t i = 0; i < actions.size(); ++i) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(kActionTexts[i].Name));
+        // The keys work while the grid has the focus, not while a cell editor has it (its own
+        // Ctrl+C, Ctrl+Z, Delete are the text's).
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+        addAction(a);
+        actions[i] = a;
+    }
+    using A = tRuleGridAction;
+    const struct
+    {
+        A Which;
+        QKeySequence Keys;
+        std::function<void()> Run;
+    } wiring[] = {
+        {A::Add, QKeySequence(),
+         [this] {
+             AddRule();
+         }},
+        {A::InsertAbove, QKeySequence(),
+         [this] {
+             InsertRule(true);
+         }},
+        {A::InsertBelow, QKeySequence(Qt::Key_Insert),
+         [this] {
+             InsertRule(false);
+         }},
+        {A::Delete, QKeySequence(Qt::Key_Delete),
+         [this] {
+             DeleteKey();
+         }},
+        {A::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up),
+         [this] {
+             MoveSelected(-1);
+         }},
+        {A::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down),
+         [this] {
+             MoveSelected(1);
+         }},
+        {A::Cut, QKeySequence::Cut,
+         [this] {
+             Cut();
+         }},
+        {A::Copy, QKeySequence::Copy,
+         [this] {
+             Copy();
+         }},
+        {A::Paste, QKeySequence::Paste,
+         [this] {
+             Paste();
+         }},
+        {A::Duplicate, QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] {
+             Duplicate();
+         }},
+        {A::SelectAll, QKeySequence::SelectAll,
+         [this] {
+             SelectRules(0, gridModel->RuleCount());
+         }},
+        {A::Undo, QKeySequence(),
+         [this] {
+             undoStack->undo();
+         }},
+        {A::Redo, QKeySequence(),
+         [this] {
+             undoStack->redo();
+         }},
+    };
+    for (const auto& w : wiring) {
+        QAction* a = Action(w.Which);
+        a->setShortcut(w.Keys);
+        connect(a, &QAction::triggered, this, w.Run);
+    }
+    Action(A::Add)->setIcon(KxIcon(QStringLiteral("plus")));
+    Action(A::Delete)->setIcon(KxIcon(QStringLiteral("minus")));
+    Action(A::MoveUp)->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    Action(A::MoveDown)->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    connect(undoStack, &QUndoStack::indexChanged, this, &TRuleGrid::UpdateActions);
+    connect(gridModel, &QAbstractItemModel::modelReset, this, &TRuleGrid::UpdateActions);
+    connect(gridModel, &QAbstractItemModel::rowsInserted, this, &TRuleGrid::UpdateActions);
+    connect(gridModel, &QAbstractItemModel::rowsRemoved, this, &TRuleGrid::UpdateActions);
+    RetranslateActions();
+    // The selection model is made with the model; the enabling follows the selection from then.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TRuleGrid::UpdateActions);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TRuleGrid::UpdateActions);
+    UpdateActions();
+}
+
+void TRuleGrid::RetranslateActions()
+{
+    for (size_t i = 0; i < actions.size(); ++i) {
+        actions[i]->setText(qtTrId(kActionTexts[i].TrId));
+        actions[i]->setToolTip(qtTrId(kActionTexts[i].TrId));
+    }
+    UpdateActions();
+}
+
+void TRuleGrid::UpdateActions()
+{
+    if (actions.empty())
+        return;
+    using A = tRuleGridAction;
+    const std::vector<int> sel = SelectedRules();
+    const bool any = !sel.empty();
+    const bool ordered = !gridModel->Filtered();
+    const int n = gridModel->RuleCount();
+    Action(A::InsertAbove)->setEnabled(any && ordered);
+    Action(A::Delete)->setEnabled(any);
+    Action(A::MoveUp)->setEnabled(any && ordered && sel.front() > 0);
+    Action(A::MoveDown)->setEnabled(any && ordered && sel.back() < n - 1);
+    Action(A::Cut)->setEnabled(any && gridModel->HasCodec());
+    Action(A::Copy)->setEnabled(any && gridModel->HasCodec());
+    Action(A::Paste)->setEnabled(ordered && gridModel->HasCodec());
+    Action(A::Duplicate)->setEnabled(any && ordered && gridModel->HasCodec());
+    Action(A::SelectAll)->setEnabled(n > 0);
+    // Undo and Redo say what they take back or do again.
+    Action(A::Undo)->setEnabled(undoStack->canUndo());
+    Action(A::Redo)->setEnabled(undoStack->canRedo());
+    const QString undo = undoStack->undoText();
+    const QString redo = undoStack->redoText();
+    //% "Undo %1"
+    Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47")
+                                            : qtTrId("frmRuleGrid.IDS_49").arg(undo));
+    //% "Redo %1"
+    Action(A::Redo)->setText(redo.isEmpty() ? qtTrId("frmRuleGrid.IDS_48")
+                                            : qtTrId("frmRuleGrid.IDS_50").arg(redo));
+}
+
+QMenu* TRuleGrid::ContextMenu(QWidget* _parent)
+{
+    using A = tRuleGridAction;
+    auto* menu = new QMenu(_parent);
+    menu->setObjectName(QStringLiteral("pmRuleGrid"));
+    UpdateActions();
+    const A groups[][4] = {{A::InsertAbove, A::InsertBelow, A::Count, A::Count},
+                           {A::Cut, A::Copy, A::Paste, A::Duplicate},
+                           {A::Delete, A::Count, A::Count, A::Count},
+                           {A::MoveUp, A::MoveDown, A::Count, A::Count},
+                           {A::Undo, A::Redo, A::Count, A::Count},
+                           {A::SelectAll, A::Count, A::Count, A::Count}};
+    for (const auto& g : groups) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (A a : g)
+            if (a != A::Count)
+                menu->addAction(Action(a));
+    }
+    return menu;
+}
+
+void TRuleGrid::contextMenuEvent(QContextMenuEvent* _event)
+{
+    // A click on a rule outside the selection selects that rule.
+    const QModelIndex at = indexAt(viewport()->mapFromGlobal(_event->globalPos()));
+    const int r = gridModel->RuleOf(at);
+    if (at.isValid() && gridModel->IsRuleRow(r)) {
+        const std::vector<int> sel = SelectedRules();
+        if (!std::binary_search(sel.begin(), sel.end(), r))
+            SelectRules(r);
+    }
+    QMenu* menu = ContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(_event->globalPos());
+}
+
+// ---- the rule-number column: selecting rows and dragging them ----------------------------------
+
+void TRuleGrid::mousePressEvent(QMouseEvent* _event)
+{
+    const QModelIndex at = indexAt(_event->position().toPoint());
+    numberPressRule = -1;
+    numberPressKept = false;
+    if (_event->button() != Qt::LeftButton || !at.isValid() || at.column() != 0) {
+        QTableView::mousePressEvent(_event);
+        return;
+    }
+    CancelEditing();
+    const int r = gridModel->RuleOf(at);
+    if (!gridModel->IsRuleRow(r))
+        return;
+    const std::vector<int> sel = SelectedRules();
+    const bool selected = RowsSelected() && std::binary_search(sel.begin(), sel.end(), r);
+    numberPress = _event->position().toPoint();
+    numberPressRule = r;
+    const int last = gridModel->columnCount() - 1;
+    const QItemSelection row(gridModel->index(at.row(), 0), gridModel->index(at.row(), last));
+    if (_event->modifiers() & Qt::ControlModifier) {
+        selectionModel()->select(row, QItemSelectionModel::Toggle);
+    } else if ((_event->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
+        const int from = std::min(currentIndex().row(), at.row());
+        const int to = std::max(currentIndex().row(), at.row());
+        selectionModel()->select(QItemSelection(gridModel->index(from, 0), gridModel->index(to, last)),
+                                 QItemSelectionModel::ClearAndSelect);
+        return;
+    } else if (!selected) {
+        selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    } else {
+        // A press on a selected rule keeps the selection, which may be dragged; released where it
+        // was pressed, only that rule stays selected.
+        numberPressKept = true;
+    }
+    selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
+}
+
+void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
+{
+    if (numberPressRule < 0 || !(_event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(_event);
+        return;
+    }
+    if ((_event->position().toPoint() - numberPress).manhattanLength() < QApplication::startDragDistance())
+        return;
+    numberPressRule = -1;
+    const std::vector<int> sel = SelectedRules();
+    if (sel.empty() || !gridModel->HasCodec())
+        return;
+    auto* mime = new QMimeData;
+    mime->setText(RulesText(sel));
+    // Which grid the rules come from: a drop on the same grid moves them.
+    mime->setData(QString::fromLatin1(kRulesMime), QByteArray::number(quintptr(this)));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+void TRuleGrid::mouseReleaseEvent(QMouseEvent* _event)
+{
+    const QModelIndex at = indexAt(_event->position().toPoint());
+    const bool number = numberPressRule >= 0 || (at.isValid() && at.column() == 0);
+    if (numberPressRule >= 0 && numberPressKept)
+        SelectRules(numberPressRule);
+    numberPressRule = -1;
+    numberPressKept = false;
+    // The press on a number was not the view's: its release must not select what it last pressed.
+    if (number && _event->button() == Qt::LeftButton) {
+        _event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(_event);
+}
+
+bool TRuleGrid::ActionKey(QKeyEvent* _event)
+{
+    // The actions' keys also when the shortcut system did not see them (the grid's window not
+    // active): the same key runs the same action.
+    const QKeySequence key(_event->keyCombination());
+    for (QAction* a : actions)
+        if (!a->shortcut().isEmpty() && a->shortcut() == key) {
+            if (a->isEnabled())
+                a->trigger();
+            _event->accept();
+            return true;
+        }
+    return false;
+}
+
+int TRuleGrid::DropTarget(const QPoint& _pos) const
+{
+    const QModelIndex at = indexAt(_pos);
+    if (!at.isValid())
+        return gridModel->RuleCount();
+    const int r = gridModel->RuleOf(at);
+    if (!gridModel->IsRuleRow(r))
+        return gridModel->RuleCount();
+    // The lower half of a rule drops below it.
+    return visualRect(at).center().y() < _pos.y() ? r + 1 : r;
+}
+
+void TRuleGrid::dragEnterEvent(QDragEnterEvent* _event)
+{
+    if (_event->mimeData()->hasText() && !gridModel->Filtered() && gridModel->HasCodec() && isEnabled())
+        _event->acceptProposedAction();
+    else
+        _event->ignore();
+}
+
+void TRuleGrid::dragMoveEvent(QDragMoveEvent* _event)
+{
+    if (_event->mimeData()->hasText() && !gridModel->Filtered() && gridModel->HasCodec())
+        _event->acceptProposedAction();
+    else
+        _event->ignore();
+}
+
+void TRuleGrid::dropEvent(QDropEvent* _event)
+{
+    const QMimeData* mime = _event->mimeData();
+    const int before = DropTarget(_event->position().toPoint());
+    const bool own = mime->data(QString::fromLatin1(kRulesMime)) == QByteArray::number(quintptr(this));
+    if (own) {
+        MoveRules(SelectedRules(), before);
+        // The rules moved; the source must not remove them as after a move to elsewhere.
+        _event->setDropAction(Qt::CopyAction);
+        _event->accept();
+        return;
+    }
+    if (PasteText(mime->text(), before)) {
+        _event->setDropAction(Qt::CopyAction);
+        _event->accept();
+    } else {
+        _event->ignore();
+    }
+}
