@@ -133,7 +133,7 @@ int Run(const std::vector<std::string>&)
         for (int i = 0; i < 4; ++i) {
             const tPFWAN2LAN l = kind ? StructuredList(sizes[i]) : RandomList(sizes[i], 31);
             int findings = 0;
-            ms[kind][i] = FullMs(l, sizes[i] > 4000 ? 3 : 5, &findings);
+            ms[kind][i] = FullMs(l, 9, &findings);
 
             std::printf("  %-10s %6d rules: %8.2f ms  (%d findings)\n", kind ? "structured" : "random",
                         sizes[i], ms[kind][i], findings);
