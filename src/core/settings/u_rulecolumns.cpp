@@ -246,15 +246,14 @@ bool IPv4RangeBounds(QStringView _text, uint32_t& _first, uint32_t& _last)
 
 bool PortRangeBounds(QStringView _text, long& _first, long& _last)
 {
-    if (!IsPortRangeText(_text))
-        return false;
     const qsizetype split = RangeSplit(_text, true);
     if (split < 0) {
-        PortValue(_text, _first);
+        if (!PortValue(_text, _first))
+            return false;
         _last = _first;
         return true;
     }
-    return PortValue(_text.left(split), _first) && PortValue(_text.mid(split + 1), _last);
+    return PortValue(_text.left(split), _first) && PortValue(_text.mid(split + 1), _last) && _first <= _last;
 }
 
 bool MACValue(QStringView _text, uint64_t& _value)
@@ -275,12 +274,9 @@ bool IsPortText(QStringView _text)
 
 bool IsPortRangeText(QStringView _text)
 {
-    const qsizetype split = RangeSplit(_text, true);
-    if (split < 0)
-        return IsPortText(_text);
     long first = 0;
     long last = 0;
-    return PortValue(_text.left(split), first) && PortValue(_text.mid(split + 1), last) && first <= last;
+    return PortRangeBounds(_text, first, last);
 }
 
 tCellFault CellFault(const tRuleColumnInfo& _column, const QString& _text, const QString& _mask)
