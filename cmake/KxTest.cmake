@@ -4,6 +4,7 @@
 # are compiled once for the folder (an object library), not once per program.
 function(kx_test_settings target)
   target_link_libraries(${target} PRIVATE ${ARGN} ${KX_TEST_SUPPORT})
+  kx_test_code(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     KX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
