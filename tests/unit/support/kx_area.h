@@ -1,8 +1,9 @@
 #pragma once
 // A settings area as the area tests build it: with its defaults, read from lines as the whole
-// configuration loop offers them, and written back.
+// configuration loop offers them, and written back; and the whole configuration written and read.
 
 #include "settings/u_settings_core.h"
+#include "settings/u_settings_io.h"
 
 #include <QStringList>
 
@@ -26,4 +27,18 @@ template <typename T> T ReadArea(const QStringList& _list)
     T t = Defaulted<T>();
     ForEachConfigLine(_list, [&](int& _count) { t.ReadFromList(_count, _list); });
     return t;
+}
+
+inline QStringList WrittenSystem(const tSetSystem& _s)
+{
+    QStringList out;
+    WriteSettingsToList(_s, out);
+    return out;
+}
+
+inline tSetSystem ReadSystem(const QStringList& _lines)
+{
+    tSetSystem s;
+    ReadSettingsFromList(_lines, s);
+    return s;
 }
