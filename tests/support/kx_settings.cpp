@@ -39,6 +39,21 @@ tDNATItemWAN2LAN PortForward(const QString& _wanPort, const QString& _lanIP, con
     return r;
 }
 
+tDNATItemLAN2WAN OutwardForward(const QString& _lanPort, const QString& _wanIP, const QString& _wanPort,
+                                const QString& _comment)
+{
+    tDNATItemLAN2WAN r;
+    r.SrcIP.value = QStringLiteral("ANY");
+    r.SrcPort.value = QStringLiteral("ANY");
+    r.LANPort.value = _lanPort;
+    r.WANIP.value = _wanIP;
+    r.WANPort.value = _wanPort;
+    r.Protocol.value = QStringLiteral("TCP");
+    r.Comment.value = _comment;
+    r.Active.value = QStringLiteral("active");
+    return r;
+}
+
 tPFItem FilterRule(const QString& _dst)
 {
     return TcpRule(QStringLiteral("ANY"), _dst, QStringLiteral("443"), QStringLiteral("https"));
