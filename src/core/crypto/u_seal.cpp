@@ -41,7 +41,8 @@ QByteArray SealFrame(const QByteArray& _magic, const tSealKeys& _keys, const QBy
         return QByteArray();
     QByteArray frame = _magic;
     frame.append(iv).append(cipher);
-    return frame.append(SealTag(_keys.Mac, frame));
+    const QByteArray tag = SealTag(_keys.Mac, frame);
+    return frame.append(tag);
 }
 
 bool OpenFrame(const QByteArray& _magic, const tSealKeys& _keys, const QByteArray& _frame, QByteArray& _plain)
