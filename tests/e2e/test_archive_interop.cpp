@@ -1,5 +1,6 @@
 // Project archives against other ZIP tools: Info-ZIP's unzip reads an exported archive, and an
 // archive of a project built with libzip's ziptool imports and opens.
+#include "../support/kx_made_projects.h"
 #include "io/u_textfile.h"
 #include "store/u_container.h"
 
@@ -76,11 +77,13 @@ protected:
     {
         s_dir = new QTemporaryDir;
         s_projects = s_dir->path() + S("/projects");
-        QDir().mkpath(s_projects);
+        kxtest::tProjectRecipe unit;
+        unit.Name = S("Field Unit");
+        unit.Description = S("Pump station");
+        unit.ViewerPW = S("viewpass12");
+        ASSERT_TRUE(kxtest::tMadeProjects::CopyInto(s_projects, {unit}));
         TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_projects, S("Field Unit"), S("Pump station"), S("adminpass1"),
-                                     S("viewpass12"), QString(), QString(), nullptr),
-                  1);
+        store.SetProjectsPath(s_projects);
         s_archive = s_dir->path() + S("/Field Unit.kxp");
         ASSERT_EQ(store.ExportContainer(s_archive, S("Field Unit")), ecExported);
     }

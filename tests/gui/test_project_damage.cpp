@@ -5,6 +5,7 @@
 // own copy of the data folder.
 #include "../support/kx_files.h"
 #include "../support/kx_gui_support.h"
+#include "../support/kx_made_projects.h"
 #include "dialogs/u_dlg_message.h"
 #include "dialogs/u_dlg_open_project.h"
 #include "dialogs/u_dlg_progress.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-using kxtest::CopyTree;
 using kxtest::Garbage;
 
 QStringList Snapshot(const QString& _dir)
@@ -94,31 +94,16 @@ private:
     TfrmProgress* m_progress;
 };
 
-QTemporaryDir* s_made = nullptr;
-
 class ProjectDamage : public tGuiTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_made = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_made->path(), S("Plant"), S("Line 4"), S("adminpass1"), QString(),
-                                     QString(), QString(), nullptr),
-                  1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
     void SetUp() override
     {
         tGuiTest::SetUp();
         TFileDialog::ClearQueue();
         TFileDialog::ClearCalls();
         projects = data.Path() + S("/projects");
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        ASSERT_TRUE(kxtest::tMadeProjects::CopyInto(projects, {kxtest::tProjectRecipe()}));
         QueueAnswers(mrOk, 20);
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 // device password, deleting and creating accounts, and the screenshots.
 #include "../support/kx_files.h"
 #include "../support/kx_gui_support.h"
+#include "../support/kx_made_projects.h"
 #include "dialogs/u_dlg_new_password.h"
 #include "project/u_container_record.h"
 #include "settings/u_compare.h"
@@ -43,32 +44,26 @@ std::string Names(const QMap<QString, QByteArray>& _files)
     return QStringList(_files.keys()).join(QLatin1Char(',')).toStdString();
 }
 
-QTemporaryDir* s_made = nullptr;
+// One project with admin, operator and factoryreset storages.
+tProjectRecipe P1()
+{
+    tProjectRecipe r;
+    r.Name = S("p1");
+    r.OperatorPW = S("operpass1");
+    r.FactoryPW = S("factpass1");
+    return r;
+}
 
 class AccessView : public tOfflineViewTest
 {
 public:
-    // One project with admin, operator and factoryreset storages, made once (the keys take time)
-    // and copied for every test.
-    static void SetUpTestSuite()
-    {
-        InstallProjectRecords();
-        s_made = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_made->path(), S("p1"), S("Line 4"), S("adminpass1"), QString(),
-                                     S("operpass1"), S("factpass1"), nullptr),
-                  1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
+    static void SetUpTestSuite() { InstallProjectRecords(); }
+    // The project made once (the keys take time) and copied for every test.
     void SetUp() override
     {
         tOfflineViewTest::SetUp();
         projects = data.Path() + S("/projects");
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        ASSERT_TRUE(tMadeProjects::CopyInto(projects, {P1()}));
         store.SetProjectsPath(projects);
         store.LoadContainers(projects, nullptr);
         ASSERT_EQ(store.OpenContainer(S("p1"), S("adminpass1"), S("admin")), 1);
@@ -263,7 +258,7 @@ protected:
     {
         tOfflineViewTest::SetUp();
         projects = data.Path() + S("/projects");
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        ASSERT_TRUE(tMadeProjects::CopyInto(projects, {P1()}));
         w = std::make_unique<TfrmMain>(&store, data.Args());
         w->FormShow();
         w->Projects()->OpenAndExpandContainer(S("p1"), S("admin"), -1, S("adminpass1"));
@@ -449,7 +444,7 @@ TEST_F(AccessView, ClosingWithoutSavingTakesTheCreatedOperatorAwayAgain)
 {
     tTempDataFolder other;
     const QString folder = other.Path() + S("/projects");
-    ASSERT_TRUE(CopyTree(s_made->path(), folder));
+    ASSERT_TRUE(tMadeProjects::CopyInto(folder, {P1()}));
     const QString operatorFolder = folder + S("/p1/operator");
     {
         TfrmContainer saved;

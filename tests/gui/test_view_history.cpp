@@ -3,8 +3,8 @@
 // and against another project's newest snapshot, in English and German; the restore button by the
 // user's rights and a restore that changes the project and is recorded; a damaged snapshot told,
 // not shown.
-#include "../support/kx_files.h"
 #include "../support/kx_gui_support.h"
+#include "../support/kx_made_projects.h"
 #include "dialogs/u_dlg_message.h"
 #include "history/u_history.h"
 #include "history/u_snapshotdiff.h"
@@ -32,32 +32,24 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-QTemporaryDir* s_made = nullptr;
+tProjectRecipe Project(const char* _name)
+{
+    tProjectRecipe r;
+    r.Name = S(_name);
+    r.FactoryPW = S("factpass1");
+    return r;
+}
 
 class HistoryView : public tOfflineViewTest
 {
 public:
+    static void SetUpTestSuite() { InstallProjectRecords(); }
     // Two projects made once (the keys take time) and copied for every test.
-    static void SetUpTestSuite()
-    {
-        InstallProjectRecords();
-        s_made = new QTemporaryDir;
-        TfrmContainer made;
-        for (const char* name : {"p1", "p2"})
-            ASSERT_EQ(made.AddContainer(s_made->path(), S(name), S("Line 4"), S("adminpass1"), QString(),
-                                        QString(), S("factpass1"), nullptr),
-                      1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
     void SetUp() override
     {
         tOfflineViewTest::SetUp();
         projects = data.Path() + S("/projects");
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        ASSERT_TRUE(tMadeProjects::CopyInto(projects, {Project("p1"), Project("p2")}));
         store.SetProjectsPath(projects);
         store.LoadContainers(projects, nullptr);
         ASSERT_EQ(store.GetContainerIdxByName(S("p1")), 0);

@@ -3,6 +3,7 @@
 // page, the page kept in local.cfg (also across a restart of the program), the wizard's own pages,
 // and the screenshots of every wizard page.
 #include "../support/kx_gui_support.h"
+#include "../support/kx_made_projects.h"
 #include "dialogs/u_dlg_message.h"
 #include "project/u_container_record.h"
 #include "project/u_projectsession.h"
@@ -523,14 +524,12 @@ TEST(WizardRestart, AReopenedProjectContinuesOnItsPage)
     SetLanguage(S("EN"));
     TfrmMessage::ClearQueue();
     tTempDataFolder data;
-    const QString projects = data.Path() + S("/projects");
-    {
-        TfrmContainer store;
-        ASSERT_TRUE(QDir().mkpath(projects));
-        ASSERT_EQ(store.AddContainer(projects, S("Plant"), S("Line A"), S("adminpass1"), S("viewerpass1"),
-                                     S("operpass1"), S("factpass1"), [](const QString&, const QString&) {}),
-                  1);
-    }
+    kxtest::tProjectRecipe plant;
+    plant.Description = S("Line A");
+    plant.ViewerPW = S("viewerpass1");
+    plant.OperatorPW = S("operpass1");
+    plant.FactoryPW = S("factpass1");
+    ASSERT_TRUE(kxtest::tMadeProjects::CopyInto(data.Path() + S("/projects"), {plant}));
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         TfrmContainer store;

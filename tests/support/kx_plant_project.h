@@ -1,10 +1,9 @@
 #pragma once
 // One whole project "Plant" (admin "adminpass1", operator "operpass12", factoryreset without a
-// password, no viewer), made once per test suite because the keys take time; every test works on
-// its own copy of the projects folder.
+// password, no viewer), made once (kx_made_projects.h); every test works on its own copy of the
+// projects folder.
 
-#include "kx_files.h"
-#include "store/u_container.h"
+#include "kx_made_projects.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,31 +14,24 @@ namespace kxtest {
 inline constexpr const char* kPlantAdminPW = "adminpass1";
 inline constexpr const char* kPlantOperPW = "operpass12";
 
+inline tProjectRecipe PlantRecipe()
+{
+    tProjectRecipe r;
+    r.AdminPW = QString::fromLatin1(kPlantAdminPW);
+    r.OperatorPW = QString::fromLatin1(kPlantOperPW);
+    return r;
+}
+
 class tPlantProjectTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_made = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_made->path(), QStringLiteral("Plant"), QStringLiteral("Line 4"),
-                                     QString::fromLatin1(kPlantAdminPW), QString(),
-                                     QString::fromLatin1(kPlantOperPW), QString(), nullptr),
-                  1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_made;
-        s_made = nullptr;
-    }
     void SetUp() override
     {
         projects = dir.path() + QStringLiteral("/projects");
         QDir(projects).removeRecursively(); // a case of a table starts afresh
-        ASSERT_TRUE(CopyTree(s_made->path(), projects));
+        ASSERT_TRUE(tMadeProjects::CopyInto(projects, {PlantRecipe()}));
     }
 
-    static inline QTemporaryDir* s_made = nullptr;
     QTemporaryDir dir;
     QString projects;
 };

@@ -24,18 +24,39 @@ tPFItem TcpRule(const QString& _srcIP, const QString& _dstIP, const QString& _ds
     return r;
 }
 
-tDNATItemWAN2LAN PortForward(const QString& _wanPort, const QString& _lanIP, const QString& _lanPort,
-                             const QString& _comment)
+namespace {
+
+// A forward in either direction from any source with what both directions share: TCP, active.
+template <typename Item> Item TcpForward(const QString& _comment)
 {
-    tDNATItemWAN2LAN r;
+    Item r;
     r.SrcIP.value = QStringLiteral("ANY");
     r.SrcPort.value = QStringLiteral("ANY");
-    r.WANPort.value = _wanPort;
-    r.LANIP.value = _lanIP;
-    r.LANPort.value = _lanPort;
     r.Protocol.value = QStringLiteral("TCP");
     r.Comment.value = _comment;
     r.Active.value = QStringLiteral("active");
+    return r;
+}
+
+} // namespace
+
+tDNATItemWAN2LAN PortForward(const QString& _wanPort, const QString& _lanIP, const QString& _lanPort,
+                             const QString& _comment)
+{
+    auto r = TcpForward<tDNATItemWAN2LAN>(_comment);
+    r.WANPort.value = _wanPort;
+    r.LANIP.value = _lanIP;
+    r.LANPort.value = _lanPort;
+    return r;
+}
+
+tDNATItemLAN2WAN OutwardForward(const QString& _lanPort, const QString& _wanIP, const QString& _wanPort,
+                                const QString& _comment)
+{
+    auto r = TcpForward<tDNATItemLAN2WAN>(_comment);
+    r.LANPort.value = _lanPort;
+    r.WANIP.value = _wanIP;
+    r.WANPort.value = _wanPort;
     return r;
 }
 

@@ -18,6 +18,10 @@ tPFItem TcpRule(const QString& _srcIP, const QString& _dstIP, const QString& _ds
 tDNATItemWAN2LAN PortForward(const QString& _wanPort, const QString& _lanIP, const QString& _lanPort,
                              const QString& _comment);
 
+// An active TCP forward from the LAN port _lanPort (any source) to _wanIP:_wanPort.
+tDNATItemLAN2WAN OutwardForward(const QString& _lanPort, const QString& _wanIP, const QString& _wanPort,
+                                const QString& _comment);
+
 // The https rule the online tests add: from anywhere to _dst:443, accepted.
 tPFItem FilterRule(const QString& _dst);
 

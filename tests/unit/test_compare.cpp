@@ -23,16 +23,7 @@ tSetSystem Base()
     s.NAT.NetworkNAT.AppendRule({{S("10.1.0.0/24")}, {S("hall")}, {S("active")}});
     const tDNATItemWAN2LAN w = kxtest::PortForward(S("8080"), S("192.168.0.5"), S("80"), S("web"));
     s.NAT.DNAT.WAN2LAN.AppendRule(w);
-    tDNATItemLAN2WAN l;
-    l.SrcIP.value = S("ANY");
-    l.SrcPort.value = S("ANY");
-    l.LANPort.value = S("2222");
-    l.WANIP.value = S("10.0.0.9");
-    l.WANPort.value = S("22");
-    l.Protocol.value = S("TCP");
-    l.Comment.value = S("ssh");
-    l.Active.value = S("active");
-    s.NAT.DNAT.LAN2WAN.AppendRule(l);
+    s.NAT.DNAT.LAN2WAN.AppendRule(kxtest::OutwardForward(S("2222"), S("10.0.0.9"), S("22"), S("ssh")));
     const tPFItem r = kxtest::TcpRule(S("ANY"), S("192.168.0.10"), S("502"), S("modbus"));
     s.Packetfilter.WAN2LAN.AppendRule(r);
     s.Packetfilter.LAN2WAN.AppendRule(r);

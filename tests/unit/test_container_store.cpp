@@ -1,5 +1,6 @@
 // Creating, opening and deleting projects on disk with real key storages.
 #include "../support/kx_files.h"
+#include "../support/kx_plant_project.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -8,7 +9,6 @@
 #include "support/kx_text.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -23,85 +23,63 @@ QByteArray Bytes(const QString& _path)
     return b;
 }
 
-// A copy of the project folder _from as project _name in the projects folder _to.
-void CopyProject(const QString& _from, const QString& _to)
-{
-    QDirIterator it(_from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString target = _to + QLatin1Char('/') + QDir(_from).relativeFilePath(f);
-        QDir().mkpath(QFileInfo(target).path());
-        ASSERT_TRUE(QFile::copy(f, target)) << target.toStdString();
-    }
-}
-
 QByteArray Flipped(QByteArray _b, qsizetype _at)
 {
     _b[_at] = char(_b[_at] ^ 0x01);
     return _b;
 }
 
-// One project with admin (password), operator (password) and factoryreset (no password), made once:
-// key generation is slow.
+// One project with admin (password), operator (password) and factoryreset (no password), made once
+// (key generation is slow); every test has its own copy.
 class ContainerStore : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        s_dir = new QTemporaryDir;
-        TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_dir->path(), S("Plant"), S("Line 4"), S("adminpass1"), QString(),
-                                     S("operpass12"), QString(), nullptr),
-                  1);
-        s_files = kxtest::TreeListing(s_dir->path() + S("/Plant"));
+        projects = root.path();
+        ASSERT_TRUE(kxtest::tMadeProjects::CopyInto(projects, {kxtest::PlantRecipe()}));
+        store.LoadContainers(projects, nullptr);
     }
-    static void TearDownTestSuite()
-    {
-        delete s_dir;
-        s_dir = nullptr;
-    }
-    void SetUp() override { store.LoadContainers(s_dir->path(), nullptr); }
 
-    // A copy of Plant in a projects folder of its own, listed in _into: for tests that damage it.
+    // Another copy of Plant in a projects folder of its own, listed in _into.
     QString CopyOfPlant(QTemporaryDir& _dir, TfrmContainer& _into) const
     {
-        const QString folder = _dir.path() + S("/Plant");
-        CopyProject(s_dir->path() + S("/Plant"), folder);
+        EXPECT_TRUE(kxtest::tMadeProjects::CopyInto(_dir.path(), {kxtest::PlantRecipe()}));
         _into.LoadContainers(_dir.path(), nullptr);
-        return folder;
+        return _dir.path() + S("/Plant");
     }
 
-    static QTemporaryDir* s_dir;
-    static QStringList s_files;
+    QTemporaryDir root;
+    QString projects;
     TfrmContainer store;
 };
-QTemporaryDir* ContainerStore::s_dir = nullptr;
-QStringList ContainerStore::s_files;
 } // namespace
 
 TEST_F(ContainerStore, CreatesExactlyTheFoldersAndFiles)
 {
+    const QString made = kxtest::tMadeProjects::Made(kxtest::PlantRecipe());
+    const QStringList files = kxtest::TreeListing(made);
     // No viewer folder: it was created without a password.
     const QStringList top = {S("admin"),    S("diag.cfg"), S("factoryreset"), S("local.cfg"),
                              S("name.cnt"), S("operator"), S("settings"),     S("settings.cfg")};
     QStringList got;
-    for (const QString& f : s_files)
+    for (const QString& f : files)
         if (!f.contains(QLatin1Char('/')))
             got << f;
     EXPECT_EQ(got, top);
     for (const char* pub : {"admin/admin.pub", "operator/operator.pub", "settings/settings.pub"})
-        EXPECT_TRUE(s_files.contains(S(pub))) << pub;
-    EXPECT_FALSE(s_files.contains(S("factoryreset/factoryreset.pub")));
-    EXPECT_EQ(FileParamRead(s_dir->path() + S("/Plant/name.cnt")), S("Plant"));
+        EXPECT_TRUE(files.contains(S(pub))) << pub;
+    EXPECT_FALSE(files.contains(S("factoryreset/factoryreset.pub")));
+    EXPECT_EQ(FileParamRead(made + S("/name.cnt")), S("Plant"));
 
     QStringList diag;
-    ReadTextFile(s_dir->path() + S("/Plant/diag.cfg"), diag);
+    ReadTextFile(made + S("/diag.cfg"), diag);
     ASSERT_FALSE(diag.isEmpty());
     EXPECT_EQ(diag.first(), S("!"));
 
     // settings.cfg is protected: 256-byte blocks and the 304-byte end block, no readable text.
     QByteArray raw;
-    ReadFileBytes(s_dir->path() + S("/Plant/settings.cfg"), raw);
+    ReadFileBytes(made + S("/settings.cfg"), raw);
     EXPECT_EQ((raw.size() - 304) % 256, 0);
     EXPECT_EQ(raw.mid(raw.size() - 304, 8), QByteArray("KXPFEND1"));
     EXPECT_FALSE(raw.contains("zqKORVEX"));
@@ -143,7 +121,7 @@ TEST_F(ContainerStore, UserPasswords)
     EXPECT_EQ(store.CheckContainerUserPW(S("Plant"), S("admin"), S("wrong")), 0);
     EXPECT_EQ(store.CheckContainerUserPW(S("Plant"), S("viewer"), S("x")), 0);
     EXPECT_EQ(store.CheckContainerUserPW(S("Plant"), S("factoryreset"), QString()), 0); // no key: never
-    EXPECT_TRUE(store.CheckUserStorageExists(s_dir->path(), S("Plant"), S("operator")));
+    EXPECT_TRUE(store.CheckUserStorageExists(projects, S("Plant"), S("operator")));
 
     EXPECT_EQ(store.SetContainerUserPW(S("Plant"), S("operator"), S("newpass123"), S("bad")), -2);
     EXPECT_EQ(store.SetContainerUserPW(S("Plant"), S("viewer"), S("newpass123"), S("x")), -1);
@@ -170,11 +148,11 @@ TEST_F(ContainerStore, SavedConfigurationReadsBackProtected)
     c.Settings.System.Device.Description.value = S("Line \"4\"; hall");
     c.Settings.System.Mode.value = S("gateway");
     c.Settings.System.Device.Status.Changed = true;
-    ASSERT_EQ(store.SaveSettingsToFile(s_dir->path(), S("Plant"), c.Settings), 1);
+    ASSERT_EQ(store.SaveSettingsToFile(projects, S("Plant"), c.Settings), 1);
     EXPECT_FALSE(c.Settings.System.Device.Status.Changed);
 
     TfrmContainer other;
-    other.LoadContainers(s_dir->path(), nullptr);
+    other.LoadContainers(projects, nullptr);
     ASSERT_EQ(other.OpenContainer(S("Plant"), S("adminpass1"), S("admin")), 1);
     const tProjectRecord& o = *other.Container[other.GetContainerIdxByName(S("Plant"))];
     EXPECT_EQ(o.Settings.System.Mode.value, S("gateway"));
@@ -282,7 +260,7 @@ TEST(ContainerStoreAdd, CancelStopsCreation)
 
 TEST_F(ContainerStore, DamagedConfigurationIsKeptAside)
 {
-    const QString cfg = s_dir->path() + S("/Plant/settings.cfg");
+    const QString cfg = projects + S("/Plant/settings.cfg");
     QByteArray good;
     ASSERT_TRUE(ReadFileBytes(cfg, good));
     QByteArray bad = good;
@@ -297,7 +275,7 @@ TEST_F(ContainerStore, DamagedConfigurationIsKeptAside)
     QByteArray aside;
     ASSERT_TRUE(ReadFileBytes(cfg + S(".damaged"), aside));
     EXPECT_EQ(aside, bad);
-    EXPECT_EQ(store.LoadSettingsFromFile(s_dir->path(), S("Plant"), c.Settings, S("settings.cfg")), -2);
+    EXPECT_EQ(store.LoadSettingsFromFile(projects, S("Plant"), c.Settings, S("settings.cfg")), -2);
 
     ASSERT_TRUE(WriteFileAtomic(cfg, good));
     QFile::remove(cfg + S(".damaged"));

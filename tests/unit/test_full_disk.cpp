@@ -203,7 +203,7 @@ TEST_F(FullDisk, EveryOperationFailsVisiblyAndTheProjectOpensAsBefore)
             if (!PrepareDisk(disk, kind, root, what))
                 continue;
             const QString projects = root + S("/projects");
-            ASSERT_TRUE(CopyTree(s_made->path(), projects));
+            ASSERT_TRUE(tMadeProjects::CopyInto(projects, {PlantRecipe()}));
             {
                 TfrmContainer store;
                 store.LoadContainers(projects, nullptr);
@@ -264,7 +264,8 @@ TEST_F(FullDisk, APasswordChangeCutAtAnyStepLeavesTheOldOrTheNewPassword)
         ASSERT_EQ(ChangeOperatorPassword(projects), 1);
     }
     ASSERT_GE(steps, 14); // a key file and the storage file, seven steps each
-    const QMap<QString, QByteArray> pristine = TreeSnapshot(s_made->path() + S("/Plant/operator"));
+    const QMap<QString, QByteArray> pristine =
+        TreeSnapshot(tMadeProjects::Made(PlantRecipe()) + S("/operator"));
 
     for (int cut = 0; cut < steps; ++cut) {
         // A failing step: reported, and then nothing changed; or (folder sync after the storage's

@@ -1,5 +1,6 @@
 // The history store: snapshots kept once per text, listed from the encrypted index alone, read back
 // exactly or reported as damaged, pruned by the retention without losing the newest or a kept one.
+#include "../support/kx_files.h"
 #include "history/u_history.h"
 #include "history/u_snapshotdiff.h"
 #include "io/u_atomicfile.h"
@@ -67,10 +68,7 @@ public:
     std::unique_ptr<tKeyStorage> Storage(const QString& _project, const char* _which = "a")
     {
         const QString folder = dir.filePath(_project + QStringLiteral("/settings"));
-        QDir().mkpath(folder);
-        const QDir from(keys->filePath(QString::fromLatin1(_which)));
-        for (const QString& f : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(f), folder + QLatin1Char('/') + f);
+        EXPECT_TRUE(kxtest::CopyTree(keys->filePath(QString::fromLatin1(_which)), folder));
         auto st = std::make_unique<tKeyStorage>(folder, kPassword);
         EXPECT_EQ(st->Reload(), tKeyStorage::Ok);
         return st;

@@ -1,6 +1,7 @@
 // Project archives and configuration files: export, import, and the refusal of crafted or broken
 // archives without leaving anything behind.
 #include "../support/kx_files.h"
+#include "../support/kx_plant_project.h"
 #include "io/u_textfile.h"
 #include "settings/u_settings_io.h"
 #include "store/u_container.h"
@@ -67,11 +68,9 @@ protected:
     {
         s_dir = new QTemporaryDir;
         s_projects = s_dir->path() + S("/projects");
-        QDir().mkpath(s_projects);
+        ASSERT_TRUE(kxtest::tMadeProjects::CopyInto(s_projects, {kxtest::PlantRecipe()}));
         TfrmContainer store;
-        ASSERT_EQ(store.AddContainer(s_projects, S("Plant"), S("Line 4"), S("adminpass1"), QString(),
-                                     S("operpass12"), QString(), nullptr),
-                  1);
+        store.SetProjectsPath(s_projects);
         // A file in a deeper folder and a hidden one travel too.
         QDir().mkpath(s_projects + S("/Plant/admin/deeper"));
         FileParamWrite(s_projects + S("/Plant/admin/deeper/.note"), S("x\ty"));

@@ -1,3 +1,4 @@
+#include "../support/kx_files.h"
 #include "crypto/u_crypto.h"
 #include "io/u_textfile.h"
 #include "store/u_keystorage.h"
@@ -54,10 +55,7 @@ protected:
     void SetUp() override
     {
         folder = dir.filePath(QStringLiteral("admin"));
-        QDir().mkpath(folder);
-        const QDir from(templateDir->filePath(QStringLiteral("admin")));
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), folder + QLatin1Char('/') + f));
+        ASSERT_TRUE(kxtest::CopyTree(templateDir->filePath(QStringLiteral("admin")), folder));
     }
 
     static QTemporaryDir* templateDir;

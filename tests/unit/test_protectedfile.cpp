@@ -1,3 +1,4 @@
+#include "../support/kx_files.h"
 #include "crypto/u_crypto.h"
 #include "crypto/u_rsakey.h"
 #include "io/u_textfile.h"
@@ -59,10 +60,7 @@ protected:
     void SetUp() override
     {
         const QString folder = dir.filePath(QStringLiteral("settings"));
-        QDir().mkpath(folder);
-        const QDir from(templateDir->filePath(QStringLiteral("settings")));
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), folder + QLatin1Char('/') + f));
+        ASSERT_TRUE(kxtest::CopyTree(templateDir->filePath(QStringLiteral("settings")), folder));
         m_store = std::make_unique<tKeyStorage>(folder, kPassword);
         ASSERT_EQ(m_store->Reload(), tKeyStorage::Ok);
         store = m_store.get();

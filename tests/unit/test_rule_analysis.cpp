@@ -1,5 +1,6 @@
 // The rule analysis against a brute-force enumeration of packets, the smallest list of each class,
 // the re-analysis after one edit, and the packet tracer.
+#include "../support/kx_settings.h"
 #include "analysis/u_analysistexts.h"
 #include "analysis/u_packettrace.h"
 #include "analysis/u_ruleanalysis.h"
@@ -451,15 +452,8 @@ tSetSystem Device()
                                    Rule("ANY", "192.168.0.30", "ANY", "ANY", "ACCEPT")});
     s.Packetfilter.LAN2WAN.SetDefault();
     s.Packetfilter.LAN2WAN.Mode.value = QStringLiteral("black");
-    tDNATItemWAN2LAN fw;
-    fw.SrcIP.value = QStringLiteral("ANY");
-    fw.SrcPort.value = QStringLiteral("ANY");
-    fw.WANPort.value = QStringLiteral("2222");
-    fw.Protocol.value = QStringLiteral("TCP");
-    fw.LANIP.value = QStringLiteral("192.168.0.20");
-    fw.LANPort.value = QStringLiteral("22");
-    fw.Active.value = QStringLiteral("active");
-    s.NAT.DNAT.WAN2LAN.AppendRule(fw);
+    s.NAT.DNAT.WAN2LAN.AppendRule(kxtest::PortForward(QStringLiteral("2222"), QStringLiteral("192.168.0.20"),
+                                                      QStringLiteral("22"), QString()));
     tSimpleNATItem one;
     one.WANIP.value = QStringLiteral("10.10.0.30");
     one.LANIP.value = QStringLiteral("192.168.0.30");

@@ -1,17 +1,11 @@
 // The device identity, extra-sets and operation-mode areas: reading, writing, changes, converters.
 #include "settings/u_settings.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-tSetDevice DefaultDevice()
-{
-    tSetDevice d;
-    d.SetDefault();
-    return d;
-}
 
 // ---- tSetDevice ----------------------------------------------------------------------------
 
@@ -44,7 +38,7 @@ TEST(Device, ReaderTakesSingleLineItemsAndKeepsTheCursor)
         {"names x", false, [](const tSetDevice& d) { return d.Name.value; }, "zqKORVEX"},
     };
     for (const auto& c : cases) {
-        tSetDevice d = DefaultDevice();
+        tSetDevice d = Defaulted<tSetDevice>();
         const QStringList list{S("!"), S(c.line), S("!")};
         int count = 1;
         EXPECT_EQ(d.ReadFromList(count, list), c.recognised) << c.line;
@@ -55,7 +49,7 @@ TEST(Device, ReaderTakesSingleLineItemsAndKeepsTheCursor)
 
 TEST(Device, ReaderRefusesACursorOutsideTheList)
 {
-    tSetDevice d = DefaultDevice();
+    tSetDevice d = Defaulted<tSetDevice>();
     const QStringList list{S("name x")};
     for (int count : {-5, -1, 1, 7}) {
         int c = count;
@@ -67,7 +61,7 @@ TEST(Device, ReaderRefusesACursorOutsideTheList)
 
 TEST(Device, WritesTwelveLinesWithoutVersion)
 {
-    tSetDevice d = DefaultDevice();
+    tSetDevice d = Defaulted<tSetDevice>();
     d.Version.value = S("2.0.1");
     QStringList out;
     d.WriteToList(out);
@@ -88,7 +82,7 @@ TEST(Device, ChangesWriterWritesOnlyDifferencesAndUpdatesTheDeviceCopy)
     tSettings online;
     online.System.Device.SetDefault();
     online.System.Device.Version.value = S("1.0");
-    tSetDevice d = DefaultDevice();
+    tSetDevice d = Defaulted<tSetDevice>();
 
     QStringList out;
     d.WriteChangesToList(out, &online);

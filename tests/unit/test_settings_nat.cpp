@@ -1,5 +1,6 @@
 // The NAT areas: source NAT switches, 1:1 NAT, network NAT and port forwarding both ways.
 #include "settings/u_settings_io.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,6 @@ tDNATItemWAN2LAN DW(const char* _wanPort, const char* _lanIP, const char* _proto
     return r;
 }
 
-template <typename Area> QStringList Full(const Area& _area)
-{
-    QStringList out;
-    _area.WriteToList(out);
-    return out;
-}
-
 // Reads _text from its first line with _area's reader; returns the cursor it left.
 template <typename Area> int ReadAt0(Area& _area, const QStringList& _text, bool* _result = nullptr)
 {
@@ -57,11 +51,11 @@ TEST(NAT, DefaultsWriteSwitchesOffAndEmptyLists)
     tSetSystem s;
     SetDefaultDeviceAreas(s);
     const tNAT& n = s.NAT;
-    EXPECT_EQ(Full(n.SNAT), L({"nat-snat", " lan inactive", " wan inactive", " commit", "!"}));
-    EXPECT_EQ(Full(n.SimpleNAT), L({"nat-simple", " no rule all", " commit", "!"}));
-    EXPECT_EQ(Full(n.NetworkNAT), L({"nat-net", " no rule all", " commit", "!"}));
-    EXPECT_EQ(Full(n.DNAT.WAN2LAN), L({"nat-dnat-wanlan", " no rule all", " commit", "!"}));
-    EXPECT_EQ(Full(n.DNAT.LAN2WAN), L({"nat-dnat-lanwan", " no rule all", " commit", "!"}));
+    EXPECT_EQ(Written(n.SNAT), L({"nat-snat", " lan inactive", " wan inactive", " commit", "!"}));
+    EXPECT_EQ(Written(n.SimpleNAT), L({"nat-simple", " no rule all", " commit", "!"}));
+    EXPECT_EQ(Written(n.NetworkNAT), L({"nat-net", " no rule all", " commit", "!"}));
+    EXPECT_EQ(Written(n.DNAT.WAN2LAN), L({"nat-dnat-wanlan", " no rule all", " commit", "!"}));
+    EXPECT_EQ(Written(n.DNAT.LAN2WAN), L({"nat-dnat-lanwan", " no rule all", " commit", "!"}));
     EXPECT_FALSE(n.SimpleNAT.Condition);
     EXPECT_FALSE(n.DNAT.WAN2LAN.Condition);
     EXPECT_FALSE(n.DNAT.LAN2WAN.Condition);
@@ -94,7 +88,7 @@ TEST(SNAT, ReaderConvertersAndFullWriter)
     EXPECT_EQ(cursor, 4);
     EXPECT_EQ(a.WAN2LAN.value, S("active"));
     EXPECT_EQ(a.LAN2WAN.value, QString()); // a value missing from a block line reads as empty
-    EXPECT_EQ(Full(a), L({"nat-snat", " lan active", " wan ", " commit", "!"}));
+    EXPECT_EQ(Written(a), L({"nat-snat", " lan active", " wan ", " commit", "!"}));
 
     tSNAT b;
     b.SetDefault();
@@ -158,7 +152,7 @@ TEST(SimpleNAT, ReaderTakesRulesInOrderWhateverTheirPositions)
     EXPECT_TRUE(tSimpleNAT::CompareItems(a.List.at(1), SN("a.b.c.d", "", "", "", "")));
     EXPECT_TRUE(tSimpleNAT::CompareItems(a.List.at(2), SN("10.0.0.3", "10.1.1.3", "", "inactive", "")));
     EXPECT_TRUE(a.Condition);
-    EXPECT_EQ(Full(a),
+    EXPECT_EQ(Written(a),
               L({"nat-simple", " rule 0 10.0.0.1 192.168.0.1 \"Web Server\" active DI1&DI2",
                  " rule 1 a.b.c.d \"\" \"\"  ", " rule 2 10.0.0.3 10.1.1.3 \"\" inactive ", " commit", "!"}));
 
@@ -233,7 +227,7 @@ TEST(SimpleNAT, ConditionsGoOnlyToDevicesThatSupportThem)
     a.SetDefault();
     a.AppendRule(SN("1.1.1.1", "2.2.2.2", "", "active", "DI1"));
     ASSERT_FALSE(a.Condition);
-    EXPECT_EQ(Full(a).at(1), S(" rule 0 1.1.1.1 2.2.2.2 \"\" active "));
+    EXPECT_EQ(Written(a).at(1), S(" rule 0 1.1.1.1 2.2.2.2 \"\" active "));
     QStringList out;
     a.WriteChangesToList(out, &onl); // sends nothing, yet clears the condition
     EXPECT_TRUE(out.isEmpty());
@@ -258,8 +252,8 @@ TEST(NetNAT, ReadWriteAndCommentOnlyChange)
     EXPECT_EQ(a.List.at(0).Comment.value, S("Cell \"A\""));
     EXPECT_EQ(a.List.at(0).Active.value, S("active"));
     EXPECT_TRUE(tNetNAT::CompareItems(a.List.at(1), tNetNATItem()));
-    EXPECT_EQ(Full(a), L({"nat-net", " rule 0 10.0.0.0/24-10.0.0.99 \"Cell \"\"A\"\"\" active",
-                          " rule 1 \"\" \"\" ", " commit", "!"}));
+    EXPECT_EQ(Written(a), L({"nat-net", " rule 0 10.0.0.0/24-10.0.0.99 \"Cell \"\"A\"\"\" active",
+                             " rule 1 \"\" \"\" ", " commit", "!"}));
 
     tSettings onl;
     onl.System.NAT.NetworkNAT = a;
@@ -294,7 +288,7 @@ TEST(DNAT, LetterCaseOnReadingAndWriting)
     EXPECT_EQ(r.Active.value, S("active"));
     EXPECT_EQ(r.Condition.value, S("Di1"));
     EXPECT_TRUE(n.DNAT.WAN2LAN.Condition);
-    EXPECT_EQ(Full(n.DNAT.WAN2LAN).at(1),
+    EXPECT_EQ(Written(n.DNAT.WAN2LAN).at(1),
               S(" rule 0 any any 8080 tcp 192.168.0.10 80 \"Web UI\" active Di1"));
 
     // The other direction has its own field order: LANPort before the protocol, WANIP and WANPort after.
@@ -312,7 +306,7 @@ TEST(DNAT, LetterCaseOnReadingAndWriting)
     EXPECT_EQ(q.WANPort.value, S("1502"));
     EXPECT_EQ(q.Active.value, S("inactive"));
     EXPECT_FALSE(n.DNAT.LAN2WAN.Condition);
-    EXPECT_EQ(Full(n.DNAT.LAN2WAN).at(1),
+    EXPECT_EQ(Written(n.DNAT.LAN2WAN).at(1),
               S(" rule 0 192.168.0.7 any 502 udp 10.0.0.9 1502 \"PLC\" inactive "));
 }
 

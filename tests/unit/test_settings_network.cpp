@@ -1,38 +1,13 @@
 // The network area: LAN, WAN, bridge, USB and global parts; reading, writing, changes, converters.
 #include "settings/u_settings.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-tSetNetwork DefaultNetwork()
-{
-    tSetNetwork n;
-    n.SetDefault();
-    return n;
-}
-
-// Offers every line of _list to the network readers, as the whole-configuration loop does.
-tSetNetwork ReadNetwork(const QStringList& _list)
-{
-    tSetNetwork n = DefaultNetwork();
-    ForEachConfigLine(_list, [&](int& _count) { n.ReadFromList(_count, _list); });
-    return n;
-}
-
-QStringList Written(const tSetNetwork& _n)
-{
-    QStringList out;
-    _n.WriteToList(out);
-    return out;
-}
-
-} // namespace
-
 TEST(Network, Defaults)
 {
-    const tSetNetwork n = DefaultNetwork();
+    const tSetNetwork n = Defaulted<tSetNetwork>();
     EXPECT_EQ(n.LAN.IFCount, 1);
     EXPECT_EQ(n.LAN.IntF[0].IP.value, S("192.168.0.1"));
     EXPECT_EQ(n.LAN.IntF[0].MASK.value, S("255.255.255.0"));
@@ -56,7 +31,7 @@ TEST(Network, Defaults)
 
 TEST(Network, DefaultText)
 {
-    EXPECT_EQ(Written(DefaultNetwork()),
+    EXPECT_EQ(Written(Defaulted<tSetNetwork>()),
               L({"interface ethernet 1", " hw-interface 1 2 3", " ip address 192.168.0.1 255.255.255.0", "!",
                  "interface ethernet 0", " ip address 10.10.10.1 255.255.255.0", "!", "interface bridge 0",
                  " ip address 0.0.0.0 0.0.0.0", "!", "interface usb 0", " ip address 169.254.0.1 255.255.0.0",
@@ -94,7 +69,7 @@ TEST(Network, LANReader)
     };
     for (const auto& c : cases) {
         const std::string what = c.list.join(S("|")).toStdString();
-        tSetNetwork n = DefaultNetwork();
+        tSetNetwork n = Defaulted<tSetNetwork>();
         const tSetNetwork before = n;
         int count = 0;
         EXPECT_EQ(n.LAN.ReadFromList(count, c.list), c.recognised) << what;
@@ -140,7 +115,7 @@ TEST(Network, AddressBlockReaders)
     };
     for (const auto& c : cases) {
         const std::string what = c.list.join(S("|")).toStdString();
-        const tSetNetwork n = ReadNetwork(c.list);
+        const tSetNetwork n = ReadArea<tSetNetwork>(c.list);
         EXPECT_EQ(n.WAN.IP.value + S("/") + n.WAN.MASK.value, S(c.wan)) << what;
         EXPECT_EQ(n.Bridge.IP.value + S("/") + n.Bridge.MASK.value, S(c.bridge)) << what;
         EXPECT_EQ(n.USB.IP.value + S("/") + n.USB.MASK.value, S(c.usb)) << what;
@@ -169,7 +144,7 @@ TEST(Network, GlobalReaderTakesTheFirstAndCounts)
     };
     for (const auto& c : cases) {
         const std::string what = c.list.join(S("|")).toStdString();
-        const tSetNetwork n = ReadNetwork(c.list);
+        const tSetNetwork n = ReadArea<tSetNetwork>(c.list);
         EXPECT_EQ(n.Global.Gateway.value, S(c.gateway)) << what;
         EXPECT_EQ(n.Global.Gateway.iCount, c.gatewayCount) << what;
         EXPECT_EQ(n.Global.DNS.value, S(c.dns)) << what;
@@ -212,9 +187,9 @@ TEST(Network, GlobalWriterSkipsNoAddressAndClearsLists)
 
 TEST(Network, LANWriterFollowsIFCount)
 {
-    tSetNetwork n =
-        ReadNetwork(L({"interface ethernet 2", " hw-interface 4 5", " ip address 10.2.0.1 255.255.0.0", "!",
-                       "interface ethernet 1", " hw-interface 1 2", "!"}));
+    tSetNetwork n = ReadArea<tSetNetwork>(
+        L({"interface ethernet 2", " hw-interface 4 5", " ip address 10.2.0.1 255.255.0.0", "!",
+           "interface ethernet 1", " hw-interface 1 2", "!"}));
     EXPECT_EQ(n.LAN.IntF[1].IP.value, S("10.2.0.1"));
     QStringList out;
     n.LAN.WriteToList(out);
@@ -289,7 +264,7 @@ TEST(Network, ChangesWriter)
     for (const Case& c : cases) {
         tSettings online;
         online.System.Network.SetDefault();
-        tSetNetwork mine = DefaultNetwork();
+        tSetNetwork mine = Defaulted<tSetNetwork>();
         c.edit(mine, online.System.Network);
         auto write = [&](QStringList& _out) {
             switch (c.part) {
@@ -334,7 +309,7 @@ TEST(Network, ChangesWriterCopiesOnlyWhatItWrote)
     online.System.Network.SetDefault();
     online.System.Network.Global.Gateway.value = S("10.10.10.254");
     online.System.Network.Global.DNS = {S("1.1.1.1"), 2};
-    tSetNetwork mine = DefaultNetwork();
+    tSetNetwork mine = Defaulted<tSetNetwork>();
     mine.Global.DNS.iCount = 1;
     mine.WAN.IP.value = S("10.10.10.9");
 
@@ -362,7 +337,7 @@ TEST(Network, ChangesWriterCopiesOnlyWhatItWrote)
 
 TEST(Network, GetIPFromIF)
 {
-    tSetNetwork n = DefaultNetwork();
+    tSetNetwork n = Defaulted<tSetNetwork>();
     n.Bridge.IP.value = S("172.16.0.1");
     const struct
     {
@@ -404,7 +379,7 @@ TEST(Network, ConvertersAndComparisons)
 
 TEST(Network, RoundTrip)
 {
-    tSetNetwork n = DefaultNetwork();
+    tSetNetwork n = Defaulted<tSetNetwork>();
     n.LAN.IntF[0] = {{S("10.0.1.1"), 0}, {S("255.255.0.0"), 0}, {{S("1")}, {S("3")}, {}}, 2};
     n.WAN.IP.value = S("192.0.2.10");
     n.Bridge.MASK.value = S("255.255.255.0");
@@ -412,13 +387,13 @@ TEST(Network, RoundTrip)
     n.Global.Gateway = {S("192.0.2.1"), 1};
     n.Global.DNS = {S("192.0.2.53"), 1};
     const QStringList first = Written(n);
-    const tSetNetwork back = ReadNetwork(first);
+    const tSetNetwork back = ReadArea<tSetNetwork>(first);
     EXPECT_EQ(Written(back), first);
     EXPECT_EQ(back.LAN.IntF[0].HWIFCount, 2);
 
     // A list of two name servers collapses to the first: the "no" line is no name server.
     n.Global.DNS.iCount = 2;
-    const tSetNetwork collapsed = ReadNetwork(Written(n));
+    const tSetNetwork collapsed = ReadArea<tSetNetwork>(Written(n));
     EXPECT_EQ(collapsed.Global.DNS.value, S("192.0.2.53"));
     EXPECT_EQ(collapsed.Global.DNS.iCount, 1);
     EXPECT_EQ(Written(collapsed), first);

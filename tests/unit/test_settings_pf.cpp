@@ -1,6 +1,7 @@
 // The packet filter, both directions: converters, reading, full and changes writing.
 #include "../support/kx_settings.h"
 #include "settings/u_settings_io.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@ tPFItem Rule(const char* _srcIP, const char* _dstPort, const char* _filter = "AC
              const char* _comment = "")
 {
     return kxtest::TcpRule(S(_srcIP), S("192.168.0.10"), S(_dstPort), S(_comment), S(_filter));
-}
-
-template <typename Area> QStringList Full(const Area& _area)
-{
-    QStringList out;
-    _area.WriteToList(out);
-    return out;
 }
 
 TEST(PF, Converters)
@@ -67,9 +61,9 @@ TEST(PF, DefaultsAndFullWriter)
     tPF pf;
     pf.WAN2LAN.SetDefault();
     pf.LAN2WAN.SetDefault();
-    EXPECT_EQ(Full(pf.WAN2LAN),
+    EXPECT_EQ(Written(pf.WAN2LAN),
               L({"filter-wanlan", " mode white", " decline-mode drop", " no rule all", " commit", "!"}));
-    EXPECT_EQ(Full(pf.LAN2WAN),
+    EXPECT_EQ(Written(pf.LAN2WAN),
               L({"filter-lanwan", " mode white", " decline-mode drop", " no rule all", " commit", "!"}));
     EXPECT_FALSE(pf.WAN2LAN.PFOptions);
     EXPECT_FALSE(pf.WAN2LAN.PFCondition);
@@ -80,11 +74,11 @@ TEST(PF, DefaultsAndFullWriter)
     pf.LAN2WAN.List[0].Option.value = S("FTP-HELPER");
     pf.LAN2WAN.List[0].Condition.value = S("DI1");
     // Neither options nor conditions are supported: neither is written.
-    EXPECT_EQ(Full(pf.LAN2WAN).at(3),
+    EXPECT_EQ(Written(pf.LAN2WAN).at(3),
               S(" rule 0 any 10.0.0.1 any any 192.168.0.10 502 tcp drop \"Modbus\" active  "));
     pf.LAN2WAN.PFOptions = true;
     pf.LAN2WAN.PFCondition = true;
-    EXPECT_EQ(Full(pf.LAN2WAN),
+    EXPECT_EQ(Written(pf.LAN2WAN),
               L({"filter-lanwan", " mode black", " decline-mode drop",
                  " rule 0 any 10.0.0.1 any any 192.168.0.10 502 tcp drop \"Modbus\" active ftp-helper DI1",
                  " commit", "!"}));
@@ -118,7 +112,7 @@ TEST(PF, ReaderTakesModesAnywhereAndSetsTheFeatureFlags)
     EXPECT_TRUE(a.PFOptions);
     EXPECT_TRUE(a.PFCondition);
     EXPECT_EQ(
-        Full(a).at(3),
+        Written(a).at(3),
         S(" rule 0 00:1b:1b:aa:bb:cc any any any 10.0.0.0/8 80 tcp accept \"Web\" active ftp-helper Di2"));
 
     // The other direction's keyword is not this one's; an empty option leaves only the condition flag.

@@ -4,6 +4,7 @@
 #include "../support/kx_settings.h"
 #include "settings/u_changes.h"
 #include "settings/u_compare.h"
+#include "support/kx_area.h"
 #include "test_changes_gen.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,6 @@
 namespace {
 
 constexpr uint32_t kSeeds = 250;
-
-QStringList Write(const tSetSystem& _s)
-{
-    QStringList out;
-    WriteSettingsToList(_s, out);
-    return out;
-}
-
-tSetSystem Read(const QStringList& _lines)
-{
-    tSetSystem s;
-    ReadSettingsFromList(_lines, s);
-    return s;
-}
 
 using kxtest::Differing;
 
@@ -57,9 +44,9 @@ TEST(SettingsProperty, FullWriteReadWriteGivesTheSameLines)
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         tConfigGen gen(seed);
         const tSetSystem x = gen.System();
-        const QStringList first = Write(x);
-        tSetSystem back = Read(first);
-        ASSERT_EQ(Write(back), first) << Seed(seed);
+        const QStringList first = WrittenSystem(x);
+        tSetSystem back = ReadSystem(first);
+        ASSERT_EQ(WrittenSystem(back), first) << Seed(seed);
         // What was read is the same configuration, as the comparison sees it.
         EXPECT_TRUE(CompareSettings(back, x)) << Seed(seed) << ": " << Differing(back, x);
     }
@@ -71,17 +58,17 @@ TEST(SettingsProperty, AnyLetterCaseIsStableAfterOneRead)
     // writing and reading it again changes nothing more.
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
         tConfigGen gen(seed);
-        QStringList lines = Write(gen.System());
+        QStringList lines = WrittenSystem(gen.System());
         for (QString& l : lines) {
             for (qsizetype i = 0; i < l.size(); ++i) {
                 if (gen.Chance(30))
                     l[i] = l.at(i).isUpper() ? l.at(i).toLower() : l.at(i).toUpper();
             }
         }
-        tSetSystem once = Read(lines);
-        const QStringList held = Write(once);
-        tSetSystem twice = Read(held);
-        ASSERT_EQ(Write(twice), held) << Seed(seed);
+        tSetSystem once = ReadSystem(lines);
+        const QStringList held = WrittenSystem(once);
+        tSetSystem twice = ReadSystem(held);
+        ASSERT_EQ(WrittenSystem(twice), held) << Seed(seed);
         EXPECT_TRUE(CompareSettings(twice, once)) << Seed(seed) << ": " << Differing(twice, once);
     }
 }

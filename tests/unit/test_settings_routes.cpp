@@ -1,5 +1,6 @@
 // Static routes: the "ip-route" block with "route" lines.
 #include "settings/u_settings_io.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,11 @@ tSRItem Route(const char* _net, const char* _gateway, const char* _comment = "")
     return r;
 }
 
-QStringList Full(const tSR& _sr)
-{
-    QStringList out;
-    _sr.WriteToList(out);
-    return out;
-}
-
 TEST(Routes, ReadAndFullWrite)
 {
     tSR sr;
     sr.SetDefault();
-    EXPECT_EQ(Full(sr), L({"ip-route", " no route all", " commit", "!"}));
+    EXPECT_EQ(Written(sr), L({"ip-route", " no route all", " commit", "!"}));
     EXPECT_EQ(sr.ReadOnline(nullptr), 0);
 
     const QStringList text = L({"IP-Route", " ROUTE 4 10.1.0.0 255.255.0.0 192.168.0.254 \"Plant B\" ACTIVE",
@@ -44,13 +38,13 @@ TEST(Routes, ReadAndFullWrite)
     }()));
     EXPECT_EQ(sr.List.at(1).NetIP.value, S("10.2.0.0"));
     EXPECT_EQ(sr.List.at(1).Gateway.value, QString());
-    EXPECT_EQ(Full(sr), L({"ip-route", " route 0 10.1.0.0 255.255.0.0 192.168.0.254 \"Plant B\" active",
-                           " route 1 10.2.0.0 \"\" \"\" \"\" ", " commit", "!"}));
+    EXPECT_EQ(Written(sr), L({"ip-route", " route 0 10.1.0.0 255.255.0.0 192.168.0.254 \"Plant B\" active",
+                              " route 1 10.2.0.0 \"\" \"\" \"\" ", " commit", "!"}));
 
     // Letters are read in lower case and written as held.
     count = 0;
     sr.ReadFromList(count, L({"ip-route", " route 0 FE80::1 FFFF:: GW \"Mixed Case\" Inactive", "!"}));
-    EXPECT_EQ(Full(sr).at(1), S(" route 0 fe80::1 ffff:: gw \"Mixed Case\" inactive"));
+    EXPECT_EQ(Written(sr).at(1), S(" route 0 fe80::1 ffff:: gw \"Mixed Case\" inactive"));
 }
 
 TEST(Routes, ChangesWriter)

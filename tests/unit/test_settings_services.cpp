@@ -1,32 +1,11 @@
 // The syslog, netlearn and time areas: reading, writing, changes, converters.
 #include "settings/u_settings.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T> T Defaulted()
-{
-    T t;
-    t.SetDefault();
-    return t;
-}
-
-template <typename T> QStringList Written(const T& _area)
-{
-    QStringList out;
-    _area.WriteToList(out);
-    return out;
-}
-
-// Offers every line of _list to the area's reader, as the whole-configuration loop does.
-template <typename T> T ReadArea(const QStringList& _list)
-{
-    T t = Defaulted<T>();
-    ForEachConfigLine(_list, [&](int& _count) { t.ReadFromList(_count, _list); });
-    return t;
-}
 
 QString SyslogText(const tSetSyslog& _s)
 {

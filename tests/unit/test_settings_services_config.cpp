@@ -1,27 +1,10 @@
 // Whole configurations with the syslog, netlearn, time, users and network areas.
 #include "settings/u_settings_io.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 #include <random>
-
-namespace {
-
-QStringList WrittenSystem(const tSetSystem& _s)
-{
-    QStringList out;
-    WriteSettingsToList(_s, out);
-    return out;
-}
-
-tSetSystem ReadSystem(const QStringList& _list)
-{
-    tSetSystem s;
-    ReadSettingsFromList(_list, s);
-    return s;
-}
-
-} // namespace
 
 TEST(ServicesConfig, AreasAreWrittenInTheTextOrder)
 {

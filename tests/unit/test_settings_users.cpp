@@ -1,24 +1,11 @@
 // The users area: the four auth blocks, their key line and converters.
 #include "settings/u_settings.h"
+#include "support/kx_area.h"
 #include "support/kx_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-tSetUserVals DefaultUsers()
-{
-    tSetUserVals u;
-    u.SetDefault();
-    return u;
-}
-
-tSetUserVals ReadUsers(const QStringList& _list)
-{
-    tSetUserVals u = DefaultUsers();
-    ForEachConfigLine(_list, [&](int& _count) { u.ReadFromList(_count, _list); });
-    return u;
-}
 
 QString UserText(const tSetUser& _u)
 {
@@ -26,19 +13,12 @@ QString UserText(const tSetUser& _u)
         QLatin1Char('|'));
 }
 
-QStringList Written(const tSetUser& _u)
-{
-    QStringList out;
-    _u.WriteToList(out);
-    return out;
-}
-
 } // namespace
 
 TEST(Users, DefaultText)
 {
     QStringList out;
-    DefaultUsers().WriteToList(out);
+    Defaulted<tSetUserVals>().WriteToList(out);
     EXPECT_EQ(out, L({"auth admin",        " method key", " active on",  " no key", "!",
                       "auth operator",     " method key", " active off", " no key", "!",
                       "auth viewer",       " method key", " active off", " no key", "!",
@@ -72,14 +52,14 @@ TEST(Users, Reader)
     };
     for (const auto& c : cases) {
         const std::string what = c.list.join(S("|")).toStdString();
-        const tSetUserVals u = ReadUsers(c.list);
+        const tSetUserVals u = ReadArea<tSetUserVals>(c.list);
         EXPECT_EQ(UserText(u.values.admin), S(c.admin)) << what;
         EXPECT_EQ(UserText(u.values.operator_), S(c.operator_)) << what;
         EXPECT_EQ(UserText(u.values.factoryreset), S(c.factoryreset)) << what;
         EXPECT_EQ(UserText(u.values.viewer), S("viewer|off|key|")) << what;
     }
 
-    tSetUser admin = DefaultUsers().values.admin;
+    tSetUser admin = Defaulted<tSetUserVals>().values.admin;
     int count = 0;
     EXPECT_FALSE(admin.ReadFromList(count, L({"auth viewer", " method pw", "!"})));
     EXPECT_EQ(count, 0);
@@ -106,7 +86,7 @@ TEST(Users, KeyLine)
         {"say \"x\"", " key \"say \"\"x\"\"\""},
     };
     for (const auto& c : cases) {
-        tSetUser u = DefaultUsers().values.viewer;
+        tSetUser u = Defaulted<tSetUserVals>().values.viewer;
         u.key.value = S(c.key);
         const QStringList out = Written(u);
         ASSERT_EQ(out.size(), 5);
@@ -118,12 +98,12 @@ TEST(Users, KeyLine)
 
 TEST(Users, KeyRoundTrip)
 {
-    tSetUserVals u = DefaultUsers();
+    tSetUserVals u = Defaulted<tSetUserVals>();
     u.values.operator_.key.value = S("ssh-rsa AAAAB3Nza \"quoted\" comment\n");
     u.values.operator_.enabled.value = S("on");
     QStringList first;
     u.WriteToList(first);
-    const tSetUserVals back = ReadUsers(first);
+    const tSetUserVals back = ReadArea<tSetUserVals>(first);
     EXPECT_EQ(back.values.operator_.key.value, S("ssh-rsa AAAAB3Nza \"quoted\" comment"));
     QStringList second;
     back.WriteToList(second);
@@ -143,7 +123,7 @@ TEST(Users, ConvertersAndLookup)
     EXPECT_EQ(tSetUserAuthmethod::GetFromString(S("pw")), 1);
     EXPECT_EQ(tSetUserAuthmethod::GetFromString(S("PW")), 0);
 
-    tSetUserVals u = DefaultUsers();
+    tSetUserVals u = Defaulted<tSetUserVals>();
     ASSERT_NE(u.values.Find(S("factoryreset")), nullptr);
     EXPECT_EQ(u.values.Find(S("factoryreset")), &u.values.factoryreset);
     EXPECT_EQ(u.values.Find(S("operator")), &u.values.operator_);

@@ -1,6 +1,7 @@
 #include "history/u_history.h"
 
 #include "crypto/u_crypto.h"
+#include "crypto/u_seal.h"
 #include "io/u_privatefiles.h"
 #include "io/u_textfile.h"
 #include "settings/u_linediff.h"
@@ -23,10 +24,6 @@ const QString kIndexFile = QStringLiteral("index.kxh");
 const QString kContentSuffix = QStringLiteral(".snap");
 const QString kFull = QStringLiteral("KXSNAP1 full");
 const QString kDelta = QStringLiteral("KXSNAP1 delta");
-constexpr int kEncKeySize = 24; // Triple-DES, three keys
-constexpr int kMacKeySize = 32;
-constexpr int kIvSize = 8;
-constexpr int kMacSize = 32;
 
 struct tOpName
 {
@@ -79,15 +76,14 @@ QString HistoryFolderName()
 
 struct tHistoryStore::tKeys
 {
-    QByteArray Enc;
-    QByteArray Mac;
-    bool Present = false; // the key file exists (a history was written before)
+    kxcrypto::tSealKeys Seal; // the index's keys; Mac also names the content files
+    bool Present = false;     // the key file exists (a history was written before)
 
     // The content file name of a text: a keyed hash, so the name tells nothing about the text.
     QString ContentId(const QByteArray& _text) const
     {
         return QString::fromLatin1(
-            kxcrypto::HmacSha256(Mac, QByteArrayLiteral("snapshot\n") + _text).left(16).toHex());
+            kxcrypto::HmacSha256(Seal.Mac, QByteArrayLiteral("snapshot\n") + _text).left(16).toHex());
     }
 };
 
@@ -208,9 +204,10 @@ tHistoryList tHistoryStore::LoadKeys(tKeys& _keys) const
         return tHistoryList::Damaged;
     }
     const QStringList parts = lines.value(0).split(QLatin1Char(':'));
-    _keys.Enc = QByteArray::fromBase64(parts.value(0).toLatin1());
-    _keys.Mac = QByteArray::fromBase64(parts.value(1).toLatin1());
-    if (parts.size() != 2 || _keys.Enc.size() != kEncKeySize || _keys.Mac.size() != kMacKeySize)
+    _keys.Seal.Enc = QByteArray::fromBase64(parts.value(0).toLatin1());
+    _keys.Seal.Mac = QByteArray::fromBase64(parts.value(1).toLatin1());
+    if (parts.size() != 2 || _keys.Seal.Enc.size() != kxcrypto::SealEncKeySize ||
+        _keys.Seal.Mac.size() != kxcrypto::SealMacKeySize)
         return tHistoryList::Damaged;
     _keys.Present = true;
     return tHistoryList::Listed;
@@ -218,12 +215,9 @@ tHistoryList tHistoryStore::LoadKeys(tKeys& _keys) const
 
 tHistoryWrite tHistoryStore::MakeKeys(tKeys& _keys) const
 {
-    const QByteArray bytes = kxcrypto::RandomBytes(kEncKeySize + kMacKeySize);
-    if (bytes.size() != kEncKeySize + kMacKeySize || !MakePrivatePath(Folder()))
+    if (!kxcrypto::NewSealKeys(_keys.Seal) || !MakePrivatePath(Folder()))
         return tHistoryWrite::Failed;
-    _keys.Enc = bytes.left(kEncKeySize);
-    _keys.Mac = bytes.mid(kEncKeySize);
-    const QString line = QString::fromLatin1(_keys.Enc.toBase64() + ':' + _keys.Mac.toBase64());
+    const QString line = QString::fromLatin1(_keys.Seal.Enc.toBase64() + ':' + _keys.Seal.Mac.toBase64());
     switch (WriteProtectedFile(Folder() + QLatin1Char('/') + kKeyFile, {line}, m_settings, 1)) {
     case tProtectedWrite::Protected:
         _keys.Present = true;
@@ -247,30 +241,18 @@ tHistoryList tHistoryStore::LoadIndex(const tKeys& _keys, tIndex& _index) const
         return tHistoryList::Listed;
     if (!_keys.Present || !ReadFileBytes(path, data))
         return tHistoryList::Damaged;
-    if (data.size() < kIndexMagic.size() + kIvSize + kMacSize || !data.startsWith(kIndexMagic))
-        return tHistoryList::Damaged;
-    const QByteArray mac = data.right(kMacSize);
-    const QByteArray body = data.chopped(kMacSize);
-    if (!kxcrypto::ConstantTimeEqual(kxcrypto::HmacSha256(_keys.Mac, body), mac))
-        return tHistoryList::Damaged;
-    const QByteArray iv = body.mid(kIndexMagic.size(), kIvSize);
     QByteArray plain;
-    if (!kxcrypto::TripleDesCbcDecrypt(_keys.Enc, iv, body.mid(kIndexMagic.size() + kIvSize), plain) ||
-        !_index.Parse(plain))
+    if (!kxcrypto::OpenFrame(kIndexMagic, _keys.Seal, data, plain) || !_index.Parse(plain))
         return tHistoryList::Damaged;
     return tHistoryList::Listed;
 }
 
 tHistoryWrite tHistoryStore::SaveIndex(const tKeys& _keys, const tIndex& _index) const
 {
-    const QByteArray iv = kxcrypto::RandomBytes(kIvSize);
-    QByteArray cipher;
-    if (iv.size() != kIvSize || !kxcrypto::TripleDesCbcEncrypt(_keys.Enc, iv, _index.Text(), cipher))
-        return tHistoryWrite::Failed;
-    QByteArray data = kIndexMagic + iv + cipher;
-    data += kxcrypto::HmacSha256(_keys.Mac, data);
-    return WriteFileAtomic(Folder() + QLatin1Char('/') + kIndexFile, data) ? tHistoryWrite::Written
-                                                                           : tHistoryWrite::Failed;
+    const QByteArray data = kxcrypto::SealFrame(kIndexMagic, _keys.Seal, _index.Text());
+    return !data.isEmpty() && WriteFileAtomic(Folder() + QLatin1Char('/') + kIndexFile, data)
+               ? tHistoryWrite::Written
+               : tHistoryWrite::Failed;
 }
 
 tHistoryList tHistoryStore::Load(tKeys& _keys, tIndex& _index) const

@@ -1,6 +1,7 @@
 #include "store/u_keystorage.h"
 
 #include "crypto/u_crypto.h"
+#include "crypto/u_seal.h"
 #include "io/u_atomicfile.h"
 #include "io/u_privatefiles.h"
 #include "io/u_secrets.h"
@@ -35,14 +36,11 @@ QByteArray SubKey(const QByteArray& _master, const char* _label)
     return kxcrypto::HmacSha256(_master, QByteArray(_label));
 }
 
-QByteArray EncKey(const QByteArray& _master)
+// The keys that seal the user entries.
+kxcrypto::tSealKeys SealKeys(const QByteArray& _master)
 {
-    return SubKey(_master, "kxkeystorage enc").left(24);
-}
-
-QByteArray MacKey(const QByteArray& _master)
-{
-    return SubKey(_master, "kxkeystorage mac");
+    return {SubKey(_master, "kxkeystorage enc").left(kxcrypto::SealEncKeySize),
+            SubKey(_master, "kxkeystorage mac")};
 }
 
 QByteArray Verifier(const QByteArray& _master)
@@ -289,10 +287,8 @@ int tKeyStorage::Reload()
         if (pw != Ok)
             return pw;
         const qsizetype macPos = body.size() - lines[i + 1].size() - 1;
-        if (!kxcrypto::ConstantTimeEqual(mac, kxcrypto::HmacSha256(MacKey(m_master), body.left(macPos))))
-            return Damaged;
         QByteArray plain;
-        if (!kxcrypto::TripleDesCbcDecrypt(EncKey(m_master), iv, cipher, plain) ||
+        if (!kxcrypto::SealOpen(SealKeys(m_master), body.left(macPos), mac, iv, cipher, plain) ||
             !UsersFromJson(plain, m_users, m_marks))
             return Damaged;
         return Ok;
@@ -577,10 +573,12 @@ int tKeyStorage::ChangePassword(const QString& _newpassword)
 
 int tKeyStorage::Save()
 {
-    const QByteArray iv = kxcrypto::RandomBytes(8);
+    if (m_master.isEmpty())
+        return Error;
+    const kxcrypto::tSealKeys keys = SealKeys(m_master);
+    QByteArray iv;
     QByteArray cipher;
-    if (m_master.isEmpty() || iv.isEmpty() ||
-        !kxcrypto::TripleDesCbcEncrypt(EncKey(m_master), iv, UsersToJson(m_users, m_marks), cipher))
+    if (!kxcrypto::SealEncrypt(keys.Enc, UsersToJson(m_users, m_marks), iv, cipher))
         return Error;
     QByteArray text = kMagic + ' ' + kVersion + '\n';
     text += "kdf PBKDF2-HMAC-SHA256 " + QByteArray::number(m_iterations) + ' ' + m_salt.toBase64() + '\n';
@@ -589,7 +587,7 @@ int tKeyStorage::Save()
         text += "key " + k.Name.toLatin1() + ' ' + k.File.toLatin1() + ' ' + k.Sha256.toHex() + ' ' +
                 k.PublicDER.toBase64() + '\n';
     text += "users DES-EDE3-CBC " + iv.toBase64() + ' ' + cipher.toBase64() + '\n';
-    text += "mac HMAC-SHA256 " + kxcrypto::HmacSha256(MacKey(m_master), text).toBase64() + '\n';
+    text += "mac HMAC-SHA256 " + kxcrypto::SealTag(keys.Mac, text).toBase64() + '\n';
     text += "sum SHA-256 " + kxcrypto::Sha256(text).toHex() + '\n';
     tAtomicFile file(FilePath(QLatin1String(StorageFileName)));
     if (!file.Open() || !file.Write(text) || !file.Commit()) {

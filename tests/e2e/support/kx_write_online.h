@@ -111,16 +111,8 @@ inline const std::vector<AreaEdit>& AreaEdits()
          }},
         {"NAT.DNAT.LAN2WAN",
          [](tSetSystem& _s) {
-             tDNATItemLAN2WAN r;
-             r.SrcIP.value = QStringLiteral("ANY");
-             r.SrcPort.value = QStringLiteral("ANY");
-             r.WANIP.value = QStringLiteral("10.0.0.30");
-             r.WANPort.value = QStringLiteral("502");
-             r.LANPort.value = QStringLiteral("502");
-             r.Protocol.value = QStringLiteral("TCP");
-             r.Comment.value = QStringLiteral("modbus");
-             r.Active.value = QStringLiteral("active");
-             EditRules(_s.NAT.DNAT.LAN2WAN, r);
+             EditRules(_s.NAT.DNAT.LAN2WAN, OutwardForward(QStringLiteral("502"), QStringLiteral("10.0.0.30"),
+                                                           QStringLiteral("502"), QStringLiteral("modbus")));
          }},
         {"Packetfilter.WAN2LAN",
          [](tSetSystem& _s) {
