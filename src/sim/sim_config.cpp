@@ -6,8 +6,6 @@
 
 namespace {
 
-const QStringList kUsers = {"admin", "operator", "viewer", "factoryreset"};
-
 // Top-level order of "show running-config"; a new entry goes before the first of a later rank.
 const QStringList kOrder = {"name",
                             "description",
@@ -124,7 +122,7 @@ QString SimConfigText::BlockKeyOf(const QString& _line)
     if (t.size() == 1 && single.contains(t0))
         return t0;
     const QString t1 = t.value(1).toLower();
-    if (t0 == QLatin1String("auth") && t.size() == 2 && kUsers.contains(t1))
+    if (t0 == QLatin1String("auth") && t.size() == 2 && cSimUsers.contains(t1))
         return t0 + QLatin1Char(' ') + t1;
     if (t0 == QLatin1String("interface") && t.size() == 3) {
         const QString t2 = t.value(2);

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+// The device's user accounts.
+inline const QStringList cSimUsers = {"admin", "operator", "viewer", "factoryreset"};
+
 class ISimConfigModel
 {
 public:

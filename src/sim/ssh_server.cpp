@@ -20,8 +20,6 @@
 
 namespace {
 
-const QStringList kUsers = {"admin", "operator", "viewer", "factoryreset"};
-
 bool KeyMatches(const QString& _configured, ssh_key _offered)
 {
     const QStringList parts =
@@ -67,7 +65,7 @@ QString Authenticate(ssh_session _s, SimState& _state)
         if (ssh_message_type(m) == SSH_REQUEST_AUTH) {
             user = QString::fromUtf8(ssh_message_auth_user(m));
             std::lock_guard<std::recursive_mutex> lock(_state.Mutex());
-            const bool known = kUsers.contains(user) && _state.UserActive(user);
+            const bool known = cSimUsers.contains(user) && _state.UserActive(user);
             switch (ssh_message_subtype(m)) {
             case SSH_AUTH_METHOD_PASSWORD:
                 ok = known && _state.CheckPassword(user, QString::fromUtf8(ssh_message_auth_password(m)));

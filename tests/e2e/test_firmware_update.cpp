@@ -156,8 +156,9 @@ TEST_F(FirmwareUpdate, DeviceFetchesInstallsAndRebootsIntoTheNewVersion)
         const QUrl source(rep.UpdateSource);
         EXPECT_EQ(source.scheme(), QLatin1String(k.Scheme));
         EXPECT_EQ(source.host(), QStringLiteral("127.0.0.1"));
-        if (!k.HttpPorts.isEmpty())
+        if (!k.HttpPorts.isEmpty()) {
             EXPECT_NE(source.port(), int(takenPort));
+        }
         // The device was told exactly the source the server got, then asked for the image's name.
         const QStringList sent = Sent();
         const int src = int(sent.indexOf(QStringLiteral("update-src swu %1 stable").arg(rep.UpdateSource)));

@@ -149,7 +149,7 @@ TEST_F(HistoryKxctl, EveryOperationLeavesASnapshotNamingItAndTheUser)
         EXPECT_EQ(newest.value(QStringLiteral("file")).toString(), QStringLiteral("present"));
         EXPECT_FALSE(QDateTime::fromString(newest.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs)
                          .isNull());
-        if (QLatin1String(s.Command) == QLatin1String("backup"))
+        if (QLatin1String(s.Command) == QLatin1String("backup")) {
             EXPECT_EQ(JsonOf(On(QStringLiteral("history"), {QStringLiteral("--json")}))
                           .value(QStringLiteral("snapshots"))
                           .toArray()
@@ -157,6 +157,7 @@ TEST_F(HistoryKxctl, EveryOperationLeavesASnapshotNamingItAndTheUser)
                           .toObject()
                           .value(QStringLiteral("id")),
                       newest.value(QStringLiteral("id")));
+        }
     }
     // The upload's snapshot holds the device's state after it: the edited static routes, equal to
     // the project; the one before (the backup) differed in them.
@@ -258,8 +259,9 @@ TEST_F(HistoryKxctl, TheProjectArchiveCarriesTheHistoryUnlessLeftOut)
         ASSERT_EQ(r.Code, 0) << Show(r);
         const QJsonArray imported = Snapshots();
         ASSERT_EQ(imported.size(), c.Snapshots);
-        if (c.Snapshots > 0)
+        if (c.Snapshots > 0) {
             EXPECT_EQ(SnapshotLines(imported.at(0).toObject().value(QStringLiteral("id")).toString()), lines);
+        }
     }
 }
 

@@ -622,8 +622,9 @@ TEST_F(ProjectSession, ApplyWriteFlashAndRebootKeepTheChange)
     log.clear();
     EXPECT_EQ(session->ApplyArea(area), tApplyResult::Written);
     for (const QString& l : planned) {
-        if (l != QLatin1String(" "))
+        if (l != QLatin1String(" ")) {
             EXPECT_TRUE(SentLines().contains(l)) << l.toStdString();
+        }
     }
     EXPECT_FALSE(session->DifferingAreas().contains(area));
     EXPECT_EQ(session->ApplyArea(area), tApplyResult::NothingToSend);
@@ -667,8 +668,9 @@ TEST_P(Reboots, AskAboutTheFlashBeforeTheDeviceGoesDown)
     q.SaveToFlash = t.SaveToFlash;
     EXPECT_EQ(session->Reboot(), tMaintenanceResult::Done);
     ASSERT_EQ(q.FlashAsked.size(), t.Asked);
-    if (t.Asked)
+    if (t.Asked) {
         EXPECT_EQ(q.FlashAsked.first(), tFlashQuestion::OnlineChanged);
+    }
     EXPECT_EQ(session->Report().FlashWritten, t.Changed && t.SaveToFlash);
     EXPECT_FALSE(c->SSH.Connected);
     // The simulator restarts from its startup configuration: the route is there only when the
@@ -766,8 +768,9 @@ TEST_F(ProjectSession, OperationsTheUserMayNotDoSendAndSaveNothing)
             for (const auto& [name, op] : t.Ops) {
                 SCOPED_TRACE(std::string(t.User) + " " + name + (online ? " online" : " offline"));
                 s.LiveSettings.user = QStringLiteral("admin");
-                if (online)
+                if (online) {
                     ASSERT_EQ(session->GoOnline(QString(), true), tGoOnlineResult::Online);
+                }
                 QFile::remove(commands);
                 s.LiveSettings.user = QLatin1String(t.User);
                 q.PasswordAsked = 0;

@@ -31,8 +31,9 @@ protected:
     {
         tSSHFunc& ssh = s_session->ssh;
         ssh.Progress = tSSHProgress();
-        if (!ssh.Connected)
+        if (!ssh.Connected) {
             ASSERT_EQ(s_session->Login(*s_dev), cConnectOK) << ssh.LastConnectError.toStdString();
+        }
         area = FindChangeArea(QLatin1String(GetParam().Area));
         ASSERT_NE(area, nullptr);
         // The project: what the device holds, with this area's edit; the device's copy: a fresh read.

@@ -164,8 +164,9 @@ TEST_F(MainChanges, CommandsAndNodesFollowUserConnectionAndMode)
                 for (const char* n : resetNodes)
                     EXPECT_EQ(Node(n)->isDisabled(), r.F) << n;
                 EXPECT_FALSE(Node("Interfaces")->isDisabled() && !r.F);
-                if (r.F)
+                if (r.F) {
                     EXPECT_FALSE(Node("Settings")->isExpanded());
+                }
                 auto* connect = Ctl<QAction>(w.get(), "tbtnConnect");
                 EXPECT_EQ(connect->isChecked(), connected);
                 EXPECT_EQ(Ctl<QAction>(w.get(), "tbtnDisConnect")->isChecked(), !connected);

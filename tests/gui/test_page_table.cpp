@@ -53,8 +53,9 @@ TEST_F(PageTable, EveryViewIsMadeAsTheClassItIsListedUnder)
     QWidget keeper;
     const QHash<QString, TViewRegistry::tMaker> makers = PageViewMakers();
     for (const tPageDef& p : Pages())
-        if (p.View.Class)
+        if (p.View.Class) {
             EXPECT_TRUE(makers.contains(QString::fromLatin1(p.View.Class))) << p.MenuId;
+        }
     for (auto it = makers.constBegin(); it != makers.constEnd(); ++it) {
         std::unique_ptr<TfrmViewBase> view(it.value()(&store, {}, &keeper));
         ASSERT_TRUE(view) << it.key().toStdString();

@@ -362,8 +362,9 @@ TEST_F(NatViews, NetworkNatValidateIPsTable)
         // The refused field stays marked with the reason.
         auto* vip = Ctl<TZQIPEdit>(view.get(), "edtVIP");
         EXPECT_EQ(IsFieldMarked(vip), *c.Message != 0);
-        if (*c.Message)
+        if (*c.Message) {
             EXPECT_EQ(vip->toolTip(), S(c.Message));
+        }
     }
 }
 

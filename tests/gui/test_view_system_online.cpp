@@ -380,7 +380,8 @@ TEST_F(SystemViewsOnline, LeavingAPageWithAWaitingAddressAsksWhatBecomesOfIt)
         tSettings running;
         ASSERT_TRUE(ReadRunning(running));
         EXPECT_EQ(running.System.Syslog.values.server.value, stored) << c.Typed;
-        if (!c.Left)
+        if (!c.Left) {
             EXPECT_EQ(Ctl<TZQIPEdit>(v, "edtServerIP")->IPAddress(), S(c.Typed));
+        }
     }
 }

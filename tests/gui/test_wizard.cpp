@@ -214,10 +214,11 @@ TEST_F(Wizard, NextLeadsByPageModeNATModeAndLearning)
         EXPECT_EQ(Wz().WizardPage, m.Expected);
         EXPECT_EQ(Hosted(), S(m.View));
         // Kept in local.cfg at once.
-        if (m.Expected != m.Page)
+        if (m.Expected != m.Page) {
             EXPECT_TRUE(
                 LocalCfg().contains(QByteArray(" WizardPage " + QByteArray::number(m.Expected) + "\r\n")))
                 << LocalCfg().data();
+        }
         // Leaving a NAT page switches the WAN to LAN source NAT on.
         const bool natPage = m.Page == 121 || m.Page == 122 || m.Page == 1011 || m.Page == 1012;
         EXPECT_EQ(System().NAT.SNAT.WAN2LAN.value, natPage ? S("active") : S("inactive"));
@@ -464,8 +465,9 @@ TEST_F(Wizard, TransferPageByDisplayMode)
         ShowWizardOn(m.Page);
         auto* button = Ctl<QPushButton>(w.get(), "tbtnUploadToDevice");
         EXPECT_EQ(button->isVisible(), m.Button);
-        if (m.Button)
+        if (m.Button) {
             EXPECT_EQ(button->text(), S(m.Caption));
+        }
         EXPECT_EQ(Ctl<QLabel>(w.get(), "lblTextTop")->text(), S(m.Line));
         EXPECT_EQ(Ctl<QLabel>(w.get(), "lblSerialnum")->text(), S("Serial # KX00004711"));
         EXPECT_EQ(Ctl<QLabel>(w.get(), "lblFWVersion")->text(), S("FW: 1.4.2"));

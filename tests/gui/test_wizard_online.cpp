@@ -309,8 +309,9 @@ TEST_F(WizardOnline, TheWholeOnlinePathLeavesTheDeviceConfiguredAsTheProject)
     }
     ASSERT_GT(pressed, 0);
     for (const tNetlist& e : m.NetList)
-        if (e.Direction == S("LAN > WAN") && e.Action != S("Ignore"))
+        if (e.Direction == S("LAN > WAN") && e.Action != S("Ignore")) {
             EXPECT_EQ(e.Action, S("ACCEPT")) << e.SrcIP.toStdString() << " > " << e.DestIP.toStdString();
+        }
     // Then one connection into the LAN is accepted on the list tab, and Next follows from there.
     int inbound = -1;
     for (int i = 0; i < m.NetList.size() && inbound < 0; ++i)

@@ -57,8 +57,9 @@ void LeadDeviceToLoopback(const DeviceProcess& _dev, tSettings& _base, bool _fla
         wanted.Users.values.admin.authmethod.value = QStringLiteral("pw");
         ASSERT_EQ(WriteOnline(QStringLiteral("Users"), wanted, &s.sender, &device), cWriteOnlineOK);
     }
-    if (_flash)
+    if (_flash) {
         ASSERT_TRUE(s.ssh.CMDWrite());
+    }
     ASSERT_TRUE(ReadDevice(s.ssh, _base));
     ASSERT_EQ(_base.System.Network.USB.IP.value, QStringLiteral("127.0.0.1"));
 }

@@ -40,8 +40,9 @@ TEST(ChangeAreaParts, EachPartWritesAndCopiesOnlyItsRecord)
         ASSERT_FALSE(lines.isEmpty()) << c.Part;
         EXPECT_EQ(lines.first(), S(c.Keyword)) << c.Part << ": " << lines.join(S(" | ")).toStdString();
         for (const auto& other : cases)
-            if (&other != &c)
+            if (&other != &c) {
                 EXPECT_FALSE(lines.contains(S(other.Keyword))) << c.Part << " wrote " << other.Keyword;
+            }
         // The device's copy took this record only.
         EXPECT_FALSE(part->Differs(project, copy.System)) << c.Part;
         int differing = 0;

@@ -246,8 +246,9 @@ TEST(NetlistLoad, ConnectionFileRules)
             got << QStringLiteral("%1 %2 %3:%4>%5:%6 %7")
                        .arg(e.Nr)
                        .arg(e.Direction, e.SrcIP, e.SrcPort, e.DestIP, e.DestPort, e.Protocol);
-        if (!c.Expected.isEmpty() || !m.NetList.isEmpty())
+        if (!c.Expected.isEmpty() || !m.NetList.isEmpty()) {
             EXPECT_EQ(got, c.Expected) << c.Name;
+        }
         for (const tNetlist& e : m.NetList)
             EXPECT_EQ(e.Action, QStringLiteral("DROP")) << c.Name;
     }
@@ -498,8 +499,9 @@ TEST(NetlistLearn, ApplyingTheResult)
             EXPECT_EQ(s.Network.Bridge.MASK.value, QStringLiteral("255.0.0.0"));
             EXPECT_EQ(s.Network.WAN.IP.value, wan);
         }
-        if (c.Result == tApplyLearningResult::Declined)
+        if (c.Result == tApplyLearningResult::Declined) {
             EXPECT_EQ(m.NetList.size(), 1); // shown as it is
+        }
     }
 }
 

@@ -170,10 +170,12 @@ TEST(FirmwareImages, LoadFromFileAsksBeforeOverwriting)
         QTemporaryDir src, updates;
         const QString from = src.filePath(QLatin1String(c.Name));
         const QString to = updates.filePath(QLatin1String(c.Name));
-        if (c.Source)
+        if (c.Source) {
             ASSERT_TRUE(Touch(from, "new"));
-        if (c.Existing)
+        }
+        if (c.Existing) {
             ASSERT_TRUE(Touch(to, "old"));
+        }
         tQueuedAnswers q;
         q.Answers = c.Answers;
         EXPECT_EQ(LoadFirmwareFromFile(from, updates.path(), q), c.Expected) << c.Name;

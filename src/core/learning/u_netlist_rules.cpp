@@ -1,14 +1,15 @@
 // The network list and the project's packet-filter rules, in both directions.
+#include "learning/u_netlist_load_p.h"
 #include "learning/u_netlist_model.h"
 
 #include <QHash>
 #include <QStringBuilder>
 
-namespace {
+using netlistload::cAny;
+using netlistload::cLAN2WANText;
+using netlistload::cWAN2LANText;
 
-const QString cAny = QStringLiteral("ANY");
-const QString cWAN2LANText = QStringLiteral("WAN > LAN");
-const QString cLAN2WANText = QStringLiteral("LAN > WAN");
+namespace {
 
 QString RuleKey(const QString& _srcMac, const QString& _srcIP, const QString& _srcPort,
                 const QString& _dstMac, const QString& _dstIP, const QString& _dstPort,

@@ -36,16 +36,6 @@ tGoOnlineResult GoOnlineResultFromLogin(tLoginResult _r)
     return tGoOnlineResult::ConnectFailed;
 }
 
-namespace {
-
-QString StepText()
-{
-    //% "Step"
-    return qtTrId("ProjectSession.IDS_1");
-}
-
-} // namespace
-
 void tProjectSession::RememberPassword(tContainer& _c, const QString& _user, const QString& _password)
 {
     // The device password is kept in the user's key storage, as the login reads it from there.
@@ -116,7 +106,7 @@ tLoginResult tProjectSession::Login(tContainer& _c, const QString& _user)
 
     int r = cConnectFailed;
     if (method == QLatin1String("key")) {
-        m_store.ShowProgress(0, 1, 0, title, StepText());
+        m_store.ShowProgress(0, 1, 0, title, SessionStepText());
         r = Attempt(_c, _user, method, host, port, QString());
         m_store.UpdateProgress(1);
         if (r == cConnectAuthFailed) {
@@ -132,14 +122,14 @@ tLoginResult tProjectSession::Login(tContainer& _c, const QString& _user)
                     _c.SSH.DisConnect();
                     return tLoginResult::PasswordCancelled;
                 }
-                m_store.ShowProgress(0, 1, 0, title, StepText());
+                m_store.ShowProgress(0, 1, 0, title, SessionStepText());
                 r = Attempt(_c, _user, QStringLiteral("pw"), host, port, password);
             }
         }
     } else if (method == QLatin1String("pw")) {
         if (!askPassword())
             return tLoginResult::PasswordCancelled;
-        m_store.ShowProgress(0, 3, 0, title, StepText());
+        m_store.ShowProgress(0, 3, 0, title, SessionStepText());
         r = Attempt(_c, _user, method, host, port, password);
         // A connection that failed for another reason than the password is tried once more; a
         // refused password never is (the device may lock the account).
@@ -221,7 +211,7 @@ tGoOnlineResult tProjectSession::ReadAndCompare(tContainer& _c, const QString& _
     }
 
     //% "Getting Information from the Device"
-    m_store.ShowProgress(0, 5, 0, qtTrId("ProjectSession.IDS_2"), StepText());
+    m_store.ShowProgress(0, 5, 0, qtTrId("ProjectSession.IDS_2"), SessionStepText());
     const tRead read = ReadDevice(_c, true, 0);
     m_store.HideProgress();
     if (read != tRead::Ok) {

@@ -3,6 +3,13 @@
 
 #include "project/u_projectsession.h"
 
+// "Step", the caption of an operation's progress steps.
+inline QString SessionStepText()
+{
+    //% "Step"
+    return qtTrId("ProjectSession.IDS_1");
+}
+
 // Held for the duration of one operation: the session is busy, the connection tells the periodic
 // readers (ConnectInProgress) to keep away, and its waits run the session's pump.
 class tProjectSession::tGate

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString StepText()
-{
-    return qtTrId("ProjectSession.IDS_1");
-}
-
 // Closes a connection the operation opened itself, on every way out.
 class tOwnConnection
 {
@@ -61,7 +56,7 @@ tDownloadResult tProjectSession::Download(const tDownloadFlags& _flags)
 
     sys.LiveSettings.changemode = tChangemodes{coffline};
     //% "Downloading"
-    m_store.ShowProgress(0, 3, 0, qtTrId("ProjectSession.IDS_4"), StepText());
+    m_store.ShowProgress(0, 3, 0, qtTrId("ProjectSession.IDS_4"), SessionStepText());
     const tRead read = ReadDevice(*c, _flags.Diag, -1);
     if (read != tRead::Ok) {
         m_store.HideProgress();
@@ -144,7 +139,7 @@ tUploadResult tProjectSession::Upload(tUploadMode _mode)
     }
 
     //% "Upload to Device"
-    m_store.ShowProgress(0, 5, 1, qtTrId("ProjectSession.IDS_3"), StepText());
+    m_store.ShowProgress(0, 5, 1, qtTrId("ProjectSession.IDS_3"), SessionStepText());
     const tRead read = ReadDevice(*c, true, 0);
     if (read != tRead::Ok) {
         m_store.HideProgress();
@@ -315,7 +310,7 @@ tMaintenanceResult tProjectSession::ResetAsFactoryUser(tContainer& _c)
         return tMaintenanceResult::PasswordCancelled;
     const QString port = QString::number(tConnSetPort::GetFromString(cs.Port.value));
     //% "Connecting"
-    m_store.ShowProgress(0, 3, 0, qtTrId("ProjectSession.IDS_0"), StepText());
+    m_store.ShowProgress(0, 3, 0, qtTrId("ProjectSession.IDS_0"), SessionStepText());
     int r = Attempt(_c, reset, QStringLiteral("pw"), host, port, password);
     if (r == cConnectFailed) {
         m_store.UpdateProgress(2);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kMaxFileNameBytes = 255;
 constexpr int kMaxPathChars = 1024;
 
 bool IsControl(QChar _c)
@@ -208,7 +207,7 @@ bool SafeArchivePath(const QString& _entry, QString& _path)
             return false;
         if (std::any_of(part.begin(), part.end(), IsControl))
             return false;
-        if (QFile::encodeName(part).size() > kMaxFileNameBytes)
+        if (QFile::encodeName(part).size() > cMaxFileNameBytes)
             return false;
         parts << part;
     }

@@ -6,11 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-// The longest file name the usual file systems take.
-constexpr int kMaxFileNameBytes = 255;
-} // namespace
-
 tContainerNameCheck CheckContainerName(const QString& _name)
 {
     if (_name.isEmpty())
@@ -29,7 +24,7 @@ tContainerNameCheck CheckContainerName(const QString& _name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || u < 0x20 || (u >= 0x7F && u <= 0x9F))
             return cnBadFolderName;
     }
-    if (QFile::encodeName(_name).size() > kMaxFileNameBytes)
+    if (QFile::encodeName(_name).size() > cMaxFileNameBytes)
         return cnBadFolderName;
     return cnOk;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The longest file name the usual file systems take.
+constexpr int cMaxFileNameBytes = 255;
+
 enum tContainerNameCheck : int
 {
     cnOk = 1,
