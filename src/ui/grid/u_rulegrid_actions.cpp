@@ -1,7 +1,9 @@
 // The rule grid's actions, context menu and the rule-number column (selecting and dragging rules);
 // what the actions do is in u_rulegrid_edit.cpp.
 #include "dialogs/u_dlg_message.h"
+#include "grid/u_gridstep.h"
 #include "grid/u_rulegrid.h"
+#include "grid/u_rulegrid_editor.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_translate.h"
 
@@ -18,6 +20,8 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+
+const char* const TRuleGrid::kRulesMime = "application/x-kxmanager-rules";
 
 // ---- actions -----------------------------------------------------------------------------------
 
@@ -45,8 +49,10 @@ const tActionText kActionTexts[] = {
     {"actCut", QT_TRID_NOOP("frmRuleGrid.IDS_42")},
     //% "Copy"
     {"actCopy", QT_TRID_NOOP("frmRuleGrid.IDS_43")},
-    //% "Paste"
+    //% "Paste below"
     {"actPaste", QT_TRID_NOOP("frmRuleGrid.IDS_44")},
+    //% "Paste above"
+    {"actPasteAbove", QT_TRID_NOOP("frmRuleGrid.IDS_55")},
     //% "Duplicate"
     {"actDuplicate", QT_TRID_NOOP("frmRuleGrid.IDS_45")},
     //% "Select all rules"
@@ -85,39 +91,43 @@ void TRuleGrid::CreateActions()
          }},
         {A::InsertAbove, QKeySequence(),
          [this] {
-             InsertRule(true);
+             editor->InsertRule(true);
          }},
         {A::InsertBelow, QKeySequence(Qt::Key_Insert),
          [this] {
-             InsertRule(false);
+             editor->InsertRule(false);
          }},
         {A::Delete, QKeySequence(Qt::Key_Delete),
          [this] {
-             DeleteKey();
+             editor->DeleteKey();
          }},
         {A::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up),
          [this] {
-             MoveSelected(-1);
+             editor->MoveSelected(-1);
          }},
         {A::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down),
          [this] {
-             MoveSelected(1);
+             editor->MoveSelected(1);
          }},
         {A::Cut, QKeySequence::Cut,
          [this] {
-             Cut();
+             editor->Cut();
          }},
         {A::Copy, QKeySequence::Copy,
          [this] {
-             Copy();
+             editor->Copy();
          }},
         {A::Paste, QKeySequence::Paste,
          [this] {
-             Paste();
+             editor->Paste(false);
+         }},
+        {A::PasteAbove, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+         [this] {
+             editor->Paste(true);
          }},
         {A::Duplicate, QKeySequence(Qt::CTRL | Qt::Key_D),
          [this] {
-             Duplicate();
+             editor->Duplicate();
          }},
         {A::SelectAll, QKeySequence::SelectAll,
          [this] {
@@ -125,11 +135,11 @@ void TRuleGrid::CreateActions()
          }},
         {A::Undo, QKeySequence(),
          [this] {
-             undoStack->undo();
+             editor->UndoStack()->undo();
          }},
         {A::Redo, QKeySequence(),
          [this] {
-             undoStack->redo();
+             editor->UndoStack()->redo();
          }},
     };
     for (const auto& w : wiring) {
@@ -141,7 +151,7 @@ void TRuleGrid::CreateActions()
     Action(A::Delete)->setIcon(KxIcon(QStringLiteral("minus")));
     Action(A::MoveUp)->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     Action(A::MoveDown)->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    connect(undoStack, &QUndoStack::indexChanged, this, &TRuleGrid::UpdateActions);
+    connect(editor->UndoStack(), &QUndoStack::indexChanged, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::modelReset, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::rowsInserted, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::rowsRemoved, this, &TRuleGrid::UpdateActions);
@@ -177,13 +187,15 @@ void TRuleGrid::UpdateActions()
     Action(A::Cut)->setEnabled(any && gridModel->HasCodec());
     Action(A::Copy)->setEnabled(any && gridModel->HasCodec());
     Action(A::Paste)->setEnabled(ordered && gridModel->HasCodec());
+    Action(A::PasteAbove)->setEnabled(ordered && gridModel->HasCodec());
     Action(A::Duplicate)->setEnabled(any && ordered && gridModel->HasCodec());
     Action(A::SelectAll)->setEnabled(n > 0);
-    // Undo and Redo say what they take back or do again.
-    Action(A::Undo)->setEnabled(undoStack->canUndo());
-    Action(A::Redo)->setEnabled(undoStack->canRedo());
-    const QString undo = undoStack->undoText();
-    const QString redo = undoStack->redoText();
+    // Undo and Redo say what they take back or do again, in the language shown now.
+    const QUndoStack* stack = editor->UndoStack();
+    Action(A::Undo)->setEnabled(stack->canUndo());
+    Action(A::Redo)->setEnabled(stack->canRedo());
+    const QString undo = TGridStep::UndoName(stack);
+    const QString redo = TGridStep::RedoName(stack);
     //% "Undo %1"
     Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47")
                                             : qtTrId("frmRuleGrid.IDS_49").arg(undo));
@@ -198,12 +210,12 @@ QMenu* TRuleGrid::ContextMenu(QWidget* _parent)
     auto* menu = new QMenu(_parent);
     menu->setObjectName(QStringLiteral("pmRuleGrid"));
     UpdateActions();
-    const A groups[][4] = {{A::InsertAbove, A::InsertBelow, A::Count, A::Count},
-                           {A::Cut, A::Copy, A::Paste, A::Duplicate},
-                           {A::Delete, A::Count, A::Count, A::Count},
-                           {A::MoveUp, A::MoveDown, A::Count, A::Count},
-                           {A::Undo, A::Redo, A::Count, A::Count},
-                           {A::SelectAll, A::Count, A::Count, A::Count}};
+    const A groups[][5] = {{A::InsertAbove, A::InsertBelow, A::Count, A::Count, A::Count},
+                           {A::Cut, A::Copy, A::PasteAbove, A::Paste, A::Duplicate},
+                           {A::Delete, A::Count, A::Count, A::Count, A::Count},
+                           {A::MoveUp, A::MoveDown, A::Count, A::Count, A::Count},
+                           {A::Undo, A::Redo, A::Count, A::Count, A::Count},
+                           {A::SelectAll, A::Count, A::Count, A::Count, A::Count}};
     for (const auto& g : groups) {
         if (!menu->isEmpty())
             menu->addSeparator();
@@ -281,7 +293,7 @@ void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
     if (sel.empty() || !gridModel->HasCodec())
         return;
     auto* mime = new QMimeData;
-    mime->setText(RulesText(sel));
+    mime->setText(editor->RulesText(sel));
     // Which grid the rules come from: a drop on the same grid moves them.
     mime->setData(QString::fromLatin1(kRulesMime), QByteArray::number(quintptr(this)));
     auto* drag = new QDrag(this);
@@ -354,13 +366,13 @@ void TRuleGrid::dropEvent(QDropEvent* _event)
     const int before = DropTarget(_event->position().toPoint());
     const bool own = mime->data(QString::fromLatin1(kRulesMime)) == QByteArray::number(quintptr(this));
     if (own) {
-        MoveRules(SelectedRules(), before);
+        editor->MoveRules(SelectedRules(), before);
         // The rules moved; the source must not remove them as after a move to elsewhere.
         _event->setDropAction(Qt::CopyAction);
         _event->accept();
         return;
     }
-    if (PasteText(mime->text(), before)) {
+    if (editor->PasteText(mime->text(), before)) {
         _event->setDropAction(Qt::CopyAction);
         _event->accept();
     } else {
