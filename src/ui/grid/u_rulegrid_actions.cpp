@@ -1,6 +1,7 @@
 // The rule grid's actions, context menu and the rule-number column (selecting and dragging rules);
 // what the actions do is in u_rulegrid_edit.cpp.
 #include "dialogs/u_dlg_message.h"
+#include "grid/u_gridselect.h"
 #include "grid/u_gridstep.h"
 #include "grid/u_rulegrid.h"
 #include "grid/u_rulegrid_editor.h"
@@ -260,24 +261,14 @@ void TRuleGrid::mousePressEvent(QMouseEvent* _event)
     const bool selected = RowsSelected() && std::binary_search(sel.begin(), sel.end(), r);
     numberPress = _event->position().toPoint();
     numberPressRule = r;
-    const int last = gridModel->columnCount() - 1;
-    const QItemSelection row(gridModel->index(at.row(), 0), gridModel->index(at.row(), last));
-    if (_event->modifiers() & Qt::ControlModifier) {
-        selectionModel()->select(row, QItemSelectionModel::Toggle);
-    } else if ((_event->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
-        const int from = std::min(currentIndex().row(), at.row());
-        const int to = std::max(currentIndex().row(), at.row());
-        selectionModel()->select(QItemSelection(gridModel->index(from, 0), gridModel->index(to, last)),
-                                 QItemSelectionModel::ClearAndSelect);
-        return;
-    } else if (!selected) {
-        selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
-    } else {
+    if (selected && !(_event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
         // A press on a selected rule keeps the selection, which may be dragged; released where it
         // was pressed, only that rule stays selected.
         numberPressKept = true;
+        selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
+        return;
     }
-    selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
+    SelectRowByNumber(this, at, _event->modifiers(), 1);
 }
 
 void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
@@ -319,17 +310,7 @@ void TRuleGrid::mouseReleaseEvent(QMouseEvent* _event)
 
 bool TRuleGrid::ActionKey(QKeyEvent* _event)
 {
-    // The actions' keys also when the shortcut system did not see them (the grid's window not
-    // active): the same key runs the same action.
-    const QKeySequence key(_event->keyCombination());
-    for (QAction* a : actions)
-        if (!a->shortcut().isEmpty() && a->shortcut() == key) {
-            if (a->isEnabled())
-                a->trigger();
-            _event->accept();
-            return true;
-        }
-    return false;
+    return RunActionKey(QWidget::actions(), _event);
 }
 
 int TRuleGrid::DropTarget(const QPoint& _pos) const
