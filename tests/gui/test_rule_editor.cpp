@@ -458,6 +458,8 @@ TEST_F(RuleEditor, ContextMenuAndFilterBoxPicturesInBothLanguages)
     for (const char* lang : {"EN", "DE"}) {
         SCOPED_TRACE(lang);
         SetLanguage(S(lang));
+        // Two rounds: the texts, then the layouts the new texts changed.
+        Settle();
         Settle();
         TRuleGridBar* bar = RulesPage()->Bar(g);
         bar->FilterBox()->setText(QString());
