@@ -224,3 +224,30 @@ TEST_F(NetlistEditor, FilterGoToCopyAndToolTips)
     const QModelIndex cell = g->model()->index(0, TNetlistGrid::colSrcMAC);
     EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data().toString());
 }
+
+// The list with its filter bar and context menu, English and German: always painted, and written to
+// the documentation's folder when KX_SCREENSHOT_DIR names one.
+TEST_F(NetlistEditor, ListPicturesInBothLanguages)
+{
+    w->resize(1180, 740);
+    w->show();
+    for (const char* lang : {"EN", "DE"}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(S(lang));
+        // Two rounds: the texts, then the layouts the new texts changed.
+        Settle();
+        Settle();
+        page->ListBar()->FilterBox()->setText(S(lang) == S("EN") ? S("protocol:tcp") : S("protokoll:tcp"));
+        ClickNumber(0);
+        ClickNumber(2, Qt::ShiftModifier);
+        Settle();
+        Picture(page, ScreenshotDir(), S("rulegrid-netlist-") + S(lang).toLower() + S(".png"));
+        std::unique_ptr<QMenu> menu(g->ContextMenu(nullptr));
+        menu->adjustSize();
+        Picture(menu.get(), ScreenshotDir(), S("rulegrid-netlist-menu-") + S(lang).toLower() + S(".png"));
+        EXPECT_EQ(g->ListAction(tNetlistAction::SetDrop)->text(),
+                  S(lang) == S("EN") ? S("Set to DROP") : S("Auf DROP setzen"));
+    }
+    SetLanguage(S("EN"));
+    Settle();
+}
