@@ -1,7 +1,7 @@
 // The rule grid's actions, context menu and the rule-number column (selecting and dragging rules);
 // what the actions do is in u_rulegrid_edit.cpp.
 #include "dialogs/u_dlg_message.h"
-#include "grid/u_gridselect.h"
+#include "grid/u_gridcommon.h"
 #include "grid/u_gridstep.h"
 #include "grid/u_rulegrid.h"
 #include "grid/u_rulegrid_editor.h"
@@ -27,13 +27,8 @@ const char* const TRuleGrid::kRulesMime = "application/x-kxmanager-rules";
 // ---- actions -----------------------------------------------------------------------------------
 
 namespace {
-struct tActionText
-{
-    const char* Name;
-    const char* TrId;
-};
 // By tRuleGridAction.
-const tActionText kActionTexts[] = {
+const tGridActionText kActionTexts[] = {
     //% "Add rule"
     {"actAdd", QT_TRID_NOOP("frmRuleGrid.IDS_36")},
     //% "Insert rule above"
@@ -68,17 +63,9 @@ static_assert(std::size(kActionTexts) == size_t(tRuleGridAction::Count));
 
 void TRuleGrid::CreateActions()
 {
-    actions.resize(size_t(tRuleGridAction::Count));
-    for (size_t i = 0; i < actions.size(); ++i) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(kActionTexts[i].Name));
-        // The keys work while the grid has the focus, not while a cell editor has it (its own
-        // Ctrl+C, Ctrl+Z, Delete are the text's).
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setShortcutVisibleInContextMenu(true);
-        addAction(a);
-        actions[i] = a;
-    }
+    // The keys work while the grid has the focus, not while a cell editor has it (its own Ctrl+C,
+    // Ctrl+Z, Delete are the text's).
+    actions = MakeGridActions(this, kActionTexts, std::size(kActionTexts));
     using A = tRuleGridAction;
     const struct
     {
@@ -165,10 +152,7 @@ void TRuleGrid::CreateActions()
 
 void TRuleGrid::RetranslateActions()
 {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        actions[i]->setText(qtTrId(kActionTexts[i].TrId));
-        actions[i]->setToolTip(qtTrId(kActionTexts[i].TrId));
-    }
+    RetranslateGridActions(actions, kActionTexts);
     UpdateActions();
 }
 
@@ -192,17 +176,8 @@ void TRuleGrid::UpdateActions()
     Action(A::Duplicate)->setEnabled(any && ordered && gridModel->HasCodec());
     Action(A::SelectAll)->setEnabled(n > 0);
     // Undo and Redo say what they take back or do again, in the language shown now.
-    const QUndoStack* stack = editor->UndoStack();
-    Action(A::Undo)->setEnabled(stack->canUndo());
-    Action(A::Redo)->setEnabled(stack->canRedo());
-    const QString undo = TGridStep::UndoName(stack);
-    const QString redo = TGridStep::RedoName(stack);
-    //% "Undo %1"
-    Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47")
-                                            : qtTrId("frmRuleGrid.IDS_49").arg(undo));
-    //% "Redo %1"
-    Action(A::Redo)->setText(redo.isEmpty() ? qtTrId("frmRuleGrid.IDS_48")
-                                            : qtTrId("frmRuleGrid.IDS_50").arg(redo));
+    NameUndoRedo(Action(A::Undo), Action(A::Redo), editor->UndoStack(), kActionTexts[size_t(A::Undo)].TrId,
+                 kActionTexts[size_t(A::Redo)].TrId);
 }
 
 QMenu* TRuleGrid::ContextMenu(QWidget* _parent)

@@ -1,8 +1,8 @@
 // The learned-connections list's editor: selection, the actions of the selected entries as undo
 // steps, copy as text, the filter and "go to entry", the context menu and the keys.
 #include "dialogs/u_dlg_message.h"
+#include "grid/u_gridcommon.h"
 #include "grid/u_gridfilter.h"
-#include "grid/u_gridselect.h"
 #include "grid/u_gridstep.h"
 #include "grid/u_rulegridbar.h"
 #include "views/netmap/u_netlistgrid.h"
@@ -18,13 +18,8 @@
 #include <algorithm>
 
 namespace {
-struct tActionText
-{
-    const char* Name;
-    const char* TrId;
-};
 // By tNetlistAction.
-const tActionText kActionTexts[] = {
+const tGridActionText kActionTexts[] = {
     //% "Set to Ignore"
     {"actIgnore", QT_TRID_NOOP("frm_OpenNetlist.IDS_60")},
     //% "Set to DROP"
@@ -47,16 +42,8 @@ static_assert(std::size(kActionTexts) == size_t(tNetlistAction::Count));
 
 void TNetlistGrid::CreateActions()
 {
-    actions.resize(size_t(tNetlistAction::Count));
-    for (size_t i = 0; i < actions.size(); ++i) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(kActionTexts[i].Name));
-        // The keys work while the list has the focus, not while the action's choice list is open.
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setShortcutVisibleInContextMenu(true);
-        addAction(a);
-        actions[i] = a;
-    }
+    // The keys work while the list has the focus, not while the action's choice list is open.
+    actions = MakeGridActions(this, kActionTexts, std::size(kActionTexts));
     for (int i = 0; i < 4; ++i) {
         QAction* a = actions[size_t(i)];
         a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
@@ -84,10 +71,7 @@ void TNetlistGrid::CreateActions()
 
 void TNetlistGrid::RetranslateActions()
 {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        actions[i]->setText(qtTrId(kActionTexts[i].TrId));
-        actions[i]->setToolTip(qtTrId(kActionTexts[i].TrId));
-    }
+    RetranslateGridActions(actions, kActionTexts);
     UpdateActions();
 }
 
@@ -100,15 +84,8 @@ void TNetlistGrid::UpdateActions()
     for (A a : {A::SetIgnore, A::SetDrop, A::SetReject, A::SetAccept, A::Copy})
         ListAction(a)->setEnabled(any);
     ListAction(A::SelectAll)->setEnabled(rowCount() > 0);
-    ListAction(A::Undo)->setEnabled(undoStack->canUndo());
-    ListAction(A::Redo)->setEnabled(undoStack->canRedo());
-    const QString undo = TGridStep::UndoName(undoStack);
-    const QString redo = TGridStep::RedoName(undoStack);
-    // The rule grids' "Undo %1" and "Redo %1".
-    ListAction(A::Undo)->setText(undo.isEmpty() ? qtTrId(kActionTexts[size_t(A::Undo)].TrId)
-                                                : qtTrId("frmRuleGrid.IDS_49").arg(undo));
-    ListAction(A::Redo)->setText(redo.isEmpty() ? qtTrId(kActionTexts[size_t(A::Redo)].TrId)
-                                                : qtTrId("frmRuleGrid.IDS_50").arg(redo));
+    NameUndoRedo(ListAction(A::Undo), ListAction(A::Redo), undoStack, kActionTexts[size_t(A::Undo)].TrId,
+                 kActionTexts[size_t(A::Redo)].TrId);
 }
 
 // ---- selection ---------------------------------------------------------------------------------

@@ -1,9 +1,13 @@
-#include "grid/u_gridselect.h"
+#include "grid/u_gridcommon.h"
+
+#include "grid/u_gridstep.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QUndoStack>
+#include <QWidget>
 
 void SelectRowByNumber(QAbstractItemView* _view, const QModelIndex& _at, Qt::KeyboardModifiers _mods,
                        int _currentColumn)
@@ -36,4 +40,39 @@ bool RunActionKey(const QList<QAction*>& _actions, QKeyEvent* _event)
             return true;
         }
     return false;
+}
+
+std::vector<QAction*> MakeGridActions(QWidget* _widget, const tGridActionText* _texts, size_t _count)
+{
+    std::vector<QAction*> out;
+    for (size_t i = 0; i < _count; ++i) {
+        auto* a = new QAction(_widget);
+        a->setObjectName(QString::fromLatin1(_texts[i].Name));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+        _widget->addAction(a);
+        out.push_back(a);
+    }
+    return out;
+}
+
+void RetranslateGridActions(const std::vector<QAction*>& _actions, const tGridActionText* _texts)
+{
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        _actions[i]->setText(qtTrId(_texts[i].TrId));
+        _actions[i]->setToolTip(qtTrId(_texts[i].TrId));
+    }
+}
+
+void NameUndoRedo(QAction* _undo, QAction* _redo, const QUndoStack* _stack, const char* _plainUndo,
+                  const char* _plainRedo)
+{
+    _undo->setEnabled(_stack->canUndo());
+    _redo->setEnabled(_stack->canRedo());
+    const QString undo = TGridStep::UndoName(_stack);
+    const QString redo = TGridStep::RedoName(_stack);
+    //% "Undo %1"
+    _undo->setText(undo.isEmpty() ? qtTrId(_plainUndo) : qtTrId("frmRuleGrid.IDS_49").arg(undo));
+    //% "Redo %1"
+    _redo->setText(redo.isEmpty() ? qtTrId(_plainRedo) : qtTrId("frmRuleGrid.IDS_50").arg(redo));
 }
