@@ -10,6 +10,7 @@
 #include "kx_netlist_gen.h"
 #include "support/kx_main_online.h"
 #include "views/netmap/u_netlistgrid.h"
+#include "views/netmap/u_netmapscene.h"
 #include "views/u_cv_opennetlist.h"
 
 #include <QApplication>
@@ -130,6 +131,15 @@ TEST_F(NetlistEditor, UndoOnTheMapShowsTheListItChanges)
     ASSERT_EQ(g->Action(2), S("REJECT"));
     tabs->setCurrentIndex(0);
     ASSERT_EQ(page->Model().NetList.at(2).Action, S("REJECT"));
+    // A decision on the map refills the packet filter pages; the Edit menu stays the list's.
+    page->ShowConnectionView();
+    page->SelectHost({true, 0});
+    page->ClickLine(0, true, QPoint(10, 10));
+    QAction* accept = page->ActionMenu()->findChild<QAction*>(S("ACCEPT"));
+    ASSERT_TRUE(accept);
+    accept->trigger();
+    page->ActionMenu()->hide();
+    EXPECT_EQ(Menu("mITEdit_Undo")->text(), S("Undo Set entry %1 to REJECT").arg(Number(2)));
     Menu("mITEdit_Undo")->trigger();
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(g->Action(2), S("Ignore"));

@@ -230,6 +230,12 @@ void Tfrm_OpenNetlist::SetVariables()
     ShowModeLabels();
     // The list is read anew: the steps of the list shown before no longer fit it.
     ui->grdList->UndoStack()->clear();
+    ClaimEditMenu();
+}
+
+void Tfrm_OpenNetlist::ClaimEditMenu()
+{
+    // The packet filter pages this page refills take the Edit menu as they fill; it is this page's.
     TfrmRulePage::UndoGroup()->setActiveStack(ui->grdList->UndoStack());
 }
 
@@ -315,7 +321,7 @@ void Tfrm_OpenNetlist::AfterShow()
     }
     ShowDeviceView();
     ui->grdList->WriteHeaders();
-    TfrmRulePage::UndoGroup()->setActiveStack(ui->grdList->UndoStack());
+    ClaimEditMenu();
 }
 
 void Tfrm_OpenNetlist::LeavePage()
@@ -619,6 +625,7 @@ void Tfrm_OpenNetlist::RulesFollow()
         return;
     // The rules page stores its grid when it applies: it must show the rules just made.
     rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
+    ClaimEditMenu();
     if (made.LAN2WANChanged)
         rules->SettingsChanged_LANWAN();
     if (made.WAN2LANChanged)

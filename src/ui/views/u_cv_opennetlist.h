@@ -109,6 +109,8 @@ private:
     void TabChanged(int _index);
     // The list tab's actions (an edit in progress included) into the list and its derived lists.
     void TakeListActions();
+    // The Edit menu's Undo and Redo are the list's.
+    void ClaimEditMenu();
     QString ProjectFolder() const;
     void OpenActionMenu(QPoint _screen);
     void SelectFirstHost();
