@@ -176,8 +176,8 @@
         <translation>Kopieren</translation>
     </message>
     <message id="frmRuleGrid.IDS_44">
-        <source>Paste</source>
-        <translation>Einfügen</translation>
+        <source>Paste below</source>
+        <translation>Unterhalb einfügen</translation>
     </message>
     <message id="frmRuleGrid.IDS_45">
         <source>Duplicate</source>
@@ -218,6 +218,10 @@
     <message id="frmRuleGrid.IDS_54">
         <source>Paste rule %1</source>
         <translation>Regel %1 einfügen</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_55">
+        <source>Paste above</source>
+        <translation>Oberhalb einfügen</translation>
     </message>
 </context>
 </TS>

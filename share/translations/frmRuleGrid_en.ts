@@ -176,8 +176,8 @@
         <translation>Copy</translation>
     </message>
     <message id="frmRuleGrid.IDS_44">
-        <source>Paste</source>
-        <translation>Paste</translation>
+        <source>Paste below</source>
+        <translation>Paste below</translation>
     </message>
     <message id="frmRuleGrid.IDS_45">
         <source>Duplicate</source>
@@ -218,6 +218,10 @@
     <message id="frmRuleGrid.IDS_54">
         <source>Paste rule %1</source>
         <translation>Paste rule %1</translation>
+    </message>
+    <message id="frmRuleGrid.IDS_55">
+        <source>Paste above</source>
+        <translation>Paste above</translation>
     </message>
 </context>
 </TS>

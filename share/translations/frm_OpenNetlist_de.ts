@@ -243,5 +243,53 @@
         <source>Zoom of the map</source>
         <translation>Vergrößerung der Karte</translation>
     </message>
+    <message id="frm_OpenNetlist.IDS_60">
+        <source>Set to Ignore</source>
+        <translation>Auf Ignore setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_61">
+        <source>Set to DROP</source>
+        <translation>Auf DROP setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_62">
+        <source>Set to REJECT</source>
+        <translation>Auf REJECT setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_63">
+        <source>Set to ACCEPT</source>
+        <translation>Auf ACCEPT setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_64">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_65">
+        <source>Select all entries</source>
+        <translation>Alle Einträge auswählen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_66">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_67">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_68">
+        <source>Set entry %1 to %2</source>
+        <translation>Eintrag %1 auf %2 setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_69">
+        <source>Set %1 entries to %2</source>
+        <translation>%1 Einträge auf %2 setzen</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_70">
+        <source>There is no entry %1: the list holds %2 entries.</source>
+        <translation>Es gibt keinen Eintrag %1: Die Liste enthält %2 Einträge.</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_71">
+        <source>Go to entry</source>
+        <translation>Gehe zu Eintrag</translation>
+    </message>
 </context>
 </TS>

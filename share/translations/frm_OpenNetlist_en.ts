@@ -243,5 +243,53 @@
         <source>Zoom of the map</source>
         <translation>Zoom of the map</translation>
     </message>
+    <message id="frm_OpenNetlist.IDS_60">
+        <source>Set to Ignore</source>
+        <translation>Set to Ignore</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_61">
+        <source>Set to DROP</source>
+        <translation>Set to DROP</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_62">
+        <source>Set to REJECT</source>
+        <translation>Set to REJECT</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_63">
+        <source>Set to ACCEPT</source>
+        <translation>Set to ACCEPT</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_64">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_65">
+        <source>Select all entries</source>
+        <translation>Select all entries</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_66">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_67">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_68">
+        <source>Set entry %1 to %2</source>
+        <translation>Set entry %1 to %2</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_69">
+        <source>Set %1 entries to %2</source>
+        <translation>Set %1 entries to %2</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_70">
+        <source>There is no entry %1: the list holds %2 entries.</source>
+        <translation>There is no entry %1: the list holds %2 entries.</translation>
+    </message>
+    <message id="frm_OpenNetlist.IDS_71">
+        <source>Go to entry</source>
+        <translation>Go to entry</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -375,9 +376,10 @@ TEST_F(RuleEditor, InsertKeyContextMenuAndBarWithinReach)
     for (QAction* a : menu->actions())
         if (!a->isSeparator())
             names << a->objectName();
-    EXPECT_EQ(names, (QStringList{S("actInsertAbove"), S("actInsertBelow"), S("actCut"), S("actCopy"),
-                                  S("actPaste"), S("actDuplicate"), S("actDelete"), S("actMoveUp"),
-                                  S("actMoveDown"), S("actUndo"), S("actRedo"), S("actSelectAll")}));
+    EXPECT_EQ(names,
+              (QStringList{S("actInsertAbove"), S("actInsertBelow"), S("actCut"), S("actCopy"),
+                           S("actPasteAbove"), S("actPaste"), S("actDuplicate"), S("actDelete"),
+                           S("actMoveUp"), S("actMoveDown"), S("actUndo"), S("actRedo"), S("actSelectAll")}));
     EXPECT_EQ(g->Action(tRuleGridAction::Undo)->text(), S("Undo Insert rule 2"));
 
     // At the window's default size the bar's Add and Delete are inside the window.
@@ -456,6 +458,8 @@ TEST_F(RuleEditor, ContextMenuAndFilterBoxPicturesInBothLanguages)
     for (const char* lang : {"EN", "DE"}) {
         SCOPED_TRACE(lang);
         SetLanguage(S(lang));
+        // Two rounds: the texts, then the layouts the new texts changed.
+        Settle();
         Settle();
         TRuleGridBar* bar = RulesPage()->Bar(g);
         bar->FilterBox()->setText(QString());
@@ -472,4 +476,123 @@ TEST_F(RuleEditor, ContextMenuAndFilterBoxPicturesInBothLanguages)
     }
     SetLanguage(S("EN"));
     Settle();
+}
+
+// An undo or redo from the Edit menu shows what it changes: the tab of the grid it changes becomes
+// the current one, a filter hiding the rule is cleared, and the rule is selected and scrolled to.
+TEST_F(RuleEditor, UndoShowsTheTabAndSelectsTheRuleItChanges)
+{
+    w->resize(1180, 740);
+    w->show();
+    TfrmPacketfilter* page = RulesPage();
+    auto* tabs = Ctl<QTabWidget>(page, "pgcInterface");
+    ASSERT_TRUE(tabs);
+    TRuleGrid* lw = page->Grid(TfrmPacketfilter::LANWAN);
+    QString lines;
+    for (int i = 0; i < 60; ++i)
+        lines += PFLine(i, 2000 + i, S("r%1").arg(i + 1)) + S("\n");
+    ASSERT_TRUE(lw->PasteText(lines, 0));
+    // Rule 50 switched off in the LAN > WAN grid.
+    ASSERT_TRUE(M(lw).setData(M(lw).index(49, M(lw).ActiveColumn()), Qt::Unchecked, Qt::CheckStateRole));
+    auto ruleShown = [lw](int _rule) {
+        const QModelIndex idx = lw->GridModel()->CellIndex(_rule, 0);
+        return idx.isValid() && lw->isVisible() && lw->viewport()->rect().intersects(lw->visualRect(idx));
+    };
+    const struct
+    {
+        const char* Name;
+        const char* Filter; // set on the LAN > WAN grid before the step
+        const char* Action;
+        const char* Active; // rule 50's Active afterwards
+    } cases[] = {
+        {"undo", "", "mITEdit_Undo", "active"},
+        {"redo behind a filter hiding the rule", "r7", "mITEdit_Redo", "inactive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        tabs->setCurrentIndex(TfrmPacketfilter::WANLAN);
+        page->Bar(lw)->FilterBox()->setText(S(c.Filter));
+        lw->scrollToTop();
+        lw->clearSelection();
+        Settle();
+        Menu(c.Action)->trigger();
+        Settle();
+        EXPECT_EQ(tabs->currentIndex(), int(TfrmPacketfilter::LANWAN));
+        EXPECT_TRUE(page->Bar(lw)->FilterBox()->text().isEmpty());
+        EXPECT_EQ(lw->SelectedRules(), std::vector<int>{49});
+        EXPECT_TRUE(ruleShown(49));
+        EXPECT_EQ(Project().Settings.System.Packetfilter.LAN2WAN.List.at(49).Active.value, S(c.Active));
+    }
+}
+
+// A step is named in the language shown, whatever the language was when it was made: the Edit menu
+// and the grid's own Undo entry follow a language switch both ways.
+TEST_F(RuleEditor, UndoStepNamesFollowTheLanguage)
+{
+    TRuleGrid* g = PF();
+    ASSERT_TRUE(g->PasteText(PFLines({"a", "b", "c", "d", "e"}), 0));
+    ClickNumber(g, 4);
+    QTest::keyClick(g, Qt::Key_Up, Qt::AltModifier);
+    Menu("mITEdit_Undo")->trigger();
+    const struct
+    {
+        const char* Lang;
+        const char* Undo;
+        const char* Redo;
+        const char* GridUndo;
+    } cases[] = {
+        {"DE", "Rückgängig: 5 Regeln einfügen", "Wiederholen: Regel 5 verschieben",
+         "Rückgängig: 5 Regeln einfügen"},
+        {"EN", "Undo Paste 5 rules", "Redo Move rule 5", "Undo Paste 5 rules"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        SetLanguage(S(c.Lang));
+        Settle();
+        EXPECT_EQ(Menu("mITEdit_Undo")->text(), S(c.Undo));
+        EXPECT_EQ(Menu("mITEdit_Redo")->text(), S(c.Redo));
+        EXPECT_EQ(g->Action(tRuleGridAction::Undo)->text(), S(c.GridUndo));
+    }
+}
+
+// Paste puts the clipboard's rules below the selected rules (Ctrl+V) or above them (Ctrl+Shift+V, or
+// the context menu's "Paste above").
+TEST_F(RuleEditor, PasteGoesAboveOrBelowTheSelection)
+{
+    TRuleGrid* g = PF();
+    g->show();
+    ASSERT_TRUE(g->PasteText(PFLines({"a", "b", "c"}), 0));
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Paste;
+        QStringList Names;
+    } cases[] = {
+        {"Ctrl+V below",
+         [g] { QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier); },
+         {S("a"), S("b"), S("x"), S("c")}},
+        {"Ctrl+Shift+V above",
+         [g] { QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); },
+         {S("a"), S("x"), S("b"), S("c")}},
+        {"context menu above",
+         [g] {
+             std::unique_ptr<QMenu> menu(g->ContextMenu(nullptr));
+             for (QAction* a : menu->actions())
+                 if (a->objectName() == S("actPasteAbove"))
+                     a->trigger();
+         },
+         {S("a"), S("x"), S("b"), S("c")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QApplication::clipboard()->setText(PFLine(0, 9, S("x")));
+        ClickNumber(g, 1);
+        c.Paste();
+        EXPECT_EQ(ProjectNames(), c.Names);
+        EXPECT_EQ(g->SelectedRules(), std::vector<int>{c.Names.indexOf(S("x"))});
+        Menu("mITEdit_Undo")->trigger();
+        EXPECT_EQ(ProjectNames(), (QStringList{S("a"), S("b"), S("c")}));
+    }
+    EXPECT_EQ(g->Action(tRuleGridAction::PasteAbove)->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
 }

@@ -5,6 +5,7 @@
 #include "../support/kx_gui_support.h"
 #include "dialogs/u_dlg_message.h"
 #include "grid/u_rulegrid.h"
+#include "grid/u_rulegridbar.h"
 #include "grid/u_rulegriddelegate.h"
 #include "settings/u_ruletables.h"
 #include "widgets/u_zqipedit.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1019,16 +1021,26 @@ void RuleGridPictures::Run(const QString& _dir)
     pf.Count = int(pf.List.size());
     tRuleGridSource<tPFRules, tPFItem> source(pf, PFWAN2LANColumns());
     grid->Load(source);
-    grid->resize(1660, 420);
-    grid->show();
+    // As a page shows it: the bar above the grid.
+    QWidget holder;
+    auto* lyt = new QVBoxLayout(&holder);
+    lyt->addWidget(new TRuleGridBar(grid.get()));
+    lyt->addWidget(grid.get());
+    holder.resize(1660, 460);
+    holder.show();
     grid->selectionModel()->select(M().index(1, 9), QItemSelectionModel::Select);
     for (const char* lang : {"EN", "DE"}) {
         SetLanguage(S(lang));
+        // Two rounds: the texts, then the layouts the new texts changed.
+        Settle();
         Settle();
         EXPECT_EQ(M().headerData(1, Qt::Horizontal).toString(),
                   S(lang) == S("EN") ? S("Source MAC") : PFWAN2LANColumns().Header(0));
-        Picture(grid.get(), _dir, S("rulegrid-pf-") + S(lang).toLower() + S(".png"));
+        Picture(&holder, _dir, S("rulegrid-pf-") + S(lang).toLower() + S(".png"));
     }
+    // The grid is the fixture's.
+    lyt->removeWidget(grid.get());
+    grid->setParent(nullptr);
 }
 
 TEST_F(RuleGridPictures, ManyRulesPaintInBothLanguages)

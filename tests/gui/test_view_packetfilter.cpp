@@ -446,6 +446,8 @@ void PacketfilterPictures::Run(const QString& _dir)
         v->resize(1000, 600);
         for (const char* lang : {"EN", "DE"}) {
             SetLanguage(S(lang));
+            // Two rounds: the texts, then the layouts the new texts changed.
+            Settle();
             Settle();
             const QString name = v == main.get() ? S("packetfilter-main-") : S("packetfilter-rules-");
             Picture(v, _dir, name + S(lang).toLower() + S(".png"));

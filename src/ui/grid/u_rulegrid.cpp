@@ -1,6 +1,7 @@
 #include "grid/u_rulegrid.h"
 
 #include "dialogs/u_dlg_message.h"
+#include "grid/u_rulegrid_editor.h"
 #include "grid/u_rulegriddelegate.h"
 
 #include <QEvent>
@@ -37,17 +38,40 @@ TRuleGrid::TRuleGrid(QWidget* _parent)
 
     // Rules dragged by their numbers, or configuration lines from elsewhere, may be dropped.
     viewport()->setAcceptDrops(true);
-    ownStack = new QUndoStack(this);
-    undoStack = ownStack;
+    editor = std::make_unique<TRuleGridEditor>(*this);
     CreateActions();
 }
 
-TRuleGrid::~TRuleGrid()
+TRuleGrid::~TRuleGrid() = default;
+
+bool TRuleGrid::PasteText(const QString& _text, int _at)
 {
-    // The stacks tell their end to no half-destroyed grid.
-    disconnect(undoStack, nullptr, this, nullptr);
-    disconnect(ownStack, nullptr, this, nullptr);
-    delete ownStack;
+    return editor->PasteText(_text, _at);
+}
+
+QString TRuleGrid::RulesText(const std::vector<int>& _rules) const
+{
+    return editor->RulesText(_rules);
+}
+
+void TRuleGrid::MoveSelected(int _delta)
+{
+    editor->MoveSelected(_delta);
+}
+
+QUndoStack* TRuleGrid::UndoStack() const
+{
+    return editor->UndoStack();
+}
+
+void TRuleGrid::AddRule()
+{
+    editor->AddRule();
+}
+
+void TRuleGrid::DeleteRule(int _row)
+{
+    editor->DeleteRule(_row);
 }
 
 void TRuleGrid::Load(const IRuleGridSource& _source)
@@ -56,7 +80,7 @@ void TRuleGrid::Load(const IRuleGridSource& _source)
     // Other rules than those shown (a discard, a refused write, another project): the steps no
     // longer fit them.
     if (gridModel->Load(_source))
-        ClearSteps();
+        editor->ClearSteps();
     SetColumnWidth(0, kMinimumWidth);
     for (int c = 1; c <= gridModel->FieldCount(); ++c)
         SetColumnWidth(c, gridModel->Info(c).Width);
@@ -153,7 +177,7 @@ void TRuleGrid::EditDone(const QModelIndex& _index)
         }
     }
     if (editRule == row && !editRowBefore.isEmpty())
-        PushRowStep(row, editRowBefore);
+        editor->PushRowStep(row, editRowBefore);
     if (!IsOnline() || gridModel->IsActive(row))
         Q_EMIT Changed();
 }
@@ -167,7 +191,7 @@ void TRuleGrid::ActiveToggled(int _row)
         QStringList before = gridModel->RowCells(_row);
         const int a = gridModel->ActiveColumn() - 1;
         before[a] = gridModel->ActiveText(!gridModel->IsActive(_row));
-        PushRowStep(_row, before);
+        editor->PushRowStep(_row, before);
     }
     Q_EMIT Changed();
 }
@@ -180,96 +204,10 @@ void TRuleGrid::ButtonClicked(int _row)
         DeleteRule(_row);
 }
 
-void TRuleGrid::AddRule()
-{
-    CancelEditing();
-    // The message names the cell and why, the addresses outside their networks as well.
-    if (const tInvalidCell bad =
-            gridModel->FirstInvalidCell(gridModel->NewRow(), gridModel->NewRow(), true)) {
-        ShowInvalid(bad);
-        Q_EMIT Changed();
-        return;
-    }
-    const QStringList rule = gridModel->RowCells(gridModel->NewRow());
-    const int at = gridModel->RuleCount();
-    //% "Add rule %1"
-    PushStep(
-        qtTrId("frmRuleGrid.IDS_24").arg(at + 1),
-        [this, rule, at] {
-            gridModel->SetRowCells(gridModel->NewRow(), rule);
-            gridModel->AddNewRow();
-            SelectRules(at);
-        },
-        [this, rule, at] {
-            gridModel->RemoveRules({at});
-            gridModel->SetRowCells(gridModel->NewRow(), rule);
-        },
-        false);
-}
-
-void TRuleGrid::DeleteRule(int _row)
-{
-    CancelEditing();
-    // The rule is named by its number, as the grid shows it, and by its comment when it has one
-    // (the column's stand-in for an empty comment names nothing).
-    const QString number = QString::number(_row + 1);
-    QString comment;
-    for (int c = 1; c <= gridModel->FieldCount(); ++c) {
-        if (gridModel->Info(c).Editor != tCellEditor::Text)
-            continue;
-        if (gridModel->Text(_row, c) != gridModel->DefaultText(c))
-            comment = gridModel->Text(_row, c);
-        break;
-    }
-    const QString question = comment.isEmpty()
-                                 //% "Are you sure to delete rule %1?"
-                                 ? qtTrId("frmRuleGrid.IDS_1").arg(number)
-                                 //% "Are you sure to delete rule %1 \"%2\"?"
-                                 : qtTrId("frmRuleGrid.IDS_20").arg(number, comment);
-    if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
-        RemoveRulesStep({_row}, DeleteStepText({_row}));
-    else
-        Q_EMIT Changed();
-}
-
-void TRuleGrid::DeleteKey()
-{
-    // Whole rules selected: they are deleted.
-    if (RowsSelected()) {
-        DeleteSelected();
-        return;
-    }
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.size() != 1)
-        return;
-    const QModelIndex cell = selected.first();
-    const int column = cell.column();
-    // By default every address column, the MAC columns included: emptied, they stand for "ANY".
-    const bool allowed = deleteKeyColumnsSet ? deleteKeyColumns.contains(column)
-                                             : gridModel->IsAddress(column) ||
-                                                   (gridModel->IsField(column) &&
-                                                    gridModel->Info(column).Editor == tCellEditor::MAC);
-    if (!allowed || !gridModel->IsField(column))
-        return;
-    const QString text = cell.data(Qt::DisplayRole).toString();
-    //% "Are you sure to delete "
-    const QString question = qtTrId("frmRuleGrid.IDS_2") + text +
-                             //% "?"
-                             qtTrId("frmRuleGrid.IDS_3");
-    if (TfrmMessage::MessageDLG(question, mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
-        return;
-    const int row = gridModel->RuleOf(cell);
-    const QStringList before = gridModel->RowCells(row);
-    gridModel->SetText(row, column, QString());
-    if (gridModel->IsRuleRow(row))
-        PushRowStep(row, before);
-    Q_EMIT Changed();
-}
-
 void TRuleGrid::keyPressEvent(QKeyEvent* _event)
 {
     if (_event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
-        DeleteKey();
+        editor->DeleteKey();
         _event->accept();
         return;
     }

@@ -8,11 +8,12 @@
 // A view calls Load() in its FillControls, Apply() in its ReadControls, CancelEditing() from its
 // LeavePage, SetNetworks() whenever the interfaces may have changed and SetOnline() once.
 //
-// The editor around the rules (u_rulegrid_edit.cpp): order (move up and down, drag and drop, insert
-// above and below), the clipboard as configuration lines, deleting the selected rules with one
-// question, a filter and "go to rule", every change a step of an undo stack (the page's), and the
-// actions with their keys and the context menu that offer it all. Every step reports Changed like
-// an edit, so online it is written to the device like one.
+// The editor around the rules: what the actions do (order, insert, the clipboard as configuration
+// lines, delete, every change a step of the page's undo stack) is TRuleGridEditor's
+// (u_rulegrid_editor.h); the grid keeps the selection of whole rules, the filter and "go to rule"
+// (u_rulegrid_select.cpp), and the actions with their keys, the context menu and the rule-number
+// column (u_rulegrid_actions.cpp). Every step reports Changed like an edit, so online it is written
+// to the device like one.
 
 #include "grid/u_rulegridmodel.h"
 
@@ -20,12 +21,14 @@
 #include <QPoint>
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QUndoStack;
 class TRuleGridDelegate;
+class TRuleGridEditor;
 
 // The actions of a rule grid (its context menu, its keys and the bar above it).
 enum class tRuleGridAction
@@ -38,7 +41,8 @@ enum class tRuleGridAction
     MoveDown,    // Alt+Down
     Cut,
     Copy,
-    Paste, // below the selected rule
+    Paste,      // below the selected rules
+    PasteAbove, // above them
     Duplicate,
     SelectAll,
     Undo,
@@ -96,48 +100,31 @@ public:
 
     TRuleGridModel* GridModel() const { return gridModel; }
     TRuleGridDelegate* GridDelegate() const { return delegate; }
+    // What the actions do with the rules, as undo steps.
+    TRuleGridEditor* Editor() const { return editor.get(); }
+    // Shortcuts to the editor.
+    bool PasteText(const QString& _text, int _at);
+    QString RulesText(const std::vector<int>& _rules) const;
+    void MoveSelected(int _delta);
+    QUndoStack* UndoStack() const;
 
-    // ---- the editor (u_rulegrid_edit.cpp) ----
+    // ---- selection and find (u_rulegrid_select.cpp) ----
     // The rules of the selected cells, ascending (the current rule when no cell is selected); never
     // the new-rule row.
     std::vector<int> SelectedRules() const;
-    // Selects rules _first .. _first + _count - 1 as whole rows and makes the first current.
+    // Selects rules _first .. _first + _count - 1 as whole rows, makes the first current and scrolls
+    // to it (within an undo step, clearing a filter that hides one of them).
     void SelectRules(int _first, int _count = 1);
     void SelectRules(const std::vector<int>& _rules);
     // The selection is whole rules (the rule-number column, Select all), not single cells.
     bool RowsSelected() const;
-
-    // Each selected rule one place up (_delta -1) or down (+1); a rule at the edge stays.
-    void MoveSelected(int _delta);
-    // The rules _rules (ascending) stand together before the rule that was at _before (RuleCount():
-    // at the end), as a drop puts them.
-    void MoveRules(const std::vector<int>& _rules, int _before);
-    // The new-rule row's rule, checked as Add checks it, stands above (below) the selected rule.
-    void InsertRule(bool _above);
-    // Asks once (naming how many, and the rule for one) and removes the selected rules.
-    void DeleteSelected();
-    // The configuration lines of _rules, one per line.
-    QString RulesText(const std::vector<int>& _rules) const;
-    void Copy();
-    void Cut();
-    // The rules of the clipboard's text below the selected rule (at the end when none is).
-    void Paste();
-    // Copy and paste below.
-    void Duplicate();
-    // The rules of configuration text _text become rules _at, ...; refused as a whole (the person
-    // is told the line and why) when a line is not a rule of this list or a cell fails. True when
-    // pasted.
-    bool PasteText(const QString& _text, int _at);
-
     // Shows only the matching rules (TRuleGridModel::SetFilterText); the selection follows.
     void SetFilterText(const QString& _text);
     // Selects rule _number (from 1) and shows it, clearing a filter that hides it; false when there
     // is no such rule.
     bool GoToRule(int _number);
 
-    // The undo stack the steps go to: the page's, shared by its grids (the grid's own until set).
-    void SetUndoStack(QUndoStack* _stack);
-    QUndoStack* UndoStack() const { return undoStack; }
+    // ---- actions (u_rulegrid_actions.cpp) ----
     QAction* Action(tRuleGridAction _which) const { return actions[size_t(_which)]; }
     // The context menu of the rules (new each time; the caller owns it).
     QMenu* ContextMenu(QWidget* _parent);
@@ -166,17 +153,7 @@ protected:
     void dropEvent(QDropEvent* _event) override;
 
 private:
-    friend class TRuleGridStep;
-    // One step of the undo stack: _redo does it (now, unless _done says it is done already),
-    // _undo takes it back; each run after the first reports Changed.
-    void PushStep(const QString& _text, std::function<void()> _redo, std::function<void()> _undo, bool _done);
-    // A cell edit of rule _row from _before to what the row holds now, as one step.
-    void PushRowStep(int _row, const QStringList& _before);
-    // Removes rules _rules (ascending) as one step named _text.
-    void RemoveRulesStep(const std::vector<int>& _rules, const QString& _text);
-    QString DeleteStepText(const std::vector<int>& _rules) const;
-    // Forgets every step (at once, or right after the step that runs now).
-    void ClearSteps();
+    friend class TRuleGridEditor;
     void CreateActions();
     // Runs the action whose key _event is; false when none is.
     bool ActionKey(QKeyEvent* _event);
@@ -186,7 +163,6 @@ private:
     void EditDone(const QModelIndex& _index);
     void ActiveToggled(int _row);
     void ButtonClicked(int _row);
-    void DeleteKey();
     int ButtonColumnWidth() const;
     // Selects _cell and tells the person what is wrong with it.
     void ShowInvalid(const tInvalidCell& _cell);
@@ -203,9 +179,7 @@ private:
     bool editRowWasActive = false;
     int editRule = -1;
     QStringList editRowBefore;
-    QUndoStack* undoStack = nullptr;
-    bool inStep = false;
-    QUndoStack* ownStack = nullptr;
+    std::unique_ptr<TRuleGridEditor> editor;
     std::vector<QAction*> actions;
     // A press on the rule-number column: where, and the rule (a drag of the selection may follow).
     QPoint numberPress;

@@ -1,7 +1,10 @@
 // The rule grid's actions, context menu and the rule-number column (selecting and dragging rules);
 // what the actions do is in u_rulegrid_edit.cpp.
 #include "dialogs/u_dlg_message.h"
+#include "grid/u_gridcommon.h"
+#include "grid/u_gridstep.h"
 #include "grid/u_rulegrid.h"
+#include "grid/u_rulegrid_editor.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_translate.h"
 
@@ -19,16 +22,13 @@
 #include <QUndoStack>
 #include <algorithm>
 
+const char* const TRuleGrid::kRulesMime = "application/x-kxmanager-rules";
+
 // ---- actions -----------------------------------------------------------------------------------
 
 namespace {
-struct tActionText
-{
-    const char* Name;
-    const char* TrId;
-};
 // By tRuleGridAction.
-const tActionText kActionTexts[] = {
+const tGridActionText kActionTexts[] = {
     //% "Add rule"
     {"actAdd", QT_TRID_NOOP("frmRuleGrid.IDS_36")},
     //% "Insert rule above"
@@ -45,8 +45,10 @@ const tActionText kActionTexts[] = {
     {"actCut", QT_TRID_NOOP("frmRuleGrid.IDS_42")},
     //% "Copy"
     {"actCopy", QT_TRID_NOOP("frmRuleGrid.IDS_43")},
-    //% "Paste"
+    //% "Paste below"
     {"actPaste", QT_TRID_NOOP("frmRuleGrid.IDS_44")},
+    //% "Paste above"
+    {"actPasteAbove", QT_TRID_NOOP("frmRuleGrid.IDS_55")},
     //% "Duplicate"
     {"actDuplicate", QT_TRID_NOOP("frmRuleGrid.IDS_45")},
     //% "Select all rules"
@@ -61,17 +63,9 @@ static_assert(std::size(kActionTexts) == size_t(tRuleGridAction::Count));
 
 void TRuleGrid::CreateActions()
 {
-    actions.resize(size_t(tRuleGridAction::Count));
-    for (size_t i = 0; i < actions.size(); ++i) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(kActionTexts[i].Name));
-        // The keys work while the grid has the focus, not while a cell editor has it (its own
-        // Ctrl+C, Ctrl+Z, Delete are the text's).
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setShortcutVisibleInContextMenu(true);
-        addAction(a);
-        actions[i] = a;
-    }
+    // The keys work while the grid has the focus, not while a cell editor has it (its own Ctrl+C,
+    // Ctrl+Z, Delete are the text's).
+    actions = MakeGridActions(this, kActionTexts, std::size(kActionTexts));
     using A = tRuleGridAction;
     const struct
     {
@@ -85,39 +79,43 @@ void TRuleGrid::CreateActions()
          }},
         {A::InsertAbove, QKeySequence(),
          [this] {
-             InsertRule(true);
+             editor->InsertRule(true);
          }},
         {A::InsertBelow, QKeySequence(Qt::Key_Insert),
          [this] {
-             InsertRule(false);
+             editor->InsertRule(false);
          }},
         {A::Delete, QKeySequence(Qt::Key_Delete),
          [this] {
-             DeleteKey();
+             editor->DeleteKey();
          }},
         {A::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up),
          [this] {
-             MoveSelected(-1);
+             editor->MoveSelected(-1);
          }},
         {A::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down),
          [this] {
-             MoveSelected(1);
+             editor->MoveSelected(1);
          }},
         {A::Cut, QKeySequence::Cut,
          [this] {
-             Cut();
+             editor->Cut();
          }},
         {A::Copy, QKeySequence::Copy,
          [this] {
-             Copy();
+             editor->Copy();
          }},
         {A::Paste, QKeySequence::Paste,
          [this] {
-             Paste();
+             editor->Paste(false);
+         }},
+        {A::PasteAbove, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+         [this] {
+             editor->Paste(true);
          }},
         {A::Duplicate, QKeySequence(Qt::CTRL | Qt::Key_D),
          [this] {
-             Duplicate();
+             editor->Duplicate();
          }},
         {A::SelectAll, QKeySequence::SelectAll,
          [this] {
@@ -125,11 +123,11 @@ void TRuleGrid::CreateActions()
          }},
         {A::Undo, QKeySequence(),
          [this] {
-             undoStack->undo();
+             editor->UndoStack()->undo();
          }},
         {A::Redo, QKeySequence(),
          [this] {
-             undoStack->redo();
+             editor->UndoStack()->redo();
          }},
     };
     for (const auto& w : wiring) {
@@ -141,7 +139,7 @@ void TRuleGrid::CreateActions()
     Action(A::Delete)->setIcon(KxIcon(QStringLiteral("minus")));
     Action(A::MoveUp)->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     Action(A::MoveDown)->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    connect(undoStack, &QUndoStack::indexChanged, this, &TRuleGrid::UpdateActions);
+    connect(editor->UndoStack(), &QUndoStack::indexChanged, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::modelReset, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::rowsInserted, this, &TRuleGrid::UpdateActions);
     connect(gridModel, &QAbstractItemModel::rowsRemoved, this, &TRuleGrid::UpdateActions);
@@ -154,10 +152,7 @@ void TRuleGrid::CreateActions()
 
 void TRuleGrid::RetranslateActions()
 {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        actions[i]->setText(qtTrId(kActionTexts[i].TrId));
-        actions[i]->setToolTip(qtTrId(kActionTexts[i].TrId));
-    }
+    RetranslateGridActions(actions, kActionTexts);
     UpdateActions();
 }
 
@@ -177,19 +172,12 @@ void TRuleGrid::UpdateActions()
     Action(A::Cut)->setEnabled(any && gridModel->HasCodec());
     Action(A::Copy)->setEnabled(any && gridModel->HasCodec());
     Action(A::Paste)->setEnabled(ordered && gridModel->HasCodec());
+    Action(A::PasteAbove)->setEnabled(ordered && gridModel->HasCodec());
     Action(A::Duplicate)->setEnabled(any && ordered && gridModel->HasCodec());
     Action(A::SelectAll)->setEnabled(n > 0);
-    // Undo and Redo say what they take back or do again.
-    Action(A::Undo)->setEnabled(undoStack->canUndo());
-    Action(A::Redo)->setEnabled(undoStack->canRedo());
-    const QString undo = undoStack->undoText();
-    const QString redo = undoStack->redoText();
-    //% "Undo %1"
-    Action(A::Undo)->setText(undo.isEmpty() ? qtTrId("frmRuleGrid.IDS_47")
-                                            : qtTrId("frmRuleGrid.IDS_49").arg(undo));
-    //% "Redo %1"
-    Action(A::Redo)->setText(redo.isEmpty() ? qtTrId("frmRuleGrid.IDS_48")
-                                            : qtTrId("frmRuleGrid.IDS_50").arg(redo));
+    // Undo and Redo say what they take back or do again, in the language shown now.
+    NameUndoRedo(Action(A::Undo), Action(A::Redo), editor->UndoStack(), kActionTexts[size_t(A::Undo)].TrId,
+                 kActionTexts[size_t(A::Redo)].TrId);
 }
 
 QMenu* TRuleGrid::ContextMenu(QWidget* _parent)
@@ -198,12 +186,12 @@ QMenu* TRuleGrid::ContextMenu(QWidget* _parent)
     auto* menu = new QMenu(_parent);
     menu->setObjectName(QStringLiteral("pmRuleGrid"));
     UpdateActions();
-    const A groups[][4] = {{A::InsertAbove, A::InsertBelow, A::Count, A::Count},
-                           {A::Cut, A::Copy, A::Paste, A::Duplicate},
-                           {A::Delete, A::Count, A::Count, A::Count},
-                           {A::MoveUp, A::MoveDown, A::Count, A::Count},
-                           {A::Undo, A::Redo, A::Count, A::Count},
-                           {A::SelectAll, A::Count, A::Count, A::Count}};
+    const A groups[][5] = {{A::InsertAbove, A::InsertBelow, A::Count, A::Count, A::Count},
+                           {A::Cut, A::Copy, A::PasteAbove, A::Paste, A::Duplicate},
+                           {A::Delete, A::Count, A::Count, A::Count, A::Count},
+                           {A::MoveUp, A::MoveDown, A::Count, A::Count, A::Count},
+                           {A::Undo, A::Redo, A::Count, A::Count, A::Count},
+                           {A::SelectAll, A::Count, A::Count, A::Count, A::Count}};
     for (const auto& g : groups) {
         if (!menu->isEmpty())
             menu->addSeparator();
@@ -248,24 +236,14 @@ void TRuleGrid::mousePressEvent(QMouseEvent* _event)
     const bool selected = RowsSelected() && std::binary_search(sel.begin(), sel.end(), r);
     numberPress = _event->position().toPoint();
     numberPressRule = r;
-    const int last = gridModel->columnCount() - 1;
-    const QItemSelection row(gridModel->index(at.row(), 0), gridModel->index(at.row(), last));
-    if (_event->modifiers() & Qt::ControlModifier) {
-        selectionModel()->select(row, QItemSelectionModel::Toggle);
-    } else if ((_event->modifiers() & Qt::ShiftModifier) && currentIndex().isValid()) {
-        const int from = std::min(currentIndex().row(), at.row());
-        const int to = std::max(currentIndex().row(), at.row());
-        selectionModel()->select(QItemSelection(gridModel->index(from, 0), gridModel->index(to, last)),
-                                 QItemSelectionModel::ClearAndSelect);
-        return;
-    } else if (!selected) {
-        selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
-    } else {
+    if (selected && !(_event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
         // A press on a selected rule keeps the selection, which may be dragged; released where it
         // was pressed, only that rule stays selected.
         numberPressKept = true;
+        selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
+        return;
     }
-    selectionModel()->setCurrentIndex(gridModel->index(at.row(), 1), QItemSelectionModel::NoUpdate);
+    SelectRowByNumber(this, at, _event->modifiers(), 1);
 }
 
 void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
@@ -281,7 +259,7 @@ void TRuleGrid::mouseMoveEvent(QMouseEvent* _event)
     if (sel.empty() || !gridModel->HasCodec())
         return;
     auto* mime = new QMimeData;
-    mime->setText(RulesText(sel));
+    mime->setText(editor->RulesText(sel));
     // Which grid the rules come from: a drop on the same grid moves them.
     mime->setData(QString::fromLatin1(kRulesMime), QByteArray::number(quintptr(this)));
     auto* drag = new QDrag(this);
@@ -307,17 +285,7 @@ void TRuleGrid::mouseReleaseEvent(QMouseEvent* _event)
 
 bool TRuleGrid::ActionKey(QKeyEvent* _event)
 {
-    // The actions' keys also when the shortcut system did not see them (the grid's window not
-    // active): the same key runs the same action.
-    const QKeySequence key(_event->keyCombination());
-    for (QAction* a : actions)
-        if (!a->shortcut().isEmpty() && a->shortcut() == key) {
-            if (a->isEnabled())
-                a->trigger();
-            _event->accept();
-            return true;
-        }
-    return false;
+    return RunActionKey(QWidget::actions(), _event);
 }
 
 int TRuleGrid::DropTarget(const QPoint& _pos) const
@@ -354,13 +322,13 @@ void TRuleGrid::dropEvent(QDropEvent* _event)
     const int before = DropTarget(_event->position().toPoint());
     const bool own = mime->data(QString::fromLatin1(kRulesMime)) == QByteArray::number(quintptr(this));
     if (own) {
-        MoveRules(SelectedRules(), before);
+        editor->MoveRules(SelectedRules(), before);
         // The rules moved; the source must not remove them as after a move to elsewhere.
         _event->setDropAction(Qt::CopyAction);
         _event->accept();
         return;
     }
-    if (PasteText(mime->text(), before)) {
+    if (editor->PasteText(mime->text(), before)) {
         _event->setDropAction(Qt::CopyAction);
         _event->accept();
     } else {

@@ -11,23 +11,55 @@
 #include <QShortcut>
 #include <QToolButton>
 
-TRuleGridBar::TRuleGridBar(TRuleGrid* _grid, QWidget* _parent)
-    : QWidget(_parent), grid(_grid), filter(new QLineEdit(this)), goTo(new QLineEdit(this))
+namespace {
+tGridBarTarget RuleGridTarget(TRuleGrid* _grid)
 {
-    setObjectName(_grid->objectName() + QStringLiteral("Bar"));
+    tGridBarTarget t;
+    t.View = _grid;
+    using A = tRuleGridAction;
+    for (A a : {A::Add, A::Delete, A::MoveUp, A::MoveDown})
+        t.Buttons << _grid->Action(a);
+    t.SetFilter = [_grid](const QString& _text) {
+        if (_text != _grid->GridModel()->FilterText())
+            _grid->SetFilterText(_text);
+    };
+    t.GoTo = [_grid](int _number) {
+        return _grid->GoToRule(_number);
+    };
+    t.NoSuchItem = [_grid](const QString& _typed) {
+        //% "There is no rule %1: the list holds %2 rules."
+        return qtTrId("frmRuleGrid.IDS_51").arg(_typed).arg(_grid->GridModel()->RuleCount());
+    };
+    //% "Go to rule"
+    t.GoToTrId = QT_TRID_NOOP("frmRuleGrid.IDS_53");
+    return t;
+}
+} // namespace
+
+TRuleGridBar::TRuleGridBar(TRuleGrid* _grid, QWidget* _parent)
+    : TRuleGridBar(RuleGridTarget(_grid), _grid->objectName() + QStringLiteral("Bar"), _parent)
+{
+    // A filter the grid cleared itself (to show a rule) is cleared here too.
+    connect(_grid, &TRuleGrid::FilterChanged, this, &TRuleGridBar::ShowFilter);
+}
+
+TRuleGridBar::TRuleGridBar(tGridBarTarget _target, const QString& _name, QWidget* _parent)
+    : QWidget(_parent), target(std::move(_target)), filter(new QLineEdit(this)), goTo(new QLineEdit(this))
+{
+    setObjectName(_name);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    using A = tRuleGridAction;
-    for (A a : {A::Add, A::Delete, A::MoveUp, A::MoveDown}) {
+    for (QAction* a : target.Buttons) {
         auto* b = new QToolButton(this);
-        b->setDefaultAction(grid->Action(a));
+        b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setAutoRaise(true);
-        b->setObjectName(QStringLiteral("tbtn") + grid->Action(a)->objectName().mid(3));
+        b->setObjectName(QStringLiteral("tbtn") + a->objectName().mid(3));
         row->addWidget(b);
     }
-    row->addSpacing(12);
+    if (!target.Buttons.isEmpty())
+        row->addSpacing(12);
     filter->setObjectName(QStringLiteral("edtFilter"));
     filter->setClearButtonEnabled(true);
     filter->setMinimumWidth(220);
@@ -36,37 +68,32 @@ TRuleGridBar::TRuleGridBar(TRuleGrid* _grid, QWidget* _parent)
     goTo->setValidator(new QIntValidator(1, 1000000000, goTo));
     goTo->setMaximumWidth(110);
     row->addWidget(goTo);
-    connect(filter, &QLineEdit::textChanged, grid, [this](const QString& _text) {
-        if (_text != grid->GridModel()->FilterText())
-            grid->SetFilterText(_text);
-    });
-    // A filter the grid cleared itself (to show a rule) is cleared here too.
-    connect(grid, &TRuleGrid::FilterChanged, filter, [this](const QString& _text) {
-        if (filter->text() != _text)
-            filter->setText(_text);
-    });
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& _text) { target.SetFilter(_text); });
     connect(goTo, &QLineEdit::returnPressed, this, &TRuleGridBar::GoTo);
-    // Find and go-to from the grid: Ctrl+F and Ctrl+G.
+    // Find and go-to from the list: Ctrl+F and Ctrl+G.
     auto* find = new QShortcut(
-        QKeySequence::Find, grid, filter, [this] { filter->setFocus(); }, Qt::WidgetShortcut);
+        QKeySequence::Find, target.View, filter, [this] { filter->setFocus(); }, Qt::WidgetShortcut);
     find->setObjectName(QStringLiteral("scFind"));
     auto* go = new QShortcut(
-        QKeySequence(Qt::CTRL | Qt::Key_G), grid, goTo, [this] { goTo->setFocus(); }, Qt::WidgetShortcut);
+        QKeySequence(Qt::CTRL | Qt::Key_G), target.View, goTo, [this] { goTo->setFocus(); },
+        Qt::WidgetShortcut);
     go->setObjectName(QStringLiteral("scGoTo"));
     Retranslate();
 }
 
+void TRuleGridBar::ShowFilter(const QString& _text)
+{
+    if (filter->text() != _text)
+        filter->setText(_text);
+}
+
 void TRuleGridBar::GoTo()
 {
-    const int number = goTo->text().toInt();
-    if (grid->GoToRule(number)) {
+    if (target.GoTo(goTo->text().toInt())) {
         goTo->clear();
         return;
     }
-    //% "There is no rule %1: the list holds %2 rules."
-    TfrmMessage::MessageDLG(
-        qtTrId("frmRuleGrid.IDS_51").arg(goTo->text()).arg(grid->GridModel()->RuleCount()), mtInformation,
-        mbOK);
+    TfrmMessage::MessageDLG(target.NoSuchItem(goTo->text()), mtInformation, mbOK);
 }
 
 void TRuleGridBar::Retranslate()
@@ -74,9 +101,8 @@ void TRuleGridBar::Retranslate()
     //% "Filter: any field, or field:text (e.g. comment:pump)"
     filter->setPlaceholderText(qtTrId("frmRuleGrid.IDS_52"));
     filter->setToolTip(qtTrId("frmRuleGrid.IDS_52"));
-    //% "Go to rule"
-    goTo->setPlaceholderText(qtTrId("frmRuleGrid.IDS_53"));
-    goTo->setToolTip(qtTrId("frmRuleGrid.IDS_53"));
+    goTo->setPlaceholderText(qtTrId(target.GoToTrId));
+    goTo->setToolTip(qtTrId(target.GoToTrId));
 }
 
 void TRuleGridBar::changeEvent(QEvent* _event)

@@ -10,6 +10,7 @@
 // hook SetRulePredicate for other conditions) the view shows only the matching rules, each with its
 // real number, and the new rule last: RuleOf / CellIndex convert between the two.
 
+#include "grid/u_gridfilter.h"
 #include "settings/u_rulecolumns.h"
 
 #include <QAbstractTableModel>
@@ -231,10 +232,9 @@ private:
     tRuleGridNetworks networks;
     tRowDecoration rowDecoration;
     std::shared_ptr<const IRuleLineCodec> codec;
-    // The filter: its text, the column it names (0: any) and the text looked for.
+    // The filter: its text, and the column it names and the text looked for.
     QString filterText;
-    int filterColumn = 0;
-    QString filterTerm;
+    tGridFilter filter;
     std::function<bool(int)> predicate;
     bool filtered = false;
     std::vector<int> shown; // the rule of each view row but the last, while filtered

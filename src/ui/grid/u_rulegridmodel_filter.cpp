@@ -6,32 +6,15 @@
 
 void TRuleGridModel::SetFilterText(const QString& _text)
 {
-    const QString was = filterTerm;
-    const int wasColumn = filterColumn;
+    const tGridFilter was = filter;
     const bool wasFiltered = filtered;
     filterText = _text;
-    filterColumn = 0;
-    filterTerm = _text.trimmed();
-    // "field:text": field names a column by its caption (spaces and dots ignored, a prefix will do).
-    const qsizetype colon = filterTerm.indexOf(QLatin1Char(':'));
-    if (colon > 0) {
-        auto plain = [](QString _s) {
-            return _s.remove(QLatin1Char(' ')).remove(QLatin1Char('.')).toLower();
-        };
-        const QString field = plain(filterTerm.left(colon));
-        for (int c = 1; c <= FieldCount() && filterColumn == 0; ++c)
-            if (plain(ColumnHeader(Info(c))).startsWith(field))
-                filterColumn = c;
-        // Else a column whose caption holds it ("port" for "Dest. Port").
-        for (int c = 1; c <= FieldCount() && filterColumn == 0 && !field.isEmpty(); ++c)
-            if (plain(ColumnHeader(Info(c))).contains(field))
-                filterColumn = c;
-        if (filterColumn > 0)
-            filterTerm = filterTerm.mid(colon + 1).trimmed();
-    }
+    QStringList captions;
+    for (int c = 1; c <= FieldCount(); ++c)
+        captions << ColumnHeader(Info(c));
+    filter = tGridFilter::Read(_text, captions);
     // Typing on narrows what is shown: only the rules shown now can still match.
-    if (wasFiltered && !predicate && filterColumn == wasColumn && !was.isEmpty() &&
-        filterTerm.contains(was, Qt::CaseInsensitive)) {
+    if (wasFiltered && !predicate && filter.Narrows(was)) {
         beginResetModel();
         std::vector<int> kept;
         kept.reserve(shown.size());
@@ -53,7 +36,7 @@ void TRuleGridModel::SetRulePredicate(std::function<bool(int)> _shown)
 
 void TRuleGridModel::CollectShown()
 {
-    filtered = !filterTerm.isEmpty() || predicate;
+    filtered = !filter.Empty() || predicate;
     shown.clear();
     if (!filtered)
         return;
@@ -73,15 +56,15 @@ bool TRuleGridModel::Matches(int _row) const
 {
     if (predicate && !predicate(_row))
         return false;
-    if (filterTerm.isEmpty())
+    if (filter.Empty())
         return true;
     static const QString any = QStringLiteral("ANY");
-    const int first = filterColumn > 0 ? filterColumn : 1;
-    const int last = filterColumn > 0 ? filterColumn : FieldCount();
+    const int first = filter.Column >= 0 ? filter.Column + 1 : 1;
+    const int last = filter.Column >= 0 ? filter.Column + 1 : FieldCount();
     for (int c = first; c <= last; ++c) {
         const QString& text = Text(_row, c);
         const QString& seen = text.isEmpty() && Info(c).Any ? any : text;
-        if (seen.contains(filterTerm, Qt::CaseInsensitive))
+        if (filter.Holds(seen))
             return true;
     }
     return false;

@@ -1,17 +1,20 @@
 #include "shell/u_mainmenu.h"
 
+#include "grid/u_gridstep.h"
 #include "shell/u_main.h"
 #include "views/u_rulepage.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_translate.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <functional>
 
 namespace {
 using tHandler = void (TfrmMain::*)();
@@ -69,6 +72,26 @@ void AddExportImport(QMenu* _menu, TfrmMain* _main, const char* _prefix)
     _menu->addMenu(imp);
 }
 
+// Runs _what whenever the language changes.
+class TOnLanguageChange : public QObject
+{
+public:
+    TOnLanguageChange(QObject* _watched, std::function<void()> _what)
+        : QObject(_watched), what(std::move(_what))
+    {
+        _watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* _event) override
+    {
+        if (_event->type() == QEvent::LanguageChange)
+            what();
+        return false;
+    }
+
+private:
+    std::function<void()> what;
+};
+
 // Undo and Redo of the rule page shown, named by the step they take back or do again.
 void AddUndoRedo(QMenu* _menu)
 {
@@ -85,17 +108,20 @@ void AddUndoRedo(QMenu* _menu)
         undo->setEnabled(group->canUndo());
         redo->setEnabled(group->canRedo());
         //% "Undo %1"
-        undo->setText(group->canUndo() ? qtTrId("frmMain.IDS_700").arg(group->undoText())
-                                       : qtTrId("frmMain.mITEdit_Undo"));
+        undo->setText(group->canUndo()
+                          ? qtTrId("frmMain.IDS_700").arg(TGridStep::UndoName(group->activeStack()))
+                          : qtTrId("frmMain.mITEdit_Undo"));
         //% "Redo %1"
-        redo->setText(group->canRedo() ? qtTrId("frmMain.IDS_701").arg(group->redoText())
-                                       : qtTrId("frmMain.mITEdit_Redo"));
+        redo->setText(group->canRedo()
+                          ? qtTrId("frmMain.IDS_701").arg(TGridStep::RedoName(group->activeStack()))
+                          : qtTrId("frmMain.mITEdit_Redo"));
     };
     QObject::connect(group, &QUndoGroup::indexChanged, undo, update);
     QObject::connect(group, &QUndoGroup::activeStackChanged, undo, update);
     QObject::connect(group, &QUndoGroup::cleanChanged, undo, update);
     // The names in the language shown now.
     QObject::connect(_menu, &QMenu::aboutToShow, undo, update);
+    new TOnLanguageChange(_menu, update);
     update();
     _menu->addAction(undo);
     _menu->addAction(redo);

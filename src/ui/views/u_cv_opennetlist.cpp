@@ -1,5 +1,6 @@
 #include "views/u_cv_opennetlist.h"
 
+#include "grid/u_rulegridbar.h"
 #include "learning/u_learning.h"
 #include "learning/u_netmap.h"
 #include "project/u_container_record.h"
@@ -11,6 +12,7 @@
 #include "views/netmap/u_netmapscene.h"
 #include "views/u_cv_packetfilter.h"
 #include "views/u_cv_packetfilter_main.h"
+#include "views/u_rulepage.h"
 #include "widgets/u_icons.h"
 #include "widgets/u_pagetitle.h"
 #include "widgets/u_translate.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 namespace {
 
@@ -131,6 +135,12 @@ Tfrm_OpenNetlist::Tfrm_OpenNetlist(TfrmContainer* _store, tSessionLookup _sessio
     connect(ui->btnDelete, &QPushButton::clicked, this, &Tfrm_OpenNetlist::DeleteClick);
     connect(ui->pgcMain, &QTabWidget::currentChanged, this, &Tfrm_OpenNetlist::TabChanged);
     connect(ui->cbxIgnoreMAC, &QCheckBox::toggled, this, [](bool _on) { s_ignoreMAC = _on; });
+    // The list's filter bar, and its steps in the Edit menu; an undo shows the list first.
+    m_listBar = new TRuleGridBar(ui->grdList->BarTarget(), QStringLiteral("grdListBar"));
+    ui->lytList->insertWidget(ui->lytList->indexOf(ui->grdList), m_listBar);
+    connect(ui->grdList, &TNetlistGrid::FilterChanged, m_listBar, &TRuleGridBar::ShowFilter);
+    ui->grdList->SetReveal([this] { ui->pgcMain->setCurrentIndex(1); });
+    TfrmRulePage::UndoGroup()->addStack(ui->grdList->UndoStack());
     RetranslateTexts(this);
     Retranslate();
 }
@@ -218,6 +228,15 @@ void Tfrm_OpenNetlist::SetVariables()
     m_newMap = true;
     SetUpModel();
     ShowModeLabels();
+    // The list is read anew: the steps of the list shown before no longer fit it.
+    ui->grdList->UndoStack()->clear();
+    ClaimEditMenu();
+}
+
+void Tfrm_OpenNetlist::ClaimEditMenu()
+{
+    // The packet filter pages this page refills take the Edit menu as they fill; it is this page's.
+    TfrmRulePage::UndoGroup()->setActiveStack(ui->grdList->UndoStack());
 }
 
 void Tfrm_OpenNetlist::SetUpModel()
@@ -302,12 +321,15 @@ void Tfrm_OpenNetlist::AfterShow()
     }
     ShowDeviceView();
     ui->grdList->WriteHeaders();
+    ClaimEditMenu();
 }
 
 void Tfrm_OpenNetlist::LeavePage()
 {
     ui->grdList->EndEditing(false);
     m_menu->hide();
+    if (TfrmRulePage::UndoGroup()->activeStack() == ui->grdList->UndoStack())
+        TfrmRulePage::UndoGroup()->setActiveStack(nullptr);
 }
 
 void Tfrm_OpenNetlist::Retranslate()
@@ -603,6 +625,7 @@ void Tfrm_OpenNetlist::RulesFollow()
         return;
     // The rules page stores its grid when it applies: it must show the rules just made.
     rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
+    ClaimEditMenu();
     if (made.LAN2WANChanged)
         rules->SettingsChanged_LANWAN();
     if (made.WAN2LANChanged)

@@ -22,6 +22,7 @@ class TfrmPacketfilter;
 class TfrmPacketfilterMain;
 class TNetMapScene;
 class TNetlistGrid;
+class TRuleGridBar;
 struct tMapHost;
 
 class Tfrm_OpenNetlist : public TfrmViewBase, public tLearnedStep
@@ -60,6 +61,7 @@ public:
     const tNetlistModel& Model() const { return m_model; }
     TNetMapScene* Scene() const { return m_scene; }
     TNetlistGrid* Grid() const;
+    TRuleGridBar* ListBar() const { return m_listBar; }
     QToolButton* SwitchButton(int _dir) const { return m_switch[_dir]; }
     QToolButton* HostButton(int _dir) const { return m_hostButton[_dir]; }
 
@@ -107,6 +109,8 @@ private:
     void TabChanged(int _index);
     // The list tab's actions (an edit in progress included) into the list and its derived lists.
     void TakeListActions();
+    // The Edit menu's Undo and Redo are the list's.
+    void ClaimEditMenu();
     QString ProjectFolder() const;
     void OpenActionMenu(QPoint _screen);
     void SelectFirstHost();
@@ -116,6 +120,7 @@ private:
     tNetlistModel m_model;
     TNetMapScene* m_scene;
     QMenu* m_menu;
+    TRuleGridBar* m_listBar;
     QToolButton* m_switch[2];
     QToolButton* m_hostButton[2];
     int m_hostState[2] = {0, 0};

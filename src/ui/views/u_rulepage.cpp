@@ -1,11 +1,13 @@
 #include "views/u_rulepage.h"
 
 #include "grid/u_rulegrid.h"
+#include "grid/u_rulegrid_editor.h"
 #include "grid/u_rulegridbar.h"
 #include "settings/u_settings.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -39,7 +41,12 @@ void TfrmRulePage::AddRuleGrid(TRuleGrid* _grid, const QString& _area)
         m_undo = new QUndoStack(this);
         UndoGroup()->addStack(m_undo);
     }
-    _grid->SetUndoStack(m_undo);
+    _grid->Editor()->SetUndoStack(m_undo);
+    // An undo or redo shows the grid it changes: the tab holding it on this page.
+    _grid->Editor()->SetReveal([this, grid = QPointer<TRuleGrid>(_grid)] {
+        if (grid)
+            ShowGrid(grid);
+    });
     // The bar stands right above the grid, in the layout that holds it.
     auto* bar = new TRuleGridBar(_grid);
     m_bars << bar;
@@ -76,6 +83,20 @@ void TfrmRulePage::SetVariables()
     TfrmViewBase::SetVariables();
     if (m_undo)
         UndoGroup()->setActiveStack(m_undo);
+}
+
+void TfrmRulePage::ShowGrid(QWidget* _widget)
+{
+    for (QWidget* w = _widget; w && w != this; w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w);
+        if (!tabs)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(_widget)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
+    }
 }
 
 TRuleGridBar* TfrmRulePage::Bar(const TRuleGrid* _grid) const

@@ -48,6 +48,8 @@ protected:
     // when _area is empty.
     void AddRuleGrid(TRuleGrid* _grid, const QString& _area = QString());
     const QList<QPointer<TRuleGrid>>& RuleGrids() const { return m_grids; }
+    // The tabs of the page that hold _widget are shown (an undo step shows what it changes).
+    void ShowGrid(QWidget* _widget);
     // The networks of every grid.
     void SetGridNetworks(const tRuleGridNetworks& _networks);
     // The columns of _feature in every grid: shown while the device offers it.

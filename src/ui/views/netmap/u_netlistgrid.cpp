@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 
 namespace {
 
@@ -24,26 +25,44 @@ public:
     }
     void setModelData(QWidget* _editor, QAbstractItemModel*, const QModelIndex& _index) const override
     {
+        // One step of the list's undo stack, like setting the action of the selected entries.
         auto* grid = static_cast<TNetlistGrid*>(parent());
-        grid->SetAction(_index.row(), static_cast<QComboBox*>(_editor)->currentText());
+        grid->ActionChosen(_index.row(), static_cast<QComboBox*>(_editor)->currentText());
     }
+};
+
+// A cell whose tool-tip is its whole text (a narrow column cuts a comment off).
+class TCell : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QVariant data(int _role) const override
+    {
+        if (_role == Qt::ToolTipRole) {
+            const QString text = QTableWidgetItem::data(Qt::DisplayRole).toString();
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+        return QTableWidgetItem::data(_role);
+    }
+    QTableWidgetItem* clone() const override { return new TCell(*this); }
 };
 
 QTableWidgetItem* ReadOnly(const QString& _text)
 {
-    auto* item = new QTableWidgetItem(_text);
+    auto* item = new TCell(_text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
 
 } // namespace
 
-TNetlistGrid::TNetlistGrid(QWidget* _parent) : QTableWidget(_parent)
+TNetlistGrid::TNetlistGrid(QWidget* _parent) : QTableWidget(_parent), undoStack(new QUndoStack(this))
 {
     setColumnCount(colCount);
     setItemDelegateForColumn(colAction, new TActionDelegate(this));
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setStretchLastSection(true);
@@ -51,6 +70,13 @@ TNetlistGrid::TNetlistGrid(QWidget* _parent) : QTableWidget(_parent)
     for (int c = 0; c < colCount; ++c)
         setColumnWidth(c, widths[c]);
     WriteHeaders();
+    CreateActions();
+}
+
+TNetlistGrid::~TNetlistGrid()
+{
+    // The stack ends with the grid; it tells no half-destroyed grid.
+    disconnect(undoStack, nullptr, this, nullptr);
 }
 
 const QStringList& TNetlistGrid::Actions()
@@ -112,7 +138,7 @@ void TNetlistGrid::Fill(const QList<tNetlist>& _list)
         const tNetlist& e = _list.at(r);
         // The model counts its entries from 1 already.
         setItem(r, colNr, ReadOnly(QString::number(e.Nr)));
-        auto* action = new QTableWidgetItem(e.Action);
+        auto* action = new TCell(e.Action);
         action->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         setItem(r, colAction, action);
         setItem(r, colSrcMAC, ReadOnly(e.SrcMac));
@@ -132,6 +158,8 @@ void TNetlistGrid::Fill(const QList<tNetlist>& _list)
         setItem(r, colComment, ReadOnly(e.Comment));
         Colour(r);
     }
+    ApplyFilter();
+    UpdateActions();
 }
 
 void TNetlistGrid::SetAction(int _row, const QString& _action)
