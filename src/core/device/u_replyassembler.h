@@ -43,6 +43,12 @@ public:
     // space and holds no double quote (configuration output does either or both).
     static bool IsPromptLine(const QString& _line);
     static bool IsPasswordPrompt(const QString& _line);
+    // A prompt of configuration mode or one of its blocks ("(config)# ", "(config-syslog)# "),
+    // where the device answers a line with nothing but errors or password questions.
+    static bool IsConfigPrompt(const QString& _line);
+    // The echo the reply must begin with; Echoed() false: none (a masked line).
+    bool Echoed() const { return m_echoRule; }
+    const QString& Echo() const { return m_echo; }
     // _text split at CR LF, LF and CR.
     static QStringList SplitLines(QStringView _text);
 

@@ -93,6 +93,7 @@ void tSSHFunc::ShellClosed()
         return;
     Connected = false;
     m_settled = false;
+    m_replyPrompt.clear();
     Lost = true;
     CommInProcess = false;
     ConnectInProgress = false;
@@ -158,10 +159,19 @@ void tSSHFunc::Settle()
 {
     // A password question waits for input too; a reply that timed out may still be coming.
     m_settled = Connected && m_reply.IsComplete();
-    // The replies to configuration lines end at the prompt the last one ended at; a read that ends
-    // with it needs no look for more. Any other text still gets one.
-    if (m_settled && tReplyAssembler::IsPromptLine(PromptLine))
-        m_transport->SetReplyEnd(PromptLine.toLatin1());
+    // Replies to configuration lines end at the prompt the last one ended at. In configuration mode
+    // the device prints nothing but errors and password questions, never a line like its prompt;
+    // a show command's output may hold one, so at other prompts every chunk gets a look for more.
+    m_replyPrompt =
+        m_settled && tReplyAssembler::IsConfigPrompt(PromptLine) ? PromptLine.toLatin1() : QByteArray();
+}
+
+void tSSHFunc::ExpectReply()
+{
+    QByteArray reply;
+    if (!m_replyPrompt.isEmpty() && m_reply.Echoed())
+        reply = m_reply.Echo().toLatin1() + "\r\n" + m_replyPrompt;
+    m_transport->SetReplyEnd(reply);
 }
 
 bool tSSHFunc::WriteRaw(const QByteArray& _data)
@@ -286,6 +296,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         return cConnectShellFailed;
     }
     m_decoder.resetState();
+    m_replyPrompt.clear();
     m_transport->SetReplyEnd(QByteArray());
     Host = _host;
     User = _user;
@@ -395,6 +406,7 @@ bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
     if (!ToLatin1Bytes(_line, data))
         return false;
     m_reply.Begin(_line, _echoed);
+    ExpectReply();
     Sync();
     return WriteRaw(data);
 }
@@ -421,6 +433,7 @@ int tSSHFunc::Send(const QString& _str)
         Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
     // A password is not echoed; every other line's reply starts with its echo.
     m_reply.Begin(line, !masked);
+    ExpectReply();
     Sync();
     return WriteRaw(data) ? 1 : -1;
 }
@@ -491,6 +504,7 @@ int tSSHFunc::DisConnect()
     const bool wasOpen = Connected;
     Connected = false;
     m_settled = false;
+    m_replyPrompt.clear();
     // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
     Lost = false;
     CommInProcess = false;
