@@ -419,7 +419,7 @@ public:
             });
         return out;
     }
-    void SetReplyEnd(const QByteArray& _reply) override { m_replyEnd = _reply; }
+    void SetReplyEnd(QByteArrayView _reply) override { m_replyEnd = _reply.toByteArray(); }
 
     int Looks = 0;
 

@@ -168,10 +168,15 @@ void tSSHFunc::Settle()
 
 void tSSHFunc::ExpectReply()
 {
-    QByteArray reply;
-    if (!m_replyPrompt.isEmpty() && m_reply.Echoed())
-        reply = m_reply.Echo().toLatin1() + "\r\n" + m_replyPrompt;
-    m_transport->SetReplyEnd(reply);
+    // Built in a buffer kept from line to line: a configuration upload sends thousands of lines.
+    m_expected.resize(0);
+    if (!m_replyPrompt.isEmpty() && m_reply.Echoed()) {
+        for (QChar c : m_reply.Echo())
+            m_expected += char(c.unicode()); // the line was sent as Latin-1
+        m_expected += "\r\n";
+        m_expected += m_replyPrompt;
+    }
+    m_transport->SetReplyEnd(m_expected);
 }
 
 bool tSSHFunc::WriteRaw(const QByteArray& _data)
@@ -297,7 +302,7 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
     }
     m_decoder.resetState();
     m_replyPrompt.clear();
-    m_transport->SetReplyEnd(QByteArray());
+    m_transport->SetReplyEnd({});
     Host = _host;
     User = _user;
     AuthenticationMethod = _authmethod;

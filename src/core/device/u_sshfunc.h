@@ -193,4 +193,5 @@ private:
     bool m_settled = false;
     // The configuration prompt the last reply ended at (Latin-1); empty when not settled there.
     QByteArray m_replyPrompt;
+    QByteArray m_expected; // what ExpectReply last gave the transport
 };

@@ -32,7 +32,8 @@ public:
     // The whole reply the device is expected to give to the line just sent when it has no output
     // (empty: none known). A chunk that is exactly this text ends a Read without a further look at
     // the channel (GatherChunks).
-    virtual void SetReplyEnd(const QByteArray& _reply) { Q_UNUSED(_reply); }
+    // Called for every line sent: the text is copied, the view need not outlive the call.
+    virtual void SetReplyEnd(QByteArrayView _reply) { Q_UNUSED(_reply); }
     virtual void Close() = 0;
     // Milliseconds since anything last arrived from the server (keep-alive answers included), as
     // far as Read and SendKeepAlive have seen; -1 when the transport cannot tell.

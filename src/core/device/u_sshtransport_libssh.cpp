@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <libssh/libssh.h>
 #include <libssh/server.h> // ssh_send_keepalive, which a client may send as well
 #include <poll.h>
@@ -172,7 +173,12 @@ public:
         return out;
     }
 
-    void SetReplyEnd(const QByteArray& _reply) override { m_replyEnd = _reply; }
+    void SetReplyEnd(QByteArrayView _reply) override
+    {
+        // Copied into the buffer kept from the last line: no allocation per line.
+        m_replyEnd.resize(_reply.size());
+        std::copy(_reply.begin(), _reply.end(), m_replyEnd.begin());
+    }
 
     qint64 MsSinceReceived() const override { return m_received.isValid() ? m_received.elapsed() : -1; }
 
