@@ -46,9 +46,8 @@ public:
     // A prompt of configuration mode or one of its blocks ("(config)# ", "(config-syslog)# "),
     // where the device answers a line with nothing but errors or password questions.
     static bool IsConfigPrompt(const QString& _line);
-    // The echo the reply must begin with; Echoed() false: none (a masked line).
+    // The reply must begin with the echo of its line (false: a masked line, not echoed).
     bool Echoed() const { return m_echoRule; }
-    const QString& Echo() const { return m_echo; }
     // _text split at CR LF, LF and CR.
     static QStringList SplitLines(QStringView _text);
 

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -166,16 +167,24 @@ void tSSHFunc::Settle()
         m_settled && tReplyAssembler::IsConfigPrompt(PromptLine) ? PromptLine.toLatin1() : QByteArray();
 }
 
-void tSSHFunc::ExpectReply()
+void tSSHFunc::ExpectReply(QByteArrayView _sent)
 {
-    // Built in a buffer kept from line to line: a configuration upload sends thousands of lines.
-    m_expected.resize(0);
-    if (!m_replyPrompt.isEmpty() && m_reply.Echoed()) {
-        for (QChar c : m_reply.Echo())
-            m_expected += char(c.unicode()); // the line was sent as Latin-1
-        m_expected += "\r\n";
-        m_expected += m_replyPrompt;
+    // The echo is the line as typed without control characters: a printable line and its CR echo as
+    // the line's bytes (other lines are rare and simply get their look). Built in a buffer kept
+    // from line to line, as a configuration upload sends thousands of lines.
+    const QByteArrayView echo = _sent.endsWith('\r') ? _sent.chopped(1) : _sent;
+    const bool printable = std::none_of(echo.begin(), echo.end(), [](char _c) {
+        return static_cast<uchar>(_c) < 32 || static_cast<uchar>(_c) == 127;
+    });
+    if (m_replyPrompt.isEmpty() || !m_reply.Echoed() || !printable) {
+        m_transport->SetReplyEnd({});
+        return;
     }
+    m_expected.resize(echo.size() + 2 + m_replyPrompt.size());
+    char* out = std::copy(echo.begin(), echo.end(), m_expected.data());
+    *out++ = '\r';
+    *out++ = '\n';
+    std::copy(m_replyPrompt.cbegin(), m_replyPrompt.cend(), out);
     m_transport->SetReplyEnd(m_expected);
 }
 
@@ -411,7 +420,7 @@ bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
     if (!ToLatin1Bytes(_line, data))
         return false;
     m_reply.Begin(_line, _echoed);
-    ExpectReply();
+    ExpectReply(data);
     Sync();
     return WriteRaw(data);
 }
@@ -438,7 +447,7 @@ int tSSHFunc::Send(const QString& _str)
         Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
     // A password is not echoed; every other line's reply starts with its echo.
     m_reply.Begin(line, !masked);
-    ExpectReply();
+    ExpectReply(data);
     Sync();
     return WriteRaw(data) ? 1 : -1;
 }

@@ -173,9 +173,10 @@ private:
     // The wait for a reply ended: whether the device now waits at its prompt, and whether that
     // prompt may end the next reply without output (a configuration prompt).
     void Settle();
-    // Tells the transport the whole reply to the line just begun when it has no output: its echo,
-    // the line break and the prompt of the last reply. Nothing when either is unknown.
-    void ExpectReply();
+    // Tells the transport the whole reply to the line just begun (_sent: its bytes) when it has no
+    // output: its echo, the line break and the prompt of the last reply. Nothing when either is
+    // unknown.
+    void ExpectReply(QByteArrayView _sent);
     // Drain unless settled, then a new reply for _line (with its CR) and the line itself.
     bool Transmit(const QString& _line, bool _echoed);
     int CheckHostKey(const QString& _host);
