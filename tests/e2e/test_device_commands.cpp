@@ -297,6 +297,27 @@ TEST(DeviceConfirmations, RebootAndResetNeedTheirConfirmationText)
     }
 }
 
+// A session connected through a scripted transport, which stays reachable; the session's log lines
+// go to Log.
+template <typename Transport> struct ScriptedSession
+{
+    ScriptedSession()
+    {
+        auto owned = std::make_unique<Transport>();
+        Device = owned.get();
+        Ssh.SetTransport(std::move(owned));
+        Ssh.DeviceMessage = [this](const QString&, const QString& _text) {
+            Log << _text;
+        };
+        Connected = Ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
+                                QStringLiteral("22")) == cConnectOK;
+    }
+    tSSHFunc Ssh;
+    Transport* Device = nullptr;
+    QStringList Log;
+    bool Connected = false;
+};
+
 // A device whose every line gets its echo, one output line "out" and the prompt; what it sends
 // late (LateText) waits until the test lets it come. Records the reads and writes asked of it.
 class LateTextTransport : public ScriptedTransport
@@ -339,17 +360,11 @@ TEST(DeviceDialogue, DrainsOnlyWhenAReplyMayStillBeComing)
 {
     for (const bool timedOut : {false, true}) {
         SCOPED_TRACE(timedOut ? "after a reply that timed out" : "after a reply that ended at its prompt");
-        tSSHFunc ssh;
-        auto owned = std::make_unique<LateTextTransport>();
-        LateTextTransport* t = owned.get();
-        ssh.SetTransport(std::move(owned));
-        QStringList log;
-        ssh.DeviceMessage = [&](const QString&, const QString& _text) {
-            log << _text;
-        };
-        ASSERT_EQ(ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
-                              QStringLiteral("22")),
-                  cConnectOK);
+        ScriptedSession<LateTextTransport> session;
+        ASSERT_TRUE(session.Connected);
+        tSSHFunc& ssh = session.Ssh;
+        LateTextTransport* t = session.Device;
+        const QStringList& log = session.Log;
         if (timedOut)
             t->Hold();
         ASSERT_EQ(ssh.Send(QStringLiteral("show a")), 1);
@@ -453,17 +468,11 @@ TEST(DeviceDialogue, AnOutputLineLikeThePromptAtAChunkEndDoesNotEndTheReply)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tSSHFunc ssh;
-        auto owned = std::make_unique<ChunkedTransport>();
-        ChunkedTransport* t = owned.get();
-        ssh.SetTransport(std::move(owned));
-        QStringList log;
-        ssh.DeviceMessage = [&](const QString&, const QString& _text) {
-            log << _text;
-        };
-        ASSERT_EQ(ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
-                              QStringLiteral("22")),
-                  cConnectOK);
+        ScriptedSession<ChunkedTransport> session;
+        ASSERT_TRUE(session.Connected);
+        tSSHFunc& ssh = session.Ssh;
+        ChunkedTransport* t = session.Device;
+        const QStringList& log = session.Log;
         // A first line leaves the device waiting at the prompt of the case.
         const QString prompt = c.config ? QStringLiteral("kx(config)# ") : QStringLiteral("kx# ");
         t->NextReply({prompt.toLatin1()});
@@ -485,13 +494,10 @@ TEST(DeviceDialogue, AnOutputLineLikeThePromptAtAChunkEndDoesNotEndTheReply)
     }
 
     // The common case keeps its saving: configuration lines without output take one read each.
-    tSSHFunc ssh;
-    auto owned = std::make_unique<ChunkedTransport>();
-    ChunkedTransport* t = owned.get();
-    ssh.SetTransport(std::move(owned));
-    ASSERT_EQ(
-        ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("22")),
-        cConnectOK);
+    ScriptedSession<ChunkedTransport> session;
+    ASSERT_TRUE(session.Connected);
+    tSSHFunc& ssh = session.Ssh;
+    ChunkedTransport* t = session.Device;
     t->NextReply({"kx(config)# "});
     ASSERT_EQ(ssh.Send(QStringLiteral("config")), 1);
     ssh.Receive();
