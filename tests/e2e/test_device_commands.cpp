@@ -297,6 +297,27 @@ TEST(DeviceConfirmations, RebootAndResetNeedTheirConfirmationText)
     }
 }
 
+// A session connected through a scripted transport, which stays reachable; the session's log lines
+// go to Log.
+template <typename Transport> struct ScriptedSession
+{
+    ScriptedSession()
+    {
+        auto owned = std::make_unique<Transport>();
+        Device = owned.get();
+        Ssh.SetTransport(std::move(owned));
+        Ssh.DeviceMessage = [this](const QString&, const QString& _text) {
+            Log << _text;
+        };
+        Connected = Ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
+                                QStringLiteral("22")) == cConnectOK;
+    }
+    tSSHFunc Ssh;
+    Transport* Device = nullptr;
+    QStringList Log;
+    bool Connected = false;
+};
+
 // A device whose every line gets its echo, one output line "out" and the prompt; what it sends
 // late (LateText) waits until the test lets it come. Records the reads and writes asked of it.
 class LateTextTransport : public ScriptedTransport
@@ -339,17 +360,11 @@ TEST(DeviceDialogue, DrainsOnlyWhenAReplyMayStillBeComing)
 {
     for (const bool timedOut : {false, true}) {
         SCOPED_TRACE(timedOut ? "after a reply that timed out" : "after a reply that ended at its prompt");
-        tSSHFunc ssh;
-        auto owned = std::make_unique<LateTextTransport>();
-        LateTextTransport* t = owned.get();
-        ssh.SetTransport(std::move(owned));
-        QStringList log;
-        ssh.DeviceMessage = [&](const QString&, const QString& _text) {
-            log << _text;
-        };
-        ASSERT_EQ(ssh.Connect(QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("x"),
-                              QStringLiteral("22")),
-                  cConnectOK);
+        ScriptedSession<LateTextTransport> session;
+        ASSERT_TRUE(session.Connected);
+        tSSHFunc& ssh = session.Ssh;
+        LateTextTransport* t = session.Device;
+        const QStringList& log = session.Log;
         if (timedOut)
             t->Hold();
         ASSERT_EQ(ssh.Send(QStringLiteral("show a")), 1);
@@ -372,6 +387,139 @@ TEST(DeviceDialogue, DrainsOnlyWhenAReplyMayStillBeComing)
                         .join(QLatin1Char('|'))
                         .contains(QStringLiteral("%LINK-UP")))
             << log.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A device whose replies arrive in the chunks the test gives, all of them already waiting when the
+// session reads; reads gather them as the libssh transport does. Counts the looks for more.
+class ChunkedTransport : public ScriptedTransport
+{
+public:
+    ChunkedTransport() : ScriptedTransport(QByteArray()) {}
+    bool OpenShell(const QString&, QString&) override
+    {
+        m_waiting = {"Welcome\r\nkx# "};
+        return true;
+    }
+    // The chunks of the reply to the next line, after its echo and line break.
+    void NextReply(QList<QByteArray> _chunks) { m_next = std::move(_chunks); }
+    bool Write(const QByteArray& _data) override
+    {
+        QByteArray echo = _data;
+        echo.chop(1); // the CR
+        if (m_next.isEmpty())
+            m_next = {QByteArray()};
+        m_next.first().prepend(echo + "\r\n");
+        m_waiting += m_next;
+        m_next.clear();
+        return true;
+    }
+    QByteArray Read(int _ms, bool& _closed) override
+    {
+        _closed = false;
+        const auto take = [this](char* _buf, int _size) {
+            if (m_waiting.isEmpty())
+                return 0;
+            const QByteArray chunk = m_waiting.takeFirst();
+            EXPECT_LT(chunk.size(), _size);
+            std::copy(chunk.cbegin(), chunk.cend(), _buf);
+            return int(chunk.size());
+        };
+        QByteArray out;
+        GatherChunks(
+            out, m_replyEnd, _ms, [&](char* _buf, int _size, int) { return take(_buf, _size); },
+            [&](char* _buf, int _size) {
+                ++Looks;
+                return take(_buf, _size);
+            });
+        return out;
+    }
+    void SetReplyEnd(QByteArrayView _reply) override { m_replyEnd = _reply.toByteArray(); }
+
+    int Looks = 0;
+
+private:
+    QList<QByteArray> m_waiting, m_next;
+    QByteArray m_replyEnd;
+};
+
+// A reply ends at its prompt, not at an output line identical to the prompt that happens to end a
+// chunk: the chunks the channel already holds are read before the reply is judged. Only a chunk
+// that is the whole reply of a configuration line without output (echo, line break, configuration
+// prompt) goes without that look, where the device prints nothing like its prompt.
+TEST(DeviceDialogue, AnOutputLineLikeThePromptAtAChunkEndDoesNotEndTheReply)
+{
+    struct
+    {
+        const char* name;
+        bool config; // at the configuration prompt, else at the top level
+        QList<QByteArray> chunks;
+        QStringList response;
+    } cases[] = {
+        {"a show command's output holds the prompt",
+         false,
+         {"out\r\nkx# ", "\r\nmore\r\nkx# "},
+         {"out", "kx# ", "more"}},
+        {"its output begins with the prompt", false, {"kx# ", "\r\nmore\r\nkx# "}, {"kx# ", "more"}},
+        {"configuration mode, output and the prompt",
+         true,
+         {"[err] bad\r\nkx(config)# ", "\r\n[err] worse\r\nkx(config)# "},
+         {"[err] bad", "kx(config)# ", "[err] worse"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSession<ChunkedTransport> session;
+        ASSERT_TRUE(session.Connected);
+        tSSHFunc& ssh = session.Ssh;
+        ChunkedTransport* t = session.Device;
+        const QStringList& log = session.Log;
+        // A first line leaves the device waiting at the prompt of the case.
+        const QString prompt = c.config ? QStringLiteral("kx(config)# ") : QStringLiteral("kx# ");
+        t->NextReply({prompt.toLatin1()});
+        ASSERT_EQ(ssh.Send(c.config ? QStringLiteral("config") : QStringLiteral("terminal")), 1);
+        ssh.Receive();
+        ASSERT_EQ(ssh.PromptLine, prompt);
+        t->NextReply(c.chunks);
+        ASSERT_EQ(ssh.Send(QStringLiteral("show a")), 1);
+        ssh.Receive();
+        EXPECT_EQ(ssh.LastResponse, c.response);
+        EXPECT_EQ(ssh.PromptLine, prompt);
+        // The next line gets its own reply; nothing of this one is left to be set aside.
+        t->NextReply({"b\r\n" + prompt.toLatin1()});
+        ASSERT_EQ(ssh.Send(QStringLiteral("show b")), 1);
+        ssh.Receive();
+        EXPECT_EQ(ssh.LastResponse, QStringList{QStringLiteral("b")});
+        EXPECT_TRUE(log.filter(QStringLiteral("Discarded")).isEmpty())
+            << log.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The common case keeps its saving: configuration lines without output take one read each.
+    ScriptedSession<ChunkedTransport> session;
+    ASSERT_TRUE(session.Connected);
+    tSSHFunc& ssh = session.Ssh;
+    ChunkedTransport* t = session.Device;
+    t->NextReply({"kx(config)# "});
+    ASSERT_EQ(ssh.Send(QStringLiteral("config")), 1);
+    ssh.Receive();
+    // A line that changes the prompt gives a reply other than the one expected: it gets its look.
+    const struct
+    {
+        const char* line;
+        const char* prompt;
+        int looks;
+    } lines[] = {{"syslog", "kx(config-syslog)# ", 1},
+                 {"server 10.0.0.1", "kx(config-syslog)# ", 0},
+                 {"port 514", "kx(config-syslog)# ", 0},
+                 {"!", "kx(config)# ", 1},
+                 {"name \"kx\"", "kx(config)# ", 0}};
+    for (const auto& l : lines) {
+        t->NextReply({l.prompt});
+        t->Looks = 0;
+        ASSERT_EQ(ssh.Send(QString::fromLatin1(l.line)), 1);
+        ssh.Receive();
+        EXPECT_TRUE(ssh.LastReturnValid) << l.line;
+        EXPECT_EQ(ssh.PromptLine, QString::fromLatin1(l.prompt)) << l.line;
+        EXPECT_EQ(t->Looks, l.looks) << l.line;
     }
 }
 

@@ -123,8 +123,34 @@ TEST(NetlistEquivalence, OddSpellingsAndASecondLoadGiveThePlainResult)
                 l.replace(mac, QStringLiteral("02-00-00-00-00-01-AA-BB-CC-DD"));
             if (i == 21)
                 l.replace(address, QStringLiteral("\\1.\\2.\\4"));
+            // Counters the general number reading decides: a sign, leading zeros, an overflow.
+            if (i % 17 == 5 || i % 17 == 6 || i % 17 == 7) {
+                QStringList f = l.split(sep);
+                const QString spelled[] = {QStringLiteral("+") + f.last().section(QLatin1Char('='), -1),
+                                           QStringLiteral("00") + f.last().section(QLatin1Char('='), -1),
+                                           QStringLiteral("123456789012345678901")};
+                f.last() = f.last().section(QLatin1Char('='), 0, -2, QString::SectionIncludeTrailingSep) +
+                           spelled[i % 17 - 5];
+                l = f.join(sep);
+            }
+            // Latin-1 beyond ASCII: a no-break space ends the line (trimmed away), an accent inside a
+            // field keeps it.
+            if (i % 19 == 8)
+                l += QChar(0xA0);
+            if (i % 23 == 9) {
+                QStringList f = l.split(sep);
+                f[6] = f[6].section(QLatin1Char('='), 0, -2, QString::SectionIncludeTrailingSep) +
+                       QStringLiteral("8\u00e9");
+                l = f.join(sep);
+            }
         }
-        ASSERT_TRUE(WriteFileAtomic(file, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1()));
+        // Every kind of line end: LF, CR LF and CR alone.
+        QString text;
+        for (int i = 0; i < lines.size(); ++i)
+            text += lines.at(i) + (i % 3 == 0   ? QStringLiteral("\n")
+                                   : i % 3 == 1 ? QStringLiteral("\r\n")
+                                                : QStringLiteral("\r"));
+        ASSERT_TRUE(WriteFileAtomic(file, text.toLatin1()));
     }
 
     tNetlistModel fast;
@@ -138,11 +164,13 @@ TEST(NetlistEquivalence, OddSpellingsAndASecondLoadGiveThePlainResult)
         EXPECT_TRUE(fast.IPList == plain.IPList) << "load " << load;
     }
     // The spellings reached the lists.
-    bool lowerMac = false, leadingZero = false;
+    bool lowerMac = false, leadingZero = false, accent = false;
     for (const tNetlist& e : fast.NetList) {
         lowerMac = lowerMac || e.SrcMac != e.SrcMac.toUpper();
         leadingZero = leadingZero || e.DestPort == QLatin1String("0443");
+        accent = accent || e.DestPort == QStringLiteral("8\u00e9");
     }
     EXPECT_TRUE(lowerMac);
     EXPECT_TRUE(leadingZero);
+    EXPECT_TRUE(accent);
 }

@@ -55,6 +55,12 @@ bool tReplyAssembler::IsPromptLine(const QString& _line)
     return !_line.contains(QLatin1Char('"'));
 }
 
+bool tReplyAssembler::IsConfigPrompt(const QString& _line)
+{
+    return IsPromptLine(_line) && _line.endsWith(QLatin1String(")# ")) &&
+           (_line.contains(QLatin1String("(config)# ")) || _line.contains(QLatin1String("(config-")));
+}
+
 bool tReplyAssembler::IsPasswordPrompt(const QString& _line)
 {
     if (_line.isEmpty() || _line.at(0).unicode() <= 32 || _line.contains(QLatin1Char('"')))

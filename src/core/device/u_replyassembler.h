@@ -43,6 +43,11 @@ public:
     // space and holds no double quote (configuration output does either or both).
     static bool IsPromptLine(const QString& _line);
     static bool IsPasswordPrompt(const QString& _line);
+    // A prompt of configuration mode or one of its blocks ("(config)# ", "(config-syslog)# "),
+    // where the device answers a line with nothing but errors or password questions.
+    static bool IsConfigPrompt(const QString& _line);
+    // The reply must begin with the echo of its line (false: a masked line, not echoed).
+    bool Echoed() const { return m_echoRule; }
     // _text split at CR LF, LF and CR.
     static QStringList SplitLines(QStringView _text);
 

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -93,6 +94,7 @@ void tSSHFunc::ShellClosed()
         return;
     Connected = false;
     m_settled = false;
+    m_replyPrompt.clear();
     Lost = true;
     CommInProcess = false;
     ConnectInProgress = false;
@@ -158,10 +160,32 @@ void tSSHFunc::Settle()
 {
     // A password question waits for input too; a reply that timed out may still be coming.
     m_settled = Connected && m_reply.IsComplete();
-    // The replies to configuration lines end at the prompt the last one ended at; a read that ends
-    // with it needs no look for more. Any other text still gets one.
-    if (m_settled && tReplyAssembler::IsPromptLine(PromptLine))
-        m_transport->SetReplyEnd(PromptLine.toLatin1());
+    // Replies to configuration lines end at the prompt the last one ended at. In configuration mode
+    // the device prints nothing but errors and password questions, never a line like its prompt;
+    // a show command's output may hold one, so at other prompts every chunk gets a look for more.
+    m_replyPrompt =
+        m_settled && tReplyAssembler::IsConfigPrompt(PromptLine) ? PromptLine.toLatin1() : QByteArray();
+}
+
+void tSSHFunc::ExpectReply(QByteArrayView _sent)
+{
+    // The echo is the line as typed without control characters: a printable line and its CR echo as
+    // the line's bytes (other lines are rare and simply get their look). Built in a buffer kept
+    // from line to line, as a configuration upload sends thousands of lines.
+    const QByteArrayView echo = _sent.endsWith('\r') ? _sent.chopped(1) : _sent;
+    const bool printable = std::none_of(echo.begin(), echo.end(), [](char _c) {
+        return static_cast<uchar>(_c) < 32 || static_cast<uchar>(_c) == 127;
+    });
+    if (m_replyPrompt.isEmpty() || !m_reply.Echoed() || !printable) {
+        m_transport->SetReplyEnd({});
+        return;
+    }
+    m_expected.resize(echo.size() + 2 + m_replyPrompt.size());
+    char* out = std::copy(echo.begin(), echo.end(), m_expected.data());
+    *out++ = '\r';
+    *out++ = '\n';
+    std::copy(m_replyPrompt.cbegin(), m_replyPrompt.cend(), out);
+    m_transport->SetReplyEnd(m_expected);
 }
 
 bool tSSHFunc::WriteRaw(const QByteArray& _data)
@@ -286,7 +310,8 @@ int tSSHFunc::Connect(const QString& _user, const QString& _authmethod, const QS
         return cConnectShellFailed;
     }
     m_decoder.resetState();
-    m_transport->SetReplyEnd(QByteArray());
+    m_replyPrompt.clear();
+    m_transport->SetReplyEnd({});
     Host = _host;
     User = _user;
     AuthenticationMethod = _authmethod;
@@ -395,6 +420,7 @@ bool tSSHFunc::Transmit(const QString& _line, bool _echoed)
     if (!ToLatin1Bytes(_line, data))
         return false;
     m_reply.Begin(_line, _echoed);
+    ExpectReply(data);
     Sync();
     return WriteRaw(data);
 }
@@ -421,6 +447,7 @@ int tSSHFunc::Send(const QString& _str)
         Log(Host, SSHText(tSSHText::Send).arg(ClipLogText(LastCommand)));
     // A password is not echoed; every other line's reply starts with its echo.
     m_reply.Begin(line, !masked);
+    ExpectReply(data);
     Sync();
     return WriteRaw(data) ? 1 : -1;
 }
@@ -491,6 +518,7 @@ int tSSHFunc::DisConnect()
     const bool wasOpen = Connected;
     Connected = false;
     m_settled = false;
+    m_replyPrompt.clear();
     // Whoever closes it knows it is gone (a reboot's connection may have dropped just before).
     Lost = false;
     CommInProcess = false;

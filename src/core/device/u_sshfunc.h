@@ -170,9 +170,13 @@ private:
     bool Drain();
     // Drain unless the device waits at its prompt; false when the connection has ended.
     bool DrainUnlessSettled();
-    // The wait for a reply ended: whether the device now waits at its prompt, and the prompt the
-    // transport may take as the end of the next reply.
+    // The wait for a reply ended: whether the device now waits at its prompt, and whether that
+    // prompt may end the next reply without output (a configuration prompt).
     void Settle();
+    // Tells the transport the whole reply to the line just begun (_sent: its bytes) when it has no
+    // output: its echo, the line break and the prompt of the last reply. Nothing when either is
+    // unknown.
+    void ExpectReply(QByteArrayView _sent);
     // Drain unless settled, then a new reply for _line (with its CR) and the line itself.
     bool Transmit(const QString& _line, bool _echoed);
     int CheckHostKey(const QString& _host);
@@ -188,4 +192,7 @@ private:
     // The last reply ended at its prompt and nothing was sent since: the device waits for a line,
     // so nothing it sent can be waiting to be drained before the next one.
     bool m_settled = false;
+    // The configuration prompt the last reply ended at (Latin-1); empty when not settled there.
+    QByteArray m_replyPrompt;
+    QByteArray m_expected; // what ExpectReply last gave the transport
 };

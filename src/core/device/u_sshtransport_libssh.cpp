@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <libssh/libssh.h>
 #include <libssh/server.h> // ssh_send_keepalive, which a client may send as well
 #include <poll.h>
@@ -151,22 +152,20 @@ public:
         // it would cost a system call per exchange.
         if (!m_received.isValid() || m_received.elapsed() >= kNoteAfterMs)
             NoteWaiting();
-        char buf[8192];
-        int n = ssh_channel_read_timeout(m_channel, buf, sizeof buf, 0, _timeoutMs);
-        if (n > 0)
-            m_received.start();
-        // A chunk that ends at the prompt and left room in the buffer is the whole reply: the
-        // device waits for the next line, so a look for more would find nothing.
-        if (n > 0 && n < int(sizeof buf) && EndsReply(buf, n)) {
-            out.append(buf, n);
-            n = 0;
-        }
-        while (n > 0) {
-            out.append(buf, n);
-            n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0);
-        }
+        int n = GatherChunks(
+            out, m_replyEnd, _timeoutMs,
+            [this](char* _buf, int _size, int _ms) {
+                const int got = ssh_channel_read_timeout(m_channel, _buf, uint32_t(_size), 0, _ms);
+                if (got > 0)
+                    m_received.start();
+                return got;
+            },
+            [this](char* _buf, int _size) {
+                return ssh_channel_read_nonblocking(m_channel, _buf, uint32_t(_size), 0);
+            });
         if (n == SSH_ERROR || ssh_channel_is_eof(m_channel) || !ssh_channel_is_open(m_channel)) {
             // Whatever is still buffered belongs to the last reply.
+            char buf[8192];
             while ((n = ssh_channel_read_nonblocking(m_channel, buf, sizeof buf, 0)) > 0)
                 out.append(buf, n);
             _closed = true;
@@ -174,7 +173,12 @@ public:
         return out;
     }
 
-    void SetReplyEnd(const QByteArray& _prompt) override { m_replyEnd = _prompt; }
+    void SetReplyEnd(QByteArrayView _reply) override
+    {
+        // Copied into the buffer kept from the last line: no allocation per line.
+        m_replyEnd.resize(_reply.size());
+        std::copy(_reply.begin(), _reply.end(), m_replyEnd.begin());
+    }
 
     qint64 MsSinceReceived() const override { return m_received.isValid() ? m_received.elapsed() : -1; }
 
@@ -211,15 +215,6 @@ public:
     }
 
 private:
-    // _data ends with a line break and the prompt of SetReplyEnd.
-    bool EndsReply(const char* _data, int _n) const
-    {
-        const int p = int(m_replyEnd.size());
-        if (p == 0 || _n <= p || (_data[_n - p - 1] != '\n' && _data[_n - p - 1] != '\r'))
-            return false;
-        return QByteArrayView(_data + _n - p, p) == m_replyEnd;
-    }
-
     // Data waiting on the socket arrived from the server (libssh takes keep-alive answers in
     // without handing them on, so they are noticed here, before it reads).
     void NoteWaiting()

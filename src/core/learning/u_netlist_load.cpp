@@ -5,15 +5,18 @@
 
 namespace netlistload {
 
-bool PlainDotted(QStringView _ip, uint32_t& _value)
+namespace {
+
+template <typename View> bool Dotted(View _ip, uint32_t& _value)
 {
     uint32_t value = 0;
     int groups = 0, digits = 0, part = 0;
-    for (QChar c : _ip) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 3) {
-            part = part * 10 + (c.unicode() - '0');
+    for (qsizetype i = 0; i < _ip.size(); ++i) {
+        const char16_t c = CodeAt(_ip, i);
+        if (c >= u'0' && c <= u'9' && digits < 3) {
+            part = part * 10 + (c - u'0');
             ++digits;
-        } else if (c == QLatin1Char('.') && digits > 0 && groups < 3) {
+        } else if (c == u'.' && digits > 0 && groups < 3) {
             value = (value << 8) | static_cast<uint32_t>(part % 256);
             ++groups;
             digits = part = 0;
@@ -25,6 +28,18 @@ bool PlainDotted(QStringView _ip, uint32_t& _value)
         return false;
     _value = (value << 8) | static_cast<uint32_t>(part % 256);
     return true;
+}
+
+} // namespace
+
+bool PlainDotted(QStringView _ip, uint32_t& _value)
+{
+    return Dotted(_ip, _value);
+}
+
+bool PlainDotted(QLatin1String _ip, uint32_t& _value)
+{
+    return Dotted(_ip, _value);
 }
 
 QString DottedText(uint32_t _ip)
@@ -109,55 +124,92 @@ QString tTextPool::ProtocolText(QStringView _number)
 
 namespace {
 
-qint64 Count(QStringView _text)
+// A counter field as QString::toLongLong reads it (0 when it cannot): plain digits directly, anything
+// else (a sign, blanks, too many digits to be sure of no overflow) the general way.
+template <typename View> qint64 Count(View _text)
 {
+    if (!_text.isEmpty() && _text.size() <= 18) {
+        qint64 n = 0;
+        qsizetype i = 0;
+        for (; i < _text.size(); ++i) {
+            const char16_t c = CodeAt(_text, i);
+            if (c < u'0' || c > u'9')
+                break;
+            n = n * 10 + (c - u'0');
+        }
+        if (i == _text.size())
+            return n;
+    }
+    QString buffer;
     bool ok = false;
-    const qint64 n = _text.toLongLong(&ok);
+    const qint64 n = Utf16(_text, buffer).toLongLong(&ok);
     return ok ? n : 0;
 }
 
 // The fields of a line as views, split as SplitDelimitedText splits a line without quotes (the
 // separator and every control or blank character separate; blanks around a separator belong to
 // it). False for a line with quotes, which goes the general way.
-bool SplitPlain(QStringView _line, QChar _sep, QStringView* _out, int& _count)
+template <typename View> bool SplitPlain(View _line, QChar _separator, View* _out, int& _count)
 {
-    const auto blank = [](QChar _c) {
-        return _c.unicode() <= 32;
+    const char16_t sep = _separator.unicode();
+    const auto blank = [&](int _i) {
+        return CodeAt(_line, _i) <= 32;
+    };
+    const auto at = [&](int _i) {
+        return CodeAt(_line, _i);
     };
     const int n = static_cast<int>(_line.size());
     int p = 0;
     _count = 0;
-    while (p < n && blank(_line[p]))
+    while (p < n && blank(p))
         ++p;
     while (p < n) {
         const int start = p;
-        while (p < n && !blank(_line[p]) && _line[p] != _sep) {
-            if (_line[p] == QLatin1Char('"'))
+        while (p < n && !blank(p) && at(p) != sep) {
+            if (at(p) == u'"')
                 return false;
             ++p;
         }
         if (_count == 11)
             return true; // too many fields: the caller only needs to know it
         _out[_count++] = _line.mid(start, p - start);
-        while (p < n && blank(_line[p]))
+        while (p < n && blank(p))
             ++p;
-        if (p < n && _line[p] == _sep) {
+        if (p < n && at(p) == sep) {
             if (p + 1 >= n && _count < 11)
-                _out[_count++] = QStringView();
+                _out[_count++] = View();
             do
                 ++p;
-            while (p < n && blank(_line[p]));
+            while (p < n && blank(p));
         }
     }
     return true;
 }
 
-QStringView ValueOf(QStringView _field, bool _keyValue)
+template <typename View> View ValueOf(View _field, bool _keyValue)
 {
     if (!_keyValue)
         return _field;
-    const auto eq = _field.indexOf(QLatin1Char('='));
-    return eq < 0 ? _field : _field.mid(eq + 1);
+    for (qsizetype i = 0; i < _field.size(); ++i)
+        if (CodeAt(_field, i) == u'=')
+            return _field.mid(i + 1);
+    return _field;
+}
+
+// The ids and counters of a line's ten fields.
+template <typename View> void FieldIds(const View (&_f)[11], tTextPool& _pool, tParsedLine& _out)
+{
+    tEntryIds& ids = _out.Ids;
+    ids.Direction = _f[0] == QLatin1String("1") ? _pool.WAN2LAN : _pool.LAN2WAN;
+    ids.SrcMac = _pool.Mac(_f[1]);
+    ids.SrcIP = _pool.Address(_f[2]);
+    ids.SrcPort = _pool.Port(_f[3]);
+    ids.DestMAC = _pool.Mac(_f[4]);
+    ids.DestIP = _pool.Address(_f[5]);
+    ids.DestPort = _pool.Port(_f[6]);
+    ids.Protocol = _pool.Protocol(_f[7]);
+    _out.Traffic = Count(_f[8]);
+    _out.Frames = Count(_f[9]);
 }
 
 // The ten fields of a line (values only for key=value lines); false for any other count. _storage
@@ -187,17 +239,39 @@ bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _
     QStringList storage;
     if (!TenFields(_line, _separator, _keyValue, f, storage))
         return false;
-    tEntryIds& ids = _out.Ids;
-    ids.Direction = f[0] == QLatin1String("1") ? _pool.WAN2LAN : _pool.LAN2WAN;
-    ids.SrcMac = _pool.Mac(f[1]);
-    ids.SrcIP = _pool.Address(f[2]);
-    ids.SrcPort = _pool.Port(f[3]);
-    ids.DestMAC = _pool.Mac(f[4]);
-    ids.DestIP = _pool.Address(f[5]);
-    ids.DestPort = _pool.Port(f[6]);
-    ids.Protocol = _pool.Protocol(f[7]);
-    _out.Traffic = Count(f[8]);
-    _out.Frames = Count(f[9]);
+    FieldIds(f, _pool, _out);
+    return true;
+}
+
+namespace {
+// QString::trimmed on Latin-1 bytes: QLatin1String::trimmed takes only ASCII blanks, a string also
+// NEL and the no-break space.
+QLatin1String Trimmed(QLatin1String _line)
+{
+    qsizetype from = 0, to = _line.size();
+    while (from < to && QChar::isSpace(CodeAt(_line, from)))
+        ++from;
+    while (to > from && QChar::isSpace(CodeAt(_line, to - 1)))
+        --to;
+    return _line.mid(from, to - from);
+}
+} // namespace
+
+bool ParseLine(QLatin1String _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out)
+{
+    // The bytes as read are the characters (Latin-1); only a line with quotes is made a string, for
+    // the general split.
+    QLatin1String f[11];
+    int count = 0;
+    if (!SplitPlain(Trimmed(_line), _separator, f, count)) {
+        const QString line(_line);
+        return ParseLine(QStringView(line), _separator, _keyValue, _pool, _out);
+    }
+    if (count != 10)
+        return false;
+    for (QLatin1String& field : f)
+        field = ValueOf(field, _keyValue);
+    FieldIds(f, _pool, _out);
     return true;
 }
 

@@ -12,8 +12,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,9 +31,31 @@ inline const QString cLAN2WANText = QStringLiteral("LAN > WAN");
 inline const QString cWAN2WANText = QStringLiteral("WAN <> WAN");
 inline const QString cLAN2LANText = QStringLiteral("LAN <> LAN");
 
+// A line's text is looked at either as read from the file (Latin-1 bytes, one character each) or as
+// a string; the parsing is the same for both.
+inline char16_t CodeAt(QStringView _text, qsizetype _i)
+{
+    return _text.utf16()[_i];
+}
+inline char16_t CodeAt(QLatin1String _text, qsizetype _i)
+{
+    return static_cast<uchar>(_text.data()[_i]);
+}
+// _text as a string view; a Latin-1 text is converted into _buffer (only for the rare general way).
+inline QStringView Utf16(QStringView _text, QString&)
+{
+    return _text;
+}
+inline QStringView Utf16(QLatin1String _text, QString& _buffer)
+{
+    _buffer = QString(_text);
+    return _buffer;
+}
+
 // Four dotted groups of one to three digits, converted without the general helpers' allocations;
 // false for anything else.
 bool PlainDotted(QStringView _ip, uint32_t& _value);
+bool PlainDotted(QLatin1String _ip, uint32_t& _value);
 QString DottedText(uint32_t _ip);
 // What IntToIP(IPToInt(_ip)) gives, "ANY" for 0.0.0.0.
 QString NormalIP(QStringView _ip);
@@ -113,14 +137,18 @@ public:
 
     // The ids of the normal forms of a line's fields: "00-00-00-00-00-00" and port "0" are "ANY",
     // an address is what IntToIP(IPToInt()) gives, a protocol number is its name.
-    tTextId Mac(QStringView _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
-    tTextId Port(QStringView _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
-    tTextId Protocol(QStringView _raw) { return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText); }
-    tTextId Address(QStringView _ip)
+    template <typename View> tTextId Mac(View _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
+    template <typename View> tTextId Port(View _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
+    template <typename View> tTextId Protocol(View _raw)
+    {
+        return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText);
+    }
+    template <typename View> tTextId Address(View _ip)
     {
         uint32_t value = 0;
+        QString buffer;
         if (!PlainDotted(_ip, value))
-            return m_ids.Of(NormalIP(_ip));
+            return m_ids.Of(NormalIP(Utf16(_ip, buffer)));
         // Keyed by the number: "010.0.0.1" and "10.0.0.1" are one text.
         std::vector<uint32_t>& values = m_addressValues;
         return m_addresses.Get(
@@ -148,13 +176,15 @@ private:
             return W[0] == _o.W[0] && W[1] == _o.W[1] && W[2] == _o.W[2];
         }
     };
-    static bool Pack(QStringView _raw, tRawKey& _key)
+    // Built in registers: bytes copied into the words would be read back at once as words, which
+    // the processor cannot forward from the small stores and waits for.
+    template <typename View> static bool Pack(View _raw, tRawKey& _key)
     {
         _key = tRawKey{{0, 0, 0}};
         if (_raw.size() > 24)
             return false;
         for (qsizetype i = 0; i < _raw.size(); ++i) {
-            const char16_t c = _raw[i].unicode();
+            const char16_t c = CodeAt(_raw, i);
             if (c == 0 || c > 255)
                 return false;
             _key.W[i / 8] |= uint64_t(c) << (8 * (i % 8));
@@ -162,12 +192,13 @@ private:
         return true;
     }
     // _keys holds the packed raw text of each value of _table.
-    tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, QStringView _raw,
-                   QString (*_normal)(QStringView))
+    template <typename View>
+    tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, View _raw, QString (*_normal)(QStringView))
     {
         tRawKey key;
+        QString buffer;
         if (!Pack(_raw, key))
-            return m_ids.Of(_normal(_raw));
+            return m_ids.Of(_normal(Utf16(_raw, buffer)));
         const uint64_t h = key.W[0] * 0x9E3779B97F4A7C15ull ^ key.W[1] * 0xC2B2AE3D27D4EB4Full ^
                            key.W[2] * 0x165667B19E3779F9ull;
         std::vector<tRawKey>& keys = _keys;
@@ -175,7 +206,7 @@ private:
             static_cast<uint32_t>(h >> 32), [&](int32_t _i) { return keys[size_t(_i)] == key; },
             [&] {
                 keys.push_back(key);
-                return m_ids.Of(_normal(_raw));
+                return m_ids.Of(_normal(Utf16(_raw, buffer)));
             });
     }
 
@@ -205,8 +236,9 @@ struct tParsedLine
     qint64 Traffic, Frames;
 };
 
-// ParseNetlistLine into ids, through _pool.
+// ParseNetlistLine into ids, through _pool; the line as a string, or as read from the file.
 bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
+bool ParseLine(QLatin1String _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
 
 // The entry of a parsed line, its texts taken from _pool.
 inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr, const QString& _origin,
@@ -229,7 +261,7 @@ inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr,
 }
 
 // A list file read as ReadTextFile reads it (Latin-1; CR, LF or CR LF end a line), one line at a
-// time in a reused buffer: no string per line and no copy of the whole file as text.
+// time as a view of the bytes read: no string per line and no copy of the whole file as text.
 class tLineReader
 {
 public:
@@ -247,37 +279,41 @@ public:
     template <typename F> void ForEach(F _f)
     {
         const char* bytes = m_data.constData();
-        Split([&](qsizetype _start, qsizetype _end) {
-            m_line.resize(_end - _start);
-            char16_t* out = reinterpret_cast<char16_t*>(m_line.data());
-            for (qsizetype i = _start; i < _end; ++i)
-                *out++ = static_cast<uchar>(bytes[i]);
-            _f(QStringView(m_line));
-        });
+        Split([&](qsizetype _start, qsizetype _end) { _f(QLatin1String(bytes + _start, _end - _start)); });
     }
 
 private:
-    // The start and end of each line, as SplitLines parts the text.
+    // The start and end of each line, as SplitLines parts the text. The next CR and the next LF are
+    // each searched once (memchr) and kept until passed, so a file with only one kind of line end
+    // is not searched to its end for the other at every line.
     template <typename F> void Split(F _line) const
     {
         const char* bytes = m_data.constData();
-        const qsizetype n = m_data.size();
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = bytes[i];
-            if (c == '\r' || c == '\n') {
-                _line(start, i);
-                if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-                    ++i;
-                start = i + 1;
-            }
+        const char* end = bytes + m_data.size();
+        const auto next = [end](const char* _from, char _c) {
+            const void* at = std::memchr(_from, _c, size_t(end - _from));
+            return at ? static_cast<const char*>(at) : end;
+        };
+        if (bytes == end)
+            return;
+        const char* cr = next(bytes, '\r');
+        const char* lf = next(bytes, '\n');
+        for (const char* p = bytes; p < end;) {
+            if (cr < p)
+                cr = next(p, '\r');
+            if (lf < p)
+                lf = next(p, '\n');
+            const char* stop = std::min(cr, lf);
+            _line(p - bytes, stop - bytes);
+            if (stop == end)
+                break;
+            p = stop + 1;
+            if (*stop == '\r' && p < end && *p == '\n')
+                ++p;
         }
-        if (start < n)
-            _line(start, n);
     }
 
     QByteArray m_data;
-    QString m_line;
 };
 
 // The first entry of each key: only half the key's hash is stored beside the entry's number, the

@@ -248,7 +248,7 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
             process(batch[k], reverseHashes[k], heldHashes[k]);
         filled = 0;
     };
-    _file.ForEach([&](QStringView _line) {
+    _file.ForEach([&](QLatin1String _line) {
         if (ParseLine(_line, QLatin1Char('|'), false, _state.Pool, batch[filled]) &&
             CrossesProperly(_state, batch[filled].Ids) && ++filled == cLineBatch)
             flush();
@@ -329,7 +329,7 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
             process(batch[k], hashes[k]);
         filled = 0;
     };
-    _file.ForEach([&](QStringView _line) {
+    _file.ForEach([&](QLatin1String _line) {
         if (!ParseLine(_line, QLatin1Char(','), true, _state.Pool, batch[filled]))
             return;
         any = true;
@@ -448,6 +448,26 @@ void tNetlistModel::BuildConnectionsAndPairs()
         AppendConnection(e);
 }
 
+bool tNetlistModel::AddHostsOf(const tNetlist& _e)
+{
+    if (_e.Direction == cWAN2LANText) {
+        AddHost(true, _e.SrcMac, _e.SrcIP);
+        AddHost(false, _e.DestMAC, _e.DestIP);
+    } else if (_e.Direction == cLAN2WANText) {
+        AddHost(true, _e.DestMAC, _e.DestIP);
+        AddHost(false, _e.SrcMac, _e.SrcIP);
+    } else if (_e.Direction == cWAN2WANText) {
+        AddHost(true, _e.SrcMac, _e.SrcIP);
+        AddHost(true, _e.DestMAC, _e.DestIP);
+    } else if (_e.Direction == cLAN2LANText) {
+        AddHost(false, _e.SrcMac, _e.SrcIP);
+        AddHost(false, _e.DestMAC, _e.DestIP);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool tNetlistModel::CreateListsFromNetlist()
 {
     if (NetList.isEmpty())
@@ -458,22 +478,22 @@ bool tNetlistModel::CreateListsFromNetlist()
     LANDeviceList.clear();
     m_wanIPIndex.clear();
     m_lanIPIndex.clear();
+    ConnList.clear();
+    IPList.clear();
+    m_pairs.Clear();
+    ConnList.reserve(NetList.size());
+    // One walk over the list, which a long list makes far larger than the cache: a host's index is
+    // fixed by its first entry, so the hosts an entry's connection looks up are known once its own
+    // are added. An entry of none of the four directions adds no host, and its connection may name a
+    // host of a later entry: then the connections are made after all hosts.
+    bool together = true;
     for (const tNetlist& e : std::as_const(NetList)) {
-        if (e.Direction == cWAN2LANText) {
-            AddHost(true, e.SrcMac, e.SrcIP);
-            AddHost(false, e.DestMAC, e.DestIP);
-        } else if (e.Direction == cLAN2WANText) {
-            AddHost(true, e.DestMAC, e.DestIP);
-            AddHost(false, e.SrcMac, e.SrcIP);
-        } else if (e.Direction == cWAN2WANText) {
-            AddHost(true, e.SrcMac, e.SrcIP);
-            AddHost(true, e.DestMAC, e.DestIP);
-        } else if (e.Direction == cLAN2LANText) {
-            AddHost(false, e.SrcMac, e.SrcIP);
-            AddHost(false, e.DestMAC, e.DestIP);
-        }
+        together = AddHostsOf(e) && together;
+        if (together)
+            AppendConnection(e);
     }
-    BuildConnectionsAndPairs();
+    if (!together)
+        BuildConnectionsAndPairs();
     return true;
 }
 

@@ -235,6 +235,8 @@ private:
     bool IsWANMac(const QString& _mac) const;
     bool IsLANMac(const QString& _mac) const;
     void AddHost(bool _wan, const QString& _mac, const QString& _ip);
+    // The hosts of an entry by its direction; false (none added) for a direction none of the four.
+    bool AddHostsOf(const tNetlist& _e);
     void BuildConnectionsAndPairs();
     void AppendConnection(const tNetlist& _e);
 
