@@ -1,6 +1,11 @@
 # Build time on a fresh two-core machine: about 120 programs link against libraries that carry full
 # debug information, and the test sources are the larger part of what is compiled.
 #
+# scripts/setup configures a new build folder with CMAKE_UNITY_BUILD=ON: the sources of a library or
+# program are compiled eight to a translation unit, which parses the Qt headers an eighth as often
+# (the libraries compile in about a fifth of the time). Names local to a source file must therefore
+# be unique within its target. A folder configured by hand builds file by file unless asked.
+#
 # KX_LINKER: the linker every program is linked with. lld links a GUI test in about a third of
 # GNU ld's time; without lld the compiler's default is used.
 set(KX_LINKER "lld" CACHE STRING "Linker passed as -fuse-ld= (empty: the compiler's default)")

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString S(const char* _latin1)
-{
-    return QString::fromLatin1(_latin1);
-}
-
 const QStringList kUsers = {S("admin"), S("operator"), S("viewer"), S("factoryreset")};
 
 } // namespace

@@ -19,6 +19,12 @@
 
 struct tContainer;
 
+// A Latin-1 literal as text: kxctl's keys, option names and fixed outputs.
+inline QString S(const char* _latin1)
+{
+    return QString::fromLatin1(_latin1);
+}
+
 class tKxCtl
 {
 public:

@@ -6,15 +6,6 @@
 
 #include <QJsonArray>
 
-namespace {
-
-QString S(const char* _s)
-{
-    return QString::fromLatin1(_s);
-}
-
-} // namespace
-
 int tKxCtl::CmdAnalyze()
 {
     const QString name = m_args.Args.at(0);

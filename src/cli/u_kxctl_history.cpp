@@ -10,11 +10,6 @@
 
 namespace {
 
-QString S(const char* _latin1)
-{
-    return QString::fromLatin1(_latin1);
-}
-
 QJsonObject SnapshotJson(const tSnapshotInfo& _s, const tHistoryStore& _h)
 {
     QJsonObject o;

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString S(const char* _latin1)
-{
-    return QString::fromLatin1(_latin1);
-}
-
 // What opening one project told.
 struct tUnlocked
 {

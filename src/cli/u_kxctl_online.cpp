@@ -19,11 +19,6 @@
 
 namespace {
 
-QString S(const char* _latin1)
-{
-    return QString::fromLatin1(_latin1);
-}
-
 // The image goes into a fresh folder: there is nothing to overwrite.
 class tKeepImage : public IFirmwareQuestions
 {

@@ -3,15 +3,6 @@
 
 #include <QDir>
 
-namespace {
-
-QString S(const char* _latin1)
-{
-    return QString::fromLatin1(_latin1);
-}
-
-} // namespace
-
 QString tKxCtl::LoginText(const tSessionReport& _report, const QString& _name) const
 {
     return GoOnlineText(GoOnlineResultFromLogin(_report.Login), _report, _name);

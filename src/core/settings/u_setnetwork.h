@@ -6,6 +6,9 @@
 
 struct tSettings;
 
+// "No address" in an address field.
+inline const QString cNoAddress = QStringLiteral("0.0.0.0");
+
 // An address or mask as dotted text; "0.0.0.0" means "no address".
 struct tSetNWIPAddress
 {

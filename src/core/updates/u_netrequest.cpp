@@ -9,7 +9,8 @@ QNetworkRequest MakeUpdateRequest(const QUrl& _url, const tUpdateServerConfig& _
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setMaximumRedirectsAllowed(10);
     req.setTransferTimeout(_config.TimeoutMs);
-    req.setHeader(QNetworkRequest::UserAgentHeader, QString(QStringLiteral("kxmanager/") + ProgramVersion));
+    req.setHeader(QNetworkRequest::UserAgentHeader,
+                  QString(QStringLiteral("kxmanager/") + UpdateProgramVersion));
     if (!_config.CAFile.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(QSslCertificate::fromPath(_config.CAFile, QSsl::Pem));

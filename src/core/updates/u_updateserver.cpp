@@ -11,7 +11,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-const QString ProgramVersion = QStringLiteral("1.2.7");
+const QString UpdateProgramVersion = QStringLiteral("1.2.7");
 
 tUpdateServerConfig UpdateServerConfig(const tPRGSettings& _settings)
 {
@@ -135,7 +135,7 @@ QUrlQuery ProgramQueryParameters(bool _beta)
 {
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("app"), QStringLiteral("korvexmanager"));
-    q.addQueryItem(QStringLiteral("appversion"), ProgramVersion);
+    q.addQueryItem(QStringLiteral("appversion"), UpdateProgramVersion);
     if (_beta)
         q.addQueryItem(QStringLiteral("channel"), QStringLiteral("beta"));
     return q;

@@ -2,6 +2,7 @@
 
 #include "dialogs/u_dlg_message.h"
 #include "net/u_iptools.h"
+#include "settings/u_setnetwork.h"
 #include "settings/u_settings.h"
 #include "store/u_container.h"
 #include "ui_u_dlg_connect.h"
@@ -17,7 +18,6 @@ const QString kLAN = QStringLiteral("LAN");
 const QString kWAN = QStringLiteral("WAN");
 const QString kWANLAN = QStringLiteral("WAN/LAN");
 const QString kOff = QStringLiteral("off");
-const QString kNoAddress = QStringLiteral("0.0.0.0");
 const QString kNoDeviceAddress = QStringLiteral("-.-.-.-");
 constexpr int kUpdateIntervalMs = 1000;
 } // namespace
@@ -148,7 +148,7 @@ int TfrmDLGConnect::CheckNW_IFonSelDevice(const QString& _seldevice)
             //% "no Device connected to your USB Interface"
             ui->lblIFStatus->setText(qtTrId("frmDLGConnect.IDS_0"));
             result = ifNoUsbDevice;
-        } else if (vNetworkInterfaceList.at(vSelectAdapter).AddrIP == kNoAddress) {
+        } else if (vNetworkInterfaceList.at(vSelectAdapter).AddrIP == cNoAddress) {
             //% "Device is connected to your USB Interface, but no IP Address submitted yet."
             ui->lblIFStatus->setText(qtTrId("frmDLGConnect.IDS_1"));
             result = ifUsbNoAddress;
@@ -172,7 +172,7 @@ int TfrmDLGConnect::CheckNW_IFonSelDevice(const QString& _seldevice)
         }
         for (int i = 0; i < vNetworkInterfaceList.size(); ++i) {
             const tNetworkInterface& a = vNetworkInterfaceList.at(i);
-            if (a.AddrIP == kNoAddress || IsDeviceUsbAdapter(a))
+            if (a.AddrIP == cNoAddress || IsDeviceUsbAdapter(a))
                 continue;
             // The device's address is masked with the computer's mask: the computer decides
             // which addresses it reaches directly.

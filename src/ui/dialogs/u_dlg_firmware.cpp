@@ -19,16 +19,6 @@ namespace {
 
 constexpr int kUpdateSeconds = 120;
 
-bool Confirm(const QString& _text)
-{
-    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes;
-}
-
-void ShowInfo(const QString& _text)
-{
-    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
-}
-
 void ShowError(const QString& _text)
 {
     TfrmMessage::MessageDLG(_text, mtError, mbOK, 0, mbOK);
@@ -47,7 +37,7 @@ public:
     bool AskOverwriteImage(const QString&) override
     {
         //% "The Firmware file already exists. Do you want to overwrite it?"
-        return Confirm(qtTrId("frmFwUpdate.IDS_1"));
+        return TfrmMessage::Confirm(qtTrId("frmFwUpdate.IDS_1"));
     }
 };
 
@@ -134,11 +124,11 @@ void TFrm_fw_update::ShowQueryMessage(tUpdateQueryResult _result, const tUpdateO
         break;
     case tUpdateMessage::LatestVersion:
         //% "You already have the latest version."
-        ShowInfo(qtTrId("frmFwUpdate.IDS_5"));
+        TfrmMessage::Inform(qtTrId("frmFwUpdate.IDS_5"));
         break;
     case tUpdateMessage::NonPublic:
         //% "Your version is newer than every available version. You may use a non public version."
-        ShowInfo(qtTrId("frmFwUpdate.IDS_6"));
+        TfrmMessage::Inform(qtTrId("frmFwUpdate.IDS_6"));
         break;
     case tUpdateMessage::UnknownError:
         //% "The Update server responded with an unrecognized Error."
@@ -194,7 +184,7 @@ void TFrm_fw_update::btnLoadFileClick()
     case tLoadImageResult::Copied:
         UpdateLabels();
         //% "The Firmwarefile was successfully copied."
-        ShowInfo(qtTrId("frmFwUpdate.IDS_12"));
+        TfrmMessage::Inform(qtTrId("frmFwUpdate.IDS_12"));
         break;
     case tLoadImageResult::CopyFailed:
         //% "The Firmwarefile could not be copied. Please check the Source file."
@@ -216,7 +206,7 @@ void TFrm_fw_update::btnUpdateDeviceClick()
         return DiagnosticBusy && DiagnosticBusy();
     };
     if (m_session->IsBusy() || diagBusy()) {
-        ShowInfo(AnotherProcessText());
+        TfrmMessage::Inform(AnotherProcessText());
         return;
     }
     // Nothing to install: said before the question about the 120 seconds, not after it.
@@ -227,7 +217,7 @@ void TFrm_fw_update::btnUpdateDeviceClick()
     }
     //% "Do you really want to update your Device? This will take aprox. 120 seconds. Do NOT Power OFF the
     // Device!"
-    if (!Confirm(qtTrId("frmFwUpdate.IDS_14")))
+    if (!TfrmMessage::Confirm(qtTrId("frmFwUpdate.IDS_14")))
         return;
     EnableButtons(false);
     const QString local = LocalAddress ? LocalAddress(m_project) : QString();
@@ -247,7 +237,7 @@ void TFrm_fw_update::btnUpdateDeviceClick()
             Timer1FWUpdateStatus.stop();
             //% "The Firmware is successfully installed. Would you like to Reboot now? You will be
             // disconnected after Reboot."
-            return Confirm(qtTrId("frmFwUpdate.IDS_15"));
+            return TfrmMessage::Confirm(qtTrId("frmFwUpdate.IDS_15"));
         };
         ui->pgbUpdate->setRange(0, kUpdateSeconds);
         Timer1FWUpdateStatus.start();
@@ -273,7 +263,7 @@ void TFrm_fw_update::ShowUpdateResult(tFirmwareUpdateResult _result)
     case tFirmwareUpdateResult::NotConnected:
     case tFirmwareUpdateResult::OtherActivity:
     case tFirmwareUpdateResult::Busy:
-        ShowInfo(AnotherProcessText());
+        TfrmMessage::Inform(AnotherProcessText());
         break;
     case tFirmwareUpdateResult::NoImage:
         //% "There is no Firmware file on this Computer. Please check for a newer Version or load a Firmware

@@ -98,6 +98,16 @@ QString TfrmMessage::TypeImage(int _DlgType)
     }
 }
 
+bool TfrmMessage::Confirm(const QString& _message, int _DefaultButton)
+{
+    return MessageDLG(_message, mtConfirmation, mbYesNo, 0, _DefaultButton) == mrYes;
+}
+
+void TfrmMessage::Inform(const QString& _message)
+{
+    MessageDLG(_message, mtInformation, mbOK, 0, mbOK);
+}
+
 int TfrmMessage::MessageDLG(const QString& _message, int _DlgType, int _DlgButtons, int _helpCtx,
                             int _DefaultButton)
 {

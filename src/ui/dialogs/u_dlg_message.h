@@ -72,6 +72,10 @@ public:
     static int MessageDLG(const QString& _message, int _DlgType, int _DlgButtons, int _helpCtx = 0,
                           int _DefaultButton = mbOK);
 
+    // The two everyday forms: a Yes/No question (true for Yes) and a note with OK.
+    static bool Confirm(const QString& _message, int _DefaultButton = mbYes);
+    static void Inform(const QString& _message);
+
     static void QueueAnswer(int _result);
     static void ClearQueue();
     static const QList<tCall>& Calls();

@@ -14,13 +14,13 @@
 
 namespace {
 
-QList<tDifferChoice>& Answers()
+QList<tDifferChoice>& DifferAnswers()
 {
     static QList<tDifferChoice> answers;
     return answers;
 }
 
-QList<TfrmDLGDifferSettings::tCall>& CallLog()
+QList<TfrmDLGDifferSettings::tCall>& DifferCallLog()
 {
     static QList<TfrmDLGDifferSettings::tCall> calls;
     return calls;
@@ -108,9 +108,9 @@ TfrmDLGDifferSettings::~TfrmDLGDifferSettings() = default;
 tDifferChoice TfrmDLGDifferSettings::Ask(QWidget* _parent, tProjectSession& _session,
                                          const QStringList& _areas, const QList<tDifferChoice>& _allowed)
 {
-    if (!Answers().isEmpty()) {
-        CallLog().append({_areas, _allowed});
-        return Answers().takeFirst();
+    if (!DifferAnswers().isEmpty()) {
+        DifferCallLog().append({_areas, _allowed});
+        return DifferAnswers().takeFirst();
     }
     TfrmDLGDifferSettings dlg(_parent);
     return dlg.Select(_session, _areas, _allowed);
@@ -239,20 +239,20 @@ void TfrmDLGDifferSettings::changeEvent(QEvent* _event)
 
 void TfrmDLGDifferSettings::QueueAnswer(tDifferChoice _choice)
 {
-    Answers().append(_choice);
+    DifferAnswers().append(_choice);
 }
 
 void TfrmDLGDifferSettings::ClearQueue()
 {
-    Answers().clear();
+    DifferAnswers().clear();
 }
 
 const QList<TfrmDLGDifferSettings::tCall>& TfrmDLGDifferSettings::Calls()
 {
-    return CallLog();
+    return DifferCallLog();
 }
 
 void TfrmDLGDifferSettings::ClearCalls()
 {
-    CallLog().clear();
+    DifferCallLog().clear();
 }

@@ -15,12 +15,12 @@ inline void ShowError(const QString& _text)
 
 inline void ShowInfo(const QString& _text)
 {
-    TfrmMessage::MessageDLG(_text, mtInformation, mbOK, 0, mbOK);
+    TfrmMessage::Inform(_text);
 }
 
 inline bool Confirm(const QString& _text)
 {
-    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, mbYes) == mrYes;
+    return TfrmMessage::Confirm(_text);
 }
 
 } // namespace kxmain

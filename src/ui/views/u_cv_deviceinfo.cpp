@@ -1,5 +1,6 @@
 #include "views/u_cv_deviceinfo.h"
 
+#include "settings/u_setnetwork.h"
 #include "ui_u_cv_deviceinfo.h"
 #include "views/u_cv_opmode.h"
 #include "widgets/u_translate.h"
@@ -11,7 +12,6 @@
 namespace {
 const QString kDevice = QStringLiteral("Device");
 const QString kExtraSets = QStringLiteral("ExtraSets");
-const QString kNoAddress = QStringLiteral("0.0.0.0");
 // "off", "admin", "operator", "viewer": the levels a list offers, by position.
 constexpr int kLevels = 4;
 } // namespace
@@ -87,7 +87,7 @@ void TfrmDeviceinfo::FillControls()
     ShowLevel(ui->cbxCFGLevelWAN, d.CFGLevelWAN.value, true);
     // The bridge's level means nothing while the bridge has no address to be reached on.
     const bool bridgeAddressed =
-        s.Network.Bridge.IP.value != kNoAddress && s.Network.Bridge.MASK.value != kNoAddress;
+        s.Network.Bridge.IP.value != cNoAddress && s.Network.Bridge.MASK.value != cNoAddress;
     ShowLevel(ui->cbxCFGLevelBridge, d.CFGLevelBridge.value, bridgeAddressed);
     const bool levelInList = tSetSystemCFGLevel::GetFromString(d.CFGLevelBridge.value) < kLevels;
     ui->lblNoBridgeIPAssigned->setVisible(levelInList && !bridgeAddressed);

@@ -3,6 +3,7 @@
 #include "dialogs/u_dlg_message.h"
 #include "net/u_iptools.h"
 #include "settings/u_rulecolumns.h"
+#include "settings/u_setnetwork.h"
 #include "ui_u_cv_nat_networknat.h"
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_natpicture.h"
@@ -16,12 +17,11 @@
 
 namespace {
 const QString kNetworkNAT = QStringLiteral("NAT.NetworkNAT");
-const QString kNoAddress = QStringLiteral("0.0.0.0");
 
 void SetAddress(TZQIPEdit* _edit, const QString& _value)
 {
     // Through "0.0.0.0" first, so the fields are drawn again even when the text is the same.
-    _edit->SetIPAddress(kNoAddress);
+    _edit->SetIPAddress(cNoAddress);
     _edit->SetIPAddress(_value);
 }
 } // namespace
@@ -62,7 +62,7 @@ void TfrmNAT_NetworkNAT::FillControls()
     SetAddress(ui->edtNATMask, n.LAN.IntF[0].MASK.value);
     const tNetNAT& nat = System().NAT.NetworkNAT;
     if (nat.RuleCount() <= 0) {
-        SetAddress(ui->edtVIP, kNoAddress);
+        SetAddress(ui->edtVIP, cNoAddress);
         ui->cbxActive->setChecked(false);
     } else {
         SetAddress(ui->edtVIP, nat.List.at(0).VIPRange.value);
@@ -108,7 +108,7 @@ tPageCheck TfrmNAT_NetworkNAT::ValidatePage() const
         //% "The virtual IP Network Address is incomplete."
         return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_0")};
     // An inactive entry may keep the empty address.
-    if (vip == kNoAddress && ui->cbxActive->isChecked())
+    if (vip == cNoAddress && ui->cbxActive->isChecked())
         //% "The virtual IP Network Address 0.0.0.0 is not a valid Address."
         return {ui->edtVIP, qtTrId("frmNAT_NetworkNAT.IDS_1")};
     // The virtual network has the LAN's mask and is written with its network address.

@@ -4,6 +4,7 @@
 #include "net/u_iptools.h"
 #include "settings/u_change_areas.h"
 #include "settings/u_rulecolumns.h"
+#include "settings/u_setnetwork.h"
 #include "ui_u_cv_network.h"
 #include "widgets/u_fieldcheck.h"
 #include "widgets/u_translate.h"
@@ -15,7 +16,6 @@
 #include <QToolButton>
 
 namespace {
-const QString kNoAddress = QStringLiteral("0.0.0.0");
 const QString kAllOnes = QStringLiteral("255.255.255.255");
 const QString kNetwork = QStringLiteral("Network");
 const QString kLAN = QStringLiteral("Network.LAN");
@@ -27,7 +27,7 @@ const QString kGlobal = QStringLiteral("Network.Global");
 // A mask that selects nothing or a single host is no interface's mask.
 bool UnusableMask(const QString& _mask)
 {
-    return _mask == kNoAddress || _mask == kAllOnes;
+    return _mask == cNoAddress || _mask == kAllOnes;
 }
 
 // An address as the fields show it: four parts, each 0 to 255 (a part typed above 255 stays as typed
@@ -98,7 +98,7 @@ bool TfrmNetwork::MayEdit() const
 void TfrmNetwork::SetAddress(TZQIPEdit* _edit, const QString& _value)
 {
     // Through "0.0.0.0" first, so the fields are drawn again even when the text is the same.
-    _edit->SetIPAddress(kNoAddress);
+    _edit->SetIPAddress(cNoAddress);
     _edit->SetIPAddress(_value);
 }
 
@@ -124,7 +124,7 @@ void TfrmNetwork::FillControls()
     ui->cbxBridgeInterfaceDeactivate->setVisible(bridge);
     {
         const QSignalBlocker quiet(ui->cbxBridgeInterfaceDeactivate);
-        ui->cbxBridgeInterfaceDeactivate->setChecked(bridge && n.Bridge.IP.value == kNoAddress);
+        ui->cbxBridgeInterfaceDeactivate->setChecked(bridge && n.Bridge.IP.value == cNoAddress);
     }
     ui->gbxLAN->setVisible(!bridge);
     ui->gbxUSB->setVisible(Displaymode != 1);
@@ -194,8 +194,8 @@ void TfrmNetwork::cbxBridgeInterfaceDeactivateChange()
     // Switched on again: the address from before the edits, not the last one typed.
     const tSetNWBridge& snap = Backup().Network.Bridge;
     m_settingWAN = true;
-    ui->edtWANIP->SetIPAddress(off ? kNoAddress : snap.IP.value);
-    ui->edtWANMask->SetIPAddress(off ? kNoAddress : snap.MASK.value);
+    ui->edtWANIP->SetIPAddress(off ? cNoAddress : snap.IP.value);
+    ui->edtWANMask->SetIPAddress(off ? cNoAddress : snap.MASK.value);
     m_settingWAN = false;
     edtWANIPChange();
     UpdateLabelsAndControls();
@@ -253,7 +253,7 @@ tPageCheck TfrmNetwork::ValidatePage() const
         return fail(qtTrId("frmNetwork.IDS_1"), ui->edtWANMask);
     QString wanNetwork;
     // Without an address the WAN interface is off: its mask and the gateway do not matter.
-    if (wanIP != kNoAddress) {
+    if (wanIP != cNoAddress) {
         if (UnusableMask(wanMask))
             //% "The Subnet Mask for the WAN Interface is invalid. Typically is 255.255.0.0"
             return fail(qtTrId("frmNetwork.IDS_2"), ui->edtWANMask);
@@ -265,7 +265,7 @@ tPageCheck TfrmNetwork::ValidatePage() const
         if (!IsAddress(gateway))
             //% "The Default Gateway IP Address is incomplete."
             return fail(qtTrId("frmNetwork.IDS_3"), ui->edtGatewayIP);
-        if (gateway != kNoAddress && !IsIPInNetwork(wanIP, wanMask, gateway)) {
+        if (gateway != cNoAddress && !IsIPInNetwork(wanIP, wanMask, gateway)) {
             QStringList range;
             GetHostRange(wanIP, wanMask, range);
             return fail(
@@ -285,7 +285,7 @@ tPageCheck TfrmNetwork::ValidatePage() const
     if (!IsAddress(lanMask))
         //% "The LAN Interface Subnet Mask  is incomplete."
         return fail(qtTrId("frmNetwork.IDS_6"), ui->edtLANMask);
-    if (lanIP == kNoAddress)
+    if (lanIP == cNoAddress)
         //% "The IP Address for the LAN Interface is invalid. Typically is 192.168.0.1"
         return fail(qtTrId("frmNetwork.IDS_7"), ui->edtLANIP);
     if (UnusableMask(lanMask))

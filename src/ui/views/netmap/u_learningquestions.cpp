@@ -4,46 +4,41 @@
 
 namespace {
 const QString kLF = QStringLiteral("\n");
-
-bool Confirm(const QString& _text, int _default = mbYes)
-{
-    return TfrmMessage::MessageDLG(_text, mtConfirmation, mbYesNo, 0, _default) == mrYes;
-}
 } // namespace
 
 bool TLearningQuestions::AskKeepProposedMode(tModeProposal _proposal)
 {
     if (_proposal == tModeProposal::Bridge)
         //% "The Device recognized Bridge mode as the best Operation mode."
-        return Confirm(qtTrId("frm_OpenNetlist.IDS_0") + kLF +
-                       //% "Yes = Continue with Bridge Mode"
-                       qtTrId("frm_OpenNetlist.IDS_1") + kLF +
-                       //% "No = Continue with Gateway Mode"
-                       qtTrId("frm_OpenNetlist.IDS_2"));
+        return TfrmMessage::Confirm(qtTrId("frm_OpenNetlist.IDS_0") + kLF +
+                                    //% "Yes = Continue with Bridge Mode"
+                                    qtTrId("frm_OpenNetlist.IDS_1") + kLF +
+                                    //% "No = Continue with Gateway Mode"
+                                    qtTrId("frm_OpenNetlist.IDS_2"));
     //% "The Device recognized Gateway mode as the best Operation mode."
-    return Confirm(qtTrId("frm_OpenNetlist.IDS_3") + kLF +
-                   //% "Yes = Continue with Gateway Mode"
-                   qtTrId("frm_OpenNetlist.IDS_4") + kLF +
-                   //% "No = Continue with Bridge Mode"
-                   qtTrId("frm_OpenNetlist.IDS_5"));
+    return TfrmMessage::Confirm(qtTrId("frm_OpenNetlist.IDS_3") + kLF +
+                                //% "Yes = Continue with Gateway Mode"
+                                qtTrId("frm_OpenNetlist.IDS_4") + kLF +
+                                //% "No = Continue with Bridge Mode"
+                                qtTrId("frm_OpenNetlist.IDS_5"));
 }
 
 bool TLearningQuestions::AskReconfigure()
 {
     //% "The Device is already configured. Do you really want to reconfigure the Device and overwrite your
     // previous settings?"
-    return Confirm(qtTrId("frm_OpenNetlist.IDS_6") + kLF +
-                   //% "Yes = Starts the Learning mode again and enables the best Settings"
-                   qtTrId("frm_OpenNetlist.IDS_7") + kLF +
-                   //% "No = Skip Learning mode and stay with your settings"
-                   qtTrId("frm_OpenNetlist.IDS_8"));
+    return TfrmMessage::Confirm(qtTrId("frm_OpenNetlist.IDS_6") + kLF +
+                                //% "Yes = Starts the Learning mode again and enables the best Settings"
+                                qtTrId("frm_OpenNetlist.IDS_7") + kLF +
+                                //% "No = Skip Learning mode and stay with your settings"
+                                qtTrId("frm_OpenNetlist.IDS_8"));
 }
 
 bool TLearningQuestions::AskAddTraffic()
 {
     //% "There is already Network traffic stored in this Project. Would you like to add the new Network
     // traffic ?"
-    return Confirm(qtTrId("frm_OpenNetlist.IDS_9"));
+    return TfrmMessage::Confirm(qtTrId("frm_OpenNetlist.IDS_9"));
 }
 
 bool TLearningQuestions::ReportDownload(tNetDataDownloadResult _result)
@@ -78,7 +73,7 @@ bool TLearningQuestions::ReportDownload(tNetDataDownloadResult _result)
 bool TLearningQuestions::DeleteNetworkData(tProjectSession& _session)
 {
     //% "Do you really want to delete the Networkdata?"
-    if (!Confirm(qtTrId("frm_OpenNetlist.IDS_14"), mbNo))
+    if (!TfrmMessage::Confirm(qtTrId("frm_OpenNetlist.IDS_14"), mbNo))
         return false;
     switch (_session.DeleteNetworkData()) {
     case tNetDataDeleteResult::Deleted:
