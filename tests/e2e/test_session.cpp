@@ -403,8 +403,9 @@ TEST(Session, StdioModeSpeaksTheSameDialogue)
     const auto exchange = [&](const QByteArray& _line) {
         reply.SetBannerWait(_line.isEmpty());
         reply.Begin(QString::fromUtf8(_line));
-        if (!_line.isEmpty())
+        if (!_line.isEmpty()) {
             EXPECT_EQ(::write(in[1], _line.constData(), _line.size()), _line.size());
+        }
         char buf[4096];
         pollfd p{out[0], POLLIN, 0};
         while (!tReplyAssembler::IsPromptLine(tReplyAssembler::LastLineOf(reply.Collected())) &&

@@ -286,8 +286,9 @@ TEST_F(RuleGrid, DeleteKeyOnOneAddressCell)
         QTest::keyClick(grid.get(), Qt::Key_Delete);
         TfrmMessage::ClearQueue();
         ASSERT_EQ(TfrmMessage::Calls().size(), c.Asked ? 1 : 0);
-        if (c.Asked)
+        if (c.Asked) {
             EXPECT_EQ(TfrmMessage::Calls()[0].Message, S("Are you sure to delete 10.10.0.2?"));
+        }
         EXPECT_EQ(M().Text(0, kWAN), c.Emptied ? QString() : S("10.10.0.2"));
         EXPECT_EQ(changes->count(), c.Emptied ? 1 : 0);
     }
@@ -725,8 +726,9 @@ TEST_F(RuleGrid, LanguageSwitchKeepsEveryColumnReachable)
         SetLanguage(S(language));
         Settle();
         for (int c = 0; c <= last; ++c)
-            if (!grid->isColumnHidden(c))
+            if (!grid->isColumnHidden(c)) {
                 EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << c;
+            }
         bar->setValue(bar->maximum());
         Settle();
         const QRect cell = grid->visualRect(M().index(0, last));

@@ -430,8 +430,9 @@ TEST_F(OpenNetlistPage, DroppingAHostAddsAUserEntryAndItsRule)
         Show();
         const int before = int(Model().NetList.size());
         ASSERT_EQ(page->HostDragStarting(t.Dragged), t.Drags);
-        if (t.Adds)
+        if (t.Adds) {
             EXPECT_TRUE(page->HostDragOver(t.Target));
+        }
         page->HostDropped(t.Target);
         EXPECT_EQ(page->FDragedWANID, -1);
         EXPECT_EQ(page->FDragedLANID, -1);
