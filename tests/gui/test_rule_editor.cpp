@@ -589,7 +589,7 @@ TEST_F(RuleEditor, PasteGoesAboveOrBelowTheSelection)
         ClickNumber(g, 1);
         c.Paste();
         EXPECT_EQ(ProjectNames(), c.Names);
-        EXPECT_EQ(g->SelectedRules(), std::vector<int>{c.Names.indexOf(S("x"))});
+        EXPECT_EQ(g->SelectedRules(), std::vector<int>{int(c.Names.indexOf(S("x")))});
         Menu("mITEdit_Undo")->trigger();
         EXPECT_EQ(ProjectNames(), (QStringList{S("a"), S("b"), S("c")}));
     }

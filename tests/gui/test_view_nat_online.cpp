@@ -98,14 +98,6 @@ public:
 // "exit" that leaves it.
 constexpr const char* kFirstCompanionLine = "6";
 
-bool AnyContains(const QStringList& _list, const QString& _part)
-{
-    for (const QString& s : _list)
-        if (s.contains(_part))
-            return true;
-    return false;
-}
-
 const tViewCase kViews[] = {
     {"SNAT", "p1SNAT", "TfrmNAT_SNAT", "NAT.SNAT",
      [](NatViewsOnline& _t) {

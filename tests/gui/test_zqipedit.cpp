@@ -18,14 +18,6 @@ QString S(const char* _s)
     return QString::fromUtf8(_s);
 }
 
-QStringList Fields(const TZQIPEdit& _e)
-{
-    QStringList f;
-    for (int i = 0; i < _e.FieldCount(); ++i)
-        f << _e.Field(i)->text();
-    return f;
-}
-
 class ZQIPEditTest : public tGuiTest
 {
 };
