@@ -47,18 +47,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(WriteTextFile(PwFile(), {kPassword}));
-        ASSERT_EQ(Run({QStringLiteral("new"), kProject, QStringLiteral("--password-file"), PwFile()}).Code,
-                  0);
         const QString cfg = m_dir.filePath(QStringLiteral("p.cfg"));
-        ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
-        tSetSystem s;
-        ReadSettingsFromList(ReadLines(cfg), s);
-        s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        QStringList lines;
-        WriteSettingsToList(s, lines);
-        ASSERT_TRUE(WriteTextFile(cfg, lines));
-        ASSERT_EQ(On(QStringLiteral("import-config"), {cfg}).Code, 0);
-        ASSERT_EQ(On(QStringLiteral("export-config"), {cfg}).Code, 0);
+        ASSERT_EQ(NewLoopbackProject(Data(), kProject, PwFile(), cfg), QString());
         m_startup = ReadLines(cfg);
         ASSERT_TRUE(m_dev.Seed(QStringLiteral("startup.cfg"), m_startup));
         ASSERT_TRUE(m_dev.Start());

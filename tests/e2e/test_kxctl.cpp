@@ -72,27 +72,8 @@ protected:
         const QString data = s_pristine->filePath(QStringLiteral("data"));
         const QString pw = s_pristine->filePath(QStringLiteral("pw"));
         ASSERT_TRUE(WriteLines(pw, {kPassword}));
-        ASSERT_EQ(RunIn(data, {QStringLiteral("new"), kProject, QStringLiteral("--password-file"), pw}).Code,
-                  0);
         const QString cfg = s_pristine->filePath(QStringLiteral("p.cfg"));
-        ASSERT_EQ(RunIn(data, {QStringLiteral("export-config"), kProject, cfg,
-                               QStringLiteral("--password-file"), pw})
-                      .Code,
-                  0);
-        tSetSystem s;
-        ReadSettingsFromList(ReadLines(cfg), s);
-        s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
-        QStringList lines;
-        WriteSettingsToList(s, lines);
-        ASSERT_TRUE(WriteLines(cfg, lines));
-        ASSERT_EQ(RunIn(data, {QStringLiteral("import-config"), kProject, cfg,
-                               QStringLiteral("--password-file"), pw})
-                      .Code,
-                  0);
-        ASSERT_EQ(RunIn(data, {QStringLiteral("export-config"), kProject, cfg,
-                               QStringLiteral("--password-file"), pw})
-                      .Code,
-                  0);
+        ASSERT_EQ(NewLoopbackProject(data, kProject, pw, cfg), QString());
         s_startup = ReadLines(cfg);
         ASSERT_TRUE(s_dev->Start());
         ASSERT_EQ(

@@ -1,5 +1,8 @@
 #include "kx_kxctl.h"
 
+#include "io/u_textfile.h"
+#include "settings/u_settings_io.h"
+
 namespace kxtest {
 
 std::string Show(const tKxctlRun& _r)
@@ -35,6 +38,32 @@ tKxctlRun RunKxctl(const QString& _data, const QStringList& _args, const QMap<QS
     r.Out = QString::fromUtf8(p.readAllStandardOutput());
     r.Err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+QString NewLoopbackProject(const QString& _data, const QString& _name, const QString& _pwFile,
+                           const QString& _cfg)
+{
+    const QStringList pw{QStringLiteral("--password-file"), _pwFile};
+    const auto step = [&](const QString& _cmd, const QStringList& _more) {
+        const tKxctlRun r = RunKxctl(_data, QStringList{_cmd, _name} + _more + pw);
+        return r.Code == 0 ? QString() : _cmd + QLatin1Char('\n') + QString::fromStdString(Show(r));
+    };
+    QString failed = step(QStringLiteral("new"), {});
+    if (failed.isEmpty())
+        failed = step(QStringLiteral("export-config"), {_cfg});
+    if (!failed.isEmpty())
+        return failed;
+    QStringList lines;
+    ReadTextFile(_cfg, lines);
+    tSetSystem s;
+    ReadSettingsFromList(lines, s);
+    s.Network.USB.IP.value = QStringLiteral("127.0.0.1");
+    lines.clear();
+    WriteSettingsToList(s, lines);
+    if (!WriteTextFile(_cfg, lines))
+        return QStringLiteral("cannot write ") + _cfg;
+    failed = step(QStringLiteral("import-config"), {_cfg});
+    return failed.isEmpty() ? step(QStringLiteral("export-config"), {_cfg}) : failed;
 }
 
 } // namespace kxtest

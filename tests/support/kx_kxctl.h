@@ -26,4 +26,11 @@ void StartKxctl(QProcess& _p, const QString& _data, const QStringList& _args,
 // The same, run to its end (two minutes at most).
 tKxctlRun RunKxctl(const QString& _data, const QStringList& _args, const QMap<QString, QString>& _env = {});
 
+// Makes project _name in _data with the password in _pwFile, and points its USB address at the
+// loopback address through kxctl's own export-config and import-config; _cfg ends holding the
+// configuration as kxctl exports it then. Empty text when every step succeeded, else the step that
+// failed with what kxctl printed.
+QString NewLoopbackProject(const QString& _data, const QString& _name, const QString& _pwFile,
+                           const QString& _cfg);
+
 } // namespace kxtest
