@@ -259,21 +259,9 @@
         <source>Set to ACCEPT</source>
         <translation>Auf ACCEPT setzen</translation>
     </message>
-    <message id="frm_OpenNetlist.IDS_64">
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
     <message id="frm_OpenNetlist.IDS_65">
         <source>Select all entries</source>
         <translation>Alle Einträge auswählen</translation>
-    </message>
-    <message id="frm_OpenNetlist.IDS_66">
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message id="frm_OpenNetlist.IDS_67">
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
     </message>
     <message id="frm_OpenNetlist.IDS_68">
         <source>Set entry %1 to %2</source>

@@ -259,21 +259,9 @@
         <source>Set to ACCEPT</source>
         <translation>Set to ACCEPT</translation>
     </message>
-    <message id="frm_OpenNetlist.IDS_64">
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
     <message id="frm_OpenNetlist.IDS_65">
         <source>Select all entries</source>
         <translation>Select all entries</translation>
-    </message>
-    <message id="frm_OpenNetlist.IDS_66">
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message id="frm_OpenNetlist.IDS_67">
-        <source>Redo</source>
-        <translation>Redo</translation>
     </message>
     <message id="frm_OpenNetlist.IDS_68">
         <source>Set entry %1 to %2</source>

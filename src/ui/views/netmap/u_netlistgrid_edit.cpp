@@ -28,14 +28,12 @@ const tGridActionText kActionTexts[] = {
     {"actReject", QT_TRID_NOOP("frm_OpenNetlist.IDS_62")},
     //% "Set to ACCEPT"
     {"actAccept", QT_TRID_NOOP("frm_OpenNetlist.IDS_63")},
-    //% "Copy"
-    {"actCopy", QT_TRID_NOOP("frm_OpenNetlist.IDS_64")},
+    // Copy, Undo and Redo read as in the rule grids.
+    {"actCopy", QT_TRID_NOOP("frmRuleGrid.IDS_43")},
     //% "Select all entries"
     {"actSelectAll", QT_TRID_NOOP("frm_OpenNetlist.IDS_65")},
-    //% "Undo"
-    {"actUndo", QT_TRID_NOOP("frm_OpenNetlist.IDS_66")},
-    //% "Redo"
-    {"actRedo", QT_TRID_NOOP("frm_OpenNetlist.IDS_67")},
+    {"actUndo", QT_TRID_NOOP("frmRuleGrid.IDS_47")},
+    {"actRedo", QT_TRID_NOOP("frmRuleGrid.IDS_48")},
 };
 static_assert(std::size(kActionTexts) == size_t(tNetlistAction::Count));
 } // namespace
