@@ -4,7 +4,7 @@
 // entries grow less than the lines (100 000 lines give about 6.8 times the entries of 10 000); the
 // growth is therefore also given per entry: the time's growth scaled to ten times the entries.
 // Goal: at most 11 per tenfold of entries, 100 000 lines under a second. "--once LINES" loads one
-// size once, for a profiler.
+// size once (or "--once LINES TIMES" that many times), for a profiler.
 #include "bench_registry.h"
 #include "kx_netlist_gen.h"
 #include "kx_netlist_plain.h"
@@ -46,8 +46,9 @@ template <typename Model> double Measure(const QString& _folder, int& _entries, 
 }
 
 // One load of _lines lines, for a profiler (valgrind --tool=callgrind counts instructions, whatever
-// the machine's load): the traffic is made as in the rounds, then loaded once.
-int Once(int _lines)
+// the machine's load): the traffic is made as in the rounds, then loaded _times times (a sampling
+// profiler wants more than one load).
+int Once(int _lines, int _times)
 {
     QTemporaryDir dir;
     if (_lines <= 0 || !kxtest::GenerateTraffic(kxtest::TrafficSpec(42, _lines, _lines, 60, 60))
@@ -56,16 +57,17 @@ int Once(int _lines)
         return 1;
     }
     int entries = 0;
-    double wall = 0;
-    const double ms = Measure<tNetlistModel>(dir.path(), entries, wall);
+    double wall = 0, ms = 0;
+    for (int i = 0; i < std::max(1, _times); ++i)
+        ms = Measure<tNetlistModel>(dir.path(), entries, wall);
     std::printf("netlist_scale once: lines=%d entries=%d cpu_ms=%.1f\n", _lines, entries, ms);
     return 0;
 }
 
 int Run(const std::vector<std::string>& _args)
 {
-    if (_args.size() == 2 && _args.at(0) == "--once")
-        return Once(std::atoi(_args.at(1).c_str()));
+    if ((_args.size() == 2 || _args.size() == 3) && _args.at(0) == "--once")
+        return Once(std::atoi(_args.at(1).c_str()), _args.size() == 3 ? std::atoi(_args.at(2).c_str()) : 1);
     const bool skipPlain = !_args.empty() && _args.at(0) == "--no-plain";
     constexpr int kSizes = 3, kRounds = 9;
     const int sizes[kSizes] = {1000, 10000, 100000};

@@ -3,6 +3,10 @@
 #include "learning/u_netlist_load_p.h"
 #include "net/u_iptools.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace netlistload {
 
 namespace {
@@ -33,11 +37,6 @@ template <typename View> bool Dotted(View _ip, uint32_t& _value)
 } // namespace
 
 bool PlainDotted(QStringView _ip, uint32_t& _value)
-{
-    return Dotted(_ip, _value);
-}
-
-bool PlainDotted(QLatin1String _ip, uint32_t& _value)
 {
     return Dotted(_ip, _value);
 }
@@ -196,18 +195,29 @@ template <typename View> View ValueOf(View _field, bool _keyValue)
     return _field;
 }
 
+// A field as the pool looks it up: Latin-1 fields only come from lines read from a file
+// (tReadSplitter), so they are read bytes with the slack after them.
+QStringView Raw(QStringView _field)
+{
+    return _field;
+}
+tReadText Raw(QLatin1String _field)
+{
+    return tReadText{_field};
+}
+
 // The ids and counters of a line's ten fields.
 template <typename View> void FieldIds(const View (&_f)[11], tTextPool& _pool, tParsedLine& _out)
 {
     tEntryIds& ids = _out.Ids;
     ids.Direction = _f[0] == QLatin1String("1") ? _pool.WAN2LAN : _pool.LAN2WAN;
-    ids.SrcMac = _pool.Mac(_f[1]);
-    ids.SrcIP = _pool.Address(_f[2]);
-    ids.SrcPort = _pool.Port(_f[3]);
-    ids.DestMAC = _pool.Mac(_f[4]);
-    ids.DestIP = _pool.Address(_f[5]);
-    ids.DestPort = _pool.Port(_f[6]);
-    ids.Protocol = _pool.Protocol(_f[7]);
+    ids.SrcMac = _pool.Mac(Raw(_f[1]));
+    ids.SrcIP = _pool.Address(Raw(_f[2]));
+    ids.SrcPort = _pool.Port(Raw(_f[3]));
+    ids.DestMAC = _pool.Mac(Raw(_f[4]));
+    ids.DestIP = _pool.Address(Raw(_f[5]));
+    ids.DestPort = _pool.Port(Raw(_f[6]));
+    ids.Protocol = _pool.Protocol(Raw(_f[7]));
     _out.Traffic = Count(_f[8]);
     _out.Frames = Count(_f[9]);
 }
@@ -257,20 +267,147 @@ QLatin1String Trimmed(QLatin1String _line)
 }
 } // namespace
 
-bool ParseLine(QLatin1String _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out)
+namespace {
+enum : uint8_t
+{
+    cEndsField = 1, // a blank, a control character or the separator
+    cQuote = 2,
+    cEquals = 4 // only in key=value lines
+};
+} // namespace
+
+tReadSplitter::tReadSplitter(QChar _separator, bool _keyValue) : m_separator(_separator), m_keyValue(_keyValue)
+{
+    for (int c = 0; c <= 32; ++c)
+        m_class[size_t(c)] = cEndsField;
+    // A separator beyond Latin-1 never matches a byte.
+    if (_separator.unicode() < 256)
+        m_class[_separator.unicode()] |= cEndsField;
+    m_class['"'] |= cQuote;
+    if (_keyValue)
+        m_class['='] |= cEquals;
+}
+
+namespace {
+
+// The state machine of the split, on a finder of the next byte from a position that may end a
+// field's scan (a blank or control byte, the separator, a quote, "=" in key=value lines); a finder
+// may answer any position at or past the line's end when none is left.
+template <typename Next>
+bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_t _separator, QLatin1String _line,
+                 QLatin1String (&_out)[11], int& _count, Next _next)
+{
+    const auto* b = reinterpret_cast<const uchar*>(_line.data());
+    const qsizetype n = _line.size();
+    const auto blank = [b](qsizetype _p) {
+        return b[_p] <= 32;
+    };
+    qsizetype p = 0;
+    _count = 0;
+    while (p < n && blank(p))
+        ++p;
+    while (p < n) {
+        // Up to the field's end; the first "=" of a key=value field starts its value, later ones
+        // belong to the value.
+        qsizetype value = p;
+        for (bool inValue = !_keyValue;;) {
+            p = _next(p);
+            if (p >= n) {
+                p = n;
+                break;
+            }
+            if (_class[b[p]] & cEndsField)
+                break;
+            if (_class[b[p]] & cQuote)
+                return false;
+            if (!inValue) {
+                value = p + 1;
+                inValue = true;
+            }
+            ++p;
+        }
+        if (_count == 11)
+            return true; // too many fields: the caller only needs to know it
+        _out[_count++] = QLatin1String(_line.data() + value, p - value);
+        while (p < n && blank(p))
+            ++p;
+        if (p < n && b[p] == _separator) {
+            if (p + 1 >= n && _count < 11)
+                _out[_count++] = QLatin1String();
+            do
+                ++p;
+            while (p < n && blank(p));
+        }
+    }
+    return true;
+}
+
+#ifdef __SSE2__
+// Lines up to this long get the bitmap of their stop bytes (the usual: a list line is about a
+// hundred bytes); longer ones are scanned byte by byte.
+constexpr qsizetype cBitmapBytes = 512;
+#endif
+
+} // namespace
+
+bool tReadSplitter::Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const
+{
+    const auto* b = reinterpret_cast<const uchar*>(_line.data());
+    const qsizetype n = _line.size();
+    const char16_t separator = m_separator.unicode();
+#ifdef __SSE2__
+    if (n <= cBitmapBytes) {
+        // The stop bytes of the whole line as bits, sixteen bytes at a time (the slack after the
+        // bytes read covers the last block), so finding a field's end costs a few instructions and
+        // no mispredicted branch per byte. Bits past the line's end only ever answer "the end".
+        uint64_t bits[cBitmapBytes / 64];
+        const qsizetype words = (n + 63) / 64;
+        std::fill(bits, bits + words, 0);
+        const __m128i space = _mm_set1_epi8(32);
+        const __m128i sep = _mm_set1_epi8(static_cast<char>(separator < 256 ? separator : 32));
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i equals = _mm_set1_epi8(m_keyValue ? '=' : '"');
+        for (qsizetype i = 0; i < n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            const __m128i stops = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v), _mm_cmpeq_epi8(v, sep)),
+                _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, equals)));
+            bits[i >> 6] |= uint64_t(uint32_t(_mm_movemask_epi8(stops))) << (i & 63);
+        }
+        return SplitFields(m_class, m_keyValue, separator, _line, _out, _count, [&](qsizetype _p) {
+            qsizetype w = _p >> 6;
+            if (w >= words)
+                return n;
+            uint64_t m = bits[w] & (~uint64_t(0) << (_p & 63));
+            while (!m) {
+                if (++w >= words)
+                    return n;
+                m = bits[w];
+            }
+            return (w << 6) + __builtin_ctzll(m);
+        });
+    }
+#endif
+    // A scan may pass the line's end, into the trimmed blanks or the slack, whose zeros stop it.
+    return SplitFields(m_class, m_keyValue, separator, _line, _out, _count, [&](qsizetype _p) {
+        while (!(m_class[b[_p]] & (cEndsField | cQuote | cEquals)))
+            ++_p;
+        return _p;
+    });
+}
+
+bool ParseLine(const tReadSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out)
 {
     // The bytes as read are the characters (Latin-1); only a line with quotes is made a string, for
     // the general split.
     QLatin1String f[11];
     int count = 0;
-    if (!SplitPlain(Trimmed(_line), _separator, f, count)) {
-        const QString line(_line);
-        return ParseLine(QStringView(line), _separator, _keyValue, _pool, _out);
+    if (!_split.Split(Trimmed(_line.Text), f, count)) {
+        const QString line(_line.Text);
+        return ParseLine(QStringView(line), _split.Separator(), _split.KeyValue(), _pool, _out);
     }
     if (count != 10)
         return false;
-    for (QLatin1String& field : f)
-        field = ValueOf(field, _keyValue);
     FieldIds(f, _pool, _out);
     return true;
 }

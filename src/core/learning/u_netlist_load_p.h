@@ -8,6 +8,7 @@
 #include "learning/u_slottable.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QString>
@@ -52,10 +53,23 @@ inline QStringView Utf16(QLatin1String _text, QString& _buffer)
     return _buffer;
 }
 
+// Bytes read from a list file are followed by cReadSlack zero bytes that the reader keeps after the
+// file's end, so a line or field of them is scanned up to a stop byte and loaded a word at a time
+// without a bound check per byte. A tReadText is a view of such bytes; nothing else may be one.
+constexpr qsizetype cReadSlack = 32;
+struct tReadText
+{
+    QLatin1String Text;
+};
+inline QStringView Utf16(tReadText _text, QString& _buffer)
+{
+    _buffer = QString(_text.Text);
+    return _buffer;
+}
+
 // Four dotted groups of one to three digits, converted without the general helpers' allocations;
 // false for anything else.
 bool PlainDotted(QStringView _ip, uint32_t& _value);
-bool PlainDotted(QLatin1String _ip, uint32_t& _value);
 QString DottedText(uint32_t _ip);
 // What IntToIP(IPToInt(_ip)) gives, "ANY" for 0.0.0.0.
 QString NormalIP(QStringView _ip);
@@ -96,7 +110,7 @@ class tIdCache
 public:
     tIdCache() { m_slots.Reserve(128); }
     // The id stored for _hash when _same(index) holds; else _make() is stored and returned.
-    template <typename Same, typename Make> tTextId Get(uint32_t _hash, Same _same, Make _make)
+    template <typename Same, typename Make> Q_ALWAYS_INLINE tTextId Get(uint32_t _hash, Same _same, Make _make)
     {
         const int32_t hit = m_slots.Find(_hash, _same);
         if (hit >= 0)
@@ -138,26 +152,29 @@ public:
     // The ids of the normal forms of a line's fields: "00-00-00-00-00-00" and port "0" are "ANY",
     // an address is what IntToIP(IPToInt()) gives, a protocol number is its name.
     template <typename View> tTextId Mac(View _raw) { return Cached(m_macs, m_macRaw, _raw, &NormalMac); }
-    template <typename View> tTextId Port(View _raw) { return Cached(m_ports, m_portRaw, _raw, &NormalPort); }
+    // Most ports are plain decimal numbers, looked up by their value in a table of all 65,536: the
+    // many source ports would spread a cache of raw texts over memory.
+    template <typename View> tTextId Port(View _raw)
+    {
+        const int value = PlainPort(_raw);
+        if (value < 0)
+            return Cached(m_ports, m_portRaw, _raw, &NormalPort);
+        if (m_portIds.empty())
+            m_portIds.assign(65536, cNoId);
+        tTextId& id = m_portIds[size_t(value)];
+        if (id == cNoId)
+            id = m_ids.Of(value == 0 ? cAny : QString::number(value));
+        return id;
+    }
     template <typename View> tTextId Protocol(View _raw)
     {
         return Cached(m_protocols, m_protocolRaw, _raw, &ProtocolText);
     }
+    // Keyed by the raw text: "010.0.0.1" and "10.0.0.1" are two raw keys with one id, since the
+    // ids are given to the normal forms.
     template <typename View> tTextId Address(View _ip)
     {
-        uint32_t value = 0;
-        QString buffer;
-        if (!PlainDotted(_ip, value))
-            return m_ids.Of(NormalIP(Utf16(_ip, buffer)));
-        // Keyed by the number: "010.0.0.1" and "10.0.0.1" are one text.
-        std::vector<uint32_t>& values = m_addressValues;
-        return m_addresses.Get(
-            static_cast<uint32_t>((value * 0x9E3779B97F4A7C15ull) >> 32),
-            [&](int32_t _i) { return values[size_t(_i)] == value; },
-            [&] {
-                values.push_back(value);
-                return m_ids.Of(value == 0 ? cAny : DottedText(value));
-            });
+        return Cached(m_addresses, m_addressRaw, _ip, &NormalIP);
     }
 
     static QString NormalMac(QStringView _mac);
@@ -165,6 +182,25 @@ public:
     static QString ProtocolText(QStringView _number);
 
 private:
+    // The value of a port written as QString::number writes it (no sign, no leading zero); -1 for
+    // any other text, whose normal form the general way finds.
+    template <typename Text> static int PlainPortOf(Text _raw)
+    {
+        const qsizetype n = _raw.size();
+        if (n < 1 || n > 5 || (n > 1 && CodeAt(_raw, 0) == u'0'))
+            return -1;
+        int value = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = CodeAt(_raw, i);
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value <= 65535 ? value : -1;
+    }
+    static int PlainPort(QStringView _raw) { return PlainPortOf(_raw); }
+    static int PlainPort(tReadText _raw) { return PlainPortOf(_raw.Text); }
+
     // A raw field of up to 24 Latin-1 characters packed into three words, so a lookup hashes and
     // compares integers instead of strings. Fields never hold a control character (they split
     // there), so the zero padding cannot be confused with a character.
@@ -191,9 +227,28 @@ private:
         }
         return true;
     }
+    // Read bytes a word at a time: the slack after them is readable, and the bytes past the field
+    // are masked off. The same words as the loop above gives on this (little-endian) processor.
+    static bool Pack(tReadText _raw, tRawKey& _key)
+    {
+        const qsizetype n = _raw.Text.size();
+        _key = tRawKey{{0, 0, 0}};
+        if (n > 24)
+            return false;
+        if (n == 0)
+            return true; // an empty view may have no bytes at all
+        const char* bytes = _raw.Text.data();
+        for (qsizetype w = 0; w < 3 && 8 * w < n; ++w) {
+            uint64_t word;
+            std::memcpy(&word, bytes + 8 * w, sizeof word);
+            const qsizetype left = n - 8 * w;
+            _key.W[w] = left >= 8 ? word : word & ((uint64_t(1) << (8 * left)) - 1);
+        }
+        return true;
+    }
     // _keys holds the packed raw text of each value of _table.
     template <typename View>
-    tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, View _raw, QString (*_normal)(QStringView))
+    Q_ALWAYS_INLINE tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, View _raw, QString (*_normal)(QStringView))
     {
         tRawKey key;
         QString buffer;
@@ -211,8 +266,8 @@ private:
     }
 
     tIdCache m_macs, m_ports, m_protocols, m_addresses;
-    std::vector<tRawKey> m_macRaw, m_portRaw, m_protocolRaw;
-    std::vector<uint32_t> m_addressValues;
+    std::vector<tRawKey> m_macRaw, m_portRaw, m_protocolRaw, m_addressRaw;
+    std::vector<tTextId> m_portIds; // by value, made at the first plain port
 };
 
 // The ids of the fields an entry is matched on, kept densely beside the entries: a lookup compares
@@ -236,9 +291,29 @@ struct tParsedLine
     qint64 Traffic, Frames;
 };
 
+// The fields of lines read from a file, split as a line without quotes is split for
+// ParseNetlistLine (the separator and every control or blank character separate; blanks around a
+// separator belong to it), with a table lookup per byte; the value of a key=value field is found in
+// the same pass.
+class tReadSplitter
+{
+public:
+    tReadSplitter(QChar _separator, bool _keyValue);
+    // The fields (values only for key=value lines), at most eleven, the eleventh only telling of too
+    // many; false for a line with quotes, which only the general split takes.
+    bool Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const;
+    QChar Separator() const { return m_separator; }
+    bool KeyValue() const { return m_keyValue; }
+
+private:
+    QChar m_separator;
+    bool m_keyValue;
+    std::array<uint8_t, 256> m_class{}; // what each byte is to the split
+};
+
 // ParseNetlistLine into ids, through _pool; the line as a string, or as read from the file.
 bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
-bool ParseLine(QLatin1String _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
+bool ParseLine(const tReadSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out);
 
 // The entry of a parsed line, its texts taken from _pool.
 inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr, const QString& _origin,
@@ -261,59 +336,84 @@ inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr,
 }
 
 // A list file read as ReadTextFile reads it (Latin-1; CR, LF or CR LF end a line), one line at a
-// time as a view of the bytes read: no string per line and no copy of the whole file as text.
+// time as a view of the bytes read (a tReadText: the slack follows them): no string per line and
+// no copy of the whole file. The file is read a chunk at a time into one buffer, and each chunk's
+// lines are handed out while the read has left its bytes in the cache; a long file read whole
+// would be out of the cache again before its lines were looked at.
 class tLineReader
 {
 public:
-    explicit tLineReader(const QString& _file)
-    {
-        if (!QFileInfo::exists(_file) || !ReadFileBytes(_file, m_data))
-            m_data.clear();
-    }
-    qsizetype Count() const
+    explicit tLineReader(const QString& _file) : m_file(_file) {}
+    // The lines ForEach gives (the file is read for it).
+    qsizetype Count()
     {
         qsizetype lines = 0;
-        Split([&](qsizetype, qsizetype) { ++lines; });
+        Read([&](const char*, qsizetype) { ++lines; });
         return lines;
     }
     template <typename F> void ForEach(F _f)
     {
-        const char* bytes = m_data.constData();
-        Split([&](qsizetype _start, qsizetype _end) { _f(QLatin1String(bytes + _start, _end - _start)); });
+        Read([&](const char* _start, qsizetype _size) { _f(tReadText{QLatin1String(_start, _size)}); });
     }
 
 private:
-    // The start and end of each line, as SplitLines parts the text. The next CR and the next LF are
-    // each searched once (memchr) and kept until passed, so a file with only one kind of line end
-    // is not searched to its end for the other at every line.
-    template <typename F> void Split(F _line) const
+    static constexpr qsizetype cChunk = 128 * 1024;
+
+    // Each line's start and size, as SplitLines parts the text: a line ends at CR, LF or CR LF, and
+    // a last line without an end counts when it has a byte. A line a chunk leaves unfinished (or a
+    // CR whose LF may come next) is moved to the buffer's start and finished with the next chunk.
+    // A file that cannot be opened has no lines; a read that fails ends the file there.
+    template <typename F> void Read(F _line)
     {
-        const char* bytes = m_data.constData();
-        const char* end = bytes + m_data.size();
-        const auto next = [end](const char* _from, char _c) {
-            const void* at = std::memchr(_from, _c, size_t(end - _from));
-            return at ? static_cast<const char*>(at) : end;
-        };
-        if (bytes == end)
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly))
             return;
-        const char* cr = next(bytes, '\r');
-        const char* lf = next(bytes, '\n');
-        for (const char* p = bytes; p < end;) {
+        qsizetype kept = 0;
+        for (bool end = false; !end;) {
+            if (m_buffer.size() < kept + cChunk + cReadSlack)
+                m_buffer.resize(kept + cChunk + cReadSlack);
+            char* data = m_buffer.data();
+            const qint64 got = file.read(data + kept, cChunk);
+            end = got <= 0;
+            const char* last = data + kept + (end ? 0 : got);
+            std::memset(const_cast<char*>(last), 0, cReadSlack);
+            const char* p = Lines(data, last, end, _line);
+            kept = last - p;
+            std::memmove(data, p, size_t(kept));
+        }
+    }
+    // The lines of [_from, _last), up to the last finished one unless _end; gives where the rest
+    // begins. The next CR and the next LF are each searched once (memchr) and kept until passed, so
+    // a file with only one kind of line end is not searched to its end for the other at every line.
+    template <typename F> static const char* Lines(const char* _from, const char* _last, bool _end, F& _line)
+    {
+        const auto next = [_last](const char* _at, char _c) {
+            const void* found = std::memchr(_at, _c, size_t(_last - _at));
+            return found ? static_cast<const char*>(found) : _last;
+        };
+        const char* p = _from;
+        const char* cr = next(p, '\r');
+        const char* lf = next(p, '\n');
+        while (p < _last) {
             if (cr < p)
                 cr = next(p, '\r');
             if (lf < p)
                 lf = next(p, '\n');
             const char* stop = std::min(cr, lf);
-            _line(p - bytes, stop - bytes);
-            if (stop == end)
+            if (!_end && (stop == _last || (*stop == '\r' && stop + 1 == _last)))
                 break;
+            _line(p, stop - p);
+            if (stop == _last)
+                return _last;
             p = stop + 1;
-            if (*stop == '\r' && p < end && *p == '\n')
+            if (*stop == '\r' && p < _last && *p == '\n')
                 ++p;
         }
+        return p;
     }
 
-    QByteArray m_data;
+    QString m_file;
+    QByteArray m_buffer; // a chunk, the unfinished line before it, and the slack
 };
 
 // The first entry of each key: only half the key's hash is stored beside the entry's number, the

@@ -248,8 +248,9 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
             process(batch[k], reverseHashes[k], heldHashes[k]);
         filled = 0;
     };
-    _file.ForEach([&](QLatin1String _line) {
-        if (ParseLine(_line, QLatin1Char('|'), false, _state.Pool, batch[filled]) &&
+    const tReadSplitter split(QLatin1Char('|'), false);
+    _file.ForEach([&](tReadText _line) {
+        if (ParseLine(split, _line, _state.Pool, batch[filled]) &&
             CrossesProperly(_state, batch[filled].Ids) && ++filled == cLineBatch)
             flush();
     });
@@ -329,8 +330,9 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
             process(batch[k], hashes[k]);
         filled = 0;
     };
-    _file.ForEach([&](QLatin1String _line) {
-        if (!ParseLine(_line, QLatin1Char(','), true, _state.Pool, batch[filled]))
+    const tReadSplitter split(QLatin1Char(','), true);
+    _file.ForEach([&](tReadText _line) {
+        if (!ParseLine(split, _line, _state.Pool, batch[filled]))
             return;
         any = true;
         if (++filled == cLineBatch)
