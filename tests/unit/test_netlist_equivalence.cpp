@@ -174,3 +174,54 @@ TEST(NetlistEquivalence, OddSpellingsAndASecondLoadGiveThePlainResult)
     EXPECT_TRUE(leadingZero);
     EXPECT_TRUE(accent);
 }
+
+// Long files are read a piece at a time: a line longer than a piece, lines cut by a piece's end, a
+// CR LF split between two pieces and a CR alone at a piece's end must give the entries a whole
+// read gives. The pieces' size is a power of two up to a megabyte, so a line end at 2^19 and 2^20
+// bytes falls on a boundary.
+TEST(NetlistEquivalence, LinesAcrossTheReadersPiecesGiveThePlainResult)
+{
+    QTemporaryDir dir;
+    const NetTraffic t = GenerateTraffic(TrafficSpec(11, 16000, 300, 30, 30));
+    ASSERT_TRUE(t.WriteProjectFiles(dir.path()));
+    const QString file = dir.path() + QStringLiteral("/netlist.txt");
+    QStringList lines;
+    ASSERT_TRUE(ReadTextFile(file, lines));
+
+    // A line of 300 000 bytes first (not a connection), then the connections.
+    QByteArray text(300000, 'x');
+    text += "\n";
+    struct tEnd
+    {
+        qsizetype At;    // the offset of the CR
+        QByteArray Tail; // what follows the CR
+    };
+    const tEnd ends[] = {{(1 << 19) - 1, ""}, {(1 << 20) - 1, "\n"}};
+    size_t next = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).toLatin1();
+        // Blanks before a line end are trimmed away: padding with them puts this line's end where
+        // the next boundary wants it.
+        if (next < std::size(ends) && text.size() + line.size() + 300 > ends[next].At) {
+            text += line + QByteArray(ends[next].At - text.size() - line.size(), ' ');
+            ASSERT_EQ(text.size(), ends[next].At);
+            text += "\r" + ends[next].Tail;
+            ++next;
+            continue;
+        }
+        text += line + (i % 2 ? "\r\n" : "\n");
+    }
+    ASSERT_EQ(next, std::size(ends));
+    ASSERT_GT(text.size(), (1 << 20) + 100000);
+    text.chop(text.endsWith("\r\n") ? 2 : 1); // the last line without an end
+    ASSERT_TRUE(WriteFileAtomic(file, text));
+
+    tNetlistModel fast;
+    PlainNetlistModel plain;
+    EXPECT_EQ(fast.LoadAllNetlistFromFile(dir.path()), plain.LoadAllNetlistFromFile(dir.path()));
+    ASSERT_EQ(fast.NetList.size(), plain.NetList.size());
+    for (int i = 0; i < fast.NetList.size(); ++i)
+        ASSERT_EQ(Show(fast.NetList[i]), Show(plain.NetList[i])) << "entry " << i;
+    EXPECT_TRUE(fast.ConnList == plain.ConnList);
+    EXPECT_GT(fast.NetList.size(), 5000);
+}
