@@ -226,7 +226,7 @@ TEST_F(ProgramDialogsTest, AboutShowsVersionLibrariesAndDataFolder)
     Action("mITHelp_About")->trigger();
     ASSERT_TRUE(seen.Shown);
     EXPECT_EQ(seen.DataFolder, QDir::toNativeSeparators(QDir::cleanPath(data.Path())));
-    EXPECT_EQ(seen.Version, ProgramVersion());
+    EXPECT_EQ(seen.Version, S("V1.2.7"));
     EXPECT_EQ(seen.Header, S("Licence"));
     ASSERT_TRUE(seen.Rows.contains(S("Qt")) && seen.Rows.contains(S("libssh")) &&
                 seen.Rows.contains(S("OpenSSL")));

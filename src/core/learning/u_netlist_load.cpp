@@ -276,7 +276,8 @@ enum : uint8_t
 };
 } // namespace
 
-tReadSplitter::tReadSplitter(QChar _separator, bool _keyValue) : m_separator(_separator), m_keyValue(_keyValue)
+tReadSplitter::tReadSplitter(QChar _separator, bool _keyValue)
+    : m_separator(_separator), m_keyValue(_keyValue)
 {
     for (int c = 0; c <= 32; ++c)
         m_class[size_t(c)] = cEndsField;
@@ -294,8 +295,8 @@ namespace {
 // field's scan (a blank or control byte, the separator, a quote, "=" in key=value lines); a finder
 // may answer any position at or past the line's end when none is left.
 template <typename Next>
-bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_t _separator, QLatin1String _line,
-                 QLatin1String (&_out)[11], int& _count, Next _next)
+bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_t _separator,
+                 QLatin1String _line, QLatin1String (&_out)[11], int& _count, Next _next)
 {
     const auto* b = reinterpret_cast<const uchar*>(_line.data());
     const qsizetype n = _line.size();
@@ -369,9 +370,9 @@ bool tReadSplitter::Split(QLatin1String _line, QLatin1String (&_out)[11], int& _
         const __m128i equals = _mm_set1_epi8(m_keyValue ? '=' : '"');
         for (qsizetype i = 0; i < n; i += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-            const __m128i stops = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v), _mm_cmpeq_epi8(v, sep)),
-                _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, equals)));
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v), _mm_cmpeq_epi8(v, sep)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, equals)));
             bits[i >> 6] |= uint64_t(uint32_t(_mm_movemask_epi8(stops))) << (i & 63);
         }
         return SplitFields(m_class, m_keyValue, separator, _line, _out, _count, [&](qsizetype _p) {

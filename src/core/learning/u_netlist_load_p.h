@@ -110,7 +110,8 @@ class tIdCache
 public:
     tIdCache() { m_slots.Reserve(128); }
     // The id stored for _hash when _same(index) holds; else _make() is stored and returned.
-    template <typename Same, typename Make> Q_ALWAYS_INLINE tTextId Get(uint32_t _hash, Same _same, Make _make)
+    template <typename Same, typename Make>
+    Q_ALWAYS_INLINE tTextId Get(uint32_t _hash, Same _same, Make _make)
     {
         const int32_t hit = m_slots.Find(_hash, _same);
         if (hit >= 0)
@@ -248,7 +249,8 @@ private:
     }
     // _keys holds the packed raw text of each value of _table.
     template <typename View>
-    Q_ALWAYS_INLINE tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, View _raw, QString (*_normal)(QStringView))
+    Q_ALWAYS_INLINE tTextId Cached(tIdCache& _table, std::vector<tRawKey>& _keys, View _raw,
+                                   QString (*_normal)(QStringView))
     {
         tRawKey key;
         QString buffer;

@@ -12,7 +12,7 @@ struct tLibraryInfo
     QString Licence; // the licence's short name, e.g. "LGPL-3.0"
 };
 
-// The version the build was made with (the CMake project version), e.g. "0.1.0".
+// The version the build was made with (the CMake project version), e.g. "1.2.7".
 QString ProgramVersion();
 QString ProgramName();
 

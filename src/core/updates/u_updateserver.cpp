@@ -1,5 +1,6 @@
 #include "updates/u_updateserver.h"
 
+#include "program/u_programinfo.h"
 #include "store/u_prgsettings.h"
 #include "updates/u_fwversion.h"
 #include "updates/u_netrequest.h"
@@ -10,8 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
-
-const QString UpdateProgramVersion = QStringLiteral("1.2.7");
 
 tUpdateServerConfig UpdateServerConfig(const tPRGSettings& _settings)
 {
@@ -135,7 +134,7 @@ QUrlQuery ProgramQueryParameters(bool _beta)
 {
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("app"), QStringLiteral("korvexmanager"));
-    q.addQueryItem(QStringLiteral("appversion"), UpdateProgramVersion);
+    q.addQueryItem(QStringLiteral("appversion"), ProgramVersion());
     if (_beta)
         q.addQueryItem(QStringLiteral("channel"), QStringLiteral("beta"));
     return q;

@@ -23,9 +23,6 @@ struct tUpdateServerConfig
 constexpr qint64 MaxUpdateReplyBytes = 64 * 1024;
 tUpdateServerConfig UpdateServerConfig(const tPRGSettings& _settings);
 
-// The program's own version as sent to the server.
-extern const QString UpdateProgramVersion; // "1.2.7"
-
 enum class tUpdateQueryKind
 {
     Firmware, // app "korvex"

@@ -18,7 +18,7 @@ TfrmAbout::TfrmAbout(QWidget* _parent) : QDialog(_parent), ui(std::make_unique<U
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     EmphasizeTitle(ui->lblProgramName);
     ui->lblProgramName->setText(ProgramName());
-    ui->lblVersion->setText(ProgramVersion());
+    ui->lblVersion->setText(QLatin1Char('V') + ProgramVersion());
     ui->tblLibraries->verticalHeader()->hide();
     ui->tblLibraries->horizontalHeader()->setStretchLastSection(true);
     ui->tblLibraries->setEditTriggers(QAbstractItemView::NoEditTriggers);
