@@ -21,9 +21,6 @@
 #include <utility>
 #include <vector>
 
-// ReadFileBytes
-#include "io/u_textfile.h"
-
 namespace netlistload {
 
 inline const QString cAny = QStringLiteral("ANY");
@@ -295,8 +292,9 @@ struct tParsedLine
 
 // The fields of lines read from a file, split as a line without quotes is split for
 // ParseNetlistLine (the separator and every control or blank character separate; blanks around a
-// separator belong to it), with a table lookup per byte; the value of a key=value field is found in
-// the same pass.
+// separator belong to it), finding each field's end in a bitmap of the line's stop bytes (or, for
+// a very long line, by a table lookup per byte); the value of a key=value field is found in the
+// same pass.
 class tReadSplitter
 {
 public:
