@@ -12,6 +12,7 @@
 #include "views/netmap/u_netlistgrid.h"
 #include "views/netmap/u_netmapscene.h"
 #include "views/u_cv_opennetlist.h"
+#include "views/u_rulepage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -146,6 +148,9 @@ TEST_F(NetlistEditor, UndoOnTheMapShowsTheListItChanges)
     EXPECT_EQ(g->SelectedRows(), std::vector<int>{2});
     tabs->setCurrentIndex(0);
     EXPECT_EQ(page->Model().NetList.at(2).Action, S("Ignore"));
+    // Discarding refills the packet filter pages too; the Edit menu still undoes the list's steps.
+    page->Cancel();
+    EXPECT_EQ(TfrmRulePage::UndoGroup()->activeStack(), g->UndoStack());
 }
 
 // The step names follow a language switch: made in English, shown in German.

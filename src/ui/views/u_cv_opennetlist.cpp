@@ -235,7 +235,8 @@ void Tfrm_OpenNetlist::SetVariables()
 
 void Tfrm_OpenNetlist::ClaimEditMenu()
 {
-    // The packet filter pages this page refills take the Edit menu as they fill; it is this page's.
+    // The Edit menu undoes this page's steps while it is shown (the packet filter pages it fills
+    // leave the menu alone).
     TfrmRulePage::UndoGroup()->setActiveStack(ui->grdList->UndoStack());
 }
 
@@ -625,7 +626,6 @@ void Tfrm_OpenNetlist::RulesFollow()
         return;
     // The rules page stores its grid when it applies: it must show the rules just made.
     rules->ShowContent(nullptr, Displaymode, ProjectName(), changed, m_pfApply[1], m_pfCancel[1]);
-    ClaimEditMenu();
     if (made.LAN2WANChanged)
         rules->SettingsChanged_LANWAN();
     if (made.WAN2LANChanged)

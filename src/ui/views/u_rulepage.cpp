@@ -81,7 +81,7 @@ void TfrmRulePage::SetVariables()
         m_undoProject = ProjectName();
     }
     TfrmViewBase::SetVariables();
-    if (m_undo)
+    if (m_undo && !FilledOnly())
         UndoGroup()->setActiveStack(m_undo);
 }
 

@@ -188,6 +188,7 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, const QString
     m_project = _project;
     Displaymode = _displaymode;
     m_showAgain = again;
+    m_filledOnly = _parent == nullptr;
     Refill();
     m_showAgain = false;
     // A disabled panel still shows every value.
@@ -200,6 +201,7 @@ bool TfrmViewBase::ShowContent(QWidget* _parent, int _displaymode, const QString
         show();
     }
     AfterShow();
+    m_filledOnly = false;
     return true;
 }
 

@@ -209,6 +209,9 @@ protected:
     void RestoreFromDevice(const QString& _area);
     // The ShowContent running now redraws the page shown (see ShowAgainNext).
     bool ShownAgain() const { return m_showAgain; }
+    // The ShowContent running now fills the page for another page, without a place to show it in:
+    // what belongs to the page shown (the Edit menu's steps) stays with that page.
+    bool FilledOnly() const { return m_filledOnly; }
     // Refills the controls with blockchange set.
     void Refill();
     void Report(tActionChanges _actions, const QString& _text);
@@ -230,6 +233,7 @@ private:
     mutable tSettings m_detached;
     bool m_applyQueued = false;
     bool m_showAgain = false;
+    bool m_filledOnly = false;
     struct tTyped
     {
         QLineEdit* Edit;
