@@ -199,7 +199,11 @@ TEST(NetlistEquivalence, LinesAcrossTheReadersPiecesGiveThePlainResult)
     const tEnd ends[] = {{(1 << 19) - 1, ""}, {(1 << 20) - 1, "\n"}};
     size_t next = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).toLatin1();
+        QByteArray line = lines.at(i).toLatin1();
+        // A few connections spread over more than a kilobyte (blanks around a separator belong to
+        // it): lines that long are split byte by byte.
+        if (i % 1000 == 5)
+            line.replace("|", QByteArray("|").append(120, ' '));
         // Blanks before a line end are trimmed away: padding with them puts this line's end where
         // the next boundary wants it.
         if (next < std::size(ends) && text.size() + line.size() + 300 > ends[next].At) {
