@@ -54,6 +54,15 @@ QList<QByteArray> ManyTimes(const QList<QByteArray>& _words, int _times)
     return all;
 }
 
+// A server counts a file once its side of the transfer ends, which may come just after the client
+// has the last byte: the count once it has reached _want, or after five seconds.
+template <typename Server> int ServedOnceSettled(const Server& _server, int _want)
+{
+    for (int i = 0; i < 500 && _server.FilesServed() < _want; ++i)
+        QThread::msleep(10);
+    return _server.FilesServed();
+}
+
 QByteArray ReadAll(const QString& _path)
 {
     QFile f(_path);
@@ -110,7 +119,7 @@ TEST_F(FileServers, HttpAnswersEachDocument)
                 : c.Body;
         EXPECT_EQ(ReadAll(out), expected) << c.Path;
     }
-    EXPECT_EQ(http.FilesServed(), 4);
+    EXPECT_EQ(ServedOnceSettled(http, 4), 4);
 }
 
 TEST_F(FileServers, HttpTakesTheFirstPortItCanHave)
@@ -180,7 +189,7 @@ TEST_F(FileServers, TftpClientsFetchWholeFiles)
             << name;
         EXPECT_EQ(Sha256OfFile(out), Sha256OfFile(Updates("1-4-2-fwkx.swu"))) << name;
     }
-    EXPECT_EQ(tftp.FilesServed(), int(clients.size()) * 3 + 2);
+    EXPECT_EQ(ServedOnceSettled(tftp, int(clients.size()) * 3 + 2), int(clients.size()) * 3 + 2);
 }
 
 TEST_F(FileServers, TftpImageBeyondSixteenBitBlockNumbers)
@@ -330,12 +339,8 @@ TEST_F(FileServers, DeviceUpdateFetchesFromBothServers)
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("[4/4] Update successful"))) << text.toStdString();
     }
-    // The servers count a file once their side of the transfer ends, which may come just after the
-    // device has the last byte.
-    for (int i = 0; i < 500 && (http.FilesServed() < 1 || tftp.FilesServed() < 1); ++i)
-        QThread::msleep(10);
-    EXPECT_EQ(http.FilesServed(), 1);
-    EXPECT_EQ(tftp.FilesServed(), 1);
+    EXPECT_EQ(ServedOnceSettled(http, 1), 1);
+    EXPECT_EQ(ServedOnceSettled(tftp, 1), 1);
 }
 
 // About a thousand connections that never send a request: the server keeps a bounded number (the
@@ -359,7 +364,7 @@ TEST_F(FileServers, HttpServesTheDeviceWhileIdleConnectionsFlood)
               0)
         << log.toStdString();
     EXPECT_EQ(Sha256OfFile(out), Sha256OfFile(Updates("1-4-2-fwkx.swu")));
-    EXPECT_EQ(http.FilesServed(), 1);
+    EXPECT_EQ(ServedOnceSettled(http, 1), 1);
     EXPECT_LE(http.PeakConnections(), tHttpFileServer::MaxConnections);
     EXPECT_GT(http.ConnectionsDropped(), 0);
 }
@@ -408,7 +413,7 @@ TEST_F(FileServers, TftpServesTheDeviceWhileStalledClientsFlood)
               0)
         << log.toStdString();
     EXPECT_EQ(Sha256OfFile(out), Sha256OfFile(Updates("3-0-0-fwkx.swu")));
-    EXPECT_EQ(tftp.FilesServed(), 1);
+    EXPECT_EQ(ServedOnceSettled(tftp, 1), 1);
     EXPECT_LE(tftp.ActiveTransfers(), tTftpFileServer::MaxTransfers);
     EXPECT_LE(tftp.PeakBufferedBytes(), tTftpFileServer::MaxBufferedBytes);
     EXPECT_GT(tftp.TransfersDropped(), 0);
