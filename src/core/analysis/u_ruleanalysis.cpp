@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace {
+// Named, not anonymous: the analyser's state (a member type) holds the box index, and a member of a
+// named class should not be of a type only this file can name.
+namespace ruleboxes {
 
 // Whether the union of _holes (each clipped to _x and meeting it) covers _x. Splits _x along the
 // faces of its largest hole and asks the same of each piece outside it; the sum of the holes'
@@ -221,7 +223,9 @@ void InsertSorted(QList<int>& _list, int _v)
         _list.insert(it, _v);
 }
 
-} // namespace
+} // namespace ruleboxes
+
+using namespace ruleboxes;
 
 bool tRuleFinding::IsFinding() const
 {
