@@ -8,10 +8,12 @@
 #include "device/u_sshfunc.h"
 #include "support/kx_device_process.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <libssh/libssh.h>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -95,6 +97,24 @@ private:
     ssh_channel m_chan = nullptr;
 };
 
+// The client and the device (all its threads, and those it makes later) on one processor: otherwise
+// each block pays whatever the scheduler's placement of the two ends costs that moment (one
+// processor, or waking one another across two, with the wake-ups' cost counted to the client),
+// which swings the client's processor time per exchange by a factor of three between blocks and
+// drowns the session's own cost. On one processor the client's time is its own work; both sides
+// of the comparison run so.
+bool PinTogether(pid_t _device)
+{
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    bool all = sched_setaffinity(0, sizeof one, &one) == 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(_device));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        all = sched_setaffinity(pid_t(task.toInt()), sizeof one, &one) == 0 && all;
+    return all;
+}
+
 class tSession
 {
 public:
@@ -129,6 +149,7 @@ int Run(const std::vector<std::string>& _args)
         return 1;
     }
     const int port = device.Port();
+    const bool pinned = PinTogether(device.Pid());
     std::vector<double> sessionCpu, bareCpu, sessionWall, bareWall, ratio;
     for (int round = 0; round < rounds; ++round) {
         tSession session;
@@ -172,8 +193,8 @@ int Run(const std::vector<std::string>& _args)
     std::vector<double> sorted = ratio;
     std::sort(sorted.begin(), sorted.end());
     std::printf("session_roundtrip: %d configuration lines per side and round, %d rounds, blocks of %d; "
-                "client thread per exchange (medians of the blocks)\n",
-                lines, rounds, kBlock);
+                "client thread per exchange (medians of the blocks)%s\n",
+                lines, rounds, kBlock, pinned ? "; client and device on one processor" : "");
     std::printf("  tSSHFunc Send/Receive : cpu %6.2f us  wall %6.2f us (%8.1f exchanges/s)\n",
                 Median(sessionCpu) / 1e3, Median(sessionWall) / 1e3, 1e9 / Median(sessionWall));
     std::printf("  bare libssh loop      : cpu %6.2f us  wall %6.2f us (%8.1f exchanges/s)\n",

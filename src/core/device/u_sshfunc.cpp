@@ -138,15 +138,17 @@ bool tSSHFunc::WaitReply(int _ms)
     TimeOutReceive = false;
     // Read drains what the channel holds, so a reply complete after it is not cut at a chunk
     // boundary by data already waiting; no further poll is needed.
-    while (Connected && !m_reply.IsComplete()) {
-        if (deadline.hasExpired()) {
+    for (bool first = true; Connected && !m_reply.IsComplete(); first = false) {
+        // The first round has the whole time (the deadline was only just set): no clock read for it,
+        // as most replies come within it.
+        if (first ? _ms == 0 : deadline.hasExpired()) {
             TimeOutReceive = true;
             ++WaitsTimedOut;
             break;
         }
         // Short polls only for a pump (a window that must stay alive); without one the wait is one
         // poll, as a slow device would otherwise cost a wake-up every few milliseconds.
-        const qint64 left = std::max<qint64>(0, deadline.remainingTime());
+        const qint64 left = std::max<qint64>(0, first ? _ms : deadline.remainingTime());
         PollOnce(static_cast<int>(Pump ? std::min<qint64>(kPollMs, left) : std::min<qint64>(left, INT_MAX)));
         if (Pump)
             Pump();
@@ -163,8 +165,11 @@ void tSSHFunc::Settle()
     // Replies to configuration lines end at the prompt the last one ended at. In configuration mode
     // the device prints nothing but errors and password questions, never a line like its prompt;
     // a show command's output may hold one, so at other prompts every chunk gets a look for more.
-    m_replyPrompt =
-        m_settled && tReplyAssembler::IsConfigPrompt(PromptLine) ? PromptLine.toLatin1() : QByteArray();
+    // The same prompt line after line: kept rather than made anew for each.
+    if (!m_settled || !tReplyAssembler::IsConfigPrompt(PromptLine))
+        m_replyPrompt.clear();
+    else if (PromptLine != QLatin1StringView(m_replyPrompt))
+        m_replyPrompt = PromptLine.toLatin1();
 }
 
 void tSSHFunc::ExpectReply(QByteArrayView _sent)
