@@ -477,9 +477,11 @@ TEST_F(MainWindowOffline, StatusTimerShowsTheDevicesUsbAdapter)
         const char* Text;
         bool OfferDriver;
     };
-    const tNetworkInterface eth{S("Intel Ethernet (eth0)"), S("eth0"), S("192.168.1.5"), S("255.255.255.0")};
-    const tNetworkInterface usb{S("USB KORVEX (lo)"), S("lo"), S("127.0.0.1"), S("255.0.0.0")};
-    tNetworkInterface rndis{S("Gadget (USB Ethernet/RNDIS, usb0)"), S("usb0"), S("0.0.0.0"), S("0.0.0.0")};
+    const tNetworkInterface eth{
+        S("Intel Ethernet (eth0)"), S("eth0"), S("192.168.1.5"), S("255.255.255.0"), {}, {}, {}};
+    const tNetworkInterface usb{S("USB KORVEX (lo)"), S("lo"), S("127.0.0.1"), S("255.0.0.0"), {}, {}, {}};
+    tNetworkInterface rndis{
+        S("Gadget (USB Ethernet/RNDIS, usb0)"), S("usb0"), S("0.0.0.0"), S("0.0.0.0"), {}, {}, {}};
     const tCase cases[] = {
         {"none", {eth}, true, "No Device connected to your USB Interface", true},
         {"with address", {eth, usb}, true, "Device is connected to your USB Interface 127.0.0.1", false},
