@@ -9,13 +9,16 @@ void tReplyAssembler::Begin(const QString& _command, bool _echoed)
 {
     LastCommand = _command;
     m_echoRule = _echoed && !_command.isEmpty();
-    m_echo.clear();
     if (_command == QLatin1String("\x03")) {
         m_echo = QStringLiteral("^C");
     } else {
-        // The device echoes what it takes as input: no CR, no control characters.
-        m_echo = _command;
-        m_echo.removeIf([](QChar _c) { return _c.unicode() < 32 || _c.unicode() == 127; });
+        // The device echoes what it takes as input: no CR, no control characters. Written into
+        // the text kept from the line before, which a long upload then does not allocate anew.
+        m_echo.resize(0);
+        m_echo.reserve(_command.size());
+        for (QChar c : _command)
+            if (c.unicode() >= 32 && c.unicode() != 127)
+                m_echo.append(c);
     }
     Clear();
 }
@@ -72,6 +75,23 @@ void tReplyAssembler::Feed(const QString& _chunk)
 {
     QString chunk = _chunk;
     chunk.remove(kBell);
+    const int from = BeforeAppend();
+    m_raw += chunk;
+    Appended(from);
+}
+
+void tReplyAssembler::Feed(QLatin1StringView _chunk)
+{
+    if (_chunk.contains(QLatin1Char(char(kBell.unicode()))))
+        return Feed(QString(_chunk));
+    // Straight into the collected text: no text of its own per chunk.
+    const int from = BeforeAppend();
+    m_raw += _chunk;
+    Appended(from);
+}
+
+int tReplyAssembler::BeforeAppend()
+{
     // LastReturn shares the collected text while the reply is open; let go of it first, so the
     // append grows the text in place instead of copying all of it for every chunk.
     if (!m_complete)
@@ -80,9 +100,12 @@ void tReplyAssembler::Feed(const QString& _chunk)
     // whole, so a partial sequence simply waits in the collected text. Only the new end is searched,
     // and never before the last erase: text joined by a removal does not form a sequence, however
     // the output was cut into chunks.
-    const int from = std::max<int>(m_eraseFrom, m_raw.size() - (kErase.size() - 1));
-    m_raw += chunk;
-    for (int at = m_raw.indexOf(kErase, from); at >= 0; at = m_raw.indexOf(kErase, m_eraseFrom)) {
+    return std::max<int>(m_eraseFrom, m_raw.size() - (kErase.size() - 1));
+}
+
+void tReplyAssembler::Appended(int _from)
+{
+    for (int at = m_raw.indexOf(kErase, _from); at >= 0; at = m_raw.indexOf(kErase, m_eraseFrom)) {
         const int cut = at > 0 ? at - 1 : at;
         m_raw.remove(cut, at - cut + kErase.size());
         m_eraseFrom = cut;

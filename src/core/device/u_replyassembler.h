@@ -31,6 +31,8 @@ public:
     // One receive event. The erase sequence removes the character before it, bell characters
     // are dropped; then completion is judged on the whole collected text.
     void Feed(const QString& _chunk);
+    // The same for Latin-1 bytes as read.
+    void Feed(QLatin1StringView _chunk);
 
     bool IsComplete() const { return m_complete; }
     // The collected text as the device sent it, after erase and bell handling.
@@ -61,6 +63,9 @@ public:
     bool LastReturnValid = false;
 
 private:
+    // Before a chunk is added: where the erase search begins. After: erases, then Evaluate.
+    int BeforeAppend();
+    void Appended(int _from);
     void Evaluate();
     // Where the echo of LastCommand begins in the collected text; -1 while it has not arrived.
     int FindEcho();

@@ -126,7 +126,7 @@ bool tSSHFunc::PollOnce(int _ms)
     // The reply fields are copied once the wait ends (Sync), not per chunk: a copy held here
     // would make every later chunk copy the whole collected text.
     if (!data.isEmpty())
-        m_reply.Feed(m_decoder.decode(data));
+        m_reply.Feed(QLatin1StringView(data)); // the decoder's Latin-1, without a text per chunk
     if (closed)
         ShellClosed();
     return !closed;

@@ -143,7 +143,10 @@ public:
     QByteArray Read(int _timeoutMs, bool& _closed) override
     {
         _closed = false;
-        QByteArray out;
+        // The buffer of the read before, whose copy the caller has let go of by now: emptied, it
+        // keeps its room, so a reply of an exchange allocates nothing here.
+        QByteArray& out = m_read;
+        out.resize(0);
         if (!m_channel) {
             _closed = true;
             return out;
@@ -244,6 +247,7 @@ private:
     ssh_channel m_channel = nullptr;
     QElapsedTimer m_received;
     QByteArray m_replyEnd;
+    QByteArray m_read;
 };
 
 } // namespace
