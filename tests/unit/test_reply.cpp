@@ -7,13 +7,16 @@ namespace {
 
 const QString kErase = QStringLiteral("\x1b[1D\x1b[J");
 
-// Feeds _text in chunks of _size characters; returns whether the reply completed, and checks
-// that it completed only with the last chunk.
-bool FeedInChunks(tReplyAssembler& _a, const QString& _text, int _size)
+// Feeds _text in chunks of _size characters, as text or (_bytes) as the Latin-1 bytes the session
+// reads; returns whether the reply completed, and checks that it completed only with the last chunk.
+bool FeedInChunks(tReplyAssembler& _a, const QString& _text, int _size, bool _bytes = false)
 {
     for (int at = 0; at < _text.size(); at += _size) {
         EXPECT_FALSE(_a.IsComplete()) << "completed early at " << at << " with chunk size " << _size;
-        _a.Feed(_text.mid(at, _size));
+        if (_bytes)
+            _a.Feed(QLatin1StringView(_text.mid(at, _size).toLatin1()));
+        else
+            _a.Feed(_text.mid(at, _size));
     }
     return _a.IsComplete();
 }
@@ -43,16 +46,18 @@ TEST_P(ReplyTable, EveryChunkSizeGivesTheSameReply)
 {
     const ReplyCase& c = GetParam();
     const QString reply = QString::fromUtf8(c.reply);
-    for (int size = 1; size <= reply.size(); ++size) {
-        tReplyAssembler a;
-        a.Begin(c.command ? QString::fromUtf8(c.command) + QLatin1Char('\r') : QString(), !c.masked);
-        ASSERT_TRUE(FeedInChunks(a, reply, size)) << c.name << " size " << size;
-        EXPECT_EQ(a.LastResponse, c.response) << c.name << " size " << size;
-        EXPECT_EQ(a.LastError, QString::fromUtf8(c.error)) << c.name;
-        EXPECT_EQ(a.LastReturnValid, c.valid) << c.name;
-        EXPECT_EQ(a.LastReturn, QString::fromUtf8(c.prompt)) << c.name;
-        EXPECT_EQ(a.PromptLine, a.LastReturn);
-    }
+    for (int size = 1; size <= reply.size(); ++size)
+        for (bool bytes : {false, true}) {
+            tReplyAssembler a;
+            a.Begin(c.command ? QString::fromUtf8(c.command) + QLatin1Char('\r') : QString(), !c.masked);
+            ASSERT_TRUE(FeedInChunks(a, reply, size, bytes))
+                << c.name << " size " << size << " bytes " << bytes;
+            EXPECT_EQ(a.LastResponse, c.response) << c.name << " size " << size << " bytes " << bytes;
+            EXPECT_EQ(a.LastError, QString::fromUtf8(c.error)) << c.name;
+            EXPECT_EQ(a.LastReturnValid, c.valid) << c.name;
+            EXPECT_EQ(a.LastReturn, QString::fromUtf8(c.prompt)) << c.name;
+            EXPECT_EQ(a.PromptLine, a.LastReturn);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
