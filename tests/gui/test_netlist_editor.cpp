@@ -248,10 +248,7 @@ TEST_F(NetlistEditor, ListPicturesInBothLanguages)
     w->show();
     for (const char* lang : {"EN", "DE"}) {
         SCOPED_TRACE(lang);
-        SetLanguage(S(lang));
-        // Two rounds: the texts, then the layouts the new texts changed.
-        Settle();
-        Settle();
+        SettleInLanguage(S(lang));
         page->ListBar()->FilterBox()->setText(S(lang) == S("EN") ? S("protocol:tcp") : S("protokoll:tcp"));
         ClickNumber(0);
         ClickNumber(2, Qt::ShiftModifier);

@@ -142,11 +142,7 @@ TEST_F(RuleAnalysisView, PicturesInBothLanguages)
     host.show();
     view->resize(1100, 700);
     for (const char* lang : {"EN", "DE"}) {
-        SetLanguage(S(lang));
-        // Two rounds: the texts, then the layouts the new texts changed (else "Nur Befunde zeigen"
-        // is painted in the width of its English text).
-        Settle();
-        Settle();
+        SettleInLanguage(S(lang));
         if (!ScreenshotDir().isEmpty())
             Picture(view.get(), ScreenshotDir(), S("rule-analysis-") + S(lang).toLower() + S(".png"));
     }

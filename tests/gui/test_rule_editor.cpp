@@ -457,10 +457,7 @@ TEST_F(RuleEditor, ContextMenuAndFilterBoxPicturesInBothLanguages)
     w->show();
     for (const char* lang : {"EN", "DE"}) {
         SCOPED_TRACE(lang);
-        SetLanguage(S(lang));
-        // Two rounds: the texts, then the layouts the new texts changed.
-        Settle();
-        Settle();
+        SettleInLanguage(S(lang));
         TRuleGridBar* bar = RulesPage()->Bar(g);
         bar->FilterBox()->setText(QString());
         ClickNumber(g, 1);

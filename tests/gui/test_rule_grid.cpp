@@ -1032,10 +1032,7 @@ void RuleGridPictures::Run(const QString& _dir)
     holder.show();
     grid->selectionModel()->select(M().index(1, 9), QItemSelectionModel::Select);
     for (const char* lang : {"EN", "DE"}) {
-        SetLanguage(S(lang));
-        // Two rounds: the texts, then the layouts the new texts changed.
-        Settle();
-        Settle();
+        SettleInLanguage(S(lang));
         EXPECT_EQ(M().headerData(1, Qt::Horizontal).toString(),
                   S(lang) == S("EN") ? S("Source MAC") : PFWAN2LANColumns().Header(0));
         Picture(&holder, _dir, S("rulegrid-pf-") + S(lang).toLower() + S(".png"));

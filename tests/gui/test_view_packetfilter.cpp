@@ -445,10 +445,7 @@ void PacketfilterPictures::Run(const QString& _dir)
         Show(v);
         v->resize(1000, 600);
         for (const char* lang : {"EN", "DE"}) {
-            SetLanguage(S(lang));
-            // Two rounds: the texts, then the layouts the new texts changed.
-            Settle();
-            Settle();
+            SettleInLanguage(S(lang));
             const QString name = v == main.get() ? S("packetfilter-main-") : S("packetfilter-rules-");
             Picture(v, _dir, name + S(lang).toLower() + S(".png"));
         }

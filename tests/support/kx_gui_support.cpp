@@ -29,6 +29,13 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+void SettleInLanguage(const QString& _lang)
+{
+    SetLanguage(_lang);
+    Settle();
+    Settle();
+}
+
 void TypeText(QLineEdit* _edit, const QString& _text)
 {
     _edit->setText(_text);

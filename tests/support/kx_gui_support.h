@@ -82,6 +82,10 @@ bool WaitFor(const std::function<bool()>& _done, int _ms = 5000);
 // Lets posted events (language change, layout) run once.
 void Settle();
 
+// Switches the language (SetLanguage) and lets it settle in two rounds: the texts, then the layouts
+// the new texts changed (else a picture shows German texts in the widths of the English ones).
+void SettleInLanguage(const QString& _lang);
+
 // The child control _name of _w; a missing one fails the test.
 template <typename T> T* Ctl(QWidget* _w, const char* _name)
 {
