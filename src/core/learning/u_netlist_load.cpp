@@ -3,6 +3,8 @@
 #include "learning/u_netlist_load_p.h"
 #include "net/u_iptools.h"
 
+#include <type_traits>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -145,58 +147,17 @@ template <typename View> qint64 Count(View _text)
     return ok ? n : 0;
 }
 
-// The fields of a line as views, split as SplitDelimitedText splits a line without quotes (the
-// separator and every control or blank character separate; blanks around a separator belong to
-// it). False for a line with quotes, which goes the general way.
-template <typename View> bool SplitPlain(View _line, QChar _separator, View* _out, int& _count)
-{
-    const char16_t sep = _separator.unicode();
-    const auto blank = [&](int _i) {
-        return CodeAt(_line, _i) <= 32;
-    };
-    const auto at = [&](int _i) {
-        return CodeAt(_line, _i);
-    };
-    const int n = static_cast<int>(_line.size());
-    int p = 0;
-    _count = 0;
-    while (p < n && blank(p))
-        ++p;
-    while (p < n) {
-        const int start = p;
-        while (p < n && !blank(p) && at(p) != sep) {
-            if (at(p) == u'"')
-                return false;
-            ++p;
-        }
-        if (_count == 11)
-            return true; // too many fields: the caller only needs to know it
-        _out[_count++] = _line.mid(start, p - start);
-        while (p < n && blank(p))
-            ++p;
-        if (p < n && at(p) == sep) {
-            if (p + 1 >= n && _count < 11)
-                _out[_count++] = View();
-            do
-                ++p;
-            while (p < n && blank(p));
-        }
-    }
-    return true;
-}
-
-template <typename View> View ValueOf(View _field, bool _keyValue)
+// A field's value: in a key=value line what follows the first "=".
+QStringView ValueOf(QStringView _field, bool _keyValue)
 {
     if (!_keyValue)
         return _field;
-    for (qsizetype i = 0; i < _field.size(); ++i)
-        if (CodeAt(_field, i) == u'=')
-            return _field.mid(i + 1);
-    return _field;
+    const qsizetype at = _field.indexOf(QLatin1Char('='));
+    return at < 0 ? _field : _field.mid(at + 1);
 }
 
 // A field as the pool looks it up: Latin-1 fields only come from lines read from a file
-// (tReadSplitter), so they are read bytes with the slack after them.
+// (tFieldSplitter's byte split), so they are read bytes with the slack after them.
 QStringView Raw(QStringView _field)
 {
     return _field;
@@ -228,16 +189,14 @@ bool TenFields(QStringView _line, QChar _separator, bool _keyValue, QStringView 
                QStringList& _storage)
 {
     int count = 0;
-    if (!SplitPlain(_line.trimmed(), _separator, _f, count)) {
-        _storage = SplitDelimitedText(_line.trimmed().toString(), _separator);
-        count = static_cast<int>(std::min<qsizetype>(_storage.size(), 11));
-        for (int i = 0; i < count; ++i)
-            _f[i] = _storage.at(i);
-    }
+    if (tFieldSplitter(_separator, _keyValue).Split(_line.trimmed(), _f, count))
+        return count == 10;
+    _storage = SplitDelimitedText(_line.trimmed().toString(), _separator);
+    count = static_cast<int>(std::min<qsizetype>(_storage.size(), 11));
     if (count != 10)
         return false;
-    for (QStringView& field : _f)
-        field = ValueOf(field, _keyValue);
+    for (int i = 0; i < count; ++i)
+        _f[i] = ValueOf(_storage.at(i), _keyValue);
     return true;
 }
 
@@ -276,7 +235,7 @@ enum : uint8_t
 };
 } // namespace
 
-tReadSplitter::tReadSplitter(QChar _separator, bool _keyValue)
+tFieldSplitter::tFieldSplitter(QChar _separator, bool _keyValue)
     : m_separator(_separator), m_keyValue(_keyValue)
 {
     for (int c = 0; c <= 32; ++c)
@@ -291,17 +250,24 @@ tReadSplitter::tReadSplitter(QChar _separator, bool _keyValue)
 
 namespace {
 
-// The state machine of the split, on a finder of the next byte from a position that may end a
-// field's scan (a blank or control byte, the separator, a quote, "=" in key=value lines); a finder
-// may answer any position at or past the line's end when none is left.
-template <typename Next>
-bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_t _separator,
-                 QLatin1String _line, QLatin1String (&_out)[11], int& _count, Next _next)
+// The state machine of the split, on a finder of the next character from a position that may end
+// a field's scan (a blank or control character, the separator, a quote, "=" in key=value lines); a
+// finder may answer any position at or past the line's end when none is left. _class tells what
+// a character below 256 is; above, only the separator means anything.
+template <typename View, typename Next>
+Q_ALWAYS_INLINE bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_t _separator,
+                                 View _line, View (&_out)[11], int& _count, Next _next)
 {
-    const auto* b = reinterpret_cast<const uchar*>(_line.data());
     const qsizetype n = _line.size();
-    const auto blank = [b](qsizetype _p) {
-        return b[_p] <= 32;
+    const auto blank = [&](qsizetype _p) {
+        return CodeAt(_line, _p) <= 32;
+    };
+    const auto what = [&](qsizetype _p) -> uint8_t {
+        const char16_t c = CodeAt(_line, _p);
+        if constexpr (std::is_same_v<View, QLatin1String>)
+            return _class[c];
+        else
+            return c < 256 ? _class[c] : c == _separator ? uint8_t(cEndsField) : uint8_t(0);
     };
     qsizetype p = 0;
     _count = 0;
@@ -317,9 +283,9 @@ bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_
                 p = n;
                 break;
             }
-            if (_class[b[p]] & cEndsField)
+            if (what(p) & cEndsField)
                 break;
-            if (_class[b[p]] & cQuote)
+            if (what(p) & cQuote)
                 return false;
             if (!inValue) {
                 value = p + 1;
@@ -329,12 +295,12 @@ bool SplitFields(const std::array<uint8_t, 256>& _class, bool _keyValue, char16_
         }
         if (_count == 11)
             return true; // too many fields: the caller only needs to know it
-        _out[_count++] = QLatin1String(_line.data() + value, p - value);
+        _out[_count++] = View(_line.data() + value, p - value); // not mid(): its bound checks cost
         while (p < n && blank(p))
             ++p;
-        if (p < n && b[p] == _separator) {
+        if (p < n && CodeAt(_line, p) == _separator) {
             if (p + 1 >= n && _count < 11)
-                _out[_count++] = QLatin1String();
+                _out[_count++] = View();
             do
                 ++p;
             while (p < n && blank(p));
@@ -351,7 +317,7 @@ constexpr qsizetype cBitmapBytes = 512;
 
 } // namespace
 
-bool tReadSplitter::Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const
+bool tFieldSplitter::Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const
 {
     const auto* b = reinterpret_cast<const uchar*>(_line.data());
     const qsizetype n = _line.size();
@@ -397,7 +363,21 @@ bool tReadSplitter::Split(QLatin1String _line, QLatin1String (&_out)[11], int& _
     });
 }
 
-bool ParseLine(const tReadSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out)
+bool tFieldSplitter::Split(QStringView _line, QStringView (&_out)[11], int& _count) const
+{
+    const char16_t separator = m_separator.unicode();
+    return SplitFields(m_class, m_keyValue, separator, _line, _out, _count, [&](qsizetype _p) {
+        const qsizetype n = _line.size();
+        for (; _p < n; ++_p) {
+            const char16_t c = _line.utf16()[_p];
+            if (c < 256 ? (m_class[c] & (cEndsField | cQuote | cEquals)) != 0 : c == separator)
+                break;
+        }
+        return _p;
+    });
+}
+
+bool ParseLine(const tFieldSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out)
 {
     // The bytes as read are the characters (Latin-1); only a line with quotes is made a string, for
     // the general split.

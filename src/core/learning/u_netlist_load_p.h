@@ -290,18 +290,19 @@ struct tParsedLine
     qint64 Traffic, Frames;
 };
 
-// The fields of lines read from a file, split as a line without quotes is split for
-// ParseNetlistLine (the separator and every control or blank character separate; blanks around a
-// separator belong to it), finding each field's end in a bitmap of the line's stop bytes (or, for
-// a very long line, by a table lookup per byte); the value of a key=value field is found in the
-// same pass.
-class tReadSplitter
+// The fields of a line without quotes as ParseNetlistLine splits it (the separator and every
+// control or blank character separate; blanks around a separator belong to it); the value of a
+// key=value field is found in the same pass. Lines read from a file are split on their bytes, each
+// field's end found in a bitmap of the line's stop bytes (or, for a very long line, by a table
+// lookup per byte).
+class tFieldSplitter
 {
 public:
-    tReadSplitter(QChar _separator, bool _keyValue);
+    tFieldSplitter(QChar _separator, bool _keyValue);
     // The fields (values only for key=value lines), at most eleven, the eleventh only telling of too
     // many; false for a line with quotes, which only the general split takes.
-    bool Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const;
+    bool Split(QLatin1String _line, QLatin1String (&_out)[11], int& _count) const; // read bytes
+    bool Split(QStringView _line, QStringView (&_out)[11], int& _count) const;
     QChar Separator() const { return m_separator; }
     bool KeyValue() const { return m_keyValue; }
 
@@ -313,7 +314,7 @@ private:
 
 // ParseNetlistLine into ids, through _pool; the line as a string, or as read from the file.
 bool ParseLine(QStringView _line, QChar _separator, bool _keyValue, tTextPool& _pool, tParsedLine& _out);
-bool ParseLine(const tReadSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out);
+bool ParseLine(const tFieldSplitter& _split, tReadText _line, tTextPool& _pool, tParsedLine& _out);
 
 // The entry of a parsed line, its texts taken from _pool.
 inline void MakeEntry(const tTextPool& _pool, const tParsedLine& _line, int _nr, const QString& _origin,

@@ -248,7 +248,7 @@ bool tNetlistModel::LoadConnections(tLineReader& _file, tLoadState& _state)
             process(batch[k], reverseHashes[k], heldHashes[k]);
         filled = 0;
     };
-    const tReadSplitter split(QLatin1Char('|'), false);
+    const tFieldSplitter split(QLatin1Char('|'), false);
     _file.ForEach([&](tReadText _line) {
         if (ParseLine(split, _line, _state.Pool, batch[filled]) &&
             CrossesProperly(_state, batch[filled].Ids) && ++filled == cLineBatch)
@@ -330,7 +330,7 @@ bool tNetlistModel::LoadWANLAN(tLineReader& _file, tLoadState& _state)
             process(batch[k], hashes[k]);
         filled = 0;
     };
-    const tReadSplitter split(QLatin1Char(','), true);
+    const tFieldSplitter split(QLatin1Char(','), true);
     _file.ForEach([&](tReadText _line) {
         if (!ParseLine(split, _line, _state.Pool, batch[filled]))
             return;
